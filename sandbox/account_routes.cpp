@@ -1,5 +1,6 @@
 #include "books.h"
 #include "catalogue_seed.h"
+#include "journal_store.h"
 #include "lookup_support.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
@@ -8,7 +9,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <set>
 
 // The demo company's chart of accounts: the cash and bank lists by category, the cash and bank
 // overview, one account's register page by page. The account look-up of the pickers lives with
@@ -16,8 +16,8 @@
 //
 // Collections: "accounts" (the chart, shared with the catalogue: {"id", "name", "number",
 // "category": {"id", "name"}, "lookup_kinds"}), "account_balances" ({"id" (the account's),
-// "balance", "parent_id", "indent"}), "account_transactions" (register rows with their
-// "account_id").
+// "parent_id", "indent"}). Every balance and register row is read from the journal
+// (journal_store.h): the opening balances are the seed's journal entry JE/00001.
 
 namespace {
 
@@ -28,97 +28,52 @@ struct SeedAccount {
     qint64 category;
     const char* categoryName;
     qint64 parent;
-    double balance;
     QStringList kinds;  // the look-ups that list it: "type/priority"
 };
 
 // The chart, the catalogue's accounts (1 to 10) included, as the catalogue seeds them: each
 // account is stored once, whichever seed runs first. Category 3 is cash and bank, 9 credit card.
 const SeedAccount kAccounts[] = {
-    {1, "1-10001", "Kas", 3, "Kas & Bank", 0, 12500000, {"cash/cash-bank", "cash/cash-all", "asset/all"}},
-    {2, "1-10002", "Rekening Bank", 3, "Kas & Bank", 0, 63250000, {"cash/cash-bank", "cash/bank", "asset/all"}},
-    {103, "1-10003", "Bank BCA", 3, "Kas & Bank", 2, 45250000, {"cash/cash-bank", "cash/bank", "asset/all"}},
-    {104, "1-10004", "Bank Mandiri", 3, "Kas & Bank", 2, 18000000, {"cash/cash-bank", "cash/bank", "asset/all"}},
-    {105, "1-10005", "Kas Kecil", 3, "Kas & Bank", 0, 2000000, {"cash/cash-bank", "cash/cash-all", "asset/all"}},
-    {3, "1-10100", "Piutang Usaha", 1, "Akun Piutang", 0, 7500000, {"ap_and_ar/ar", "ap_and_ar/ap_and_ar"}},
-    {121, "1-10402", "Biaya Dibayar Di Muka", 2, "Aktiva Lancar Lainnya", 0, 500000, {"asset/all"}},
-    {122, "1-10500", "PPN Masukan", 2, "Aktiva Lancar Lainnya", 0, 330000, {"asset/all"}},
-    {4, "1-10200", "Persediaan Barang", 4, "Persediaan", 0, 25000000, {"expense/inventory", "asset/inv"}},
-    {141, "1-10700", "Aset Tetap - Perlengkapan Kantor", 5, "Aktiva Tetap", 0, 8000000, {"asset/fixed"}},
-    {151, "1-10751", "Akumulasi Penyusutan - Perlengkapan Kantor", 7, "Depresiasi & Amortisasi", 0, 1000000,
+    {1, "1-10001", "Kas", 3, "Kas & Bank", 0, {"cash/cash-bank", "cash/cash-all", "asset/all"}},
+    {2, "1-10002", "Rekening Bank", 3, "Kas & Bank", 0, {"cash/cash-bank", "cash/bank", "asset/all"}},
+    {103, "1-10003", "Bank BCA", 3, "Kas & Bank", 2, {"cash/cash-bank", "cash/bank", "asset/all"}},
+    {104, "1-10004", "Bank Mandiri", 3, "Kas & Bank", 2, {"cash/cash-bank", "cash/bank", "asset/all"}},
+    {105, "1-10005", "Kas Kecil", 3, "Kas & Bank", 0, {"cash/cash-bank", "cash/cash-all", "asset/all"}},
+    {3, "1-10100", "Piutang Usaha", 1, "Akun Piutang", 0, {"ap_and_ar/ar", "ap_and_ar/ap_and_ar"}},
+    {121, "1-10402", "Biaya Dibayar Di Muka", 2, "Aktiva Lancar Lainnya", 0, {"asset/all"}},
+    {122, "1-10500", "PPN Masukan", 2, "Aktiva Lancar Lainnya", 0, {"asset/all"}},
+    {4, "1-10200", "Persediaan Barang", 4, "Persediaan", 0, {"expense/inventory", "asset/inv"}},
+    {141, "1-10700", "Aset Tetap - Perlengkapan Kantor", 5, "Aktiva Tetap", 0, {"asset/fixed"}},
+    {151, "1-10751", "Akumulasi Penyusutan - Perlengkapan Kantor", 7, "Depresiasi & Amortisasi", 0,
      {"asset/accumulated"}},
-    {5, "2-20100", "Hutang Usaha", 8, "Akun Hutang", 0, 4000000, {"ap_and_ar/ap", "ap_and_ar/ap_and_ar"}},
-    {162, "2-20101", "Hutang Belum Ditagih", 8, "Akun Hutang", 0, 600000, {"ap_and_ar/ap", "ap_and_ar/ap_and_ar"}},
-    {171, "2-20300", "Kartu Kredit BCA", 9, "Kartu Kredit", 0, 3150000, {"account/credited"}},
-    {172, "2-20301", "Kartu Kredit Mandiri", 9, "Kartu Kredit", 0, 850000, {"account/credited"}},
-    {181, "2-20500", "PPN Keluaran", 10, "Kewajiban Lancar Lainnya", 0, 990000, {"account/ol"}},
-    {185, "2-20700", "Hutang Bank Jangka Panjang", 11, "Kewajiban Jangka Panjang", 0, 50000000, {"account/ol"}},
-    {191, "3-30000", "Modal Saham", 12, "Ekuitas", 0, 100000000, {"account/gc"}},
-    {192, "3-30100", "Laba Ditahan", 12, "Ekuitas", 0, 0, {"account/gc"}},
-    {6, "4-40000", "Pendapatan Penjualan", 13, "Pendapatan", 0, 82000000, {"expense/sales", "account/sales"}},
-    {7, "4-40100", "Pendapatan Jasa", 13, "Pendapatan", 0, 35000000, {"expense/sales", "account/sales"}},
-    {203, "4-40200", "Diskon Penjualan", 13, "Pendapatan", 0, 1500000, {"account/sales"}},
-    {204, "4-40300", "Ongkos Kirim Penjualan", 13, "Pendapatan", 0, 750000, {"account/sales"}},
-    {211, "7-70000", "Pendapatan Bunga", 14, "Pendapatan Lainnya", 0, 120000, {}},
-    {8, "5-50000", "Beban Pokok Pendapatan", 15, "Harga Pokok Penjualan", 0, 41000000,
+    {5, "2-20100", "Hutang Usaha", 8, "Akun Hutang", 0, {"ap_and_ar/ap", "ap_and_ar/ap_and_ar"}},
+    {162, "2-20101", "Hutang Belum Ditagih", 8, "Akun Hutang", 0, {"ap_and_ar/ap", "ap_and_ar/ap_and_ar"}},
+    {171, "2-20300", "Kartu Kredit BCA", 9, "Kartu Kredit", 0, {"account/credited"}},
+    {172, "2-20301", "Kartu Kredit Mandiri", 9, "Kartu Kredit", 0, {"account/credited"}},
+    {181, "2-20500", "PPN Keluaran", 10, "Kewajiban Lancar Lainnya", 0, {"account/ol"}},
+    {185, "2-20700", "Hutang Bank Jangka Panjang", 11, "Kewajiban Jangka Panjang", 0, {"account/ol"}},
+    {191, "3-30000", "Modal Saham", 12, "Ekuitas", 0, {"account/gc"}},
+    {192, "3-30100", "Laba Ditahan", 12, "Ekuitas", 0, {"account/gc"}},
+    {6, "4-40000", "Pendapatan Penjualan", 13, "Pendapatan", 0, {"expense/sales", "account/sales"}},
+    {7, "4-40100", "Pendapatan Jasa", 13, "Pendapatan", 0, {"expense/sales", "account/sales"}},
+    {203, "4-40200", "Diskon Penjualan", 13, "Pendapatan", 0, {"account/sales"}},
+    {204, "4-40300", "Ongkos Kirim Penjualan", 13, "Pendapatan", 0, {"account/sales"}},
+    {211, "7-70000", "Pendapatan Bunga", 14, "Pendapatan Lainnya", 0, {}},
+    {8, "5-50000", "Beban Pokok Pendapatan", 15, "Harga Pokok Penjualan", 0,
      {"expense/cogs-product", "expense/cogs-expense"}},
-    {223, "5-50100", "Diskon Pembelian", 15, "Harga Pokok Penjualan", 0, 300000, {}},
-    {222, "5-50300", "Ongkos Kirim Pembelian", 15, "Harga Pokok Penjualan", 0, 640000, {"expense/cogs-expense"}},
-    {231, "6-60001", "Beban Iklan & Promosi", 16, "Beban", 0, 2500000, {"expense/cogs-expense"}},
-    {9, "6-60100", "Biaya Pengiriman", 16, "Beban", 0, 1200000, {"expense/cogs-expense", "account/cogs-expense"}},
-    {10, "6-60200", "Biaya Listrik", 16, "Beban", 0, 1800000, {"expense/cogs-expense"}},
-    {232, "6-60300", "Beban Gaji", 16, "Beban", 0, 24000000, {"expense/cogs-expense"}},
-    {235, "6-60301", "Beban Telepon & Internet", 16, "Beban", 0, 900000, {"expense/cogs-expense"}},
-    {233, "6-60400", "Beban Sewa", 16, "Beban", 0, 9000000, {"expense/cogs-expense"}},
-    {236, "6-60500", "Beban Perlengkapan Kantor", 16, "Beban", 0, 650000, {"expense/cogs-expense"}},
-    {237, "6-60600", "Beban Transportasi", 16, "Beban", 0, 1150000, {"expense/cogs-expense"}},
-    {241, "8-80000", "Beban Bunga", 17, "Beban Lainnya", 0, 420000, {}},
-    {242, "8-80100", "Beban Administrasi Bank", 17, "Beban Lainnya", 0, 85000, {}},
+    {223, "5-50100", "Diskon Pembelian", 15, "Harga Pokok Penjualan", 0, {}},
+    {222, "5-50300", "Ongkos Kirim Pembelian", 15, "Harga Pokok Penjualan", 0, {"expense/cogs-expense"}},
+    {231, "6-60001", "Beban Iklan & Promosi", 16, "Beban", 0, {"expense/cogs-expense"}},
+    {9, "6-60100", "Biaya Pengiriman", 16, "Beban", 0, {"expense/cogs-expense", "account/cogs-expense"}},
+    {10, "6-60200", "Biaya Listrik", 16, "Beban", 0, {"expense/cogs-expense"}},
+    {232, "6-60300", "Beban Gaji", 16, "Beban", 0, {"expense/cogs-expense"}},
+    {235, "6-60301", "Beban Telepon & Internet", 16, "Beban", 0, {"expense/cogs-expense"}},
+    {233, "6-60400", "Beban Sewa", 16, "Beban", 0, {"expense/cogs-expense"}},
+    {236, "6-60500", "Beban Perlengkapan Kantor", 16, "Beban", 0, {"expense/cogs-expense"}},
+    {237, "6-60600", "Beban Transportasi", 16, "Beban", 0, {"expense/cogs-expense"}},
+    {241, "8-80000", "Beban Bunga", 17, "Beban Lainnya", 0, {}},
+    {242, "8-80100", "Beban Administrasi Bank", 17, "Beban Lainnya", 0, {}},
 };
-
-struct RowKind {
-    qint64 typeID;
-    const char* type;
-    const char* prefix;
-    bool debit;
-};
-
-const RowKind kRowKinds[] = {
-    {2, "Receive Payment", "PAY", true},
-    {4, "Expense", "EXP", false},
-    {5, "Bank Deposit", "BD", true},
-    {6, "Bank Transfer", "BT", false},
-    {7, "Bank Withdrawal", "BW", false},
-};
-
-const char* const kPeople[] = {"Budi Santoso", "Toko Sinar Jaya", "CV Mitra Abadi", "Siti Rahma", "PT Sumber Makmur"};
-
-void seedRegister(DemoStore& store, qint64 accountID, int rows, qint64& nextRowID)
-{
-    const QDate today = QDate::currentDate();
-    for (int i = 0; i < rows; ++i) {
-        const RowKind& kind = kRowKinds[(i + accountID) % 5];
-        const double amount = 150000.0 * double((i * 7 + accountID) % 23 + 1);
-        const qint64 rowID = nextRowID++;
-        store.insert("account_transactions",
-                     QJsonObject{
-                         {"id", rowID},
-                         {"account_id", accountID},
-                         {"transaction_no", QStringLiteral("%1/%2").arg(QLatin1String(kind.prefix)).arg(10000 + rowID)},
-                         {"memo", QStringLiteral("Transaksi %1").arg(i + 1)},
-                         {"is_reconciled", i % 4 == 0},
-                         {"transaction_type_id", kind.typeID},
-                         {"type", QLatin1String(kind.type)},
-                         // Two rows a day, the newest today.
-                         {"transaction_date", today.addDays(-(i / 2)).toString("dd/MM/yyyy")},
-                         {"person", QJsonObject{{"id", 300 + i % 5}, {"display_name", QLatin1String(kPeople[i % 5])}}},
-                         {"debit", kind.debit ? amount : 0.0},
-                         {"credit", kind.debit ? 0.0 : amount},
-                         {"debit_currency_format", catalogue::rupiah(kind.debit ? amount : 0.0)},
-                         {"credit_currency_format", catalogue::rupiah(kind.debit ? 0.0 : amount)},
-                     });
-    }
-}
 
 void seed(DemoStore& store)
 {
@@ -132,60 +87,40 @@ void seed(DemoStore& store)
                                      {"lookup_kinds", QJsonArray::fromStringList(a.kinds)}});
         }
         if (!store.find("account_balances", a.id)) {
-            store.insert("account_balances", QJsonObject{{"id", a.id},
-                                                         {"balance", a.balance},
-                                                         {"parent_id", a.parent},
-                                                         {"indent", a.parent > 0 ? 1 : 0}});
+            store.insert("account_balances",
+                         QJsonObject{{"id", a.id}, {"parent_id", a.parent}, {"indent", a.parent > 0 ? 1 : 0}});
         }
     }
-    if (!store.all("account_transactions").isEmpty())
-        return;
-    // Registers: enough rows in the main bank account for three pages.
-    qint64 nextRowID = 5001;
-    seedRegister(store, 103, 25, nextRowID);
-    seedRegister(store, 1, 12, nextRowID);
-    seedRegister(store, 104, 6, nextRowID);
-    seedRegister(store, 171, 4, nextRowID);
-    seedRegister(store, 3, 3, nextRowID);
-    seedRegister(store, 5, 2, nextRowID);
 }
 
-QList<QJsonObject> storedDocuments(const DemoStore& store)
-{
-    QList<QJsonObject> documents;
-    for (const QJsonValue& value : store.all("documents"))
-        documents.append(value.toObject());
-    return documents;
-}
-
-// The register rows of the documents that moved money in or out of the account: each under the
-// document's own id (a tap on it opens the document), following the document's edits and its
-// deletion.
+// The register rows of an account (and the accounts below it): one row for what each document
+// posted there, under the document's own id (a tap on it opens the document).
 QList<QJsonObject> documentRows(const DemoStore& store, qint64 accountID)
 {
+    const books::Chart chart = journal::chartOf(store);
+    const QList<QJsonObject> documents = journal::documentsOfAccount(store, accountID, chart);
+    QHash<qint64, const QJsonObject*> byID;
+    for (const QJsonObject& document : documents)
+        byID.insert(document.value("id").toInteger(), &document);
     QList<QJsonObject> rows;
-    for (const QJsonObject& document : storedDocuments(store)) {
-        for (const books::Movement& movement : books::movementsOf(document)) {
-            if (movement.account != accountID)
-                continue;
-            const bool debit = movement.amount >= 0;
-            const double amount = std::fabs(movement.amount);
-            rows.append(QJsonObject{
-                {"id", document.value("id")},
-                {"account_id", accountID},
-                {"transaction_no", document.value("transaction_no")},
-                {"memo", document.value("memo")},
-                {"is_reconciled", false},
-                {"transaction_type_id", document.value("_type")},
-                {"type", document.value("transaction_type").toObject().value("name")},
-                {"transaction_date", document.value("transaction_date")},
-                {"person", document.value("person")},
-                {"debit", debit ? amount : 0.0},
-                {"credit", debit ? 0.0 : amount},
-                {"debit_currency_format", catalogue::rupiah(debit ? amount : 0.0)},
-                {"credit_currency_format", catalogue::rupiah(debit ? 0.0 : amount)},
-            });
-        }
+    for (const books::RegisterRow& row : books::registerOf(journal::entriesOf(documents), accountID, chart)) {
+        const QJsonObject& document = *byID.value(row.document);
+        rows.append(QJsonObject{
+            {"id", row.document},
+            {"account_id", row.account},
+            {"transaction_no", document.value("transaction_no")},
+            {"memo", document.value("memo")},
+            {"is_reconciled", false},
+            {"transaction_type_id", document.value("_type")},
+            {"type", document.value("transaction_type").toObject().value("name")},
+            {"transaction_date", document.value("transaction_date")},
+            {"person", document.value("person").isObject() ? document.value("person")
+                                                            : QJsonValue(QJsonObject{{"id", 0}, {"display_name", ""}})},
+            {"debit", row.debit},
+            {"credit", row.credit},
+            {"debit_currency_format", catalogue::rupiah(row.debit)},
+            {"credit_currency_format", catalogue::rupiah(row.credit)},
+        });
     }
     return rows;
 }
@@ -242,20 +177,16 @@ QJsonObject figure(const QString& name, qint64 count, double total)
 // Count of register rows and sum of balances of the accounts of a category.
 std::pair<qint64, double> categoryTotals(const DemoStore& store, qint64 category)
 {
-    std::set<qint64> ids;
     double total = 0;
+    qint64 count = 0;
     for (const QJsonValue& value : accountsOfCategory(store, category)) {
         const QJsonObject account = value.toObject();
-        ids.insert(account.value("id").toInteger());
-        // A parent's balance already holds its children's.
-        if (account.value("parent_id").toInteger() == 0)
-            total += account.value("balance").toDouble();
+        // A parent's balance and register already hold its children's.
+        if (account.value("parent_id").toInteger() != 0)
+            continue;
+        total += account.value("balance").toDouble();
+        count += documentRows(store, account.value("id").toInteger()).size();
     }
-    qint64 count = 0;
-    for (const QJsonValue& row : store.all("account_transactions"))
-        count += ids.count(row.toObject().value("account_id").toInteger()) ? 1 : 0;
-    for (const qint64 id : ids)
-        count += documentRows(store, id).size();
     return {count, total};
 }
 
@@ -263,19 +194,7 @@ std::pair<qint64, double> categoryTotals(const DemoStore& store, qint64 category
 
 QHash<qint64, double> sandboxAccountBalances(const DemoStore& store, const QDate& until)
 {
-    QHash<qint64, double> opening;
-    QHash<qint64, qint64> parents;
-    for (const QJsonValue& value : store.all("account_balances")) {
-        opening.insert(value["id"].toInteger(), value["balance"].toDouble());
-        parents.insert(value["id"].toInteger(), value["parent_id"].toInteger());
-    }
-    QList<QJsonObject> documents;
-    for (const QJsonObject& document : storedDocuments(store)) {
-        const QDate date = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
-        if (!until.isValid() || !date.isValid() || date <= until)
-            documents.append(document);
-    }
-    return books::balances(opening, parents, documents);
+    return books::balancesOf(journal::totalsUntil(store, until), journal::chartOf(store));
 }
 
 void registerAccountRoutes(SandboxServer& server)
@@ -297,10 +216,10 @@ void registerAccountRoutes(SandboxServer& server)
 
     server.route("GET", R"(v1/overview/registers/?)", [&server](const httplib::Request& req, httplib::Response& res) {
         const bool id = lookup::indonesian(req);
-        const auto [arCount, arTotal] = categoryTotals(server.store(), 1);
-        const auto [apCount, apTotal] = categoryTotals(server.store(), 8);
-        const auto [cashCount, cashTotal] = categoryTotals(server.store(), 3);
-        const auto [cardCount, cardTotal] = categoryTotals(server.store(), 9);
+        const auto [arCount, arTotal] = categoryTotals(server.store(), books::kReceivableCategory);
+        const auto [apCount, apTotal] = categoryTotals(server.store(), books::kPayableCategory);
+        const auto [cashCount, cashTotal] = categoryTotals(server.store(), books::kCashAndBankCategory);
+        const auto [cardCount, cardTotal] = categoryTotals(server.store(), books::kCreditCardCategory);
         SandboxServer::sendJson(
             res, QJsonObject{{"overview",
                               QJsonObject{
@@ -324,13 +243,7 @@ void registerAccountRoutes(SandboxServer& server)
                          SandboxServer::sendJson(res, QJsonObject{{"errors", "Account not found"}}, 404);
                          return;
                      }
-                     QList<QJsonObject> rows;
-                     for (const QJsonValue& value : server.store().all("account_transactions")) {
-                         const QJsonObject row = value.toObject();
-                         if (row.value("account_id").toInteger() == accountID)
-                             rows.append(row);
-                     }
-                     rows.append(documentRows(server.store(), accountID));
+                     QList<QJsonObject> rows = documentRows(server.store(), accountID);
                      const bool descending = catalogue::text(req, "order_desc") != QLatin1String("false");
                      std::stable_sort(rows.begin(), rows.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
                          const QDate da = QDate::fromString(a.value("transaction_date").toString(), "dd/MM/yyyy");

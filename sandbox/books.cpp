@@ -1,5 +1,7 @@
 #include "books.h"
 
+#include "journal.h"
+
 #include <QDate>
 #include <QJsonArray>
 #include <QMap>
@@ -22,11 +24,6 @@ qint64 typeOf(const QJsonObject& document)
     return document.value("_type").toInteger();
 }
 
-bool isDraft(const QJsonObject& document)
-{
-    return document.value("_needs_approval").toBool() && !document.value("_approved").toBool();
-}
-
 qint64 idOf(const QJsonObject& document)
 {
     return document.value("id").toInteger();
@@ -36,11 +33,6 @@ qint64 idOf(const QJsonObject& document)
 qint64 idOfValue(const QJsonValue& value)
 {
     return value.isString() ? value.toString().toLongLong() : value.toInteger();
-}
-
-qint64 accountOf(const QJsonObject& document, const char* key)
-{
-    return document.value(key).toObject().value("id").toInteger();
 }
 
 // The line amount of a product line (after its own discount) or of an account line.
@@ -176,6 +168,11 @@ QJsonArray withRemainingQuantities(const QJsonArray& lines, QHash<qint64, double
 }
 
 }  // namespace
+
+bool isDraft(const QJsonObject& document)
+{
+    return document.value("_needs_approval").toBool() && !document.value("_approved").toBool();
+}
 
 bool isPayment(qint64 type)
 {
@@ -446,104 +443,11 @@ bool settle(QList<QJsonObject>& documents)
     return changed;
 }
 
-QList<Movement> movementsOf(const QJsonObject& document)
-{
-    if (isDraft(document))
-        return {};
-    const qint64 type = typeOf(document);
-    const double total = document.value("original_amount").toDouble();
-    switch (type) {
-    case kBankDeposit:
-    case kReceivePayment:
-    case kSalesOrderPayment:
-        return {{accountOf(document, "deposit_to"), total}};
-    case kBankWithdrawal:
-    case kPurchasePayment:
-    case kPurchaseOrderPayment:
-        return {{accountOf(document, "refund_from"), -total}};
-    case kBankTransfer:
-        return {{accountOf(document, "refund_from"), -total}, {accountOf(document, "deposit_to"), total}};
-    case kExpense:
-        if (document.value("is_payable").toBool())
-            return {};
-        return {{accountOf(document, "pay_from"), -(total - document.value("witholding_amount").toDouble())}};
-    default:
-        return {};
-    }
-}
-
-QHash<qint64, double> balances(const QHash<qint64, double>& opening, const QHash<qint64, qint64>& parents,
-                               const QList<QJsonObject>& documents)
-{
-    QHash<qint64, double> result = opening;
-    for (const QJsonObject& document : documents) {
-        for (const Movement& movement : movementsOf(document)) {
-            if (movement.account <= 0)
-                continue;
-            // The account and each account above it.
-            qint64 account = movement.account;
-            for (int depth = 0; account > 0 && depth < 8; ++depth) {
-                result[account] = cents(result.value(account) + movement.amount);
-                account = parents.value(account);
-            }
-        }
-    }
-    return result;
-}
-
 bool countsIn(const QJsonObject& document, const Period& period)
 {
     const QDate date = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
     return date.isValid() && !isDraft(document) && (!period.start.isValid() || date >= period.start) &&
            (!period.end.isValid() || date <= period.end);
-}
-
-ProfitAndLoss profitAndLoss(const QList<QJsonObject>& documents, const QHash<qint64, QJsonObject>& products,
-                            const QHash<qint64, qint64>& categories, const Period& period)
-{
-    ProfitAndLoss report;
-    // `amount` earned (spent when negative) in `account`.
-    const auto book = [&](qint64 account, double amount) {
-        const qint64 category = categories.value(account);
-        const bool income = category == kIncomeCategory || category == kOtherIncomeCategory;
-        const bool spending =
-            category == kCostOfGoodsCategory || category == kExpenseCategory || category == kOtherExpenseCategory;
-        if (account <= 0 || (!income && !spending) || amount == 0)
-            return;
-        const double figure = income ? amount : -amount;
-        report.accounts[account] = cents(report.accounts.value(account) + figure);
-        double& group = category == kIncomeCategory         ? report.income
-                        : category == kOtherIncomeCategory  ? report.otherIncome
-                        : category == kCostOfGoodsCategory  ? report.costOfGoods
-                        : category == kExpenseCategory      ? report.expense
-                                                            : report.otherExpense;
-        group = cents(group + figure);
-    };
-    for (const QJsonObject& document : documents) {
-        const qint64 type = typeOf(document);
-        if ((type != kSalesInvoice && type != kExpense) || !countsIn(document, period))
-            continue;
-        const Totals totals = totalsOf(document);
-        // What is left of a line's amount after its share of the document discount.
-        const auto net = [&](double amount) {
-            return totals.subtotal != 0 ? amount - totals.discount * amount / totals.subtotal : amount;
-        };
-        if (type == kSalesInvoice) {
-            for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray()) {
-                const QJsonObject line = value.toObject();
-                const QJsonObject product = products.value(line["product"]["id"].toInteger());
-                book(product.value("sell_account_id").toInteger(), net(lineAmount(line)));
-                book(product.value("buy_account_id").toInteger(),
-                     -line.value("quantity").toDouble() * product.value("buy_price").toDouble());
-            }
-        } else {
-            for (const QJsonValue& value : document.value("transaction_account_lines_attributes").toArray()) {
-                const QJsonObject line = value.toObject();
-                book(accountOf(line, "account"), -net(lineAmount(line)));
-            }
-        }
-    }
-    return report;
 }
 
 SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type, const QSet<qint64>& customers,
@@ -573,8 +477,11 @@ SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type
             report.customers.append(CustomerSales{customer, person.value("display_name").toString(), {}, 0});
         }
         CustomerSales& sales = report.customers[indexOf.value(customer)];
-        for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray()) {
-            const QJsonObject line = value.toObject();
+        // Each line at what it earned, as the journal posts it (journal.h).
+        const QList<qint64> shares = lineShares(document, "transaction_lines_attributes");
+        const QJsonArray lines = document.value("transaction_lines_attributes").toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QJsonObject line = lines.at(i).toObject();
             SaleLine sale;
             sale.document = idOf(document);
             sale.date = dateOf(document);
@@ -585,7 +492,7 @@ SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type
             sale.quantity = line.value("quantity").toDouble();
             sale.unit = line["unit"]["name"].toString();
             sale.rate = line.value("rate").toDouble();
-            sale.amount = lineAmount(line);
+            sale.amount = double(shares.value(i)) / 100;
             sales.lines.append(sale);
             sales.subtotal = cents(sales.subtotal + sale.amount);
             report.total = cents(report.total + sale.amount);

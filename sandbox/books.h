@@ -10,10 +10,10 @@
 #include <functional>
 
 // The bookkeeping rules of the stand-in service, in one place: what a document's lines make of
-// its totals, what payments leave of a document's balance due and its status, and how the
-// documents that move money move the balances of their accounts. Every figure the routes answer
-// is worked out here from the stored documents (the shape of a document's detail answer, with the
-// internal "_type" member), so that whatever a user records moves every figure it moves.
+// its totals, what payments leave of a document's balance due and its status, and (journal.h)
+// what each document posts to the journal. Every figure the routes answer is worked out here from
+// the stored documents (the shape of a document's detail answer, with the internal "_type"
+// member), so that whatever a user records moves every figure it moves.
 namespace books {
 
 // Document kinds by their type code.
@@ -39,6 +39,8 @@ inline constexpr qint64 kOverdue = 5;
 inline constexpr qint64 kDraft = 10;
 
 bool isPayment(qint64 type);
+// Whether a document waits for its approval: it posts nothing and counts in no figure until then.
+bool isDraft(const QJsonObject& document);
 bool isOrder(qint64 type);
 // Invoices and orders: what payments pay and what a balance due is kept for.
 bool isPayable(qint64 type);
@@ -116,21 +118,6 @@ void writeTotals(QJsonObject& document, const Totals& totals);
 // document is Closed, its "remaining" its own amount. Answers true when it changed anything.
 bool settle(QList<QJsonObject>& documents);
 
-// The money a document moves: into an account (a positive amount) or out of it (negative). A
-// deposit and a received payment go into their "deposit_to" account, a withdrawal and a sent
-// payment come out of "refund_from", a transfer does both, an expense paid at once comes out of
-// its "pay_from" account less its withholding; a draft moves nothing.
-struct Movement {
-    qint64 account = 0;
-    double amount = 0;
-};
-QList<Movement> movementsOf(const QJsonObject& document);
-
-// Accounts' balances: each opening balance (by account id) with what the documents moved in and
-// out of it; a parent account (by `parents`, account id -> parent id) holds its children's too.
-QHash<qint64, double> balances(const QHash<qint64, double>& opening, const QHash<qint64, qint64>& parents,
-                               const QList<QJsonObject>& documents);
-
 // A report's period: the documents dated from `start` to `end` (each end open when not valid).
 // A draft waiting for its approval counts in no report.
 struct Period {
@@ -146,13 +133,9 @@ inline constexpr qint64 kCostOfGoodsCategory = 15;
 inline constexpr qint64 kExpenseCategory = 16;
 inline constexpr qint64 kOtherExpenseCategory = 17;
 
-// The profit and loss of the documents of a period, by account of the chart: each line of a sales
-// invoice earns its amount less its share of the document discount (no tax, no shipping) in its
-// product's sales account and costs its quantity at the product's buy price in the product's cost
-// account (a product without a buy price costs nothing); each account line of an expense costs
-// its amount less its share of the discount in its account. An amount counts on an income account
-// as earned and on a cost or expense account as spent; a cost booked to an income account lowers
-// it, and an account of another category is not part of the report.
+// The profit and loss of a period, by account of the chart (journal.h works it out from the
+// postings): an amount counts on an income account as earned and on a cost or expense account as
+// spent.
 struct ProfitAndLoss {
     QHash<qint64, double> accounts;  // account id -> its figure in the report
     double income = 0;
@@ -164,14 +147,11 @@ struct ProfitAndLoss {
     double netOperatingIncome() const { return grossProfit() - expense; }
     double netIncome() const { return netOperatingIncome() + otherIncome - otherExpense; }
 };
-// `products` by id ("buy_price", "sell_account_id", "buy_account_id"); `categories`: account id
-// -> the id of its category in the chart.
-ProfitAndLoss profitAndLoss(const QList<QJsonObject>& documents, const QHash<qint64, QJsonObject>& products,
-                            const QHash<qint64, qint64>& categories, const Period& period);
 
 // The sales of each customer in a period: the product lines of their documents of one kind (sales
 // invoices, orders or quotes), the documents oldest first and the customers in the order of their
-// first document; each line at its amount (quantity x rate less its own discount).
+// first document; each line at what it earned (its share of the document's total before tax and
+// shipping, the document discount taken off: the basis of the profit and loss's sales income).
 struct SaleLine {
     qint64 document = 0;
     QDate date;

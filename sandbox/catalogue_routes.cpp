@@ -472,7 +472,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         if (!product)
             return notFound(res, "Product");
         // The stored documents that hold the product, newest first, each with the quantity of it
-        // that its lines hold; then the register rows of kinds the store keeps no documents of.
+        // that its lines hold.
         QList<QJsonObject> holding;
         for (const QJsonValue& value : store.all("documents")) {
             double quantity = 0;
@@ -501,13 +501,6 @@ void registerCatalogueRoutes(SandboxServer& server)
         QJsonArray rows;
         for (const QJsonObject& row : holding)
             rows.append(row);
-        for (const QJsonValue& value : store.all("product_transactions")) {
-            if (value["product_id"].toInteger() != id)
-                continue;
-            QJsonObject row = value.toObject();
-            row.remove("product_id");
-            rows.append(row);
-        }
         SandboxServer::sendJson(res, QJsonObject{{"product", QJsonObject{{"id", id}, {"transactions", rows}}}});
     });
 

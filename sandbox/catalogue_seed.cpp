@@ -18,10 +18,10 @@
 //   "is_bundle", "bundle_items": [{"id", "product_id", "quantity"}], "bundle_costs":
 //   [{"id", "account_id", "amount"}], "stock": {"<warehouse id>": quantity}, "image_file",
 //   "has_sales", "has_purchase", "closed_book"}; "product_images": {"id" (the product's), "png" (base64)}.
-// - "product_transactions": register rows with "product_id".
-// - "persons": {"id", "people_type", the contact's texts, "balance", "term_id",
+// - "persons": {"id", "people_type", the contact's texts, "term_id",
 //   "ar_account_id", "ap_account_id", "disable_max_credit_limit", "max_credit_limit",
-//   "opening_balance", "archive"}; "person_transactions": register rows with "person_id".
+//   "opening_balance", "archive"}. A product's and a contact's register are the stored documents
+//   that hold them (catalogue_routes.cpp, contact_routes.cpp).
 
 namespace catalogue {
 
@@ -209,32 +209,6 @@ void seedProducts(DemoStore& store)
     for (const qint64 id : {1, 11})
         store.insert("product_images", QJsonObject{{"id", id}, {"png", kTinyPng}});
 
-    struct Row {
-        qint64 productID;
-        const char* number;
-        const char* status;
-        int type;
-        const char* typeName;
-        const char* quantity;
-        const char* date;
-    };
-    // The documents of the store that hold a product stand in its register by themselves
-    // (catalogue_routes.cpp); these are the rows of kinds the store does not keep: a kind without
-    // a detail screen, and a quantity the service sends signed.
-    const Row rows[] = {
-        {3, "CM/00002", "open", 13, "Credit Memo", "-1", "14/02/2024"},
-    };
-    qint64 id = 7000;
-    for (const Row& row : rows) {
-        store.insert("product_transactions", QJsonObject{{"id", ++id},
-                                                         {"product_id", row.productID},
-                                                         {"transaction_no", row.number},
-                                                         {"status", row.status},
-                                                         {"transaction_type_id", QString::number(row.type)},
-                                                         {"type", row.typeName},
-                                                         {"quantity", row.quantity},
-                                                         {"transaction_date", row.date}});
-    }
 }
 
 void seedPersons(DemoStore& store)
@@ -248,44 +222,43 @@ void seedPersons(DemoStore& store)
         const char* company;
         const char* email;
         const char* phone;
-        double balance;
         qint64 termID;
         bool hasTransactions;
     };
     const Person persons[] = {
-        {201, "customer", "Budi Santoso", "Toko Budi", "budi@pelanggan.test", "0812-1111-2222", 1250000, 3, true},
-        {202, "customer", "Siti Rahma", "Warung Siti", "siti@pelanggan.test", "0813-2222-3333", 0, 2, false},
-        {203, "customer", "PT Maju Jaya", "PT Maju Jaya", "keuangan@majujaya.test", "021-555-0303", 8750000, 4, true},
-        {204, "customer", "Andi Wijaya", "", "", "", 0, 1, false},
-        {205, "vendor", "CV Sumber Kopi", "CV Sumber Kopi", "order@sumberkopi.test", "022-555-0404", 3200000, 3, true},
-        {206, "vendor", "PT Kertas Nusantara", "PT Kertas Nusantara", "sales@kertas.test", "021-555-0505", 0, 4, false},
-        {207, "vendor", "UD Gula Manis", "UD Gula Manis", "", "0815-5555-6666", 650000, 2, false},
+        {201, "customer", "Budi Santoso", "Toko Budi", "budi@pelanggan.test", "0812-1111-2222", 3, true},
+        {202, "customer", "Siti Rahma", "Warung Siti", "siti@pelanggan.test", "0813-2222-3333", 2, false},
+        {203, "customer", "PT Maju Jaya", "PT Maju Jaya", "keuangan@majujaya.test", "021-555-0303", 4, true},
+        {204, "customer", "Andi Wijaya", "", "", "", 1, false},
+        {205, "vendor", "CV Sumber Kopi", "CV Sumber Kopi", "order@sumberkopi.test", "022-555-0404", 3, true},
+        {206, "vendor", "PT Kertas Nusantara", "PT Kertas Nusantara", "sales@kertas.test", "021-555-0505", 4, false},
+        {207, "vendor", "UD Gula Manis", "UD Gula Manis", "", "0815-5555-6666", 2, false},
         // Enough customers and vendors for the contact lists to page (ten a page).
-        {208, "customer", "Agus Prasetyo", "Kedai Agus", "agus@pelanggan.test", "0812-3000-0208", 450000, 3, true},
-        {209, "customer", "Bayu Nugroho", "", "bayu@pelanggan.test", "0812-3000-0209", 0, 2, false},
-        {210, "customer", "Citra Lestari", "Salon Citra", "citra@pelanggan.test", "0812-3000-0210", 275000, 3, false},
-        {211, "customer", "Dewi Anggraini", "Butik Dewi", "dewi@pelanggan.test", "0812-3000-0211", 0, 1, false},
-        {212, "customer", "Eko Saputra", "Bengkel Eko", "eko@pelanggan.test", "0812-3000-0212", 980000, 4, false},
-        {213, "customer", "Fitri Handayani", "", "fitri@pelanggan.test", "0812-3000-0213", 0, 2, false},
-        {214, "customer", "Gilang Ramdani", "Gilang Catering", "gilang@pelanggan.test", "0812-3000-0214", 125000, 3, false},
-        {215, "customer", "Hana Kurniawati", "Toko Hana", "hana@pelanggan.test", "0812-3000-0215", 0, 2, false},
-        {216, "customer", "Indah Pertiwi", "Florist Indah", "indah@pelanggan.test", "0812-3000-0216", 640000, 3, false},
-        {217, "customer", "Joko Susilo", "", "", "0812-3000-0217", 0, 1, false},
-        {218, "customer", "Kartika Sari", "Kartika Bakery", "kartika@pelanggan.test", "0812-3000-0218", 310000, 3, false},
-        {219, "customer", "Lukas Hakim", "Apotek Lukas", "lukas@pelanggan.test", "0812-3000-0219", 0, 4, false},
-        {220, "customer", "Wulan Puspita", "", "wulan@pelanggan.test", "0812-3000-0220", 55000, 2, false},
-        {221, "customer", "Nadia Putri", "Kafe Nadia", "nadia@pelanggan.test", "0812-3000-0221", 0, 3, false},
-        {222, "customer", "Oscar Wibowo", "PT Wibowo Sejahtera", "oscar@pelanggan.test", "021-555-0222", 2150000, 4, false},
-        {223, "customer", "Rudi Hartono", "Rudi Motor", "rudi@pelanggan.test", "0812-3000-0223", 0, 2, false},
-        {224, "customer", "Yuni Astuti", "", "yuni@pelanggan.test", "0812-3000-0224", 90000, 1, false},
-        {225, "vendor", "Sentosa Bahan Baku", "CV Sentosa Bahan Baku", "order@bahanbaku.test", "022-555-0225", 1200000, 3, true},
-        {226, "vendor", "Mitra Plastik Jaya", "CV Mitra Plastik Jaya", "sales@mitraplastik.test", "031-555-0226", 0, 4, false},
-        {227, "vendor", "Koperasi Tani Subur", "Koperasi Tani Subur", "", "0274-555-0227", 430000, 2, false},
-        {228, "vendor", "Listrik Terang Abadi", "CV Listrik Terang Abadi", "tagihan@listrik.test", "021-555-0228", 0, 4, false},
-        {229, "vendor", "Logistik Cepat Nusantara", "CV Logistik Cepat", "cs@logistikcepat.test", "021-555-0229", 760000, 3, false},
-        {230, "vendor", "Toko Alat Tulis Sinar", "Toko Sinar", "sinar@alattulis.test", "0812-3000-0230", 0, 2, false},
-        {231, "vendor", "UD Susu Segar", "UD Susu Segar", "order@sususegar.test", "0813-3000-0231", 215000, 2, false},
-        {232, "vendor", "Warung Sayur Bu Tini", "", "", "0857-3000-0232", 0, 1, false},
+        {208, "customer", "Agus Prasetyo", "Kedai Agus", "agus@pelanggan.test", "0812-3000-0208", 3, true},
+        {209, "customer", "Bayu Nugroho", "", "bayu@pelanggan.test", "0812-3000-0209", 2, false},
+        {210, "customer", "Citra Lestari", "Salon Citra", "citra@pelanggan.test", "0812-3000-0210", 3, false},
+        {211, "customer", "Dewi Anggraini", "Butik Dewi", "dewi@pelanggan.test", "0812-3000-0211", 1, false},
+        {212, "customer", "Eko Saputra", "Bengkel Eko", "eko@pelanggan.test", "0812-3000-0212", 4, false},
+        {213, "customer", "Fitri Handayani", "", "fitri@pelanggan.test", "0812-3000-0213", 2, false},
+        {214, "customer", "Gilang Ramdani", "Gilang Catering", "gilang@pelanggan.test", "0812-3000-0214", 3, false},
+        {215, "customer", "Hana Kurniawati", "Toko Hana", "hana@pelanggan.test", "0812-3000-0215", 2, false},
+        {216, "customer", "Indah Pertiwi", "Florist Indah", "indah@pelanggan.test", "0812-3000-0216", 3, false},
+        {217, "customer", "Joko Susilo", "", "", "0812-3000-0217", 1, false},
+        {218, "customer", "Kartika Sari", "Kartika Bakery", "kartika@pelanggan.test", "0812-3000-0218", 3, false},
+        {219, "customer", "Lukas Hakim", "Apotek Lukas", "lukas@pelanggan.test", "0812-3000-0219", 4, false},
+        {220, "customer", "Wulan Puspita", "", "wulan@pelanggan.test", "0812-3000-0220", 2, false},
+        {221, "customer", "Nadia Putri", "Kafe Nadia", "nadia@pelanggan.test", "0812-3000-0221", 3, false},
+        {222, "customer", "Oscar Wibowo", "PT Wibowo Sejahtera", "oscar@pelanggan.test", "021-555-0222", 4, false},
+        {223, "customer", "Rudi Hartono", "Rudi Motor", "rudi@pelanggan.test", "0812-3000-0223", 2, false},
+        {224, "customer", "Yuni Astuti", "", "yuni@pelanggan.test", "0812-3000-0224", 1, false},
+        {225, "vendor", "Sentosa Bahan Baku", "CV Sentosa Bahan Baku", "order@bahanbaku.test", "022-555-0225", 3, true},
+        {226, "vendor", "Mitra Plastik Jaya", "CV Mitra Plastik Jaya", "sales@mitraplastik.test", "031-555-0226", 4, false},
+        {227, "vendor", "Koperasi Tani Subur", "Koperasi Tani Subur", "", "0274-555-0227", 2, false},
+        {228, "vendor", "Listrik Terang Abadi", "CV Listrik Terang Abadi", "tagihan@listrik.test", "021-555-0228", 4, false},
+        {229, "vendor", "Logistik Cepat Nusantara", "CV Logistik Cepat", "cs@logistikcepat.test", "021-555-0229", 3, false},
+        {230, "vendor", "Toko Alat Tulis Sinar", "Toko Sinar", "sinar@alattulis.test", "0812-3000-0230", 2, false},
+        {231, "vendor", "UD Susu Segar", "UD Susu Segar", "order@sususegar.test", "0813-3000-0231", 2, false},
+        {232, "vendor", "Warung Sayur Bu Tini", "", "", "0857-3000-0232", 1, false},
     };
     for (const Person& person : persons) {
         store.insert("persons", QJsonObject{
@@ -300,7 +273,6 @@ void seedPersons(DemoStore& store)
                                     {"phone", person.phone},
                                     {"dodive", QJsonValue::Null},
                                     {"fax", QJsonValue::Null},
-                                    {"balance", person.balance},
                                     {"term_id", person.termID},
                                     {"ar_account_id", kAccountReceivable},
                                     {"ap_account_id", kAccountPayable},
@@ -310,50 +282,6 @@ void seedPersons(DemoStore& store)
                                     {"archive", false},
                                     {"has_transactions", person.hasTransactions},
                                 });
-    }
-
-    struct Row {
-        qint64 personID;
-        qint64 documentID;
-        const char* number;
-        int type;
-        const char* typeName;
-        int status;
-        double amount;
-        double remaining;
-        const char* date;
-        const char* due;
-    };
-    const Row rows[] = {
-        {201, 3101, "INV/00012", 1, "Sales Invoice", 3, 130000, 0, "05/01/2024", "04/02/2024"},
-        {201, 3102, "INV/00015", 1, "Sales Invoice", 4, 1500000, 1250000, "05/01/2024", "04/02/2024"},
-        {203, 3103, "INV/00013", 1, "Sales Invoice", 5, 8750000, 8750000, "12/02/2024", "12/04/2024"},
-        {205, 3104, "PI/00004", 9, "Purchase Invoice", 1, 3200000, 3200000, "02/01/2024", "01/02/2024"},
-        {208, 3105, "INV/00021", 1, "Sales Invoice", 4, 700000, 450000, "08/03/2024", "07/04/2024"},
-        {208, 3106, "RP/00007", 2, "Receive Payment", 2, 250000, 0, "08/03/2024", ""},
-        {208, 3107, "CM/00001", 13, "Credit Memo", 2, 50000, 0, "09/03/2024", ""},
-        {225, 3108, "PI/00009", 9, "Purchase Invoice", 4, 1800000, 1200000, "15/02/2024", "16/03/2024"},
-        {225, 3109, "PP/00002", 10, "Purchase Payment", 2, 600000, 0, "20/02/2024", ""},
-        {225, 3110, "PO/00005", 16, "Purchase Order", 1, 950000, 950000, "01/03/2024", "31/03/2024"},
-    };
-    qint64 id = 8000;
-    // The rows of the contacts added for paging take numbers below the documents' own, so that
-    // the numbers the store hands out later stay as they were.
-    qint64 pagingRowID = 7000;
-    for (const Row& row : rows) {
-        store.insert("person_transactions",
-                     QJsonObject{{"id", row.personID >= 208 ? ++pagingRowID : ++id},
-                                 {"person_id", row.personID},
-                                 {"transaction", QJsonObject{{"id", row.documentID},
-                                                             {"transaction_no", row.number},
-                                                             {"transaction_type_id", row.type}}},
-                                 {"type", row.typeName},
-                                 {"transaction_status", QJsonObject{{"id", row.status}}},
-                                 {"amount", rupiah(row.amount)},
-                                 {"remaining_currency_format", rupiah(row.remaining)},
-                                 {"description", QString("%1 %2").arg(row.typeName, row.number)},
-                                 {"transaction_date", row.date},
-                                 {"due_date", row.due}});
     }
 }
 

@@ -20,6 +20,12 @@ inline constexpr qint64 kAccountSales = 6;
 inline constexpr qint64 kAccountServices = 7;
 inline constexpr qint64 kAccountCostOfGoods = 8;
 inline constexpr qint64 kAccountShipping = 9;
+// Accounts of the whole chart (account_routes.cpp) that the journal posts to by their role.
+inline constexpr qint64 kAccountInputTax = 122;
+inline constexpr qint64 kAccountOutputTax = 181;
+inline constexpr qint64 kAccountRetainedEarnings = 192;
+inline constexpr qint64 kAccountSalesShipping = 204;
+inline constexpr qint64 kAccountPurchaseShipping = 222;
 
 // Units, accounts, taxes, tags, product categories, warehouses, products with stock,
 // bundles and transactions, terms, customers and vendors with their transactions. Seeds

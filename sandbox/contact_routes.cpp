@@ -1,8 +1,10 @@
 #include "book_rules.h"
 #include "catalogue_seed.h"
+#include "journal_store.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,9 @@ QJsonValue valueOrNull(const QJsonObject& object, const QString& key)
 QJsonObject personRow(const DemoStore& store, const QJsonObject& person)
 {
     const bool hasTransactions = person.value("has_transactions").toBool();
+    // What the contact's documents posted to the receivables (a customer) or payables (a vendor).
+    const double balance = journal::personBalance(store, person.value("id").toInteger(),
+                                                  person.value("people_type").toString() == QLatin1String("vendor"));
     return QJsonObject{
         {"id", person.value("id")},
         {"people_type", person.value("people_type")},
@@ -46,8 +51,8 @@ QJsonObject personRow(const DemoStore& store, const QJsonObject& person)
         {"phone", valueOrNull(person, "phone")},
         {"dodive", valueOrNull(person, "dodive")},
         {"fax", valueOrNull(person, "fax")},
-        {"balance", person.value("balance").toDouble()},
-        {"balance_currency_format", catalogue::rupiah(person.value("balance").toDouble())},
+        {"balance", balance},
+        {"balance_currency_format", catalogue::rupiah(balance)},
         {"default_term", catalogue::termOrNull(store, person.value("term_id").toInteger())},
         {"default_ar_account", catalogue::accountOrNull(store, person.value("ar_account_id").toInteger())},
         {"default_ap_account", catalogue::accountOrNull(store, person.value("ap_account_id").toInteger())},
@@ -212,7 +217,6 @@ void registerContactRoutes(SandboxServer& server)
         const QString type = typeOfWord(req.matches[1].str());
         QJsonObject person{
             {"people_type", type},
-            {"balance", 0},
             {"term_id", 0},
             {"ar_account_id", catalogue::kAccountReceivable},
             {"ap_account_id", catalogue::kAccountPayable},
@@ -270,13 +274,29 @@ void registerContactRoutes(SandboxServer& server)
                      const QString type = typeOfWord(req.matches[2].str());
                      if (!personOfType(store, id, type))
                          return notFound(res, type);
+                     // The stored documents of the contact, newest first: each row opens its document.
+                     QList<QJsonObject> documents = journal::documentsOfPerson(store, id);
+                     const auto dayOf = [](const QJsonObject& d) {
+                         return QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
+                     };
+                     std::stable_sort(documents.begin(), documents.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+                         return dayOf(a) != dayOf(b) ? dayOf(a) > dayOf(b) : a["id"].toInteger() > b["id"].toInteger();
+                     });
                      QJsonArray rows;
-                     for (const QJsonValue& value : store.all("person_transactions")) {
-                         if (value["person_id"].toInteger() != id)
-                             continue;
-                         QJsonObject row = value.toObject();
-                         row.remove("person_id");
-                         rows.append(row);
+                     for (const QJsonObject& d : documents) {
+                         const QString type = d["transaction_type"]["name"].toString();
+                         rows.append(QJsonObject{
+                             {"id", d["id"]},
+                             {"transaction", QJsonObject{{"id", d["id"]},
+                                                         {"transaction_no", d["transaction_no"]},
+                                                         {"transaction_type_id", d["_type"]}}},
+                             {"type", type},
+                             {"transaction_status", QJsonObject{{"id", d["transaction_status"]["id"]}}},
+                             {"amount", catalogue::rupiah(d["original_amount"].toDouble())},
+                             {"remaining_currency_format", catalogue::rupiah(d["remaining"].toDouble())},
+                             {"description", QString("%1 %2").arg(type, d["transaction_no"].toString())},
+                             {"transaction_date", d["transaction_date"]},
+                             {"due_date", d["due_date"]}});
                      }
                      SandboxServer::sendJson(res, QJsonObject{{type, QJsonObject{{"id", id}, {"transactions", rows}}}});
                  });

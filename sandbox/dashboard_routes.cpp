@@ -1,4 +1,5 @@
 #include "books.h"
+#include "journal_store.h"
 #include "sandbox_server.h"
 #include "role_rules.h"
 
@@ -9,7 +10,8 @@
 #include <algorithm>
 
 // The dashboard: all four cards at once, or one card for a chosen period, worked out from the
-// stored documents of the period (transaction_routes.cpp), so that every save moves them.
+// stored documents of the period (journal_store.h: only those are read), so that every save
+// moves them; a draft waiting for its approval counts in none.
 
 namespace {
 
@@ -59,78 +61,35 @@ Period periodOf(const QString& name, const QString& startText, const QString& en
     return period;
 }
 
-// The stored documents of a card's kind dated in the period ("sales": sales invoices, "purchase":
-// purchase invoices, "expense": expenses), each with its date, due date, amount and what was paid
-// on it; a draft waiting for its approval counts for nothing yet.
-QList<QJsonObject> documentsOf(const DemoStore& store, const QString& kind, const Period& period)
-{
-    const qint64 type = kind == QLatin1String("sales") ? books::kSalesInvoice
-                        : kind == QLatin1String("purchase") ? books::kPurchaseInvoice
-                                                            : books::kExpense;
-    QList<QJsonObject> list;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject stored = value.toObject();
-        const QDate date = QDate::fromString(stored["transaction_date"].toString(), "dd/MM/yyyy");
-        if (stored["_type"].toInteger() != type || !date.isValid() || date < period.start || date > period.end ||
-            stored["transaction_status"]["id"].toInteger() == books::kDraft)
-            continue;
-        const QDate due = QDate::fromString(stored["due_date"].toString(), "dd/MM/yyyy");
-        const double amount = stored["original_amount"].toDouble();
-        list << QJsonObject{{"id", stored["id"]},
-                            {"transaction_no", stored["transaction_no"]},
-                            {"transaction_date", date.toString(Qt::ISODate)},
-                            {"due_date", (due.isValid() ? due : date).toString(Qt::ISODate)},
-                            {"amount", amount},
-                            {"paid", amount - stored["remaining"].toDouble()}};
-    }
-    return list;
-}
-
 QJsonObject figure(qint64 count, double total)
 {
     return QJsonObject{{"count", count}, {"total_value", total}, {"total", amountText(total)}};
 }
 
-// Open, overdue and all documents of the period, and what was paid on them.
-QJsonObject documentCard(const DemoStore& store, const QString& kind, const Period& period,
-                         const QStringList& keys)
+QJsonObject figure(const books::Figure& f)
 {
-    const QDate today = QDate::currentDate();
-    qint64 open = 0, overdue = 0;
-    double openTotal = 0, overdueTotal = 0, total = 0, paid = 0;
-    const QList<QJsonObject> documents = documentsOf(store, kind, period);
-    for (const QJsonObject& d : documents) {
-        const double due = d["amount"].toDouble() - d["paid"].toDouble();
-        total += d["amount"].toDouble();
-        paid += d["paid"].toDouble();
-        if (due <= 0)
-            continue;
-        if (QDate::fromString(d["due_date"].toString(), Qt::ISODate) < today) {
-            ++overdue;
-            overdueTotal += due;
-        } else {
-            ++open;
-            openTotal += due;
-        }
-    }
-    return QJsonObject{{keys[0], figure(open, openTotal)},
-                       {keys[1], figure(overdue, overdueTotal)},
-                       {keys[2], figure(documents.size(), total)},
-                       {keys[3], figure(documents.size(), paid)}};
+    return figure(f.count, f.total);
 }
 
-QJsonObject expenseCard(const DemoStore& store, const Period& period)
+// The open, overdue and all invoices of the period, and what its payments paid (books.h).
+QJsonObject documentCard(const QList<QJsonObject>& documents, qint64 type, const QStringList& keys)
 {
-    QList<QJsonObject> expenses = documentsOf(store, "expense", period);
+    const books::DocumentCard card = books::documentCard(documents, type, QDate::currentDate());
+    return QJsonObject{{keys[0], figure(card.open)},
+                       {keys[1], figure(card.overdue)},
+                       {keys[2], figure(card.all)},
+                       {keys[3], figure(card.paid)}};
+}
+
+QJsonObject expenseCard(const QList<QJsonObject>& documents)
+{
+    const QList<QJsonObject> expenses = books::expensesOf(documents);
     double total = 0;
     for (const QJsonObject& e : expenses)
-        total += e["amount"].toDouble();
-    std::stable_sort(expenses.begin(), expenses.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a["amount"].toDouble() > b["amount"].toDouble();
-    });
+        total += e["original_amount"].toDouble();
     QJsonArray top;
     for (const QJsonObject& e : expenses.mid(0, 5)) {
-        const double amount = e["amount"].toDouble();
+        const double amount = e["original_amount"].toDouble();
         top.append(QJsonObject{{"expense", QJsonObject{{"id", e["id"]},
                                                        {"amount_float", amount},
                                                        {"amount_percentage", total > 0 ? amount * 100.0 / total : 0.0},
@@ -140,22 +99,21 @@ QJsonObject expenseCard(const DemoStore& store, const Period& period)
     return QJsonObject{{"top_5_expense", top}, {"total", amountText(total)}, {"total_float", total}};
 }
 
-// Income and spending of the last six months up to the period's end.
+// Income and spending of the last six months up to the period's end, as the profit and loss of
+// each month has them.
 QJsonObject profitLossCard(const DemoStore& store, const Period& period)
 {
     QJsonArray months;
     double maxValue = 0;
     const QDate last(period.end.year(), period.end.month(), 1);
+    const books::Chart chart = journal::chartOf(store);
     for (int back = 5; back >= 0; --back) {
         const QDate first = last.addMonths(-back);
         const Period month{"month", first, first.addMonths(1).addDays(-1)};
-        double income = 0, expense = 0;
-        for (const QJsonObject& d : documentsOf(store, "sales", month))
-            income += d["amount"].toDouble();
-        for (const QString& kind : {QStringLiteral("purchase"), QStringLiteral("expense")}) {
-            for (const QJsonObject& d : documentsOf(store, kind, month))
-                expense += d["amount"].toDouble();
-        }
+        const books::ProfitAndLoss figures =
+            books::profitAndLossOf(journal::entriesOf(journal::documentsDated(store, month.start, month.end)), chart);
+        const double income = figures.income + figures.otherIncome;
+        const double expense = figures.costOfGoods + figures.expense + figures.otherExpense;
         maxValue = std::max({maxValue, income, expense});
         months.append(QJsonObject{{"month_display", first.toString("MMM yyyy")},
                                   {"income_float", income},
@@ -169,15 +127,19 @@ QJsonObject profitLossCard(const DemoStore& store, const Period& period)
     return QJsonObject{{"max_value", maxValue}, {"content", months}};
 }
 
+// A card over the stored documents of its period, each read once.
 QJsonObject cardOf(const DemoStore& store, const QString& card, const Period& period)
 {
+    if (card == QLatin1String("profit_loss"))
+        return profitLossCard(store, period);
+    const QList<QJsonObject> documents = journal::documentsDated(store, period.start, period.end);
     if (card == QLatin1String("sales"))
-        return documentCard(store, "sales", period, {"open_invoice", "overdue_invoice", "total_invoice", "payment_received"});
+        return documentCard(documents, books::kSalesInvoice,
+                            {"open_invoice", "overdue_invoice", "total_invoice", "payment_received"});
     if (card == QLatin1String("purchases"))
-        return documentCard(store, "purchase", period, {"open_purchases", "overdue_purchases", "total_purchase", "payment_sent"});
-    if (card == QLatin1String("expenses"))
-        return expenseCard(store, period);
-    return profitLossCard(store, period);
+        return documentCard(documents, books::kPurchaseInvoice,
+                            {"open_purchases", "overdue_purchases", "total_purchase", "payment_sent"});
+    return expenseCard(documents);
 }
 
 void addPeriod(QJsonObject& answer, const Period& period)

@@ -1,4 +1,5 @@
 #include "books.h"
+#include "journal_store.h"
 #include "export_files.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
@@ -16,13 +17,11 @@
 // cash flow, sales by customer), the second cash-flow resource with its layouts, and the
 // exports: real CSV, spreadsheet and PDF files that the sandbox makes itself.
 //
-// The profit and loss and the sales by customer are worked out from the stored documents
-// (transaction_routes.cpp) by the bookkeeping rules of books.h, on the chart of accounts.
+// Every figure is read from the journal (journal.h, journal_store.h): the balance sheet, the
+// profit and loss and the cash flow from the postings of the stored documents, the sales by
+// customer from the period's documents on the same basis as the profit and loss's sales income.
 //
-// Collections: "report_accounts" (the balance sheet's accounts past cash and bank, with their
-// balances, report group and tags, and the accounts of the cash-flow lines),
-// "report_cash_flow_lines" (the lines of the second cash-flow report), "report_cash_flow_layouts"
-// and "report_exports" (the files made by export requests).
+// Collections: "report_cash_flow_layouts" and "report_exports" (the files made by export requests).
 
 namespace {
 
@@ -102,58 +101,16 @@ QJsonObject account(qint64 id, const QString& number, const QString& name, const
                        {"tag_ids", tags},  {"category", QJsonObject{{"id", category.first}, {"name", category.second}}}};
 }
 
-QJsonObject cashFlowLine(int activity, const QString& label, const QJsonArray& accounts)
-{
-    return QJsonObject{{"activity", activity}, {"label", label}, {"accounts", accounts}};
-}
-
-QJsonObject cashFlowAccount(qint64 id, const QString& number, const QString& name, double amount)
-{
-    return QJsonObject{{"account_id", id}, {"number", number}, {"name", name}, {"amount", amount}};
-}
-
 }  // namespace
 
 void seedReports(DemoStore& store)
 {
-    if (!store.all("report_accounts").isEmpty())
+    if (!store.all("report_cash_flow_layouts").isEmpty())
         return;
-    const QList<QJsonObject> accounts{
-        account(3104, "1-10100", "Piutang Usaha", "current_assets", 62750000),
-        account(3105, "1-10200", "Persediaan Barang", "current_assets", 87300000),
-        account(3106, "1-10700", "Peralatan Kantor", "fixed_assets", 45000000),
-        account(3107, "1-10701", "Kendaraan", "fixed_assets", 210000000),
-        account(3108, "1-10800", "Investasi", "other_assets", 50000000),
-        account(3109, "1-10751", "Akumulasi Penyusutan - Kendaraan", "depreciations", -35000000),
-        account(3110, "2-20100", "Hutang Usaha", "current_liabilities", 41250000),
-        account(3111, "2-20500", "PPN Keluaran", "current_liabilities", 6100000),
-        account(3112, "2-20700", "Hutang Bank", "long_liabilities", 120000000),
-        account(3113, "3-30000", "Modal Saham", "equity", 400000000),
-        account(3114, "3-30100", "Earnings up to Last Period", "equity", 10000000),
-        // The accounts of the cash-flow lines below, with the tags the cash flow's tag filter reads.
-        account(3204, "6-60100", "Beban Gaji", "expense", 32000000, 0, {2}),
-        account(3205, "6-60200", "Beban Sewa", "expense", 12000000, 0, {2}),
-    };
-    for (const QJsonObject& a : accounts)
-        store.insert("report_accounts", a);
-
     store.insert("report_cash_flow_layouts", QJsonObject{{"id", 301}, {"template_name", "Standar"}, {"type", 1},
                                                          {"selected", true}, {"is_default", true}});
     store.insert("report_cash_flow_layouts", QJsonObject{{"id", 302}, {"template_name", "Ringkas"}, {"type", 2},
                                                          {"selected", false}, {"is_default", false}});
-
-    const QList<QJsonObject> cashFlowLines{
-        cashFlowLine(0, "Penerimaan dari pelanggan",
-                     {cashFlowAccount(3104, "1-10100", "Piutang Usaha", 150200000)}),
-        cashFlowLine(0, "Pembayaran ke pemasok", {cashFlowAccount(3110, "2-20100", "Hutang Usaha", -87400000)}),
-        cashFlowLine(0, "Pembayaran beban operasional",
-                     {cashFlowAccount(3204, "6-60100", "Beban Gaji", -32000000),
-                      cashFlowAccount(3205, "6-60200", "Beban Sewa", -12000000)}),
-        cashFlowLine(1, "Pembelian aset tetap", {cashFlowAccount(3106, "1-10700", "Peralatan Kantor", -15000000)}),
-        cashFlowLine(2, "Penerimaan pinjaman bank", {cashFlowAccount(3112, "2-20700", "Hutang Bank", 20000000)}),
-    };
-    for (const QJsonObject& line : cashFlowLines)
-        store.insert("report_cash_flow_lines", line);
 }
 
 namespace {
@@ -174,30 +131,34 @@ QList<QJsonObject> chartAccounts(const DemoStore& store, qint64 category)
     return chart;
 }
 
-// The cash and bank accounts of the chart with their balances on `until`, as Cash & Bank shows
-// them: the rows that open the current assets.
-QList<QJsonObject> cashAndBankAccounts(const DemoStore& store, const QDate& until)
-{
-    constexpr qint64 kCashAndBank = 3;
-    const QHash<qint64, double> balances = sandboxAccountBalances(store, until);
-    QList<QJsonObject> list;
-    for (const QJsonObject& a : chartAccounts(store, kCashAndBank)) {
-        const qint64 id = a["id"].toInteger();
-        const auto extra = store.find("account_balances", id);
-        list << account(id, a["number"].toString(), a["name"].toString(), "current_assets", balances.value(id),
-                        extra && extra->value("parent_id").toInteger() > 0 ? 1 : 0);
-    }
-    return list;
-}
+// The balance sheet's groups, each of the chart's categories in order (cash and bank first, as
+// Cash & Bank shows them).
+const std::pair<const char*, QList<qint64>> kBalanceSheetGroups[] = {
+    {"current_assets", {books::kCashAndBankCategory, books::kReceivableCategory, books::kOtherCurrentAssetCategory,
+                        books::kInventoryCategory}},
+    {"fixed_assets", {books::kFixedAssetCategory}},
+    {"other_assets", {books::kOtherAssetCategory}},
+    {"depreciations", {books::kDepreciationCategory}},
+    {"current_liabilities", {books::kPayableCategory, books::kCreditCardCategory, books::kOtherCurrentLiabilityCategory}},
+    {"long_liabilities", {books::kLongTermLiabilityCategory}},
+    {"equity", {books::kEquityCategory}},
+};
 
-QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group, const QDate& until = QDate())
+// The accounts of a balance sheet group with their balances.
+QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group, const QHash<qint64, double>& balances)
 {
     QList<QJsonObject> list;
-    if (group == QLatin1String("current_assets"))
-        list = cashAndBankAccounts(store, until);
-    for (const QJsonValue& value : store.all("report_accounts")) {
-        if (value["group"].toString() == group)
-            list << value.toObject();
+    for (const auto& [name, categories] : kBalanceSheetGroups) {
+        if (group != QLatin1String(name))
+            continue;
+        for (const qint64 category : categories) {
+            for (const QJsonObject& a : chartAccounts(store, category)) {
+                const qint64 id = a["id"].toInteger();
+                const auto extra = store.find("account_balances", id);
+                list << account(id, a["number"].toString(), a["name"].toString(), group, balances.value(id),
+                                extra && extra->value("parent_id").toInteger() > 0 ? 1 : 0);
+            }
+        }
     }
     return list;
 }
@@ -206,14 +167,6 @@ QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group,
 struct TagRule {
     QSet<qint64> tags;
     bool any = false;
-    // An account of the report seed by its "tag_ids".
-    bool admits(const QJsonObject& account) const
-    {
-        QSet<qint64> own;
-        for (const QJsonValue& id : account["tag_ids"].toArray())
-            own.insert(id.toInteger());
-        return admitsTags(own);
-    }
     // A stored document by its "tags".
     bool admitsDocument(const QJsonObject& document) const
     {
@@ -236,6 +189,17 @@ TagRule tagRuleOf(const httplib::Request& req)
     return TagRule{idsOf(param(req, "tag_ids")), logic == QLatin1String("1") || logic == QLatin1String("or")};
 }
 
+// The stored documents of a period that the request's tags admit, as the journal reads them.
+QList<books::Entry> entriesOfPeriod(const DemoStore& store, const Period& period, const TagRule& tags)
+{
+    QList<QJsonObject> documents;
+    for (const QJsonObject& document : journal::documentsDated(store, period.start, period.end)) {
+        if (tags.admitsDocument(document))
+            documents << document;
+    }
+    return journal::entriesOf(documents);
+}
+
 // The deepest indent shown: "account_depth" N shows indents below N; "none" shows all.
 int depthLimitOf(const httplib::Request& req)
 {
@@ -253,14 +217,11 @@ QJsonArray totalList(double value, const QString& period = QString())
 }
 
 // A report group: { "accounts": { "array": [...] }, "total": [...] }, and its sum.
-std::pair<QJsonObject, double> groupObject(const QList<QJsonObject>& accounts, const QString& period,
-                                           const TagRule& tags, int depthLimit)
+std::pair<QJsonObject, double> groupObject(const QList<QJsonObject>& accounts, const QString& period, int depthLimit)
 {
     QJsonArray rows;
     double sum = 0;
     for (const QJsonObject& a : accounts) {
-        if (!tags.admits(a))
-            continue;
         const double balance = a["balance"].toDouble();
         // Sub-accounts are part of their parent's balance.
         if (a["indent"].toInt() == 0)
@@ -286,27 +247,34 @@ void addRows(ExportFiles::Table& table, const QString& caption, const QJsonObjec
     table.rows << QStringList{QString(), "Total " + caption, group["total"][0]["balance"].toString()};
 }
 
+// The balance sheet on the period's end (today when not sent): every account of the balance
+// sheet's categories with its balance from the journal, and in the equity the earnings up to the
+// period's start (the first of January of its end's year when not sent) and the period's own,
+// which is the profit and loss's net income of the period.
 QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
 {
-    const Period period = periodOf(req);
-    const QString date = dateText(period.end.isValid() ? period.end : QDate::currentDate());
+    const Period asked = periodOf(req);
+    const QDate end = asked.end.isValid() ? asked.end : QDate::currentDate();
+    const Period period{asked.start.isValid() ? asked.start : QDate(end.year(), 1, 1), end};
+    const QString date = dateText(end);
     const int depth = depthLimitOf(req);
-    static const QStringList groups{"current_assets", "fixed_assets", "other_assets", "depreciations",
-                                    "current_liabilities", "long_liabilities", "equity"};
+    const books::Chart chart = journal::chartOf(store);
+    const QHash<qint64, double> balances = books::balancesOf(journal::totalsUntil(store, end), chart);
+    const double earlier = books::earningsOf(journal::totalsUntil(store, period.start.addDays(-1)), chart);
+    const double current = books::profitAndLossOf(entriesOfPeriod(store, period, TagRule{}), chart).netIncome();
     QJsonObject answer;
     double assets = 0;
     double liabilities = 0;
     double equity = 0;
-    for (const QString& group : groups) {
-        QList<QJsonObject> accounts = accountsOfGroup(store, group, period.end);
+    for (const auto& [name, categories] : kBalanceSheetGroups) {
+        const QString group = QLatin1String(name);
+        QList<QJsonObject> accounts = accountsOfGroup(store, group, balances);
         if (group == QLatin1String("equity")) {
-            // What balances the sheet is this period's earnings.
-            double known = 0;
-            for (const QJsonObject& a : accounts)
-                known += a["balance"].toDouble();
-            accounts << account(3115, "3-30200", "Current Period Earnings", "equity", assets - liabilities - known);
+            // Worked out, not posted: rows without a number of the chart.
+            accounts << account(3114, QString(), "Earnings up to Last Period", "equity", earlier);
+            accounts << account(3115, QString(), "Current Period Earnings", "equity", current);
         }
-        const auto [object, sum] = groupObject(accounts, date, TagRule{}, depth);
+        const auto [object, sum] = groupObject(accounts, date, depth);
         answer.insert(group, object);
         if (group.endsWith(QLatin1String("assets")) || group == QLatin1String("depreciations"))
             assets += sum;
@@ -335,19 +303,8 @@ QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, E
     const TagRule tags = tagRuleOf(req);
     const int depth = depthLimitOf(req);
 
-    QList<QJsonObject> documents;
-    for (const QJsonValue& value : store.all("documents")) {
-        if (tags.admitsDocument(value.toObject()))
-            documents << value.toObject();
-    }
-    QHash<qint64, QJsonObject> products;
-    for (const QJsonValue& value : store.all("products"))
-        products.insert(value["id"].toInteger(), value.toObject());
-    QHash<qint64, qint64> categories;
-    for (const QJsonValue& value : store.all("accounts"))
-        categories.insert(value["id"].toInteger(), value["category"]["id"].toInteger());
     const books::ProfitAndLoss figures =
-        books::profitAndLoss(documents, products, categories, books::Period{period.start, period.end});
+        books::profitAndLossOf(entriesOfPeriod(store, period, tags), journal::chartOf(store));
 
     // A group's rows: the chart's accounts of its category in number order.
     const auto group = [&](qint64 category, double total) {
@@ -360,7 +317,7 @@ QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, E
             row.insert("category", a["category"]);
             rows << row;
         }
-        QJsonObject object = groupObject(rows, date, TagRule{}, depth).first;
+        QJsonObject object = groupObject(rows, date, depth).first;
         object.insert("total", totalList(total, date));
         return object;
     };
@@ -397,39 +354,32 @@ QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, E
     return answer;
 }
 
-// What the cash and bank accounts hold at the period's end (the roots of Cash & Bank, as the
-// balance sheet shows them): the cash flow's closing balance, its opening one that less the
-// period's movement.
-double closingCash(const DemoStore& store, const Period& period)
+// The cash flow of the period's documents (with the request's tags): the opening balance is what
+// the cash and bank accounts held at the period's start, each movement stands under the account
+// on its other side.
+books::CashFlow cashFlowOf(const DemoStore& store, const Period& period, const TagRule& tags, const books::Chart& chart)
 {
-    double total = 0;
-    for (const QJsonObject& a : cashAndBankAccounts(store, period.end)) {
-        if (a["indent"].toInt() == 0)
-            total += a["balance"].toDouble();
-    }
-    return total;
+    const double opening =
+        period.start.isValid()
+            ? books::cashOf(books::balancesOf(journal::totalsUntil(store, period.start.addDays(-1)), chart), chart)
+            : 0;
+    return books::cashFlowOf(entriesOfPeriod(store, period, tags), opening, chart);
 }
 
-// The money the stored documents dated in the period moved in and out of cash and bank accounts.
-double documentCashMovement(const DemoStore& store, const Period& period)
+// The accounts on the other side of the period's cash movements, in number order, with their
+// movement.
+QList<std::pair<QJsonObject, double>> cashFlowAccounts(const DemoStore& store, const books::CashFlow& flow)
 {
-    QSet<qint64> cashAccounts;
-    for (const QJsonObject& a : cashAndBankAccounts(store, QDate()))
-        cashAccounts.insert(a["id"].toInteger());
-    double movement = 0;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QDate date = dateOfText(value["transaction_date"].toString());
-        if (!date.isValid() || !period.contains(date))
-            continue;
-        for (const books::Movement& m : books::movementsOf(value.toObject())) {
-            if (cashAccounts.contains(m.account))
-                movement += m.amount;
-        }
+    QList<std::pair<QJsonObject, double>> accounts;
+    for (auto it = flow.byAccount.begin(); it != flow.byAccount.end(); ++it) {
+        const auto stored = store.find("accounts", it.key());
+        accounts.append({stored ? *stored : QJsonObject{{"id", it.key()}}, it.value()});
     }
-    return movement;
+    std::sort(accounts.begin(), accounts.end(), [](const auto& a, const auto& b) {
+        return a.first["number"].toString() < b.first["number"].toString();
+    });
+    return accounts;
 }
-
-const char* const kDocumentCashLabel = "Transaksi kas & bank";
 
 QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
 {
@@ -442,43 +392,27 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
     double incomeSum = 0;
     double expenseSum = 0;
     double otherSum = 0;
-    for (const QJsonValue& value : store.all("report_cash_flow_lines")) {
-        for (const QJsonValue& a : value["accounts"].toArray()) {
-            const auto stored = store.find("report_accounts", a["account_id"].toInteger());
-            if (stored && !tags.admits(*stored))
-                continue;
-            const double amount = a["amount"].toDouble();
-            const QJsonObject row{{"account", QJsonObject{{"id", a["account_id"]},
-                                                          {"account_name", a["name"]},
-                                                          {"account_number", a["number"]},
-                                                          {"indent", 0},
-                                                          {"category", stored ? (*stored)["category"] : QJsonValue()},
-                                                          {"balance", totalList(amount, date)}}}};
-            if (value["activity"].toInt() != 0) {
-                other.append(row);
-                otherSum += amount;
-            } else if (amount >= 0) {
-                income.append(row);
-                incomeSum += amount;
-            } else {
-                expense.append(row);
-                expenseSum += amount;
-            }
+    const books::CashFlow flow = cashFlowOf(store, period, tags, journal::chartOf(store));
+    for (const auto& [a, amount] : cashFlowAccounts(store, flow)) {
+        const QJsonObject row{{"account", QJsonObject{{"id", a["id"]},
+                                                      {"account_name", a["name"]},
+                                                      {"account_number", a["number"]},
+                                                      {"indent", 0},
+                                                      {"category", a["category"]},
+                                                      {"balance", totalList(amount, date)}}}};
+        if (books::activityOf(a["category"]["id"].toInteger()) != books::Activity::Operating) {
+            other.append(row);
+            otherSum += amount;
+        } else if (amount >= 0) {
+            income.append(row);
+            incomeSum += amount;
+        } else {
+            expense.append(row);
+            expenseSum += amount;
         }
     }
-    // What the documents of the period moved through cash and bank, one operating row.
-    if (const double moved = documentCashMovement(store, period); moved != 0) {
-        const QJsonObject row{{"account", QJsonObject{{"id", 0},
-                                                      {"account_name", kDocumentCashLabel},
-                                                      {"account_number", ""},
-                                                      {"indent", 0},
-                                                      {"category", QJsonValue()},
-                                                      {"balance", totalList(moved, date)}}}};
-        (moved > 0 ? income : expense).append(row);
-        (moved > 0 ? incomeSum : expenseSum) += moved;
-    }
-    const double movement = incomeSum + expenseSum + otherSum;
-    const double closing = closingCash(store, period);
+    const double movement = flow.movement;
+    const double opening = flow.opening;
     const QJsonObject answer{
         {"header", QJsonObject{{"start_date", date}, {"currency", "Rp"}}},
         {"operating_activities", QJsonObject{{"income", income},
@@ -488,8 +422,8 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
                                              {"total_operating_activities", totalList(incomeSum + expenseSum)}}},
         {"non_operating_activities",
          QJsonObject{{"other", other}, {"total_non_operating_activities", totalList(otherSum)}}},
-        {"summary", QJsonObject{{"opening_balance", totalList(closing - movement)},
-                                {"closing_balance", totalList(closing)},
+        {"summary", QJsonObject{{"opening_balance", totalList(opening)},
+                                {"closing_balance", totalList(flow.closing())},
                                 {"net_cash_movement", totalList(movement)},
                                 {"net_bank_revaluation", totalList(0)}}},
         {"net_cash_movement", totalList(movement)},
@@ -517,9 +451,7 @@ QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req
     const Period period = periodOf(req);
     const QString kindText = param(req, "transaction_type_id");
     const qint64 kind = kindText.isEmpty() ? books::kSalesInvoice : kindText.toLongLong();
-    QList<QJsonObject> documents;
-    for (const QJsonValue& value : store.all("documents"))
-        documents << value.toObject();
+    const QList<QJsonObject> documents = journal::documentsDated(store, period.start, period.end);
     const books::SalesByCustomer sales = books::salesByCustomer(
         documents, kinds.contains(kind) ? kind : 0, idsOf(param(req, "person_id")), books::Period{period.start, period.end});
 
@@ -579,25 +511,31 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
     const TagRule tags = tagRuleOf(req);
     static const QStringList activityLabels{"Arus kas dari aktivitas operasional", "Arus kas dari aktivitas investasi",
                                             "Arus kas dari aktivitas pendanaan"};
+    const books::CashFlow flow = cashFlowOf(store, period, tags, journal::chartOf(store));
+    const QList<std::pair<QJsonObject, double>> moved = cashFlowAccounts(store, flow);
     QJsonArray activities;
-    double movement = 0;
     if (table)
         table->title = "Cash Flow (" + layout["template_name"].toString() + ") " + period.reportDate();
     for (int activity = 0; activity < activityLabels.size(); ++activity) {
+        // One line a category of the accounts on the other side, in the order they come.
+        QList<qint64> categories;
+        for (const auto& [a, amount] : moved) {
+            const qint64 category = a["category"]["id"].toInteger();
+            if (int(books::activityOf(category)) == activity && !categories.contains(category))
+                categories << category;
+        }
         QJsonArray lines;
         double activityTotal = 0;
-        for (const QJsonValue& value : store.all("report_cash_flow_lines")) {
-            if (value["activity"].toInt() != activity)
-                continue;
+        for (const qint64 category : categories) {
             QJsonArray accounts;
             double lineTotal = 0;
-            for (const QJsonValue& a : value["accounts"].toArray()) {
-                const auto stored = store.find("report_accounts", a["account_id"].toInteger());
-                if (stored && !tags.admits(*stored))
+            QString label;
+            for (const auto& [a, amount] : moved) {
+                if (a["category"]["id"].toInteger() != category)
                     continue;
-                const double amount = a["amount"].toDouble();
+                label = a["category"]["name"].toString();
                 lineTotal += amount;
-                accounts.append(QJsonObject{{"id", a["account_id"]},
+                accounts.append(QJsonObject{{"id", a["id"]},
                                             {"name", a["name"]},
                                             {"number", a["number"]},
                                             {"balance", QJsonArray{amountText(amount)}},
@@ -610,23 +548,11 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
                                      {"balance", QJsonArray{amountText(lineTotal)}},
                                      {"data", QJsonArray()},
                                      {"group", "line"},
-                                     {"label", value["label"]},
+                                     {"label", label},
                                      {"account", compact && !showAccount ? QJsonArray() : accounts}});
             if (table)
-                table->rows << QStringList{QString(), value["label"].toString(), amountText(lineTotal)};
+                table->rows << QStringList{QString(), label, amountText(lineTotal)};
         }
-        if (const double moved = activity == 0 ? documentCashMovement(store, period) : 0; moved != 0) {
-            activityTotal += moved;
-            lines.append(QJsonObject{{"type", 2},
-                                     {"balance", QJsonArray{amountText(moved)}},
-                                     {"data", QJsonArray()},
-                                     {"group", "line"},
-                                     {"label", kDocumentCashLabel},
-                                     {"account", QJsonArray()}});
-            if (table)
-                table->rows << QStringList{QString(), kDocumentCashLabel, amountText(moved)};
-        }
-        movement += activityTotal;
         activities.append(QJsonObject{{"type", 1},
                                       {"balance", QJsonArray{amountText(activityTotal)}},
                                       {"data", lines},
@@ -634,9 +560,9 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
                                       {"label", activityLabels.at(activity)},
                                       {"account", QJsonArray()}});
     }
+    const double movement = flow.movement;
     if (table)
         table->rows << QStringList{QString(), "Net Cash Movement", amountText(movement)};
-    const double closing = closingCash(store, period);
     return QJsonObject{
         {"id", 77},
         {"header", QJsonObject{{"currency", "Rp"}, {"company_name", "PT Lekora Demo"}}},
@@ -647,8 +573,8 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
         {"summary", QJsonArray{QJsonObject{{"period", period.reportDate()},
                                            {"net_cash_movement", summaryBalance(movement)},
                                            {"net_bank_revaluation", summaryBalance(0)},
-                                           {"closing_balance", summaryBalance(closing)},
-                                           {"opening_balance", summaryBalance(closing - movement)}}}},
+                                           {"closing_balance", summaryBalance(flow.closing())},
+                                           {"opening_balance", summaryBalance(flow.opening)}}}},
         {"data", activities},
     };
 }

@@ -3,6 +3,7 @@
 #include "approval_routes.h"
 #include "book_rules.h"
 #include "books.h"
+#include "journal_store.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
@@ -536,39 +537,10 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("_links", links);
     books::writeTotals(document, books::totalsOf(document));
     // What this document alone makes of its balance due and status; the store's payments settle
-    // it once it is stored (settleStore).
+    // it once it is stored (journal::save).
     QList<QJsonObject> alone{document};
     books::settle(alone);
     return alone.first();
-}
-
-// Every stored document's balance due and status from the payments and invoices stored with it,
-// with `saved` (when given) stored in its place first; the others change before it is stored, so
-// that whoever sees it sees the figures it moved. Answers the stored form of `saved`.
-std::optional<QJsonObject> settleStore(DemoStore& store, const std::optional<QJsonObject>& saved = std::nullopt)
-{
-    QList<QJsonObject> documents;
-    qsizetype savedAt = -1;
-    for (const QJsonValue& value : store.all("documents")) {
-        documents.append(value.toObject());
-        if (saved && documents.last()["id"] == (*saved)["id"]) {
-            savedAt = documents.size() - 1;
-            documents.last() = *saved;
-        }
-    }
-    if (saved && savedAt < 0) {
-        documents.append(*saved);
-        savedAt = documents.size() - 1;
-    }
-    const QList<QJsonObject> before = documents;
-    books::settle(documents);
-    for (qsizetype i = 0; i < documents.size(); ++i) {
-        if (i != savedAt && documents.at(i) != before.at(i))
-            store.insert("documents", documents.at(i));
-    }
-    if (savedAt < 0)
-        return std::nullopt;
-    return store.insert("documents", documents.at(savedAt));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,6 +592,86 @@ void seedOne(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body, 
     QList<QJsonObject> alone{document};
     books::settle(alone);
     store.insert("documents", alone.first());
+}
+
+// The main bank account's last twelve days: two documents a day (enough for three pages of its
+// register), receipts to the sales and service income and payments of the running costs.
+void seedBankHistory(DemoStore& store)
+{
+    constexpr qint64 kBca = 103;
+    const qint64 incomes[] = {catalogue::kAccountSales, catalogue::kAccountServices};
+    const qint64 costs[] = {10, 232, 233, 235, 237};
+    for (int i = 0; i < 24; ++i) {
+        const double amount = 150000.0 * double((i * 7 + 3) % 23 + 1);
+        const QString date = daysFromToday(-(i / 2));
+        if (i % 3 == 0) {
+            seedOne(store, 3711 + i, books::kBankDeposit,
+                    QJsonObject{{"transaction_no", QString("BD/%1").arg(2 + i, 5, 10, QChar('0'))},
+                                {"transaction_date", date}, {"deposit_to_id", kBca}, {"memo", "Setoran penjualan"},
+                                {"transaction_account_lines_attributes",
+                                 QJsonArray{QJsonObject{{"account_id", incomes[i % 2]}, {"credit", amount},
+                                                        {"description", "Penjualan tunai"}}}}});
+        } else {
+            seedOne(store, 3711 + i, books::kBankWithdrawal,
+                    QJsonObject{{"transaction_no", QString("BW/%1").arg(2 + i, 5, 10, QChar('0'))},
+                                {"transaction_date", date}, {"refund_from_id", kBca}, {"memo", "Biaya operasional"},
+                                {"transaction_account_lines_attributes",
+                                 QJsonArray{QJsonObject{{"account_id", costs[i % 5]}, {"debit", amount / 4},
+                                                        {"description", "Biaya operasional"}}}}});
+        }
+    }
+}
+
+// The documents of the contacts added for paging that have a history of their own: Agus
+// Prasetyo's invoice paid in part, Sentosa Bahan Baku's invoice paid in part and its open order.
+void seedContactHistory(DemoStore& store)
+{
+    seedOne(store, 3801, books::kSalesInvoice,
+            merged(linesBody({{8, 4, 175000}}),
+                   QJsonObject{{"person_id", 208}, {"transaction_no", "INV/00017"}, {"transaction_date", "08/03/2024"},
+                               {"due_date", "07/04/2024"}, {"term_id", 3}}));
+    seedOne(store, 3802, books::kReceivePayment,
+            QJsonObject{{"person_id", 208}, {"transaction_no", "RP/00006"}, {"transaction_date", "08/03/2024"},
+                        {"deposit_to_id", 1},
+                        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3801}, {"amount", 250000}}}}});
+    seedOne(store, 3803, books::kPurchaseInvoice,
+            merged(linesBody({{4, 120, 15000}}),
+                   QJsonObject{{"person_id", 225}, {"transaction_no", "PI/00005"}, {"transaction_date", "15/02/2024"},
+                               {"due_date", "16/03/2024"}, {"term_id", 3}, {"warehouse_id", 1}}));
+    seedOne(store, 3804, books::kPurchasePayment,
+            QJsonObject{{"person_id", 225}, {"transaction_no", "PP/00002"}, {"transaction_date", "20/02/2024"},
+                        {"refund_from_id", 104},
+                        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3803}, {"amount", 600000}}}}});
+    seedOne(store, 3805, books::kPurchaseOrder,
+            merged(linesBody({{6, 38, 25000}}),
+                   QJsonObject{{"person_id", 225}, {"transaction_no", "PO/00001"}, {"transaction_date", "01/03/2024"},
+                               {"due_date", "31/03/2024"}, {"term_id", 3}, {"warehouse_id", 1}}));
+}
+
+// What the company held when it started keeping its books here: one journal entry of the
+// opening balances, the difference to the retained earnings.
+void seedOpeningBalances(DemoStore& store)
+{
+    const std::pair<qint64, double> balances[] = {
+        {1, 12500000},     {103, 45250000},  {104, 18000000}, {105, 2000000},   {121, 500000},
+        {catalogue::kAccountInputTax, 330000}, {catalogue::kAccountInventory, 25000000}, {141, 8000000},
+        {151, -1000000},   {171, -3150000},  {172, -850000},  {catalogue::kAccountOutputTax, -990000},
+        {185, -50000000},  {191, -50000000},
+    };
+    QJsonArray lines;
+    double sum = 0;
+    for (const auto& [account, amount] : balances) {
+        lines.append(QJsonObject{{"account_id", account},
+                                 {amount > 0 ? "debit" : "credit", std::fabs(amount)},
+                                 {"description", "Saldo awal"}});
+        sum += amount;
+    }
+    lines.append(QJsonObject{{"account_id", catalogue::kAccountRetainedEarnings},
+                             {sum > 0 ? "credit" : "debit", std::fabs(sum)},
+                             {"description", "Saldo awal"}});
+    seedOne(store, 3901, books::kJournalEntry,
+            QJsonObject{{"transaction_no", "JE/00001"}, {"transaction_date", "01/12/2023"}, {"memo", "Saldo awal"},
+                        {"transaction_account_lines_attributes", lines}});
 }
 
 void seedTransactions(DemoStore& store)
@@ -751,46 +803,10 @@ void seedTransactions(DemoStore& store)
     seedOne(store, 3703, 7,
             QJsonObject{{"transaction_no", "BW/00001"}, {"transaction_date", daysFromToday(-4)}, {"refund_from_id", 2},
                         {"transaction_account_lines_attributes", accountLines(10, 300000, "Tarik tunai untuk listrik")}});
-    settleStore(store);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The bank documents behind the accounts' register rows
-
-// The registers list deposits, transfers and withdrawals that the seed does not keep whole; a
-// row's document is built from the row when it is read, so that a register row opens its detail.
-std::optional<QJsonObject> registerDocumentOf(DemoStore& store, const Kind& kind, qint64 id)
-{
-    if (kind.code < 5 || kind.code > 7)
-        return std::nullopt;
-    const auto row = store.find("account_transactions", id);
-    if (!row || (*row)["transaction_type_id"].toInteger() != kind.code)
-        return std::nullopt;
-    const qint64 account = (*row)["account_id"].toInteger();
-    const double amount = std::max((*row)["debit"].toDouble(), (*row)["credit"].toDouble());
-    QJsonObject body{{"transaction_no", (*row)["transaction_no"]},
-                     {"transaction_date", (*row)["transaction_date"]},
-                     {"memo", (*row)["memo"]}};
-    const QJsonArray line{QJsonObject{{"account_id", kind.code == 5 ? 7 : 10},
-                                      {kind.code == 5 ? "credit" : "debit", amount},
-                                      {"description", (*row)["memo"]}}};
-    if (kind.code == 5) {
-        body.insert("deposit_to_id", account);
-        body.insert("transaction_account_lines_attributes", line);
-    } else if (kind.code == 7) {
-        body.insert("refund_from_id", account);
-        body.insert("transaction_account_lines_attributes", line);
-    } else {
-        body.insert("refund_from_id", account);
-        body.insert("deposit_to_id", account == 1 ? 2 : 1);
-        body.insert("transfer_amount", amount);
-    }
-    QStringList problems;
-    QJsonObject document = buildDocument(store, kind, body, QJsonObject{{"id", id}}, problems);
-    if (!problems.isEmpty())
-        return std::nullopt;
-    document.insert("id", id);
-    return document;
+    seedBankHistory(store);
+    seedContactHistory(store);
+    seedOpeningBalances(store);
+    journal::rebuild(store);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -855,6 +871,7 @@ void seedTodaysSale(SandboxServer& server)
     seedOne(server.store(), 3106, 1,
             merged(linesBody({{1, 10, 65000}, {3, 20, 12000}}),
                    QJsonObject{{"person_id", 203}, {"transaction_no", "INV/00032"}, {"transaction_date", today()}}));
+    journal::rebuild(server.store());
 }
 
 void registerTransactionRoutes(SandboxServer& server)
@@ -867,7 +884,10 @@ void registerTransactionRoutes(SandboxServer& server)
     server.route("GET", R"(v1/overview/(purchases|sales|expenses)/?)", [&store](const httplib::Request& req, httplib::Response& res) {
         const std::string which = req.matches[1].str();
         const auto ofType = [&store](qint64 type, const std::function<bool(const QJsonObject&)>& keep) {
-            return documentsWhere(store, [type, keep](const QJsonObject& d) { return d["_type"].toInteger() == type && keep(d); });
+            // A draft waiting for its approval counts in no figure.
+            return documentsWhere(store, [type, keep](const QJsonObject& d) {
+                return d["_type"].toInteger() == type && !books::isDraft(d) && keep(d);
+            });
         };
         const auto statusIs = [](const QList<qint64>& codes) {
             return [codes](const QJsonObject& d) { return codes.contains(d["transaction_status"].toObject()["id"].toInteger()); };
@@ -956,8 +976,7 @@ void registerTransactionRoutes(SandboxServer& server)
             QJsonObject{{"_approved", true},
                         {"transaction_status", statusJson(1)},
                         {"updated_at", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")}});
-        settleStore(store);
-        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*store.find("documents", (*approved)["id"].toInteger()))}});
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(journal::save(store, *approved, document))}});
     };
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve_rule_based)", approve);
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve)", approve);
@@ -992,9 +1011,7 @@ void registerTransactionRoutes(SandboxServer& server)
     // --- Detail, PDF, share link ---------------------------------------------------------------
     server.route("GET", "v1/" + words + R"(/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
-        auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
-        if (!document)
-            document = registerDocumentOf(store, *kind, request_reading::pathID(req, 2));
+        const auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
             return notFound(res, kind->name);
         QJsonObject detail = publicForm(*document);
@@ -1133,7 +1150,7 @@ void registerTransactionRoutes(SandboxServer& server)
                 document.insert("_quote_id", quoteID);
             }
         }
-        document = *settleStore(store, document);
+        document = journal::save(store, document, existing);
         SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(document)}}, existing ? 200 : 201);
     };
     server.route("POST", "v1/" + words, save);
@@ -1146,8 +1163,7 @@ void registerTransactionRoutes(SandboxServer& server)
             return notFound(res, kind->name);
         if (const auto refusal = book_rules::documentDeleteRefusal(store, *document))
             return invalid(res, {*refusal});
-        store.remove("documents", (*document)["id"].toInteger());
-        settleStore(store);
+        journal::remove(store, *document);
         SandboxServer::sendJson(res, QJsonObject{{"message", QString("%1 deleted").arg(kind->name)}});
     });
 

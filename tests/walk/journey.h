@@ -26,6 +26,8 @@
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/login/login_sso_controller.h"
 #include "screens/pickers/customer_list_view_controller.h"
+#include "screens/reports/detail/cells/report_detail_cells.h"
+#include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/menu/reports_controller.h"
 #include "screens/reports/sales_customer/cells/report_list_table_cell.h"
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
@@ -569,6 +571,53 @@ protected:
             return nullptr;
         }
         return accounts;
+    }
+
+    // The report menu, past its tour on the first visit; null (with the failure noted) without it.
+    static ReportsController* openReportMenu()
+    {
+        openSection(QStringLiteral("Reports"));
+        if (waitForScreen<TourCustomerReport1Controller>(3000))
+            walkCustomerReportTour();
+        auto* menu = waitForScreen<ReportsController>();
+        if (!menu || !waitFor([] { return walk::shownLabel(QStringLiteral("Balance Sheet")) != nullptr; })) {
+            ADD_FAILURE() << "no report menu\n" << where();
+            return nullptr;
+        }
+        return menu;
+    }
+
+    // The figure of the row of the account numbered `number` on the report `title` ("Balance
+    // Sheet", "Profit & Loss") as the app opens it from the menu, the rows scrolled to in turn;
+    // back to the menu after.
+    static QString reportFigure(const QString& title, const QString& number, const QString& pictureName)
+    {
+        if (!openReportMenu())
+            return QString();
+        click(walk::shownLabel(title));
+        auto* report = waitForScreen<ReportDetailController>();
+        QString figure;
+        const bool found = report && waitFor([&] {
+            platform::ui::TableView* table = report->tableView();
+            for (int section = 0; figure.isEmpty() && section < table->numberOfSections(); ++section) {
+                for (int row = 0; figure.isEmpty() && row < table->numberOfRowsInSection(section); ++row) {
+                    const auto path = platform::ui::IndexPath::forRow(row, section);
+                    table->scrollToRow(path);
+                    auto* cell = qobject_cast<ReportDetailTableCell*>(table->cellForRowAtIndexPath(path));
+                    if (cell && cell->titleLabel()->text().contains(number) && walk::reachable(cell->valueLabel()))
+                        figure = cell->valueLabel()->text();
+                }
+            }
+            return !figure.isEmpty();
+        });
+        if (!found) {
+            ADD_FAILURE() << "no row of " << number.toStdString() << " on " << title.toStdString() << "\n" << where();
+            return QString();
+        }
+        picture(pictureName);
+        click(shown<QWidget>(QStringLiteral("backButton")));
+        waitFor([] { return walk::Journey::topScreen<ReportsController>() != nullptr; });
+        return figure;
     }
 
     // The balance the accounts tab shows on the row of the first-level account `name`; empty

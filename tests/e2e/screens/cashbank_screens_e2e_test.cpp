@@ -150,7 +150,7 @@ TEST_F(CashBankScreensE2E, ARegisterPageOfRowsThatCannotBeReadIsAFailureWithRetr
         ASSERT_TRUE(failure->hasAction()) << c.name;
         sandbox.clearRequests();
         QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
-        ASSERT_TRUE(settle([&] { return registerScreen->currentListTransaction().size() == 10; })) << c.name;
+        ASSERT_TRUE(settle([&] { return registerScreen->currentListTransaction().size() == 5; })) << c.name;  // Kas's five postings
         EXPECT_EQ(accountPaths(), QStringList{signedInPath(QStringLiteral("internal/accounts/1/transactions"))}) << c.name;
         EXPECT_TRUE(!failure || !failure->isVisible()) << c.name;
     }

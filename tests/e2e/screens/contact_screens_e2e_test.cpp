@@ -154,9 +154,11 @@ TEST_F(ContactScreensE2E, AVendorOpensWithItsDocumentsAndADeletedContactLeavesTh
     EXPECT_FALSE(detail->hideVendorTransaction());
     detail->clickOnTransactionButton();
     ASSERT_TRUE(settle([&] {
-        return detail->contactDetailTransaction() && detail->contactDetailTransaction()->tableView()->numberOfSections() == 1;
+        return detail->contactDetailTransaction() && detail->contactDetailTransaction()->tableView()->numberOfSections() == 3;
     }));
-    EXPECT_EQ(detail->contact()->arrTransactionDate, QStringList{"Jan, 02 2024"});
+    // The vendor's stored documents by date, newest first: the invoice and the delivery, the
+    // payment, the order.
+    EXPECT_EQ(detail->contact()->arrTransactionDate.join(" | ").toStdString(), "Jan, 02 2024 | Des, 29 2023 | Des, 28 2023");  // in the app's language
     EXPECT_EQ(requestsTo("internal/persons/205/vendor_transactions"),
               (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "internal/persons/205/vendor_transactions"}, {"query", QJsonObject()}}}));
     // The list's detail request, then the screen's own reload.

@@ -323,7 +323,7 @@ TEST_F(FormSavesE2E, SalesInvoiceOrderAndQuoteAndAnEditOfTheInvoice)
             {
                 "description": "",
                 "discount": 0,
-                "id": 905101,
+                "id": 908101,
                 "line_tax_id": null,
                 "product_id": 1,
                 "quantity": 2,
@@ -522,7 +522,7 @@ TEST_F(FormSavesE2E, ExpensePaidAtOnceAndItsEdit)
                 "account_id": 10,
                 "debit": 450000,
                 "description": "Listrik Maret",
-                "id": 905101,
+                "id": 908101,
                 "line_tax_id": null
             }
         ],
@@ -627,7 +627,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "description": "",
                 "discount": 0,
-                "id": 905101,
+                "id": 908101,
                 "line_tax_id": null,
                 "product_id": 1,
                 "quantity": 4,
@@ -683,7 +683,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "description": "",
                 "discount": 0,
-                "id": 905201,
+                "id": 908201,
                 "line_tax_id": null,
                 "product_id": 1,
                 "quantity": 4,

@@ -81,7 +81,10 @@ TEST_F(ProductDetailViewE2E, AProductIsReadWithItsDocumentsAndItsStockPerWarehou
 // empty labels shown as if they had been read; its edit and delete are not offered.
 TEST_F(ProductDetailViewE2E, ADetailAnswerWithoutItsProductIsAFailureNotAnEmptyPage)
 {
-    sandbox.fault(QJsonObject{{"path", "v1/products/1"}, {"status", 200}, {"body", R"({"product": null})"}});
+    // The detail and the register ("v1/products/1/transaction_info") are asked for at once and a
+    // fault's path is matched as part of the request's: each gets one, whichever comes first.
+    for (int i = 0; i < 2; ++i)
+        sandbox.fault(QJsonObject{{"path", "v1/products/1"}, {"status", 200}, {"body", R"({"product": null})"}});
     ProductDetailViewController* detail = openProduct(1);
     platform::ui::Toast* toast = nullptr;
     ASSERT_TRUE(settle([&] {

@@ -44,7 +44,7 @@ TEST_F(TransactionListScreensE2E, SalesInvoicesPageByTenAndSearchOnTheirOwn)
     EXPECT_TRUE(list->tableview()->isLoadMoreEnabled());
 
     list->tableview()->triggerLoadMore();
-    ASSERT_TRUE(settle([&] { return list->normal().transactions.size() == 16; }));
+    ASSERT_TRUE(settle([&] { return list->normal().transactions.size() == 17; }));
     EXPECT_TRUE(list->normal().isShowEndOfPage());
     EXPECT_FALSE(list->tableview()->isLoadMoreEnabled());
     // Newest date first.
@@ -57,7 +57,7 @@ TEST_F(TransactionListScreensE2E, SalesInvoicesPageByTenAndSearchOnTheirOwn)
     for (const auto& document : list->search().transactions)
         EXPECT_TRUE(document->transactionNo.startsWith(QStringLiteral("INV/0002"))) << document->transactionNo.toStdString();
     list->transactionDidFinishSearching();
-    EXPECT_EQ(list->normal().transactions.size(), 16);
+    EXPECT_EQ(list->normal().transactions.size(), 17);
 
     const char* path = "v1/sales_invoices/minified_data/";
     EXPECT_EQ(requestsTo(QStringLiteral("v1/sales_invoices")),

@@ -99,15 +99,18 @@ TEST_P(AccountEndpointsE2E, AnswersReadIntoTheCashAndBankRecords)
     // The overview: the cash figure sums the cash and bank roots, counting their register rows.
     const NetworkOutcome overview = get(AccountService::overviewCashBank());
     const auto record = AccountOverview::initWithDictionary(overview.answer["overview"].toObject());
-    // The opening balances of Kas, Rekening Bank and Kas Kecil (77.750.000) with what the seeded
-    // payments, expense, deposit and withdrawal moved in and out of them (1.030.000 on balance).
-    EXPECT_EQ(record->cashBalance->totalStr, "Rp. 78.780.000,00");
-    EXPECT_DOUBLE_EQ(record->cashBalance->total.toDouble(), 78780000.0);
-    EXPECT_EQ(record->cashBalance->count, 52);  // 43 seeded register rows and 9 of the seeded documents
+    // The opening balances of Kas, Rekening Bank and Kas Kecil (77.750.000, the seed's journal
+    // entry JE/00001) with what the seeded payments, expense, deposits, transfer and withdrawals
+    // moved in and out of them (11.555.000 on balance).
+    EXPECT_EQ(record->cashBalance->totalStr, "Rp. 89.305.000,00");
+    EXPECT_DOUBLE_EQ(record->cashBalance->total.toDouble(), 89305000.0);
+    EXPECT_EQ(record->cashBalance->count, 39);  // the rows of the documents posting to them
     EXPECT_EQ(record->cashBalance->name, "Saldo kas");  // the request's language
     EXPECT_EQ(record->creditCardBalance->totalStr, "Rp. 4.000.000,00");
-    EXPECT_EQ(record->receivableNext30Days->count, 3);
-    EXPECT_DOUBLE_EQ(record->payableNext30Days->total.toDouble(), 4600000.0);
+    EXPECT_EQ(record->receivableNext30Days->count, 19);
+    // PI/00004 and PI/00005 (1.080.000 and 1.800.000) less the payments PP/00001, PP/00002 and
+    // PP/00003 (100.000, 600.000, 150.000).
+    EXPECT_DOUBLE_EQ(record->payableNext30Days->total.toDouble(), 2030000.0);
 
     // The cash and bank tree: the bank accounts below their parent, in number order.
     const qint64 cashBank = qint64(AccountCategoryEnum::cashBank);
@@ -116,7 +119,8 @@ TEST_P(AccountEndpointsE2E, AnswersReadIntoTheCashAndBankRecords)
     EXPECT_EQ(names(roots), (QStringList{"Kas", "Rekening Bank", "Kas Kecil"}));
     ASSERT_EQ(roots.size(), 3);
     EXPECT_EQ(names(roots[1]->children), (QStringList{"Bank BCA", "Bank Mandiri"}));
-    EXPECT_EQ(roots[1]->children[0]->total->balance, "Rp. 45.250.000,00");
+    // Its opening 45.250.000 with its last twelve days' deposits and withdrawals.
+    EXPECT_EQ(roots[1]->children[0]->total->balance, "Rp. 56.125.000,00");
     EXPECT_EQ(roots[1]->children[0]->category->ID, 3);
     EXPECT_EQ(roots[1]->children[0]->type, cashBank);
 
@@ -139,7 +143,7 @@ TEST_P(AccountEndpointsE2E, RegisterPagesComeNewestFirst)
         ASSERT_EQ(outcome.successes, 1);
         const QJsonObject accounts = outcome.answer["accounts"].toObject();
         EXPECT_EQ(accounts["number"].toString(), "1-10003");
-        EXPECT_EQ(accounts["balance_string"].toString(), "Rp. 45.250.000,00");
+        EXPECT_EQ(accounts["balance_string"].toString(), "Rp. 56.125.000,00");
         EXPECT_EQ(accounts["total_pages"].toInt(), 3);
         EXPECT_EQ(accounts["current_page"].toInt(), c.page);
         const QJsonArray rows = accounts["transactions"].toArray();
@@ -186,7 +190,7 @@ TEST_P(AccountEndpointsE2E, OlderLayerReadsTheSameAnswersItsOwnWay)
             o.failure());
     });
     ASSERT_TRUE(overview.overview);
-    EXPECT_EQ(overview.overview->cashBalance->totalStr, "Rp. 78.780.000,00");
+    EXPECT_EQ(overview.overview->cashBalance->totalStr, "Rp. 89.305.000,00");
     QJsonObject request = onlyRequest();
     EXPECT_EQ(request["target"].toString(), signedInPath("v1/overview/registers/"));
     expectSignedInHeaders(request["headers"].toObject());
@@ -233,7 +237,7 @@ TEST_P(AccountEndpointsE2E, OlderRegisterPagesFillTheGivenAccount)
     EXPECT_EQ(first.currentPage, 1);
     EXPECT_EQ(account->number, "1-10003");
     ASSERT_TRUE(account->total);
-    EXPECT_EQ(account->total->balance, "Rp. 45.250.000,00");
+    EXPECT_EQ(account->total->balance, "Rp. 56.125.000,00");
     EXPECT_EQ(account->transactions.size(), 10);
     EXPECT_EQ(account->arrTransactionDate.size(), 5);  // two rows a day
     EXPECT_EQ(account->transactionsPerDate.size(), 5);

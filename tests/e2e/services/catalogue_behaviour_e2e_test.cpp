@@ -251,7 +251,8 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     EXPECT_TRUE(showTotal);
     EXPECT_EQ(vendors->first()->displayName, "CV Sumber Kopi");
     EXPECT_EQ(vendors->first()->type, ContactTypeVendor);
-    EXPECT_EQ(vendors->first()->balanceCurrencyFormatStr, "Rp. 3.200.000,00");
+    // What is owed to it: PI/00004 (1.080.000) less the payment on its order (100.000).
+    EXPECT_EQ(vendors->first()->balanceCurrencyFormatStr, "Rp. 980.000,00");
 
     auto customer = Contact::initWithDictionary(QJsonObject{{"id", 203}}, ContactTypeCustomer);
     bool showTransactions = false;
@@ -647,11 +648,18 @@ TEST_F(CatalogueBehaviourE2E, RegistersAreAnsweredInTheReadersShape)
 
     const QJsonObject customer =
         send(Verb::Get, ContactService::getContactTransactionWithContact(ContactTypeCustomer, 201)).answer["customer"].toObject();
+    // The customer's stored documents, each row under the document it opens.
     const QJsonArray documents = customer["transactions"].toArray();
-    ASSERT_EQ(documents.size(), 2);
-    EXPECT_EQ(documents[1]["transaction"]["transaction_no"].toString(), "INV/00015");
-    EXPECT_EQ(documents[1]["remaining_currency_format"].toString(), "Rp. 1.250.000,00");
-    EXPECT_EQ(documents[1]["transaction_status"]["id"].toInt(), 4);
+    ASSERT_EQ(documents.size(), 8);
+    QJsonObject invoice;
+    for (const QJsonValue& row : documents) {
+        EXPECT_EQ(row["id"], row["transaction"]["id"]);
+        if (row["transaction"]["transaction_no"].toString() == QLatin1String("INV/00015"))
+            invoice = row.toObject();
+    }
+    EXPECT_EQ(invoice["transaction"].toObject()["id"].toInteger(), 3102);
+    EXPECT_EQ(invoice["remaining_currency_format"].toString(), "Rp. 1.250.000,00");
+    EXPECT_EQ(invoice["transaction_status"].toObject()["id"].toInt(), 4);
 
     // A customer asked for with the vendor form is not found.
     EXPECT_EQ(send(Verb::Get, ContactService::getContactTransactionWithContact(ContactTypeAll, 201)).error.code, 404);

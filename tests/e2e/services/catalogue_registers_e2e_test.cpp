@@ -111,17 +111,19 @@ TEST_P(CatalogueRegistersE2E, ContactRegisterIsReadUnderTheContactsKind)
     expectOneGet("internal/persons/201/customer_transactions", "customer register", true);
     ASSERT_EQ(outcome.successes, 1);
     EXPECT_EQ(answered, budi);
-    ASSERT_EQ(budi->transactions.size(), 2);
-    EXPECT_EQ(budi->arrTransactionDate.size(), 1);
-    ASSERT_EQ(budi->transactionPerDate.size(), 1);
-    EXPECT_EQ(budi->transactionPerDate[0].size(), 2);
+    // His stored documents, newest first: three recent invoices, the return, the payment, the
+    // quote, and the two invoices of 05/01/2024.
+    ASSERT_EQ(budi->transactions.size(), 8);
+    EXPECT_EQ(budi->arrTransactionDate.size(), 7);
+    ASSERT_EQ(budi->transactionPerDate.size(), 7);
+    EXPECT_EQ(budi->transactionPerDate[6].size(), 2);
 
     const auto vendor = Contact::initWithDictionary(QJsonObject{{"id", 205}}, ContactTypeVendor);
     WebOutcome vendorOutcome;
     contactRegister(vendor, vendorOutcome);
     expectOneGet("internal/persons/205/vendor_transactions", "vendor register", true);
     EXPECT_EQ(vendorOutcome.successes, 1);
-    EXPECT_EQ(vendor->transactions.size(), 1);
+    EXPECT_EQ(vendor->transactions.size(), 4);  // the order, its payment, invoice and delivery
 
     // A contact of neither kind asks with the vendor word and finds nothing of its own in the
     // answer: a failure, and its register stays as it was.

@@ -206,17 +206,16 @@ TEST_F(ProductLookupsE2E, TheDocumentsOfAProductFillTheGivenProduct)
     EXPECT_EQ(product->transactions[0]->displayTypeTransactionNumber(), "Sales Invoice #INV/00026");
     EXPECT_EQ(product->transactions[0]->quantity, "7");
 
-    // A kind without a detail screen comes as it is, its signed quantity as the service's text.
+    // Another product's register: the stored documents that hold it (the register lists no row
+    // that is no document).
     sandbox.clearRequests();
     calls = 0;
     auto other = Product::initWithID(3);
     viewModel.getProductTransactionWithProduct(other, [&](const std::shared_ptr<Product>&,
                                                           const ProductViewModel::Error&) { ++calls; });
     await([&] { return calls > 0; });
-    ASSERT_EQ(other->transactions.size(), 6);  // five stored documents, then the credit memo
+    ASSERT_EQ(other->transactions.size(), 5);
     EXPECT_TRUE(other->transactions[0]->isSupportedTransaction());
-    EXPECT_FALSE(other->transactions[5]->isSupportedTransaction());
-    EXPECT_EQ(other->transactions[5]->quantity, "-1");
 
     // An unknown product: the service's error passes through and the product keeps its list.
     sandbox.clearRequests();

@@ -198,38 +198,43 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
     EXPECT_EQ(filled.answer, cashFlow);
     EXPECT_EQ(cashFlow->setting->layoutName, "Ringkas");
     ASSERT_EQ(cashFlow->dataList.size(), 3);
-    EXPECT_EQ(cashFlow->dataList[0]->balanceStr, "18.800.000,00");
+    // Today's seeded bank deposit (600.000) and withdrawal (412.500).
+    EXPECT_EQ(cashFlow->dataList[0]->balanceStr, "187.500,00");
     // What Cash & Bank holds.
-    EXPECT_EQ(cashFlow->balanceList[kChartOfAccountTotalClosingBalance]->balance, "78.780.000,00");
+    EXPECT_EQ(cashFlow->balanceList[kChartOfAccountTotalClosingBalance]->balance, "89.305.000,00");
     EXPECT_TRUE(cashFlow->dataList[0]->dataList[0]->accountList.isEmpty());  // the compact layout
 
     const auto balanceSheet = reportOfType(ReportTypeBalanceSheet);
     EXPECT_EQ(complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(balanceSheet, done); }).answer,
               balanceSheet);
     // The current assets open with the five cash and bank accounts of Cash & Bank.
-    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(0)->balance, "498.830.000,00");
-    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(1)->balance, "498.830.000,00");
-    EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountCurrentAssets)->accountList.size(), 7);
-    EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountDepreciations)->total->balance, "(35.000.000,00)");
+    // The sheet balances: the journal does.
+    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(0)->balance, "127.182.520,00");
+    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(1)->balance, "127.182.520,00");
+    // Then receivables, prepaid costs, input tax and inventory.
+    EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountCurrentAssets)->accountList.size(), 9);
+    EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountDepreciations)->total->balance, "(1.000.000,00)");
 
-    // From the first seeded document to today, the whole seed: its sales invoices earn 3.931.500
-    // (INV/00012 130.000, INV/00015 1.500.000, INV/00013 169.500, INV/00020 to INV/00031
-    // 2.132.000; INV/00016 waits for its approval) and cost 1.925.000 at the products' buy prices
-    // (90.000, none for the service, 119.000, 1.716.000); EXP/00001 spends 850.000.
+    // From the first seeded document to today, the whole seed: its sales invoices earn 4.631.500
+    // (INV/00012 130.000, INV/00015 1.500.000, INV/00013 169.500, INV/00017 700.000, INV/00020 to
+    // INV/00031 2.132.000; INV/00016 waits for its approval) and cost 1.925.000 at the products'
+    // buy prices (90.000, none for the services, 119.000, 1.716.000); the bank deposits of the last
+    // twelve days earn 19.100.000; EXP/00001 spends 850.000 and the withdrawals 6.525.000.
     const auto profitLoss = reportOfType(ReportTypeProfitLoss);
     profitLoss->filter->compareType = ReportFilterCompareTypeCustom;
     profitLoss->filter->startDate = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
     profitLoss->filter->endDate = platform::Clock::now();
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(profitLoss, done); });
-    EXPECT_EQ(profitLoss->grossProfit->balance, "2.006.500,00");
-    EXPECT_EQ(profitLoss->chartOfAccountTotalWithEnum(3)->balance, "1.156.500,00");
+    EXPECT_EQ(profitLoss->grossProfit->balance, "21.806.500,00");
+    EXPECT_EQ(profitLoss->chartOfAccountTotalWithEnum(3)->balance, "14.431.500,00");
 
     const auto cashFlowV1 = reportOfType(ReportTypeCashFlow);
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(cashFlowV1, done); });
-    EXPECT_EQ(cashFlowV1->netCashMovement->balance, "23.800.000,00");
-    EXPECT_EQ(cashFlowV1->chartOfAccountWithEnum(ChartOfAccountSummary)->accountList[3]->total->balance, "78.780.000,00");
+    EXPECT_EQ(cashFlowV1->netCashMovement->balance, "187.500,00");  // today's deposit and withdrawal
+    EXPECT_EQ(cashFlowV1->chartOfAccountWithEnum(ChartOfAccountSummary)->accountList[3]->total->balance, "89.305.000,00");
 
-    // The 2024 invoices of two of the customers: PT Maju Jaya's INV/00013, 10 x 12.000 and 3 x 16.500.
+    // The 2024 invoices of two of the customers: PT Maju Jaya's INV/00013, 10 x 12.000 and 3 x 16.500,
+    // and Agus Prasetyo's INV/00017, 4 x 175.000.
     const auto sales = reportOfType(ReportTypeSalesCustomer);
     sales->filter->customers = {contact(203), contact(208)};
     sales->filter->compareType = ReportFilterCompareTypeCustom;
@@ -237,12 +242,12 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
     sales->filter->endDate = QDateTime(QDate(2024, 12, 31), QTime(0, 0));
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(sales, done); });
     ASSERT_TRUE(sales->reportCustomer);
-    ASSERT_EQ(sales->reportCustomer->customers.size(), 1);
+    ASSERT_EQ(sales->reportCustomer->customers.size(), 2);
     const auto& maju = *sales->reportCustomer->customers[0];
     EXPECT_EQ(maju.name, "PT Maju Jaya");
     EXPECT_EQ(maju.transactionCount, 1);
     EXPECT_DOUBLE_EQ(maju.listbyDate[0][0]->total(), 169500);
-    EXPECT_EQ(sales->reportCustomer->grandTotalString, "169.500,00");
+    EXPECT_EQ(sales->reportCustomer->grandTotalString, "869.500,00");
 
     // Type 4 has no path: the service answers 404.
     const auto other = complete<std::shared_ptr<Report>>(
@@ -278,10 +283,11 @@ TEST_P(ReportEndpointsE2E, ExportsDownloadRealFiles)
         EXPECT_TRUE(requests[1]["path"].toString().startsWith(signedInPath("v2/cash_flow/exports/")));
         expectSignedInHeaders(requests[1].toObject(), format.name);
         if (format.type == ReportExportTypeCSV)
-            EXPECT_TRUE(bytes.contains("Piutang Usaha,\"150.200.000,00\"")) << bytes.toStdString();
+            // Today's deposit from the sales income, under the account it came from.
+            EXPECT_TRUE(bytes.contains("Pendapatan Penjualan,\"600.000,00\"")) << bytes.toStdString();
         if (format.type == ReportExportTypeExcel) {
             EXPECT_TRUE(bytes.contains("xl/worksheets/sheet1.xml"));
-            EXPECT_TRUE(bytes.contains("<t>Penerimaan dari pelanggan</t>"));
+            EXPECT_TRUE(bytes.contains("<t>Pendapatan</t>"));
             EXPECT_TRUE(bytes.contains(QByteArray("PK\x05\x06", 4)));
         }
         if (format.type == ReportExportTypePDF)

@@ -182,14 +182,15 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
     }
 
     // The values handed over.
-    // Nothing of the seed is dated today: the chart's four income accounts, each at nothing.
-    EXPECT_EQ(either->chartOfAccountTotalWithEnum(3)->balance, "0,00");
+    // Today's seeded bank deposit earns 600.000 and its withdrawal spends 412.500; the chart's four
+    // income accounts.
+    EXPECT_EQ(either->chartOfAccountTotalWithEnum(3)->balance, "187.500,00");
     ASSERT_TRUE(either->chartOfAccountWithEnum(ChartOfAccountPrimaryIncome));
     EXPECT_EQ(either->chartOfAccountWithEnum(ChartOfAccountPrimaryIncome)->accountList.size(), 4);
     ASSERT_TRUE(sales->reportCustomer);
     EXPECT_TRUE(sales->reportCustomer->customers.isEmpty());  // the only order is two days old
     EXPECT_EQ(sales->reportCustomer->grandTotalString, "0,00");
-    EXPECT_EQ(customBalance->chartOfAccountTotalWithEnum(0)->balance, "498.830.000,00");
+    EXPECT_EQ(customBalance->chartOfAccountTotalWithEnum(0)->balance, "127.182.520,00");
 
     // The exports: a full address downloaded without headers; a path below the signed-in base.
     Called address = call([&either](Called& c) {

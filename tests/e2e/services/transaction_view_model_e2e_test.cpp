@@ -92,7 +92,7 @@ protected:
 
 TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
 {
-    // Sixteen sales invoices: ten on the first page, six on the second, newest first.
+    // Seventeen sales invoices: ten on the first page, seven on the second, newest first.
     QList<std::shared_ptr<TransInvoice>> all;
     for (qint64 page : {1, 2}) {
         int calls = 0;
@@ -108,7 +108,7 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
         await(calls, "list");
         ASSERT_TRUE(documents);
         EXPECT_EQ(pages, 2);
-        EXPECT_EQ(documents->size(), page == 1 ? 10 : 6);
+        EXPECT_EQ(documents->size(), page == 1 ? 10 : 7);
         all += *documents;
     }
     EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedInPath("v1/sales_invoices/minified_data/"));

@@ -48,11 +48,6 @@ QJsonObject payment(qint64 id, qint64 type, const QList<std::pair<qint64, double
     return document(id, type, fields);
 }
 
-QJsonObject account(qint64 id)
-{
-    return QJsonObject{{"id", id}};
-}
-
 const QJsonObject* byID(const QList<QJsonObject>& documents, qint64 id)
 {
     for (const QJsonObject& d : documents) {
@@ -210,35 +205,6 @@ TEST(SandboxBooks, PaymentsSetEachDocumentsBalanceDueAndStatusAndTakingThemAwayP
     EXPECT_FALSE(books::settle(documents)) << "settled documents settle to themselves";
 }
 
-TEST(SandboxBooks, MoneyDocumentsMoveTheBalancesOfTheirAccountsAndTheirParents)
-{
-    constexpr qint64 kas = 1, bank = 2, bca = 103;
-    const QHash<qint64, double> opening{{kas, 12500000}, {bank, 63250000}, {bca, 45250000}};
-    const QHash<qint64, qint64> parents{{bca, bank}};
-    const QList<QJsonObject> documents{
-        document(1, books::kBankDeposit, {{"original_amount", 1500000}, {"deposit_to", account(kas)}}),
-        document(2, books::kBankWithdrawal, {{"original_amount", 450000}, {"refund_from", account(kas)}}),
-        document(3, books::kBankTransfer,
-                 {{"original_amount", 250000}, {"refund_from", account(kas)}, {"deposit_to", account(bca)}}),
-        document(4, books::kExpense, {{"original_amount", 800000}, {"pay_from", account(kas)}, {"is_payable", false}}),
-        document(5, books::kExpense, {{"original_amount", 999}, {"pay_from", account(kas)}, {"is_payable", true}}),
-        payment(6, books::kReceivePayment, {{9, 200000}}, {{"deposit_to", account(kas)}}),
-        payment(7, books::kPurchasePayment, {{9, 100000}}, {{"refund_from", account(bca)}}),
-        document(8, books::kBankDeposit,
-                 {{"original_amount", 5}, {"deposit_to", account(kas)}, {"_needs_approval", true}}),
-        invoice(9, 421800),
-    };
-    const QHash<qint64, double> balances = books::balances(opening, parents, documents);
-    EXPECT_DOUBLE_EQ(balances.value(kas), 12500000 + 1500000 - 450000 - 250000 - 800000 + 200000);
-    EXPECT_DOUBLE_EQ(balances.value(bca), 45250000 + 250000 - 100000);
-    EXPECT_DOUBLE_EQ(balances.value(bank), 63250000 + 250000 - 100000);
-
-    ASSERT_EQ(books::movementsOf(documents[2]).size(), 2);
-    EXPECT_DOUBLE_EQ(books::movementsOf(documents[2]).at(0).amount, -250000);
-    EXPECT_TRUE(books::movementsOf(documents[4]).isEmpty()) << "an expense paid later moves nothing yet";
-    EXPECT_TRUE(books::movementsOf(documents[8]).isEmpty()) << "an invoice moves no money";
-}
-
 namespace {
 
 QJsonObject soldLine(qint64 product, double quantity, double amount, const QJsonObject& tax = {})
@@ -252,13 +218,6 @@ QJsonObject soldLine(qint64 product, double quantity, double amount, const QJson
                        {"line_tax", tax}};
 }
 
-QJsonObject bookedLine(qint64 account, double debit, const QJsonObject& tax = {})
-{
-    QJsonObject line = accountLine(debit, 0, tax);
-    line.insert("account", QJsonObject{{"id", account}});
-    return line;
-}
-
 QJsonObject dated(QJsonObject document, const char* date, qint64 person = 0)
 {
     document.insert("transaction_date", date);
@@ -270,62 +229,6 @@ QJsonObject dated(QJsonObject document, const char* date, qint64 person = 0)
 const books::Period kMarch{QDate(2024, 3, 1), QDate(2024, 3, 31)};
 
 }  // namespace
-
-TEST(SandboxBooks, TheProfitAndLossBooksThePeriodsInvoicesAndExpensesUnderTheirAccounts)
-{
-    constexpr qint64 sales = 6, services = 7, costOfGoods = 8, electricity = 10, interest = 241, cash = 1;
-    const QHash<qint64, QJsonObject> products{
-        {1, QJsonObject{{"sell_account_id", sales}, {"buy_account_id", costOfGoods}, {"buy_price", 45000}}},
-        {8, QJsonObject{{"sell_account_id", services}, {"buy_account_id", 0}, {"buy_price", 0}}},
-    };
-    const QHash<qint64, qint64> categories{{sales, books::kIncomeCategory},
-                                           {services, books::kIncomeCategory},
-                                           {costOfGoods, books::kCostOfGoodsCategory},
-                                           {electricity, books::kExpenseCategory},
-                                           {interest, books::kOtherExpenseCategory},
-                                           {cash, 3}};
-    const QJsonArray lines{soldLine(1, 2, 130000, kPpn), soldLine(8, 1, 150000)};
-    const QList<QJsonObject> documents{
-        // 280.000 of lines less a 28.000 discount, shared 13.000 and 15.000; the tax and the
-        // shipping are no income.
-        dated(document(1, books::kSalesInvoice, {{"transaction_lines_attributes", lines},
-                                                  {"discount_type", QJsonObject{{"id", 2}}},
-                                                  {"discount_unit", 28000},
-                                                  {"shipping_price", 10000}}),
-              "15/03/2024"),
-        dated(document(2, books::kSalesInvoice, {{"transaction_lines_attributes", lines}}), "29/02/2024"),
-        dated(document(3, books::kSalesInvoice, {{"transaction_lines_attributes", lines}, {"_needs_approval", true}}),
-              "15/03/2024"),
-        dated(document(4, books::kSalesOrder, {{"transaction_lines_attributes", lines}}), "15/03/2024"),
-        // The expense's lines without their tax; a line on a cash account is not part of the report.
-        dated(document(5, books::kExpense, {{"transaction_account_lines_attributes",
-                                             QJsonArray{bookedLine(electricity, 850000, kPpn), bookedLine(interest, 20000),
-                                                        bookedLine(cash, 5000)}}}),
-              "31/03/2024"),
-        dated(document(6, books::kExpense, {{"transaction_account_lines_attributes", QJsonArray{bookedLine(electricity, 1)}}}),
-              "01/04/2024"),
-    };
-    const books::ProfitAndLoss report = books::profitAndLoss(documents, products, categories, kMarch);
-
-    const std::pair<qint64, double> accounts[] = {
-        {sales, 117000}, {services, 135000}, {costOfGoods, 90000}, {electricity, 850000}, {interest, 20000}, {cash, 0}};
-    for (const auto& [account, figure] : accounts)
-        EXPECT_DOUBLE_EQ(report.accounts.value(account), figure) << "account " << account;
-    EXPECT_DOUBLE_EQ(report.income, 252000);
-    EXPECT_DOUBLE_EQ(report.costOfGoods, 90000);
-    EXPECT_DOUBLE_EQ(report.expense, 850000);
-    EXPECT_DOUBLE_EQ(report.otherIncome, 0);
-    EXPECT_DOUBLE_EQ(report.otherExpense, 20000);
-    EXPECT_DOUBLE_EQ(report.grossProfit(), 162000);
-    EXPECT_DOUBLE_EQ(report.netOperatingIncome(), 162000 - 850000);
-    EXPECT_DOUBLE_EQ(report.netIncome(), 162000 - 850000 - 20000);
-
-    // A cost booked to an income account lowers it; an open period counts every date.
-    const QList<QJsonObject> refund{
-        dated(document(7, books::kExpense, {{"transaction_account_lines_attributes", QJsonArray{bookedLine(sales, 7000)}}}),
-              "02/01/2020")};
-    EXPECT_DOUBLE_EQ(books::profitAndLoss(refund, products, categories, {}).income, -7000);
-}
 
 TEST(SandboxBooks, SalesByCustomerListsEachCustomersLinesOfThePeriodOldestDocumentFirst)
 {

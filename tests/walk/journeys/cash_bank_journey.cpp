@@ -23,7 +23,11 @@
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/ctdetail/account/cells/ct_amount_cells.h"
+#include "components/lk_search_view.h"
+#include "screens/pickers/lk_table_select_view.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_view_new.h"
 #include "screens/reports/detail/cells/report_detail_cells.h"
 #include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/menu/reports_controller.h"
@@ -55,21 +59,34 @@ protected:
     static inline const QString kKas = QStringLiteral("Kas");
     static inline Saved withdrawal;
     static inline Saved transfer;
+    // The rent on the profit and loss and today's cash flow (opening, movement) before them.
+    static inline QString rentBefore;
+    static inline QString cashFlowOpening;
+    static inline QString cashFlowMovement;
+    static inline const QString kRent = QStringLiteral("6-60400");  // Beban Sewa
 
-    // Add Account on a bank form: the first account of the picker, then the amount typed into the
-    // line editor and Done, which closes both over the form.
-    static void addAccountLine(QWidget* addRow, const QString& amount, const QString& shownAmount)
+    // Add Account on a bank form: the account named `account` found by the picker's search, then
+    // the amount typed into the line editor and Done, which closes both over the form.
+    static void addAccountLine(QWidget* addRow, const QString& account, const QString& amount, const QString& shownAmount)
     {
         ASSERT_TRUE(waitFor([&] { return walk::reachable(addRow); })) << where();
         click(addRow);
         auto* accounts = waitForScreen<TableSelectViewController>();
         ASSERT_TRUE(accounts) << where();
-        platform::ui::TableViewCell* first = nullptr;
+        // The account is looked for by its name in the picker's search.
+        QLineEdit* search = accounts->mView()->searchView()->searchField();
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(search); })) << where();
+        click(search);
+        QTest::keyClicks(search, account);
+        platform::ui::TableViewCell* found = nullptr;
         ASSERT_TRUE(waitFor([&] {
-            return walk::reachable(
-                first = accounts->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
-        })) << where();
-        click(first);
+            if (!accounts->isSearching() || accounts->valueArray().isEmpty())
+                return false;
+            const auto path = platform::ui::IndexPath::forRow(0, 0);
+            return accounts->titleForRowAtIndexPath(path).contains(account) &&
+                   walk::reachable(found = accounts->mView()->tableView()->cellForRowAtIndexPath(path));
+        })) << "no account " << account.toStdString() << "\n" << where();
+        click(found);
         auto* line = waitForScreen<CTAccountDetailViewController>();
         ASSERT_TRUE(line) << where();
         auto* typed = line->cellAmount()->txtAmount();
@@ -89,37 +106,39 @@ protected:
         return shown.contains(QLatin1Char('(')) || shown.contains(QLatin1Char('-')) ? -value : value;
     }
 
-    // Kas's balance on the balance sheet of today, from the report menu; back to the menu after.
+    // Kas's balance on the balance sheet of today.
     static QString kasOnTheSheet(const QString& pictureName)
     {
-        openSection(QStringLiteral("Reports"));
-        // The first visit to the menu shows its tour.
-        if (waitForScreen<TourCustomerReport1Controller>(3000))
-            walkCustomerReportTour();
-        auto* menu = waitForScreen<ReportsController>();
-        if (!menu || !waitFor([] { return walk::shownLabel(QStringLiteral("Balance Sheet")) != nullptr; })) {
-            ADD_FAILURE() << "no report menu\n" << where();
-            return QString();
+        return reportFigure(QStringLiteral("Balance Sheet"), QStringLiteral("1-10001"), pictureName);
+    }
+
+    // The cash flow as the menu opens it (today's): its opening balance, net movement and closing
+    // balance as shown; back to the menu after.
+    static std::tuple<QString, QString, QString> todaysCashFlow(const QString& pictureName)
+    {
+        if (!openReportMenu())
+            return {};
+        click(walk::shownLabel(QStringLiteral("Cash Flow")));
+        auto* cashFlow = waitForScreen<ReportCashFlowDetailController>();
+        const auto loaded = [&] {
+            ReportCashFlowDetailViewNew* view = cashFlow ? cashFlow->mView() : nullptr;
+            return view && !cashFlow->isLoading() && !view->loadingView()->isVisible() &&
+                   !view->lblClosingBalance()->text().isEmpty();
+        };
+        if (!waitFor(loaded)) {
+            ADD_FAILURE() << "no cash flow\n" << where();
+            return {};
         }
-        click(walk::shownLabel(QStringLiteral("Balance Sheet")));
-        auto* sheet = waitForScreen<ReportDetailController>();
-        QString balance;
-        const bool found = sheet && waitFor([&] {
-            for (platform::ui::TableViewCell* cell : sheet->tableView()->visibleCells()) {
-                auto* row = qobject_cast<ReportDetailTableCell*>(cell);
-                if (row && row->titleLabel()->text().contains(QStringLiteral("1-10001")) && walk::reachable(row->valueLabel()))
-                    balance = row->valueLabel()->text();
-            }
-            return !balance.isEmpty();
-        });
-        if (!found) {
-            ADD_FAILURE() << "no row of Kas on the balance sheet\n" << where();
-            return QString();
-        }
+        EXPECT_EQ(cashFlow->mView()->lblReportDate()->text(),
+                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         picture(pictureName);
-        click(shown<QWidget>(QStringLiteral("backButton")));
+        const std::tuple<QString, QString, QString> figures{cashFlow->mView()->lblOpeningBalance()->text(),
+                                                            cashFlow->mView()->lblNetCashMovement()->text(),
+                                                            cashFlow->mView()->lblClosingBalance()->text()};
+        click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
         waitFor([] { return walk::Journey::topScreen<ReportsController>() != nullptr; });
-        return balance;
+        return figures;
     }
 
     // The form's Create, then the detail of the saved document that the section opens; answers
@@ -192,6 +211,13 @@ TEST_F(CashBankJourney, KassBalanceStandsInCashAndBankAndOnTheBalanceSheet)
     // Both show what Kas holds.
     EXPECT_EQ(cents(kasOnTheBalanceSheet), cents(kasInCashAndBank))
         << kasOnTheBalanceSheet.toStdString() << " / " << kasInCashAndBank.toStdString();
+    rentBefore = reportFigure(QStringLiteral("Profit & Loss"), kRent, QStringLiteral("profit-and-loss-before"));
+    ASSERT_FALSE(rentBefore.isEmpty());
+    const auto [opening, movement, closing] = todaysCashFlow(QStringLiteral("cash-flow-before"));
+    cashFlowOpening = opening;
+    cashFlowMovement = movement;
+    ASSERT_FALSE(closing.isEmpty());
+    EXPECT_EQ(cents(opening) + cents(movement), cents(closing)) << opening.toStdString() << " + " << movement.toStdString();
 }
 
 TEST_F(CashBankJourney, AReceiveMoneyFormTakesAnAccountLineAndSavesTheDeposit)
@@ -201,7 +227,8 @@ TEST_F(CashBankJourney, AReceiveMoneyFormTakesAnAccountLineAndSavesTheDeposit)
     ASSERT_TRUE(waitFor([&] { return form->transaction()->depositToAccount != nullptr; })) << where();
     deposit.account = form->transaction()->depositToAccount->name;
 
-    addAccountLine(form->mView()->cellAddItem(), QStringLiteral("123456"), QStringLiteral("123.456"));
+    addAccountLine(form->mView()->cellAddItem(), QStringLiteral("Pendapatan Penjualan"), QStringLiteral("123456"),
+                   QStringLiteral("123.456"));
     // Done closes the editor and the account list: the form shows the line and its total.
     ASSERT_TRUE(waitFor([&] {
         return topScreen<CreateBankDepositViewController>() == form && form->transaction()->items.size() == 1 &&
@@ -241,7 +268,8 @@ TEST_F(CashBankJourney, APayMoneyFormTakesAnAccountLineAndSavesTheWithdrawal)
     ASSERT_TRUE(waitFor([&] { return form->transaction()->payFromAccount != nullptr; })) << where();
     withdrawal.account = form->transaction()->payFromAccount->name;
 
-    addAccountLine(form->mView()->cellAddItem(), QStringLiteral("76543"), QStringLiteral("76.543"));
+    addAccountLine(form->mView()->cellAddItem(), QStringLiteral("Beban Sewa"), QStringLiteral("76543"),
+                   QStringLiteral("76.543"));
     ASSERT_TRUE(waitFor([&] {
         return topScreen<CreateBankWithdrawalViewController>() == form && form->transaction()->items.size() == 1 &&
                form->mView()->cellTotal()->detailTextLabel()->text().contains(QStringLiteral("76.543"));
@@ -256,6 +284,13 @@ TEST_F(CashBankJourney, APayMoneyFormTakesAnAccountLineAndSavesTheWithdrawal)
 TEST_F(CashBankJourney, TheWithdrawalStandsInItsAccountsRegister)
 {
     expectInRegister(withdrawal, QStringLiteral("withdrawal-in-register"));
+}
+
+TEST_F(CashBankJourney, TheRentPaidWithPayMoneyStandsInTheProfitAndLossOfItsDay)
+{
+    ASSERT_FALSE(rentBefore.isEmpty());
+    const QString rent = reportFigure(QStringLiteral("Profit & Loss"), kRent, QStringLiteral("profit-and-loss-after-rent"));
+    EXPECT_EQ(cents(rent), cents(rentBefore) + 7654300) << rent.toStdString() << " / " << rentBefore.toStdString();
 }
 
 TEST_F(CashBankJourney, ATransferFormMovesAnAmountAndSavesTheTransfer)
@@ -282,4 +317,14 @@ TEST_F(CashBankJourney, ATransferFormMovesAnAmountAndSavesTheTransfer)
 TEST_F(CashBankJourney, TheTransferStandsInTheRegisterOfAnAccountItMoved)
 {
     expectInRegister(transfer, QStringLiteral("transfer-in-register"));
+}
+
+TEST_F(CashBankJourney, TodaysCashFlowListsTodaysMovementsOnly)
+{
+    ASSERT_FALSE(cashFlowMovement.isEmpty());
+    // The deposit in, the withdrawal out; the transfer stays within cash and bank.
+    const auto [opening, movement, closing] = todaysCashFlow(QStringLiteral("cash-flow-after"));
+    EXPECT_EQ(cents(opening), cents(cashFlowOpening)) << opening.toStdString();
+    EXPECT_EQ(cents(movement), cents(cashFlowMovement) + 12345600 - 7654300) << movement.toStdString();
+    EXPECT_EQ(cents(opening) + cents(movement), cents(closing)) << closing.toStdString();
 }

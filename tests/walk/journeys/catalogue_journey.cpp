@@ -12,7 +12,9 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_field.h"
 #include "screens/contact/contact_controller.h"
+#include "models/contact.h"
 #include "screens/contact/contact_detail_controller.h"
+#include "screens/contact/contact_detail_transaction_view_controller.h"
 #include "screens/contact/contact_list_controller.h"
 #include "screens/contact/create_contact_controller.h"
 #include "screens/product/product_controller.h"
@@ -463,6 +465,52 @@ TEST_F(CatalogueJourney, ACustomerMadeOnTheVendorPageShowsInTheCustomerList)
         << "the customer list lacks the customer made on the vendor page\n" << where();
     EXPECT_FALSE(listHolds(vendors->tableView(), kOtherCustomer)) << "a customer is listed among the vendors";
     picture(QStringLiteral("customers-with-one-made-on-vendors"));
+}
+
+// Sentosa Bahan Baku's register: every row opens the stored document whose number it shows.
+TEST_F(CatalogueJourney, EveryRowOfAVendorsRegisterOpensTheDocumentItNames)
+{
+    const QString vendor = QStringLiteral("Sentosa Bahan Baku");
+    auto* section = waitForScreen<ContactController>();
+    ASSERT_TRUE(section) << where();
+    click(section->vendorButton());
+    ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ContactMenu::vendor; })) << where();
+    auto* vendors = qobject_cast<ContactListController*>(section->pages().value(1));
+    ASSERT_TRUE(vendors) << where();
+    ASSERT_TRUE(waitFor([&] { return listShows(vendors->tableView(), vendors->scrollView(), vendor); })) << where();
+    click(listRow(vendors->tableView(), vendors->scrollView(), vendor));
+    ASSERT_TRUE(contactDetailShowing(vendor)) << where();
+    auto* detail = topScreen<ContactDetailController>();
+    click(waitForShown<QWidget>(QStringLiteral("transactionButton")));
+    ContactDetailTransactionViewController* page = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        page = detail->contactDetailTransaction();
+        return page && page->contact() && !page->contact()->transactions.isEmpty() &&
+               page->tableView()->numberOfSections() > 0;
+    })) << where();
+    picture(QStringLiteral("vendor-register"));
+
+    int opened = 0;
+    platform::ui::TableView* table = page->tableView();
+    for (int group = 0; group < table->numberOfSections(); ++group) {
+        for (int row = 0; row < table->numberOfRowsInSection(group); ++row) {
+            const IndexPath path = IndexPath::forRow(row, group);
+            const QString number = page->contact()->transactionPerDate.value(group).value(row)->transactionNo;
+            table->scrollToRow(path);
+            platform::ui::TableViewCell* cell = nullptr;
+            ASSERT_TRUE(waitFor([&] { return walk::reachable(cell = table->cellForRowAtIndexPath(path)); })) << where();
+            click(cell);
+            EXPECT_TRUE(waitFor([&] { return shownDocumentNumber() == QLatin1Char('#') + number; }))
+                << "the row of " << number.toStdString() << " opens " << shownDocumentNumber().toStdString() << "\n"
+                << where();
+            picture(QStringLiteral("vendor-register-") + QString(number).replace(QLatin1Char('/'), QLatin1Char('-')));
+            click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+            ASSERT_TRUE(waitFor([&] { return topScreen<ContactDetailController>() == detail; })) << where();
+            ++opened;
+        }
+    }
+    EXPECT_EQ(opened, 3);  // its invoice, the payment of it and its order
+    backToContacts();
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ protected:
     static inline double newInvoiceTotal = -1;
     static inline double newInvoiceSubtotal = -1;  // before its tax
     static inline QString salesIncomeBefore;        // the profit and loss's sales income this month
+    static inline QString receivablesBefore;        // the balance sheet's receivables of today
+    static inline const QString kReceivables = QStringLiteral("1-10100");
 
     // The sales income of this month's profit and loss, opened from the dashboard's card, back on
     // the dashboard after; `expected` (when given) is waited for.
@@ -50,6 +52,31 @@ protected:
         backToSection();
         EXPECT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr; })) << where();
         return came ? figure : QString();
+    }
+
+    // The receivables on today's balance sheet, from the report menu; the Sales section again after.
+    static qint64 receivablesOnTheSheet(const QString& pictureName)
+    {
+        const QString shown = reportFigure(QStringLiteral("Balance Sheet"), kReceivables, pictureName);
+        openSection(QStringLiteral("Sales"));
+        EXPECT_TRUE(waitFor([] { return topScreen<SectionContainerController>() != nullptr; })) << where();
+        return shown.isEmpty() ? -1 : figures(shown).toLongLong();
+    }
+
+    // The new invoice's detail, from the Sales section's invoice list.
+    static TransactionDetailController* openNewInvoice()
+    {
+        auto* section = salesSection();
+        if (!section)
+            return nullptr;
+        tapTab(section, QStringLiteral("Invoice"));
+        if (!waitFor([] { return invoiceRow(newInvoice) != nullptr; }))
+            return nullptr;
+        click(invoiceRow(newInvoice));
+        if (!waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; }))
+            return nullptr;
+        auto* detail = topScreen<TransactionDetailController>();
+        return detail && waitFor([&] { return detail->detail() != nullptr; }) ? detail : nullptr;
     }
 
     static QString dashboardSalesTotal()
@@ -141,6 +168,8 @@ TEST_F(SalesJourney, TheOwnerSignsOn)
     ASSERT_FALSE(salesTotalBefore.isEmpty());
     salesIncomeBefore = salesIncome();
     ASSERT_FALSE(salesIncomeBefore.isEmpty()) << "the profit and loss shows no sales income\n" << where();
+    receivablesBefore = reportFigure(QStringLiteral("Balance Sheet"), kReceivables, QStringLiteral("balance-sheet-before"));
+    ASSERT_FALSE(receivablesBefore.isEmpty()) << where();
 }
 
 TEST_F(SalesJourney, TheSalesOverviewCountsTheOpenInvoices)
@@ -198,6 +227,14 @@ TEST_F(SalesJourney, AnInvoiceMadeByCreateAndSendStandsInTheListWithoutAPull)
     picture(QStringLiteral("invoices-with-new"));
 }
 
+TEST_F(SalesJourney, TheNewInvoiceRaisesTheReceivablesOnTheBalanceSheetByItsTotal)
+{
+    ASSERT_GT(newInvoiceTotal, 0);
+    EXPECT_EQ(receivablesOnTheSheet(QStringLiteral("balance-sheet-after-invoice")),
+              figures(receivablesBefore).toLongLong() + qint64(newInvoiceTotal))
+        << receivablesBefore.toStdString() << " + " << newInvoiceTotal;
+}
+
 TEST_F(SalesJourney, TheOverviewCountsTheNewOpenInvoiceWithoutAPull)
 {
     ASSERT_GE(openInvoicesBefore, 0);
@@ -220,13 +257,8 @@ TEST_F(SalesJourney, TheOverviewCountsTheNewOpenInvoiceWithoutAPull)
 TEST_F(SalesJourney, APaymentDeletedInTheInvoicesHistoryLeavesThatHistory)
 {
     ASSERT_FALSE(newInvoice.isEmpty());
-    auto* section = salesSection();
-    ASSERT_TRUE(section) << where();
-    tapTab(section, QStringLiteral("Invoice"));
-    ASSERT_TRUE(waitFor([] { return invoiceRow(newInvoice) != nullptr; })) << where();
-    click(invoiceRow(newInvoice));
-    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; })) << where();
-    auto* invoiceDetail = topScreen<TransactionDetailController>();
+    auto* invoiceDetail = openNewInvoice();
+    ASSERT_TRUE(invoiceDetail) << where();
     ASSERT_TRUE(waitFor([&] { return invoiceDetail->detail() && shownStatus() == QStringLiteral("OPEN"); })) << where();
     const QString openBalance = invoiceDetail->detail()->balanceDueStr;
     ASSERT_TRUE(waitFor([&] { return labelHolding(invoiceDetail, openBalance) != nullptr; })) << where();
@@ -247,6 +279,17 @@ TEST_F(SalesJourney, APaymentDeletedInTheInvoicesHistoryLeavesThatHistory)
     ASSERT_TRUE(waitFor([] { return shownStatus() == QStringLiteral("PAID") || shownStatus() == QStringLiteral("PARTIAL"); }))
         << shownStatus().toStdString() << "\n" << where();
     picture(QStringLiteral("invoice-paid"));
+
+    // The payment lowers the receivables on the balance sheet again: what is left of the invoice
+    // stands there.
+    const qint64 left = figures(topScreen<TransactionDetailController>()->detail()->balanceDueStr).toLongLong();
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return topScreen<SectionContainerController>() != nullptr; })) << where();
+    EXPECT_EQ(receivablesOnTheSheet(QStringLiteral("balance-sheet-after-payment")),
+              figures(receivablesBefore).toLongLong() + left)
+        << receivablesBefore.toStdString() << " + " << left;
+    invoiceDetail = openNewInvoice();
+    ASSERT_TRUE(invoiceDetail) << where();
 
     // The invoice's history lists the payment (its row names the kind, "Receive Payment").
     auto* history = waitForShown<QWidget>(QStringLiteral("btnHistory"));

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "books.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The journal of the stand-in service: every stored document posts balanced lines (debits equal
+// credits, to the cent) to the chart of accounts, and every figure the service answers is read
+// from those lines. Pure functions: the chart and the documents (in their stored form, see
+// books.h) in, postings and figures out; sandbox/journal_store.cpp keeps them in the store.
+namespace books {
+
+// The chart's categories by their id.
+inline constexpr qint64 kReceivableCategory = 1;
+inline constexpr qint64 kOtherCurrentAssetCategory = 2;
+inline constexpr qint64 kCashAndBankCategory = 3;
+inline constexpr qint64 kInventoryCategory = 4;
+inline constexpr qint64 kFixedAssetCategory = 5;
+inline constexpr qint64 kOtherAssetCategory = 6;
+inline constexpr qint64 kDepreciationCategory = 7;
+inline constexpr qint64 kPayableCategory = 8;
+inline constexpr qint64 kCreditCardCategory = 9;
+inline constexpr qint64 kOtherCurrentLiabilityCategory = 10;
+inline constexpr qint64 kLongTermLiabilityCategory = 11;
+inline constexpr qint64 kEquityCategory = 12;
+
+inline constexpr qint64 kJournalEntry = 8;
+
+// The accounts the journal posts to by their role, the chart's categories and parents, and what
+// the journal needs of each product.
+struct Chart {
+    struct Product {
+        qint64 sellAccount = 0;
+        qint64 buyAccount = 0;
+        qint64 inventoryAccount = 0;  // a product whose stock is kept, 0 otherwise
+        double buyPrice = 0;
+    };
+    qint64 receivable = 0;
+    qint64 payable = 0;
+    qint64 sales = 0;
+    qint64 costOfGoods = 0;
+    qint64 inventory = 0;
+    qint64 outputTax = 0;
+    qint64 inputTax = 0;
+    qint64 salesShipping = 0;
+    qint64 purchaseShipping = 0;
+    QHash<qint64, qint64> categories;  // account -> category
+    QHash<qint64, qint64> parents;     // account -> its parent, none for a root
+    QHash<qint64, Product> products;
+
+    bool isCash(qint64 account) const { return categories.value(account) == kCashAndBankCategory; }
+    // An account whose balance is its debits less its credits (assets, costs, expenses); the
+    // others' balance is their credits less their debits.
+    bool isDebitNatured(qint64 account) const;
+    bool isProfitAndLoss(qint64 account) const;
+};
+
+// What a posting stands for within its document: its cash flow and the sales figures read it.
+enum class Part { Main, Line, Tax, Shipping, Cost, Withholding, Deposit };
+
+// One line of the journal: `cents` debited to `account` (credited when negative). A document's
+// postings of one `group` balance by themselves (the invoice, its cost, its deposit...).
+struct Posting {
+    qint64 account = 0;
+    qint64 cents = 0;
+    int group = 0;
+    Part part = Part::Main;
+};
+
+// What a document posts, as its kind posts it:
+// - sales invoice: receivables its total; each line's income (its share of the total before tax
+//   and shipping) to its product's sales account, the taxes to output tax, shipping to sales
+//   shipping; each product whose stock is kept costs its quantity at its buy price (cost of goods
+//   from inventory); the withholding to its account and the deposit to its account, each out of
+//   receivables;
+// - purchase invoice: the lines to inventory (a product whose stock is kept) or their cost
+//   account, the taxes to input tax, shipping to purchase shipping, all from payables; the
+//   withholding and the deposit out of payables;
+// - expense: its lines to their accounts with taxes and shipping, from its pay-from account (or
+//   payables when it is paid later), its withholding to its account;
+// - received payment (of an invoice or an order): the amount less its withholding into its
+//   account, the withholding to its account, out of receivables; a sent payment the other way
+//   round with payables;
+// - bank deposit: its account from each line's account (and output tax); withdrawal the other
+//   way round (with input tax); transfer from one account to the other; journal entry: its lines.
+// Orders, quotes, deliveries and returns post nothing; neither does a draft.
+QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart);
+
+// The income (or cost) of each product line of an invoice, or of each account line of another
+// document, in cents: the document's total less its taxes and shipping, shared out by the lines'
+// amounts (the last line takes what the rounding left).
+QList<qint64> lineShares(const QJsonObject& document, const char* linesKey);
+
+// The stored form of postings ([[account, cents, group, part], ...]) and back.
+QJsonArray postingsJson(const QList<Posting>& postings);
+QList<Posting> postingsFromJson(const QJsonArray& array);
+
+// A document as the journal reads it: its postings, made once when it is stored.
+struct Entry {
+    qint64 document = 0;
+    qint64 type = 0;
+    QDate date;
+    QList<Posting> postings;
+};
+Entry entryOf(const QJsonObject& document);
+
+// Each account's own postings summed, in cents (debits less credits).
+using AccountTotals = QHash<qint64, qint64>;
+void addTo(AccountTotals& totals, const QList<Posting>& postings, int sign = 1);
+// Each account's balance in its own sign (see Chart::isDebitNatured), a parent holding its
+// children's.
+QHash<qint64, double> balancesOf(const AccountTotals& totals, const Chart& chart);
+// Whether debits equal credits.
+bool isBalanced(const AccountTotals& totals);
+
+// An account's register: one row a posting of the account or of an account below it, in the
+// order of `entries`.
+struct RegisterRow {
+    qint64 document = 0;
+    qint64 account = 0;
+    QDate date;
+    double debit = 0;
+    double credit = 0;
+};
+QList<RegisterRow> registerOf(const QList<Entry>& entries, qint64 account, const Chart& chart);
+bool isUnder(qint64 account, qint64 ancestor, const Chart& chart);
+
+// The profit and loss of the entries of a period, from their postings to the income, cost and
+// expense accounts; `sales` is what the sales invoices' lines earned (before tax and shipping),
+// the basis of the sales by customer.
+ProfitAndLoss profitAndLossOf(const QList<Entry>& entries, const Chart& chart);
+double salesIncome(const QList<Entry>& entries);
+
+// What the income, cost and expense accounts earned in `totals` (credits less debits).
+double earningsOf(const AccountTotals& totals, const Chart& chart);
+
+// The cash flow's activity of a movement by the category of the account on its other side.
+enum class Activity { Operating = 0, Investing = 1, Financing = 2 };
+Activity activityOf(qint64 category);
+
+// The cash flow of a period: what moved in and out of the cash and bank accounts, by the account
+// on the other side of each movement (the postings of the same group).
+struct CashFlow {
+    double opening = 0;
+    QHash<qint64, double> byAccount;  // the other side's account -> what came in (negative: went out)
+    double movement = 0;
+    double closing() const { return opening + movement; }
+};
+// `openingCash`: the cash and bank accounts' balance at the start of the period.
+CashFlow cashFlowOf(const QList<Entry>& entries, double openingCash, const Chart& chart);
+// The sum of the root cash and bank accounts' balances.
+double cashOf(const QHash<qint64, double>& balances, const Chart& chart);
+
+// The dashboard's card of a document kind (sales or purchase invoices) over the period's stored
+// documents: the open and overdue balances due on `today`, the period's total, and what the
+// period's payments of that side paid.
+struct Figure {
+    qint64 count = 0;
+    double total = 0;
+};
+struct DocumentCard {
+    Figure open;
+    Figure overdue;
+    Figure all;
+    Figure paid;
+};
+DocumentCard documentCard(const QList<QJsonObject>& documents, qint64 invoiceType, const QDate& today);
+// The expenses of the period's stored documents (drafts left out), largest first.
+QList<QJsonObject> expensesOf(const QList<QJsonObject>& documents);
+
+}  // namespace books

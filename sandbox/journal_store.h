@@ -1,0 +1,49 @@
+#pragma once
+
+#include "demo_store.h"
+#include "journal.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+
+#include <optional>
+
+// The journal kept with the store: each stored document carries its postings ("_postings") and its
+// day ("_day", a Julian day), made once when it is saved; beside the documents the store keeps
+// the indexes that let a figure read only what it answers:
+// - "journal_months": {"id": a month's key, "documents": [ids dated in it], "totals": {"<account>": cents}};
+// - "journal_accounts": {"id": an account, "documents": [ids posting to it]};
+// - "journal_links": {"id": a document, "documents": [ids of the payments and invoices pointing at it]};
+// - "journal_persons": {"id": a contact, "documents": [ids of its documents]};
+// - "journal_span": {"id": 1, "first": the first month's key, "last": the last one's}.
+// A save re-posts the document and settles only the documents it touches (itself, what it pays,
+// the order it was made from) with the payments and invoices pointing at them.
+namespace journal {
+
+books::Chart chartOf(const DemoStore& store);
+
+// Stores `document` in place of `before` (none for a new one) with its postings, and settles what
+// it touches; answers the stored form.
+QJsonObject save(DemoStore& store, QJsonObject document, const std::optional<QJsonObject>& before);
+// Takes a stored document out of the store and its journal; settles what it touched.
+void remove(DemoStore& store, const QJsonObject& document);
+// Posts every stored document again and settles them all (after the seed).
+void rebuild(DemoStore& store);
+
+// The stored documents dated from `start` to `end` (each end open when invalid), oldest first.
+QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, const QDate& end);
+// Each account's postings summed up to `until` (every posting when invalid).
+books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until);
+// The stored documents posting to the account or to one below it, oldest first.
+QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart);
+
+// The stored documents of a contact ("_person_id"), oldest first.
+QList<QJsonObject> documentsOfPerson(const DemoStore& store, qint64 person);
+// What a customer owes (the receivables its documents posted) or what is owed to a vendor (the
+// payables).
+double personBalance(const DemoStore& store, qint64 person, bool vendor);
+
+QList<books::Entry> entriesOf(const QList<QJsonObject>& documents);
+
+}  // namespace journal

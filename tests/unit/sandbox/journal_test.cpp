@@ -1,0 +1,716 @@
+// The stand-in service's journal: what each document posts, the figures read from the postings, and
+// the identities that hold after any sequence of jobs.
+#include "books.h"
+#include "journal.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+
+namespace {
+
+// The accounts of the test's chart, by role.
+constexpr qint64 kCash = 1, kBank = 2, kBca = 103, kReceivable = 3, kInventory = 4, kPayable = 5, kSales = 6,
+                 kServices = 7, kCostOfGoods = 8, kElectricity = 10, kRent = 233, kInterest = 241, kInputTax = 122,
+                 kOutputTax = 181, kSalesShipping = 204, kPurchaseShipping = 222, kTaxPrepaid = 121,
+                 kTaxWithheld = 182, kEquity = 191;
+
+books::Chart chart()
+{
+    books::Chart chart;
+    chart.receivable = kReceivable;
+    chart.payable = kPayable;
+    chart.sales = kSales;
+    chart.costOfGoods = kCostOfGoods;
+    chart.inventory = kInventory;
+    chart.outputTax = kOutputTax;
+    chart.inputTax = kInputTax;
+    chart.salesShipping = kSalesShipping;
+    chart.purchaseShipping = kPurchaseShipping;
+    chart.categories = {{kCash, books::kCashAndBankCategory},
+                        {kBank, books::kCashAndBankCategory},
+                        {kBca, books::kCashAndBankCategory},
+                        {kReceivable, books::kReceivableCategory},
+                        {kInventory, books::kInventoryCategory},
+                        {kTaxPrepaid, books::kOtherCurrentAssetCategory},
+                        {kInputTax, books::kOtherCurrentAssetCategory},
+                        {kPayable, books::kPayableCategory},
+                        {kOutputTax, books::kOtherCurrentLiabilityCategory},
+                        {kTaxWithheld, books::kOtherCurrentLiabilityCategory},
+                        {kEquity, books::kEquityCategory},
+                        {kSales, books::kIncomeCategory},
+                        {kServices, books::kIncomeCategory},
+                        {kSalesShipping, books::kIncomeCategory},
+                        {kCostOfGoods, books::kCostOfGoodsCategory},
+                        {kPurchaseShipping, books::kCostOfGoodsCategory},
+                        {kElectricity, books::kExpenseCategory},
+                        {kRent, books::kExpenseCategory},
+                        {kInterest, books::kOtherExpenseCategory}};
+    chart.parents = {{kBca, kBank}};
+    // A product whose stock is kept, a service, another kept product.
+    chart.products = {{1, {kSales, kCostOfGoods, kInventory, 45000}},
+                      {2, {kServices, 0, 0, 0}},
+                      {3, {kSales, kCostOfGoods, kInventory, 8000}}};
+    return chart;
+}
+
+const QJsonObject kPpn{{"id", 1}, {"name", "PPN"}, {"rate", 11}, {"compound", false}};
+const QJsonObject kPpnAndPb1{{"id", 4},
+                             {"name", "PPN + PB1"},
+                             {"rate", 22.1},
+                             {"children", QJsonArray{kPpn, QJsonObject{{"id", 3}, {"name", "PB1"}, {"rate", 10}, {"compound", true}}}}};
+
+QJsonObject ref(qint64 id)
+{
+    return QJsonObject{{"id", id}};
+}
+
+QJsonObject productLine(qint64 product, double quantity, double rate, double discount = 0, const QJsonObject& tax = {})
+{
+    return QJsonObject{{"product", QJsonObject{{"id", product}, {"name", QString("Produk %1").arg(product)}}},
+                       {"quantity", quantity},
+                       {"rate", rate},
+                       {"discount", discount},
+                       {"amount", quantity * rate * (1 - discount / 100)},
+                       {"unit", QJsonObject{{"id", 1}, {"name", "Pcs"}}},
+                       {"description", ""},
+                       {"line_tax", tax}};
+}
+
+QJsonObject accountLine(qint64 account, double amount, const QJsonObject& tax = {})
+{
+    return QJsonObject{{"account", ref(account)}, {"debit", amount}, {"credit", 0}, {"line_tax", tax}};
+}
+
+// A stored document with its totals written, as a save stores it.
+QJsonObject stored(qint64 id, qint64 type, const QString& date, QJsonObject fields)
+{
+    fields.insert("id", id);
+    fields.insert("_type", type);
+    fields.insert("transaction_no", QString("D/%1").arg(id));
+    fields.insert("transaction_date", date);
+    books::writeTotals(fields, books::totalsOf(fields));
+    QList<QJsonObject> alone{fields};
+    books::settle(alone);
+    return alone.first();
+}
+
+QJsonObject person(qint64 id)
+{
+    return QJsonObject{{"id", id}, {"display_name", QString("Kontak %1").arg(id)}};
+}
+
+qint64 sumOf(const QList<books::Posting>& postings, qint64 account)
+{
+    qint64 sum = 0;
+    for (const books::Posting& p : postings)
+        sum += p.account == account ? p.cents : 0;
+    return sum;
+}
+
+books::Entry entry(const QJsonObject& document, const books::Chart& chart)
+{
+    QJsonObject posted = document;
+    posted.insert("_postings", books::postingsJson(books::postingsOf(document, chart)));
+    return books::entryOf(posted);
+}
+
+}  // namespace
+
+TEST(SandboxJournal, EachKindPostsBalancedLinesToTheAccountsOfItsRoles)
+{
+    const books::Chart c = chart();
+    struct Case {
+        const char* what;
+        QJsonObject document;
+        QList<std::pair<qint64, qint64>> cents;  // account and what it is debited (negative: credited)
+    };
+    const QString date = "10/02/2024";
+    const Case cases[] = {
+        // 2 x 65.000 and a service of 100.000 less a 10 % discount: 207.000 earned, shared by the
+        // lines' amounts; PPN 11 % on the first line after the discount; shipping 5.000; a deposit
+        // of 30.000 into Kas and a 2 % withholding of 4.140.
+        {"sales invoice",
+         stored(1, books::kSalesInvoice, date,
+                {{"transaction_lines_attributes", QJsonArray{productLine(1, 2, 65000, 0, kPpn), productLine(2, 1, 100000)}},
+                 {"discount_type", QJsonObject{{"id", 1}}},
+                 {"discount_unit", 10},
+                 {"tax_after_discount", true},
+                 {"shipping_price", 5000},
+                 {"deposit", 30000},
+                 {"deposit_to", ref(kCash)},
+                 {"witholding_account", ref(kTaxPrepaid)},
+                 {"witholding_type", "percent"},
+                 {"witholding_value", 2}}),
+         {{kReceivable, 22487000 - 414000 - 3000000},
+          {kSales, -11700000},
+          {kServices, -9000000},
+          {kOutputTax, -1287000},
+          {kSalesShipping, -500000},
+          {kCostOfGoods, 9000000},
+          {kInventory, -9000000},
+          {kTaxPrepaid, 414000},
+          {kCash, 3000000}}},
+        {"purchase invoice: kept stock to inventory, a service to its cost, input tax, shipping",
+         stored(2, books::kPurchaseInvoice, date,
+                {{"transaction_lines_attributes", QJsonArray{productLine(1, 10, 45000, 0, kPpn), productLine(2, 1, 20000)}},
+                 {"shipping_price", 10000},
+                 {"deposit", 100000},
+                 {"refund_from", ref(kBca)}}),
+         {{kInventory, 45000000}, {kCostOfGoods, 2000000}, {kInputTax, 4950000}, {kPurchaseShipping, 1000000},
+          {kPayable, -52950000 + 10000000}, {kBca, -10000000}}},
+        {"expense paid at once with its withholding",
+         stored(3, books::kExpense, date,
+                {{"transaction_account_lines_attributes", QJsonArray{accountLine(kElectricity, 850000, kPpn)}},
+                 {"pay_from", ref(kCash)},
+                 {"is_payable", false},
+                 {"witholding_account", ref(kTaxWithheld)},
+                 {"witholding_type", "value"},
+                 {"witholding_value", 17000}}),
+         {{kElectricity, 85000000}, {kInputTax, 9350000}, {kCash, -94350000 + 1700000}, {kTaxWithheld, -1700000}}},
+        {"expense paid later",
+         stored(4, books::kExpense, date,
+                {{"transaction_account_lines_attributes", QJsonArray{accountLine(kRent, 450000)}}, {"is_payable", true}}),
+         {{kRent, 45000000}, {kPayable, -45000000}}},
+        {"received payment with its withholding",
+         stored(5, books::kReceivePayment, date,
+                {{"records", QJsonArray{QJsonObject{{"transaction_id", 1}, {"amount", 100000}}}},
+                 {"deposit_to", ref(kBca)},
+                 {"witholding", QJsonObject{{"account_id", kTaxPrepaid}, {"amount", 2000}}}}),
+         {{kReceivable, -10000000}, {kBca, 9800000}, {kTaxPrepaid, 200000}}},
+        {"sent payment",
+         stored(6, books::kPurchasePayment, date,
+                {{"records", QJsonArray{QJsonObject{{"transaction_id", 2}, {"amount", 60000}}}}, {"refund_from", ref(kCash)}}),
+         {{kPayable, 6000000}, {kCash, -6000000}}},
+        {"Receive Money to the sales income with its tax",
+         stored(7, books::kBankDeposit, date,
+                {{"transaction_account_lines_attributes", QJsonArray{accountLine(kSales, 1500000, kPpn)}},
+                 {"deposit_to", ref(kCash)}}),
+         {{kCash, 166500000}, {kSales, -150000000}, {kOutputTax, -16500000}}},
+        {"Pay Money to the rent",
+         stored(8, books::kBankWithdrawal, date,
+                {{"transaction_account_lines_attributes", QJsonArray{accountLine(kRent, 450000)}},
+                 {"refund_from", ref(kCash)}}),
+         {{kRent, 45000000}, {kCash, -45000000}}},
+        {"transfer",
+         stored(9, books::kBankTransfer, date,
+                {{"transfer_amount", 250000}, {"refund_from", ref(kCash)}, {"deposit_to", ref(kBca)}}),
+         {{kBca, 25000000}, {kCash, -25000000}}},
+        {"journal entry",
+         stored(10, books::kJournalEntry, date,
+                {{"transaction_account_lines_attributes",
+                  QJsonArray{QJsonObject{{"account", ref(kCash)}, {"debit", 700}, {"credit", 0}},
+                             QJsonObject{{"account", ref(kEquity)}, {"debit", 0}, {"credit", 700}}}}}),
+         {{kCash, 70000}, {kEquity, -70000}}},
+        {"a draft posts nothing",
+         stored(11, books::kSalesInvoice, date,
+                {{"transaction_lines_attributes", QJsonArray{productLine(1, 1, 65000)}}, {"_needs_approval", true}}),
+         {}},
+        {"an order posts nothing",
+         stored(12, books::kSalesOrder, date, {{"transaction_lines_attributes", QJsonArray{productLine(1, 1, 65000)}}}),
+         {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QList<books::Posting> postings = books::postingsOf(k.document, c);
+        books::AccountTotals totals;
+        books::addTo(totals, postings);
+        EXPECT_TRUE(books::isBalanced(totals));
+        qsizetype accounts = 0;
+        for (auto it = totals.begin(); it != totals.end(); ++it)
+            accounts += it.value() != 0 ? 1 : 0;
+        EXPECT_EQ(accounts, k.cents.size());
+        for (const auto& [account, cents] : k.cents)
+            EXPECT_EQ(sumOf(postings, account), cents) << "account " << account;
+        // The stored form reads back the same.
+        const QList<books::Posting> back = books::postingsFromJson(books::postingsJson(postings));
+        ASSERT_EQ(back.size(), postings.size());
+        for (qsizetype i = 0; i < back.size(); ++i)
+            EXPECT_EQ(back[i].cents, postings[i].cents);
+    }
+}
+
+TEST(SandboxJournal, FiguresReadThePostings)
+{
+    const books::Chart c = chart();
+    const QList<books::Entry> entries{
+        entry(stored(1, books::kSalesInvoice, "15/03/2024",
+                     {{"transaction_lines_attributes", QJsonArray{productLine(1, 2, 65000, 0, kPpn), productLine(2, 1, 150000)}},
+                      {"discount_type", QJsonObject{{"id", 2}}},
+                      {"discount_unit", 28000},
+                      {"shipping_price", 10000},
+                      {"person", person(201)}}),
+              c),
+        entry(stored(2, books::kExpense, "20/03/2024",
+                     {{"transaction_account_lines_attributes",
+                       QJsonArray{accountLine(kElectricity, 850000, kPpn), accountLine(kInterest, 20000)}},
+                      {"pay_from", ref(kCash)}}),
+              c),
+        entry(stored(3, books::kBankWithdrawal, "21/03/2024",
+                     {{"transaction_account_lines_attributes", QJsonArray{accountLine(kRent, 450000)}}, {"refund_from", ref(kBca)}}),
+              c),
+        entry(stored(4, books::kReceivePayment, "22/03/2024",
+                     {{"records", QJsonArray{QJsonObject{{"transaction_id", 1}, {"amount", 100000}}}}, {"deposit_to", ref(kBca)}}),
+              c),
+    };
+    // 280.000 of lines less a 28.000 discount, shared 117.000 and 135.000; the tax is no income,
+    // the shipping its own; the kept product costs 2 x 45.000.
+    const books::ProfitAndLoss report = books::profitAndLossOf(entries, c);
+    const std::pair<qint64, double> accounts[] = {{kSales, 117000},      {kServices, 135000}, {kSalesShipping, 10000},
+                                                  {kCostOfGoods, 90000}, {kElectricity, 850000}, {kInterest, 20000},
+                                                  {kRent, 450000}};
+    for (const auto& [account, figure] : accounts)
+        EXPECT_DOUBLE_EQ(report.accounts.value(account), figure) << "account " << account;
+    EXPECT_DOUBLE_EQ(report.income, 262000);
+    EXPECT_DOUBLE_EQ(report.netIncome(), 262000 - 90000 - 850000 - 450000 - 20000);
+    EXPECT_DOUBLE_EQ(books::salesIncome(entries), 252000);
+
+    // Balances in each account's own sign, a parent holding its children's; its register lists
+    // them too.
+    books::AccountTotals totals;
+    for (const books::Entry& e : entries)
+        books::addTo(totals, e.postings);
+    const QHash<qint64, double> balances = books::balancesOf(totals, c);
+    EXPECT_DOUBLE_EQ(balances.value(kBca), 100000 - 450000);
+    EXPECT_DOUBLE_EQ(balances.value(kBank), 100000 - 450000);
+    EXPECT_DOUBLE_EQ(balances.value(kOutputTax), 14300);
+    EXPECT_DOUBLE_EQ(balances.value(kReceivable), 276300 - 100000);
+    const QList<books::RegisterRow> bank = books::registerOf(entries, kBank, c);
+    ASSERT_EQ(bank.size(), 2);
+    EXPECT_EQ(bank[0].document, 3);
+    EXPECT_EQ(bank[0].account, kBca);
+    EXPECT_DOUBLE_EQ(bank[0].credit, 450000);
+    EXPECT_DOUBLE_EQ(bank[1].debit, 100000);
+
+    // The cash flow: each movement under the account on its other side.
+    const books::CashFlow flow = books::cashFlowOf(entries, 1000000, c);
+    EXPECT_DOUBLE_EQ(flow.byAccount.value(kReceivable), 100000);
+    EXPECT_DOUBLE_EQ(flow.byAccount.value(kRent), -450000);
+    EXPECT_DOUBLE_EQ(flow.byAccount.value(kElectricity), -850000);
+    EXPECT_DOUBLE_EQ(flow.byAccount.value(kInputTax), -93500);
+    EXPECT_FALSE(flow.byAccount.contains(kSales));
+    EXPECT_DOUBLE_EQ(flow.closing(), 1000000 + 100000 - 450000 - 963500);
+}
+
+namespace {
+
+// A run of random jobs on a list of stored documents, as the service's routes make them.
+class Books {
+public:
+    explicit Books(unsigned seed) : random_(seed) {}
+
+    QList<QJsonObject> documents;
+    const books::Chart chart = ::chart();
+
+    void randomJob()
+    {
+        const int job = pick(0, 13);
+        switch (job) {
+        case 0:
+        case 1: save(invoice(books::kSalesInvoice)); break;
+        case 2: save(invoice(books::kPurchaseInvoice)); break;
+        case 3: editInvoice(); break;
+        case 4:
+        case 5: pay(); break;
+        case 6: deleteOne(true); break;
+        case 7: convertOrder(); break;
+        case 8: approve(); break;
+        case 9: save(bankDocument(books::kBankDeposit)); break;
+        case 10: save(bankDocument(books::kBankWithdrawal)); break;
+        case 11: save(transfer()); break;
+        case 12: save(expense()); break;
+        default: deleteOne(false); break;
+        }
+        books::settle(documents);
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+    QString date() { return QDate(2024, 1, 1).addDays(pick(0, 89)).toString("dd/MM/yyyy"); }
+    qint64 cash() { return chance(50) ? kCash : kBca; }
+    double amount(int low, int high) { return pick(low, high) * 500.0 + (chance(30) ? pick(1, 99) / 100.0 : 0); }
+
+    QJsonObject tax()
+    {
+        const int which = pick(0, 3);
+        return which == 0 ? kPpn : which == 1 ? kPpnAndPb1 : QJsonObject();
+    }
+
+    void save(const QJsonObject& document)
+    {
+        for (QJsonObject& d : documents) {
+            if (d["id"] == document["id"]) {
+                d = document;
+                return;
+            }
+        }
+        documents.append(document);
+    }
+
+    QJsonArray randomLines()
+    {
+        QJsonArray lines;
+        for (int i = pick(1, 3); i > 0; --i)
+            lines.append(productLine(pick(1, 3), pick(1, 5) * (chance(20) ? 0.5 : 1), amount(10, 400),
+                                     chance(30) ? pick(1, 50) : 0, tax()));
+        return lines;
+    }
+
+    QJsonObject invoice(qint64 type, QJsonObject fields = {}, qint64 id = 0)
+    {
+        const bool sales = type == books::kSalesInvoice || type == books::kSalesOrder;
+        if (!fields.contains("transaction_lines_attributes"))
+            fields.insert("transaction_lines_attributes", randomLines());
+        fields.insert("person", person(sales ? pick(201, 203) : 205));
+        if (chance(40)) {
+            const bool percent = chance(50);
+            fields.insert("discount_type", QJsonObject{{"id", percent ? 1 : 2}});
+            fields.insert("discount_unit", percent ? pick(1, 30) : pick(1, 20) * 100);
+            fields.insert("tax_after_discount", chance(50));
+        }
+        if (chance(30))
+            fields.insert("shipping_price", amount(1, 20));
+        if (chance(30)) {
+            fields.insert("witholding_account", ref(sales ? kTaxPrepaid : kTaxWithheld));
+            fields.insert("witholding_type", "percent");
+            fields.insert("witholding_value", 2);
+        }
+        if (!books::isOrder(type) && chance(25)) {
+            fields.insert("deposit", amount(1, 10));
+            fields.insert(sales ? "deposit_to" : "refund_from", ref(cash()));
+        }
+        if (chance(15))
+            fields.insert("_needs_approval", true);
+        QJsonObject document = stored(id > 0 ? id : ++next_, type, date(), fields);
+        // A deposit is never more than what is left to pay.
+        if (document["remaining"].toDouble() <= 0 && document["deposit"].toDouble() > 0) {
+            fields.remove("deposit");
+            document = stored(document["id"].toInteger(), type, document["transaction_date"].toString(), fields);
+        }
+        return document;
+    }
+
+    QList<qsizetype> indexesOf(const std::function<bool(const QJsonObject&)>& keep) const
+    {
+        QList<qsizetype> found;
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            if (keep(documents[i]))
+                found.append(i);
+        }
+        return found;
+    }
+
+    template <typename Keep>
+    std::optional<QJsonObject> any(Keep keep)
+    {
+        const QList<qsizetype> found = indexesOf(keep);
+        if (found.isEmpty())
+            return std::nullopt;
+        return documents[found[pick(0, int(found.size()) - 1)]];
+    }
+
+    static qint64 typeOf(const QJsonObject& d) { return d["_type"].toInteger(); }
+
+    void editInvoice()
+    {
+        const auto document = any([](const QJsonObject& d) {
+            return typeOf(d) == books::kSalesInvoice || typeOf(d) == books::kPurchaseInvoice;
+        });
+        if (!document)
+            return;
+        QJsonObject fields{{"_needs_approval", (*document)["_needs_approval"]}, {"_approved", (*document)["_approved"]}};
+        if ((*document).contains("_order_id")) {
+            fields.insert("_order_id", (*document)["_order_id"]);
+            fields.insert("transaction_lines_attributes", (*document)["transaction_lines_attributes"]);
+        }
+        save(invoice(typeOf(*document), fields, (*document)["id"].toInteger()));
+    }
+
+    void pay()
+    {
+        const auto document = any([](const QJsonObject& d) {
+            return books::isPayable(typeOf(d)) && !books::isDraft(d) && d["remaining"].toDouble() > 0;
+        });
+        if (!document)
+            return;
+        const qint64 type = typeOf(*document);
+        const bool sales = type == books::kSalesInvoice || type == books::kSalesOrder;
+        const double left = (*document)["remaining"].toDouble();
+        const double paid = chance(50) ? left : std::floor(left * pick(10, 90)) / 100;
+        if (paid <= 0)
+            return;
+        QJsonObject fields{{"records", QJsonArray{QJsonObject{{"transaction_id", (*document)["id"]}, {"amount", paid}}}},
+                           {sales ? "deposit_to" : "refund_from", ref(cash())},
+                           {"person", (*document)["person"]}};
+        if (chance(20))
+            fields.insert("witholding", QJsonObject{{"account_id", sales ? kTaxPrepaid : kTaxWithheld},
+                                                    {"amount", std::floor(paid * 2) / 100}});
+        const qint64 payment = books::isOrder(type)
+                                   ? (sales ? books::kSalesOrderPayment : books::kPurchaseOrderPayment)
+                                   : (sales ? books::kReceivePayment : books::kPurchasePayment);
+        save(stored(++next_, payment, date(), fields));
+    }
+
+    // Deletes a payment (`payment`) or a document nothing points at.
+    void deleteOne(bool payment)
+    {
+        const auto document = any([&](const QJsonObject& d) {
+            if (books::isPayment(typeOf(d)) != payment)
+                return false;
+            for (const QJsonObject& other : documents) {
+                for (const QJsonValue& record : other["records"].toArray()) {
+                    if (record["transaction_id"] == d["id"])
+                        return false;
+                }
+                if (other["_order_id"] == d["id"])
+                    return false;
+            }
+            return true;
+        });
+        if (document)
+            documents.removeAt(indexesOf([&](const QJsonObject& d) { return d["id"] == (*document)["id"]; }).first());
+    }
+
+    // Makes an order, or an invoice of what is left of one.
+    void convertOrder()
+    {
+        const auto order = any([](const QJsonObject& d) {
+            return books::isOrder(typeOf(d)) && d["transaction_status"]["id"].toInteger() != books::kClosed;
+        });
+        if (!order || chance(30)) {
+            save(invoice(chance(70) ? books::kSalesOrder : books::kPurchaseOrder));
+            return;
+        }
+        QJsonArray lines;
+        for (const QJsonValue& value : (*order)["transaction_lines_attributes"].toArray()) {
+            const QJsonObject line = value.toObject();
+            const double left = line["remaining_quantity"].toDouble();
+            if (left > 0)
+                lines.append(productLine(line["product"]["id"].toInteger(), chance(50) ? left : std::ceil(left / 2),
+                                         line["rate"].toDouble(), line["discount"].toDouble(), line["line_tax"].toObject()));
+        }
+        if (lines.isEmpty())
+            return;
+        const qint64 type = typeOf(*order) == books::kSalesOrder ? books::kSalesInvoice : books::kPurchaseInvoice;
+        save(invoice(type, {{"_order_id", (*order)["id"]}, {"transaction_lines_attributes", lines}}));
+    }
+
+    void approve()
+    {
+        auto document = any([](const QJsonObject& d) { return books::isDraft(d); });
+        if (!document)
+            return;
+        document->insert("_approved", true);
+        save(*document);
+    }
+
+    QJsonObject bankDocument(qint64 type)
+    {
+        const bool in = type == books::kBankDeposit;
+        QJsonArray lines;
+        for (int i = pick(1, 2); i > 0; --i) {
+            const qint64 account = in ? (chance(60) ? kSales : kServices) : (chance(50) ? kRent : kElectricity);
+            lines.append(accountLine(account, amount(10, 3000), chance(30) ? kPpn : QJsonObject()));
+        }
+        return stored(++next_, type, date(),
+                      {{"transaction_account_lines_attributes", lines}, {in ? "deposit_to" : "refund_from", ref(cash())}});
+    }
+
+    QJsonObject transfer()
+    {
+        const bool fromCash = chance(50);
+        return stored(++next_, books::kBankTransfer, date(),
+                      {{"transfer_amount", amount(10, 2000)},
+                       {"refund_from", ref(fromCash ? kCash : kBca)},
+                       {"deposit_to", ref(fromCash ? kBca : kCash)}});
+    }
+
+    QJsonObject expense()
+    {
+        QJsonObject fields{{"transaction_account_lines_attributes",
+                            QJsonArray{accountLine(chance(50) ? kElectricity : kInterest, amount(10, 2000), tax())}},
+                           {"is_payable", chance(30)},
+                           {"pay_from", ref(cash())},
+                           {"person", person(206)}};
+        if (chance(25)) {
+            fields.insert("witholding_account", ref(kTaxWithheld));
+            fields.insert("witholding_type", "value");
+            fields.insert("witholding_value", 1000);
+        }
+        if (chance(15))
+            fields.insert("_needs_approval", true);
+        return stored(++next_, books::kExpense, date(), fields);
+    }
+
+    std::mt19937 random_;
+    qint64 next_ = 0;
+};
+
+qint64 cents(double amount)
+{
+    return qint64(std::llround(amount * 100));
+}
+
+// Checks every identity of the books on the documents as they stand; `where` names the job.
+void expectIdentities(const Books& b, const std::string& where)
+{
+    SCOPED_TRACE(where);
+    const books::Chart& c = b.chart;
+    const QDate start(2024, 2, 1), end(2024, 2, 29);
+    QList<books::Entry> all, before, period, untilEnd;
+    QList<QJsonObject> periodDocuments;
+    for (const QJsonObject& d : b.documents) {
+        const books::Entry e = entry(d, c);
+        all << e;
+        if (e.date < start)
+            before << e;
+        if (e.date <= end)
+            untilEnd << e;
+        if (e.date >= start && e.date <= end) {
+            period << e;
+            periodDocuments << d;
+        }
+        books::AccountTotals own;
+        books::addTo(own, e.postings);
+        ASSERT_TRUE(books::isBalanced(own)) << "document " << e.document;
+    }
+    const auto totalsOf = [](const QList<books::Entry>& entries) {
+        books::AccountTotals totals;
+        for (const books::Entry& e : entries)
+            books::addTo(totals, e.postings);
+        return totals;
+    };
+    const books::AccountTotals atEnd = totalsOf(untilEnd), atStart = totalsOf(before);
+    EXPECT_TRUE(books::isBalanced(totalsOf(all)));
+
+    // The balance sheet on the period's end balances with the period's net income as its current
+    // earnings.
+    const QHash<qint64, double> balances = books::balancesOf(atEnd, c);
+    qint64 assets = 0, claims = 0;
+    for (auto it = balances.begin(); it != balances.end(); ++it) {
+        if (c.parents.contains(it.key()) || c.isProfitAndLoss(it.key()))
+            continue;
+        (c.categories.value(it.key()) <= books::kDepreciationCategory ? assets : claims) += cents(it.value());
+    }
+    const double current = books::profitAndLossOf(period, c).netIncome();
+    EXPECT_EQ(assets, claims + cents(books::earningsOf(atStart, c)) + cents(current));
+    EXPECT_EQ(cents(current), cents(books::earningsOf(atEnd, c)) - cents(books::earningsOf(atStart, c)));
+
+    // Each account's balance is its register.
+    for (auto it = c.categories.begin(); it != c.categories.end(); ++it) {
+        qint64 sum = 0;
+        for (const books::RegisterRow& row : books::registerOf(untilEnd, it.key(), c))
+            sum += cents(row.debit) - cents(row.credit);
+        EXPECT_EQ(c.isDebitNatured(it.key()) ? sum : -sum, cents(balances.value(it.key()))) << "account " << it.key();
+    }
+
+    // Each invoice's balance due and status.
+    QHash<qint64, qint64> paid;
+    for (const QJsonObject& d : b.documents) {
+        if (books::isPayment(d["_type"].toInteger()) && !books::isDraft(d)) {
+            for (const QJsonValue& record : d["records"].toArray())
+                paid[record["transaction_id"].toInteger()] += cents(record["amount"].toDouble());
+        }
+    }
+    for (const QJsonObject& d : b.documents) {
+        const qint64 type = d["_type"].toInteger();
+        if (type != books::kSalesInvoice && type != books::kPurchaseInvoice)
+            continue;
+        const qint64 id = d["id"].toInteger();
+        const qint64 due = cents(d["original_amount"].toDouble()) - cents(d["witholding_amount"].toDouble()) -
+                           cents(d["deposit"].toDouble()) - paid.value(id);
+        EXPECT_EQ(cents(d["remaining"].toDouble()), std::max<qint64>(0, due)) << "invoice " << id;
+        const qint64 status = d["transaction_status"]["id"].toInteger();
+        const qint64 expected = books::isDraft(d) && paid.value(id) == 0 ? books::kDraft
+                                : paid.value(id) == 0                    ? books::kOpen
+                                : due <= 0                               ? books::kPaid
+                                                                         : books::kPartial;
+        EXPECT_EQ(status, expected) << "invoice " << id;
+    }
+
+    // What customers owe and what is owed to vendors: the invoices less their withholding, deposit
+    // and payments (an order's payment is owed back until the order is invoiced).
+    qint64 owed[2] = {0, 0};  // receivables, payables
+    for (const QJsonObject& d : b.documents) {
+        const qint64 type = d["_type"].toInteger();
+        if (books::isDraft(d))
+            continue;
+        const int side = type == books::kSalesInvoice || type == books::kReceivePayment || type == books::kSalesOrderPayment ? 0 : 1;
+        if (type == books::kSalesInvoice || type == books::kPurchaseInvoice)
+            owed[side] += cents(d["original_amount"].toDouble()) - cents(d["witholding_amount"].toDouble()) -
+                          cents(d["deposit"].toDouble());
+        else if (books::isPayment(type))
+            owed[side] -= cents(d["original_amount"].toDouble());
+    }
+    const QHash<qint64, double> allBalances = books::balancesOf(totalsOf(all), c);
+    EXPECT_EQ(cents(allBalances.value(kReceivable)), owed[0]);
+    EXPECT_EQ(cents(allBalances.value(kPayable)), owed[1] + [&] {
+        qint64 later = 0;  // expenses paid later
+        for (const QJsonObject& d : b.documents) {
+            if (d["_type"].toInteger() == books::kExpense && !books::isDraft(d) && d["is_payable"].toBool())
+                later += cents(d["original_amount"].toDouble()) - cents(d["witholding_amount"].toDouble());
+        }
+        return later;
+    }());
+
+    // The cash flow runs from the cash at the start to the cash at the end.
+    const books::CashFlow flow = books::cashFlowOf(period, books::cashOf(books::balancesOf(atStart, c), c), c);
+    EXPECT_EQ(cents(flow.closing()), cents(books::cashOf(balances, c)));
+    qint64 byAccount = 0;
+    for (const double amount : flow.byAccount)
+        byAccount += cents(amount);
+    EXPECT_EQ(byAccount, cents(flow.movement));
+
+    // Sales by customer on the profit and loss's basis.
+    const books::SalesByCustomer sales =
+        books::salesByCustomer(b.documents, books::kSalesInvoice, {}, books::Period{start, end});
+    EXPECT_EQ(cents(sales.total), cents(books::salesIncome(period)));
+
+    // The dashboard's cards: the sums of the period's documents.
+    for (const bool salesSide : {true, false}) {
+        const qint64 invoiceType = salesSide ? books::kSalesInvoice : books::kPurchaseInvoice;
+        const books::DocumentCard card = books::documentCard(periodDocuments, invoiceType, QDate(2024, 2, 15));
+        qint64 total = 0, left = 0, received = 0;
+        for (const QJsonObject& d : periodDocuments) {
+            if (books::isDraft(d))
+                continue;
+            const qint64 type = d["_type"].toInteger();
+            if (type == invoiceType) {
+                total += cents(d["original_amount"].toDouble());
+                left += cents(d["remaining"].toDouble());
+            } else if (books::isPayment(type) &&
+                       (type == books::kReceivePayment || type == books::kSalesOrderPayment) == salesSide) {
+                for (const QJsonValue& record : d["records"].toArray())
+                    received += cents(record["amount"].toDouble());
+                received -= cents(d["witholding"]["amount"].toDouble());
+            }
+        }
+        EXPECT_EQ(cents(card.all.total), total);
+        EXPECT_EQ(cents(card.open.total) + cents(card.overdue.total), left);
+        EXPECT_EQ(cents(card.paid.total), received);
+    }
+}
+
+}  // namespace
+
+TEST(SandboxJournal, EveryIdentityHoldsAfterEveryJobOfRandomSequences)
+{
+    constexpr int kSequences = 60;
+    constexpr int kJobs = 30;
+    for (int sequence = 0; sequence < kSequences; ++sequence) {
+        Books b(unsigned(20241 + sequence));
+        for (int job = 0; job < kJobs; ++job) {
+            b.randomJob();
+            expectIdentities(b, "sequence " + std::to_string(sequence) + ", job " + std::to_string(job));
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
