@@ -139,8 +139,12 @@ httplib::Server::HandlerResponse SandboxServer::refuseUnmeant(const httplib::Req
         refuse(res, 421, QStringLiteral("This server answers only requests to %1").arg(qs(host)));
         return httplib::Server::HandlerResponse::Handled;
     }
-    // The client always says how long its body is.
-    if (qs(req.get_header_value("Transfer-Encoding")).contains(QLatin1String("chunked"), Qt::CaseInsensitive)) {
+    // The client always says how long its body is; a body without its length would be read until
+    // the connection closes, however long that is.
+    const bool chunked =
+        qs(req.get_header_value("Transfer-Encoding")).contains(QLatin1String("chunked"), Qt::CaseInsensitive);
+    const bool carriesBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
+    if (chunked || (carriesBody && !req.has_header("Content-Length"))) {
         refuse(res, 411, QStringLiteral("A body must come with its Content-Length"));
         return httplib::Server::HandlerResponse::Handled;
     }

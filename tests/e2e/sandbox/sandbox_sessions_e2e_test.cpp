@@ -195,24 +195,54 @@ TEST(SandboxSessionsE2E, ABodyLargerThanTheClientSendsIsRefusedBeforeItIsRead)
     struct Case {
         const char* what;
         std::string path;
-        const char* length;
+        std::string length;  // the header line that tells the body's length, if any
         const char* status;  // the answer's status line starts with it
     };
     const Case cases[] = {
-        {"a document of 500 MB", servicePath("v1/sales_invoices"), "500000000", "HTTP/1.1 413"},
-        {"an attachment above its bound", servicePath("internal/transaction_attachments"), "11000000", "HTTP/1.1 413"},
+        {"a document of 500 MB", servicePath("v1/sales_invoices"), "Content-Length: 500000000\r\n", "HTTP/1.1 413"},
+        {"an attachment above its bound", servicePath("internal/transaction_attachments"), "Content-Length: 11000000\r\n",
+         "HTTP/1.1 413"},
         {"a picture above the largest the client encodes", servicePath("v1/products/1/upload_product_image"),
-         "40000000", "HTTP/1.1 413"},
+         "Content-Length: 40000000\r\n", "HTTP/1.1 413"},
+        // A body of no told length would be read until the connection ends, however long.
+        {"a chunked body", servicePath("v1/sales_invoices"), "Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
+        {"a body of no length", servicePath("v1/sales_invoices"), "", "HTTP/1.1 411"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The head alone: the answer comes without the body being sent, so it was never read.
         const std::string answer =
             answerToHeadAlone(sandbox.port(), "POST " + c.path + " HTTP/1.1\r\n" + host + "Authorization: Bearer " +
-                                                  token + "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                                  c.length + "\r\n\r\n");
+                                                  token + "\r\nContent-Type: application/json\r\n" + c.length + "\r\n");
         EXPECT_EQ(answer.rfind(c.status, 0), 0u) << answer;
         EXPECT_NE(answer.find("\"errors\""), std::string::npos) << answer;
+    }
+}
+
+TEST(SandboxSessionsE2E, TheLargestBodiesTheClientSendsGetThrough)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    // An attachment of the largest size the client takes (10,240,000 bytes), and a product picture
+    // as large as the PNG of a picture near the largest the app decodes (32 MiB of pixels).
+    const std::string png = "\x89PNG\r\n\x1a\n";
+    struct Case {
+        const char* what;
+        std::string path;
+        httplib::MultipartFormDataItems parts;
+    };
+    const Case cases[] = {
+        {"an attachment", servicePath("internal/transaction_attachments"),
+         {{"file", std::string(10'240'000, 'a'), "scan.pdf", "application/pdf"}, {"source", "sales_invoice", "", ""}}},
+        {"a product picture", servicePath("v1/products/1/upload_product_image"),
+         {{"product[image]", png + std::string(32 * 1024 * 1024, 'p'), "product_1_image.png", "image/png"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto res = client.Post(c.path, c.parts);
+        ASSERT_TRUE(res);
+        EXPECT_TRUE(res->status == 200 || res->status == 201) << res->status << " " << res->body.substr(0, 200);
     }
 }
 
