@@ -161,7 +161,7 @@ void SandboxServer::installInfrastructure()
     // Answers go out at once: without this, a header and a body written separately wait for the
     // client's delayed acknowledgement (tens of milliseconds per request on loopback).
     server_.set_tcp_nodelay(true);
-    // A body the refusal below let through (one without a Content-Length) still stops here.
+    // The server's own bound on what it reads, behind the refusal below.
     server_.set_payload_max_length(kLargestPictureBody);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         arrivedInGeneration = generation_;
