@@ -173,9 +173,9 @@ void SandboxServer::installInfrastructure()
     });
     // Logged after routing, when the body has been read (a request answered by a fault
     // before routing is logged without its body). Only tests read the log.
-    server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+    server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (testRoutes_ && !isSandboxPath(req.path))
-            logRequest(req);
+            logRequest(req, res.status);
     });
 
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -247,7 +247,7 @@ void SandboxServer::installTestRoutes()
     });
 }
 
-void SandboxServer::logRequest(const httplib::Request& req)
+void SandboxServer::logRequest(const httplib::Request& req, int status)
 {
     QJsonObject query;
     for (const auto& [key, value] : req.params) {
@@ -272,6 +272,7 @@ void SandboxServer::logRequest(const httplib::Request& req)
         {"query", query},
         {"headers", headers},
         {"body", QString::fromUtf8(QByteArray::fromStdString(req.body))},
+        {"status", status},
     };
     QJsonParseError parseError{};
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(req.body), &parseError);

@@ -84,7 +84,7 @@ private:
     // answered before the body is read; Unhandled when it may go on.
     httplib::Server::HandlerResponse refuseUnmeant(const httplib::Request& req, httplib::Response& res) const;
     void startElsewhere();
-    void logRequest(const httplib::Request& req);
+    void logRequest(const httplib::Request& req, int status);
     void appendLog(const QJsonObject& entry, bool sinceLastReset = true);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
