@@ -189,7 +189,8 @@ void registerCompanyRoutes(SandboxServer& server)
         SandboxServer::sendJson(res, QJsonObject{{"company", sandboxCompanyForUser(updated.value_or(QJsonObject()), *user)}});
     });
 
-    // Makes one of the account's companies the selected one and opens a new session for it.
+    // Makes one of the account's companies the selected one and opens a new session for it, in
+    // place of the request's session (which ends when the new one is first used).
     server.route("POST", R"(v1/users/switch_company)", [&server](const httplib::Request& req, httplib::Response& res) {
         const auto user = sandboxSessionUser(server.store(), req);
         if (!user) {
@@ -205,6 +206,7 @@ void registerCompanyRoutes(SandboxServer& server)
         }
         const auto switched = server.store().update("users", user->value("id").toInteger(),
                                                     QJsonObject{{"company_id", companyID}});
-        SandboxServer::sendJson(res, QJsonObject{{"user", sandboxSignedInUser(server.store(), *switched)}});
+        const qint64 replaced = sandboxSession(server.store(), req).value_or(QJsonObject()).value("id").toInteger();
+        SandboxServer::sendJson(res, QJsonObject{{"user", sandboxSignedInUser(server.store(), *switched, replaced)}});
     });
 }

@@ -13,9 +13,11 @@ namespace {
 
 void usage()
 {
-    std::fprintf(stderr, "usage: lekora-sandbox [--port N] [--base-core PATH] [--sale-today]\n"
+    std::fprintf(stderr, "usage: lekora-sandbox [--port N] [--base-core PATH] [--sale-today] [--for-tests]\n"
                          "  --port 0 picks a free loopback port\n"
-                         "  --sale-today adds a sale of today to the demo company\n");
+                         "  --sale-today adds a sale of today to the demo company\n"
+                         "  --for-tests adds the test routes (/__sandbox/...: the request log, faults,\n"
+                         "              reset, the mail taken) and keeps the request log\n");
 }
 
 }  // namespace
@@ -25,6 +27,7 @@ int main(int argc, char* argv[])
     int port = 8787;
     std::string baseCore = LEKORA_SANDBOX_BASE_CORE;
     bool saleToday = false;
+    bool forTests = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -33,6 +36,8 @@ int main(int argc, char* argv[])
             baseCore = argv[++i];
         } else if (arg == "--sale-today") {
             saleToday = true;
+        } else if (arg == "--for-tests") {
+            forTests = true;
         } else {
             usage();
             return 2;
@@ -49,7 +54,7 @@ int main(int argc, char* argv[])
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    SandboxServer server(baseCore);
+    SandboxServer server(baseCore, forTests);
     registerVersionRoutes(server);
     registerUserRoutes(server);
     registerCompanyRoutes(server);

@@ -145,7 +145,18 @@ bool sandboxRolesOpen(const QJsonArray& roles, SandboxArea area)
 bool sandboxMayReach(const DemoStore& store, const httplib::Request& req, SandboxArea area)
 {
     const auto user = sandboxSessionUser(store, req);
-    return !user || sandboxRolesOpen(user->value("roles").toArray(), area);
+    return user && sandboxRolesOpen(user->value("roles").toArray(), area);
+}
+
+bool sandboxOpenWithoutSession(const QString& path)
+{
+    static const QStringList open{"v1/login", "v1/sso_login", "internal/users", "internal/version_managers/mobileios"};
+    return open.contains(path);
+}
+
+QJsonObject sandboxNoSessionAnswer()
+{
+    return QJsonObject{{"errors", "You are not signed in, or your session has ended. Please sign in again."}};
 }
 
 std::optional<QJsonObject> sandboxRefusal(const DemoStore& store, const httplib::Request& req, const QString& path)

@@ -11,14 +11,15 @@
 
 // What each demo user may reach, by the roles the service gave him: the stand-in answers a clerk
 // as the service would, with his own menus, dashboard cards and report groups, and refuses the
-// lists and documents of the areas his roles do not cover. A request without a session is
-// answered as before (the owner's view), so that tests of single endpoints need no sign-in.
+// lists and documents of the areas his roles do not cover. Under the base path only the roads of
+// a signed-out client are open without a session (see sandboxOpenWithoutSession); every other
+// request without a session the stand-in issued gets kSandboxNoSessionStatus.
 enum class SandboxArea { Sales, Purchases, Expenses, CashBank, Customers, Vendors, Reports };
 
 // Whether any of `roles` opens `area`.
 bool sandboxRolesOpen(const QJsonArray& roles, SandboxArea area);
 
-// Whether the user signed in with the request's bearer token may reach `area`; true without a session.
+// Whether the user signed in with the request's bearer token may reach `area`; false without a session.
 bool sandboxMayReach(const DemoStore& store, const httplib::Request& req, SandboxArea area);
 
 // The refusal of a request into an area the signed-in user's roles do not open, by the request's
@@ -28,6 +29,16 @@ std::optional<QJsonObject> sandboxRefusal(const DemoStore& store, const httplib:
 // The status of a refusal: the service's "not allowed" answer, an ordinary failure for the client
 // (a 403 would end the session).
 inline constexpr int kSandboxRefusalStatus = 422;
+
+// Whether a client that is not signed in may reach the path under the base path: signing in
+// (e-mail and password, the sign-on page's code exchange), signing up and the version check of
+// the start-up screen.
+bool sandboxOpenWithoutSession(const QString& path);
+
+// The answer to a request under the base path without a session the stand-in issued: the status
+// and the body the client reads its message from.
+inline constexpr int kSandboxNoSessionStatus = 401;
+QJsonObject sandboxNoSessionAnswer();
 
 // The side-menu entries and their groups for `roles` (the "menu_credentials" and "menu_grouping"
 // of a sign-in answer): only the sections the roles open, groups left without an entry dropped.

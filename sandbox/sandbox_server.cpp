@@ -1,5 +1,6 @@
 #include "sandbox_server.h"
 
+#include "header_redaction.h"
 #include "role_rules.h"
 
 #include <QJsonDocument>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <thread>
@@ -33,11 +35,34 @@ bool isSandboxPath(const std::string& path)
 // The reset count when the request this worker thread is serving arrived.
 thread_local quint64 arrivedInGeneration = 0;
 
+// The largest bodies the client sends: an attachment within its bound (10,240,000 bytes) with its
+// multipart framing, and a product picture, which the client encodes as PNG from an image of at
+// most 32 MiB decoded. Anything larger is refused before it is read.
+constexpr size_t kLargestBody = 10'240'000 + 256 * 1024;
+constexpr size_t kLargestPictureBody = 33 * 1024 * 1024;
+
+size_t largestBodyFor(const std::string& path)
+{
+    static const std::string picture = "/upload_product_image";
+    const bool isPicture = path.size() >= picture.size() && path.compare(path.size() - picture.size(), picture.size(), picture) == 0;
+    return isPicture ? kLargestPictureBody : kLargestBody;
+}
+
+void refuse(httplib::Response& res, int status, const QString& message)
+{
+    // The body may be unread: the connection is not used again.
+    res.set_header("Connection", "close");
+    SandboxServer::sendJson(res, QJsonObject{{"errors", message}}, status);
+}
+
 }  // namespace
 
-SandboxServer::SandboxServer(std::string baseCore) : baseCore_(std::move(baseCore))
+SandboxServer::SandboxServer(std::string baseCore, bool testRoutes)
+    : baseCore_(std::move(baseCore)), testRoutes_(testRoutes)
 {
     installInfrastructure();
+    if (testRoutes_)
+        installTestRoutes();
 }
 
 void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler)
@@ -47,6 +72,10 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
     auto guarded = [this, prefix = std::regex("^" + prefix), handler = std::move(handler)](const httplib::Request& req,
                                                                                           httplib::Response& res) {
         const QString path = qs(std::regex_replace(req.path, prefix, "", std::regex_constants::format_first_only));
+        if (!sandboxOpenWithoutSession(path) && !sandboxAdmitSession(store_, req)) {
+            sendJson(res, sandboxNoSessionAnswer(), kSandboxNoSessionStatus);
+            return;
+        }
         if (const auto refusal = sandboxRefusal(store_, req, path)) {
             sendJson(res, *refusal, kSandboxRefusalStatus);
             return;
@@ -58,6 +87,8 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
 
 void SandboxServer::routeAbsolute(const std::string& method, const std::string& full, Handler handler)
 {
+    if (isSandboxPath(full) && !testRoutes_)
+        return;
     if (method == "GET")
         server_.Get(full, handler);
     else if (method == "POST")
@@ -85,9 +116,44 @@ void SandboxServer::sendJson(httplib::Response& res, const QJsonValue& value, in
     res.set_content(bytes.toStdString(), "application/json; charset=utf-8");
 }
 
+bool SandboxServer::hasJsonBody(const httplib::Request& req)
+{
+    const QString type = qs(req.get_header_value("Content-Type")).section(QLatin1Char(';'), 0, 0).trimmed();
+    return type.compare(QLatin1String("application/json"), Qt::CaseInsensitive) == 0;
+}
+
 QJsonObject SandboxServer::requestJson(const httplib::Request& req)
 {
+    // A body of another type (a form a web page posts, say) is no record.
+    if (!hasJsonBody(req))
+        return QJsonObject();
     return QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+}
+
+httplib::Server::HandlerResponse SandboxServer::refuseUnmeant(const httplib::Request& req, httplib::Response& res) const
+{
+    // Only requests addressed to this listener: a page of another site that the user has open
+    // reaches 127.0.0.1 only under its own host name.
+    const std::string host = "127.0.0.1:" + std::to_string(port_);
+    if (req.get_header_value("Host") != host) {
+        refuse(res, 421, QStringLiteral("This server answers only requests to %1").arg(qs(host)));
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    // The client always says how long its body is; a body without its length would be read until
+    // the connection closes, however long that is.
+    const bool chunked =
+        qs(req.get_header_value("Transfer-Encoding")).contains(QLatin1String("chunked"), Qt::CaseInsensitive);
+    const bool carriesBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
+    if (chunked || (carriesBody && !req.has_header("Content-Length"))) {
+        refuse(res, 411, QStringLiteral("A body must come with its Content-Length"));
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    const std::string length = req.get_header_value("Content-Length");
+    if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > largestBodyFor(req.path)) {
+        refuse(res, 413, QStringLiteral("The request body is larger than %1 bytes").arg(largestBodyFor(req.path)));
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
 }
 
 void SandboxServer::installInfrastructure()
@@ -95,19 +161,31 @@ void SandboxServer::installInfrastructure()
     // Answers go out at once: without this, a header and a body written separately wait for the
     // client's delayed acknowledgement (tens of milliseconds per request on loopback).
     server_.set_tcp_nodelay(true);
+    // The server's own bound on what it reads, behind the refusal below.
+    server_.set_payload_max_length(kLargestPictureBody);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         arrivedInGeneration = generation_;
-        if (isSandboxPath(req.path))
+        if (refuseUnmeant(req, res) == httplib::Server::HandlerResponse::Handled)
+            return httplib::Server::HandlerResponse::Handled;
+        if (!testRoutes_ || isSandboxPath(req.path))
             return httplib::Server::HandlerResponse::Unhandled;
         return applyFault(req, res);
     });
     // Logged after routing, when the body has been read (a request answered by a fault
-    // before routing is logged without its body).
-    server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-        if (!isSandboxPath(req.path))
-            logRequest(req);
+    // before routing is logged without its body). Only tests read the log.
+    server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (testRoutes_ && !isSandboxPath(req.path))
+            logRequest(req, res.status);
     });
 
+    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty() && res.status == 404 && !res.has_header("X-Sandbox-Fault"))
+            sendJson(res, QJsonObject{{"errors", "Not found"}}, 404);
+    });
+}
+
+void SandboxServer::installTestRoutes()
+{
     server_.Get("/__sandbox/requests", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex_);
         sendJson(res, log_);
@@ -167,14 +245,9 @@ void SandboxServer::installInfrastructure()
         }
         sendJson(res, QJsonObject{{"ok", true}});
     });
-
-    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty() && res.status == 404 && !res.has_header("X-Sandbox-Fault"))
-            sendJson(res, QJsonObject{{"errors", "Not found"}}, 404);
-    });
 }
 
-void SandboxServer::logRequest(const httplib::Request& req)
+void SandboxServer::logRequest(const httplib::Request& req, int status)
 {
     QJsonObject query;
     for (const auto& [key, value] : req.params) {
@@ -190,7 +263,7 @@ void SandboxServer::logRequest(const httplib::Request& req)
     }
     QJsonObject headers;
     for (const auto& [key, value] : req.headers)
-        headers.insert(qs(key).toLower(), qs(value));
+        headers.insert(qs(key).toLower(), qs(value));  // secret values go in appendLog
 
     QJsonObject entry{
         {"method", qs(req.method)},
@@ -199,6 +272,7 @@ void SandboxServer::logRequest(const httplib::Request& req)
         {"query", query},
         {"headers", headers},
         {"body", QString::fromUtf8(QByteArray::fromStdString(req.body))},
+        {"status", status},
     };
     QJsonParseError parseError{};
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(req.body), &parseError);
@@ -218,8 +292,15 @@ void SandboxServer::logRequest(const httplib::Request& req)
     appendLog(entry);
 }
 
-void SandboxServer::appendLog(const QJsonObject& entry, bool sinceLastReset)
+void SandboxServer::appendLog(const QJsonObject& received, bool sinceLastReset)
 {
+    QJsonObject entry = received;
+    QJsonObject headers = entry.value("headers").toObject();
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        if (sandboxIsSecretHeader(it.key()))
+            it.value() = sandboxRedactedHeader(it.value().toString());
+    }
+    entry.insert("headers", headers);
     std::lock_guard lock(mutex_);
     if (!sinceLastReset || arrivedInGeneration == generation_)
         log_.append(entry);
@@ -300,8 +381,8 @@ bool SandboxServer::bindToPort(int port)
 
 void SandboxServer::startElsewhere()
 {
-    // The same port on 127.0.0.2 when it is free: another origin all the same.
-    if (port_ > 0 && !elsewhere_.start(port_))
+    // The same port on 127.0.0.2 when it is free: another origin all the same, for tests.
+    if (port_ > 0 && testRoutes_ && !elsewhere_.start(port_))
         std::fprintf(stderr, "lekora-sandbox: no listener on 127.0.0.2\n");
     // The mail relay on the next port when it is free.
     if (port_ > 0 && !mailSink_.start(port_ + 1))

@@ -26,18 +26,23 @@
 
 // The stand-in service: a real HTTP server on loopback that answers the client's endpoints
 // under the configured base path (with or without the "jwt/" prefix), logs every request it
-// receives and can be told to fail the next one. Tests drive it through "/__sandbox/...":
-// "requests" (GET the log, DELETE to clear it), "fault" (POST the next answer's failure, DELETE
-// the pending ones) and "reset" (POST: the seeded demo store, an empty log, no pending fault).
+// receives and can be told to fail the next one. Started for tests (`testRoutes`), tests drive it
+// through "/__sandbox/...": "requests" (GET the log, DELETE to clear it), "fault" (POST the next
+// answer's failure, DELETE the pending ones) and "reset" (POST: the seeded demo store, an empty
+// log, no pending fault); without it those routes do not exist and nothing is logged.
+//
+// It answers only what is meant for it: a request whose Host is not the address it listens on
+// is refused, and so is a body larger than the client ever sends, before it is read.
 class SandboxServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    explicit SandboxServer(std::string baseCore);
+    explicit SandboxServer(std::string baseCore, bool testRoutes = false);
 
     // `pattern` is a regular expression for the path under the base path, e.g. "v1/sales_invoices/(\\d+)".
     void route(const std::string& method, const std::string& pattern, Handler handler);
     // `pattern` is a regular expression for the whole path, outside the base path, e.g. "/functions/saveUserInfo".
+    // A test route ("/__sandbox/...") is left out unless the server was started for tests.
     void routeAbsolute(const std::string& method, const std::string& pattern, Handler handler);
 
     int bindToAnyPort();
@@ -55,6 +60,9 @@ public:
     std::string mailUrl() const { return mailSink_.url(); }
 
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
+    // Whether the request's body says it is JSON (Content-Type "application/json", any parameters).
+    static bool hasJsonBody(const httplib::Request& req);
+    // The request's JSON object; an empty one when the body is no JSON object or not sent as JSON.
     static QJsonObject requestJson(const httplib::Request& req);
 
 private:
@@ -71,8 +79,12 @@ private:
     };
 
     void installInfrastructure();
+    void installTestRoutes();
+    // The refusal of a request that is not meant for this server or whose body is too large,
+    // answered before the body is read; Unhandled when it may go on.
+    httplib::Server::HandlerResponse refuseUnmeant(const httplib::Request& req, httplib::Response& res) const;
     void startElsewhere();
-    void logRequest(const httplib::Request& req);
+    void logRequest(const httplib::Request& req, int status);
     void appendLog(const QJsonObject& entry, bool sinceLastReset = true);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
@@ -80,6 +92,7 @@ private:
     httplib::Server server_;
     DemoStore store_;
     std::string baseCore_;
+    bool testRoutes_ = false;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
 
@@ -122,9 +135,16 @@ void registerSiteRoutes(SandboxServer& server);
 // lines and answered by "/__sandbox/app_environment".
 QList<std::pair<QString, QString>> sandboxAppEnvironment(const SandboxServer& server);
 
+// The session named by the request's bearer token: one the stand-in issued and that has not
+// ended (by a sign-out, or by the first use of the session a company switch opened in its place).
+std::optional<QJsonObject> sandboxSession(const DemoStore& store, const httplib::Request& req);
 // The account signed in with the request's bearer token; none without a valid session.
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req);
-// Opens a new session for the account: the "user" object of a sign-in or company-switch answer.
-QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user);
+// Whether the request carries a valid session; a session opened by a company switch ends the one
+// it replaced when it is first used (requests already under way with the old token still get in).
+bool sandboxAdmitSession(DemoStore& store, const httplib::Request& req);
+// Opens a new session for the account: the "user" object of a sign-in or company-switch answer;
+// a switch names the session (its id) that the new one replaces.
+QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession = 0);
 // A company as the account sees it: "roles" and "is_owner" are the account's own.
 QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user);

@@ -114,11 +114,14 @@ bool passwordMatches(const QJsonObject& user, const QString& password)
 }
 
 // Opens a session for the account: the "user" object of a sign-in answer.
-QJsonObject signedInUser(DemoStore& store, const QJsonObject& user)
+QJsonObject signedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession = 0)
 {
     const QString token = "sbx-" + randomHex(24);
     const QString checksum = "chk-" + randomHex(8);
-    store.insert("sessions", QJsonObject{{"token", token}, {"user_id", user.value("id")}});
+    QJsonObject session{{"token", token}, {"user_id", user.value("id")}};
+    if (replacedSession > 0)
+        session.insert("replaces", replacedSession);
+    store.insert("sessions", session);
 
     QJsonArray companies;
     for (const QJsonValue& id : user.value("company_ids").toArray()) {
@@ -149,14 +152,14 @@ QString bearerToken(const httplib::Request& req)
     return header.startsWith("Bearer ") ? header.mid(7) : QString();
 }
 
-std::optional<qint64> sessionWithToken(const DemoStore& store, const QString& token)
+std::optional<QJsonObject> sessionWithToken(const DemoStore& store, const QString& token)
 {
     if (token.isEmpty())
         return std::nullopt;
     for (const QJsonValue& value : store.all("sessions")) {
         const QJsonObject session = value.toObject();
         if (session.value("token").toString() == token)
-            return session.value("id").toInteger();
+            return session;
     }
     return std::nullopt;
 }
@@ -248,18 +251,32 @@ QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user)
     return company;
 }
 
-QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user)
+QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession)
 {
-    return signedInUser(store, user);
+    return signedInUser(store, user, replacedSession);
+}
+
+std::optional<QJsonObject> sandboxSession(const DemoStore& store, const httplib::Request& req)
+{
+    return sessionWithToken(store, bearerToken(req));
 }
 
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req)
 {
-    const auto session = sessionWithToken(store, bearerToken(req));
+    const auto session = sandboxSession(store, req);
+    return session ? store.find("users", session->value("user_id").toInteger()) : std::nullopt;
+}
+
+bool sandboxAdmitSession(DemoStore& store, const httplib::Request& req)
+{
+    const auto session = sandboxSession(store, req);
     if (!session)
-        return std::nullopt;
-    const auto opened = store.find("sessions", *session);
-    return opened ? store.find("users", opened->value("user_id").toInteger()) : std::nullopt;
+        return false;
+    if (const qint64 replaced = session->value("replaces").toInteger(); replaced > 0) {
+        store.remove("sessions", replaced);
+        store.update("sessions", session->value("id").toInteger(), QJsonObject{{"replaces", QJsonValue::Null}});
+    }
+    return true;
 }
 
 void registerUserRoutes(SandboxServer& server)
@@ -299,12 +316,12 @@ void registerUserRoutes(SandboxServer& server)
     });
 
     server.route("DELETE", R"(v1/logout)", [&server](const httplib::Request& req, httplib::Response& res) {
-        const auto session = sessionWithToken(server.store(), bearerToken(req));
+        const auto session = sandboxSession(server.store(), req);
         if (!session) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
             return;
         }
-        server.store().remove("sessions", *session);
+        server.store().remove("sessions", session->value("id").toInteger());
         SandboxServer::sendJson(res, QJsonObject{{"message", "Logged out"}});
     });
 
@@ -408,7 +425,7 @@ void registerUserRoutes(SandboxServer& server)
     server.routeAbsolute("POST", "/(?:staging/)?functions/(csatgivefeedback|csatfeedback_feature)",
                          [&server](const httplib::Request& req, httplib::Response& res) {
                              const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(req.body));
-                             if (!document.isObject()) {
+                             if (!SandboxServer::hasJsonBody(req) || !document.isObject()) {
                                  SandboxServer::sendJson(res, QJsonObject{{"errors", "The answer must be a JSON object"}}, 400);
                                  return;
                              }

@@ -2,7 +2,10 @@
 
 #include "support/build_paths.h"
 
+#include "header_redaction.h"
+
 #include "platform/bundle.h"
+#include "services/helper.h"
 
 #include <httplib.h>
 
@@ -66,7 +69,8 @@ private:
         startedOn_ = QDate::currentDate();
         saleToday_ = saleToday;
         process_.setProgram(sandboxProgram());
-        QStringList arguments{QStringLiteral("--port"), QStringLiteral("0")};
+        // With the test routes: the request log, faults and resets.
+        QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--for-tests")};
         if (saleToday)
             arguments << QStringLiteral("--sale-today");
         process_.setArguments(arguments);
@@ -97,6 +101,11 @@ private:
 
 }  // namespace
 
+QString redactedHeader(const QString& value)
+{
+    return sandboxRedactedHeader(value);
+}
+
 SandboxProcess::SandboxProcess(DemoCompany company) : port_(SharedSandbox::port(company == DemoCompany::WithTodaysSale))
 {
     httplib::Client client("127.0.0.1", port_);
@@ -108,6 +117,19 @@ SandboxProcess::SandboxProcess(DemoCompany company) : port_(SharedSandbox::port(
 QString SandboxProcess::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1/").arg(port_);
+}
+
+QString SandboxProcess::signIn(const QString& email) const
+{
+    httplib::Client client("127.0.0.1", port_);
+    const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("password"), QStringLiteral("rahasia")}};
+    const auto res = client.Post(("/" + Helper::getBaseCore() + QStringLiteral("v1/login")).toStdString(),
+                                 QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+    if (!res || res->status != 200) {
+        ADD_FAILURE() << "lekora-sandbox refused to sign " << email.toStdString() << " in";
+        return QString();
+    }
+    return QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["user"]["token"].toString();
 }
 
 QJsonArray SandboxProcess::requests() const

@@ -6,6 +6,11 @@
 
 namespace testsupport {
 
+// A secret header's value ("Authorization", "apikey", "X-Consumer-ID", cookies) as the sandbox's
+// request log keeps it: "[redacted 1a2b3c4d]" with the first bytes of the value's SHA-256, the
+// scheme of "Bearer TOKEN" kept in front; an empty value or a bare "Bearer" as it came.
+QString redactedHeader(const QString& value);
+
 // The lekora-sandbox of this test process, on a free loopback port: started when the first
 // object is made (again, should it have gone away) and stopped when the application ends.
 // Making an object resets it: the seeded demo store, an empty request log and no pending fault,
@@ -19,6 +24,11 @@ public:
     int port() const { return port_; }
     // "http://127.0.0.1:PORT/"
     QString baseUrl() const;
+
+    // Signs the demo account `email` in through the sandbox's own sign-in ("v1/login", the road the
+    // app takes) and answers the new session's bearer token; empty when the sign-in was refused.
+    // Direct requests to the service need one: it answers only sessions it issued.
+    QString signIn(const QString& email = QStringLiteral("owner@lekora.test")) const;
 
     // The requests the sandbox received, oldest first.
     QJsonArray requests() const;

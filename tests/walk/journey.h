@@ -171,9 +171,18 @@ protected:
         return widget;
     }
 
-    // A failed stretch leaves its last picture and the service's last requests for the next try.
+    // No request the app sends in its own order meets the service's "not signed in" (the
+    // sign-in itself refuses a wrong password so). A failed stretch leaves its last picture and
+    // the service's last requests for the next try.
     void TearDown() override
     {
+        for (const QJsonValue& request : sandbox->requests()) {
+            if (request["status"].toInt() == 401 && !request["path"].toString().contains(QLatin1String("v1/login")) &&
+                request["path"].toString() != QLatin1String("/auth"))
+                ADD_FAILURE() << "the service did not know the app's session: "
+                              << request["method"].toString().toStdString() << " "
+                              << request["path"].toString().toStdString();
+        }
         if (!HasFailure())
             return;
         picture(QStringLiteral("failed-%1").arg(QString::fromLatin1(

@@ -48,7 +48,7 @@ TEST_F(HttpClientE2E, GetSendsParametersInTheQueryAndHeadersAsGiven)
               (QJsonObject{{"page", "2"}, {"keyword", "Kopi Susu"}, {"id", "9007199254740993"}}));
     EXPECT_EQ(request["body"].toString(), "");
     const QJsonObject headers = request["headers"].toObject();
-    EXPECT_EQ(headers["x-consumer-id"].toString(), "demo");
+    EXPECT_EQ(headers["x-consumer-id"].toString(), testsupport::redactedHeader("demo"));
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
 }
 
@@ -197,5 +197,5 @@ TEST_F(HttpClientE2E, DownloadStoresTheAnswerWhereTheDestinationSays)
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("min_version"));
-    EXPECT_EQ(sandbox.lastRequest()["headers"].toObject()["apikey"].toString(), "k");
+    EXPECT_EQ(sandbox.lastRequest()["headers"].toObject()["apikey"].toString(), testsupport::redactedHeader("k"));
 }

@@ -84,8 +84,8 @@ TEST_F(HttpClientSecurityE2E, ARedirectWithinTheOriginIsFollowedWithTheHeaders)
             EXPECT_EQ(outcome.successes, 1) << location.toStdString() << " " << verb.constData();
             const QJsonObject arrived = sandbox.lastRequest();
             EXPECT_EQ(arrived["path"].toString(), "/" + kVersionPath);
-            EXPECT_EQ(arrived["headers"].toObject()["authorization"].toString(), "Bearer sbx-secret");
-            EXPECT_EQ(arrived["headers"].toObject()["apikey"].toString(), "chk-secret");
+            EXPECT_EQ(arrived["headers"].toObject()["authorization"].toString(), testsupport::redactedHeader("Bearer sbx-secret"));
+            EXPECT_EQ(arrived["headers"].toObject()["apikey"].toString(), testsupport::redactedHeader("chk-secret"));
         }
     }
 
@@ -96,7 +96,7 @@ TEST_F(HttpClientSecurityE2E, ARedirectWithinTheOriginIsFollowedWithTheHeaders)
     EXPECT_EQ(arrived["path"].toString(), "/api/v1/login");
     EXPECT_EQ(arrived["method"].toString(), "POST");
     EXPECT_EQ(arrived["json"].toObject(), (QJsonObject{{"email", "owner@lekora.test"}}));
-    EXPECT_EQ(arrived["headers"].toObject()["authorization"].toString(), "Bearer sbx-secret");
+    EXPECT_EQ(arrived["headers"].toObject()["authorization"].toString(), testsupport::redactedHeader("Bearer sbx-secret"));
 
     sandbox.fault(QJsonObject{{"status", 308}, {"headers", QJsonObject{{"Location", "/api/uploads"}}}});
     Outcome upload;

@@ -71,6 +71,7 @@ TEST(SandboxBooksE2E, ADocumentItCannotKeepIsRefusedWithItsReasonAndNothingIsSto
     };
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
     const QJsonObject invoiceBefore = get(client, "v1/sales_invoices/3110")["sales_invoice"].toObject();
     const QString cashBefore = cashBalance(client);
     ASSERT_FALSE(invoiceBefore.isEmpty());

@@ -20,7 +20,14 @@ namespace {
 class SandboxJournalE2E : public ::testing::Test {
 protected:
     SandboxProcess sandbox;
-    httplib::Client client{"127.0.0.1", sandbox.port()};
+    httplib::Client client = signedInClient(sandbox);
+
+    static httplib::Client signedInClient(const SandboxProcess& sandbox)
+    {
+        httplib::Client client{"127.0.0.1", sandbox.port()};
+        client.set_bearer_token_auth(sandbox.signIn().toStdString());
+        return client;
+    }
 
     static std::string pathOf(const QString& path) { return ("/" + Helper::getBaseCore() + path).toStdString(); }
 

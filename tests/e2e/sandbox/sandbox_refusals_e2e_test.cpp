@@ -200,6 +200,7 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
     };
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
     const QString before = figures(client);
     ASSERT_TRUE(before.contains("INV/00020"));
     for (const Case& c : cases) {
@@ -222,6 +223,7 @@ TEST(SandboxRefusalsE2E, ARecordOthersUseIsNotDeletedAndSaysWhy)
 {
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
     // An order with its invoice, a quote with its order, a customer and a product on a document;
     // an attachment an invoice includes is deleted all the same, and taken off the invoice.
     const QJsonObject order = created(client, "v1/sales_orders", "sales_order", sale());
@@ -283,6 +285,7 @@ TEST(SandboxRefusalsE2E, APathIdThatIsNoIdIsNotFoundWithABody)
 {
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
     const QString huge = "99999999999999999999";
     const std::pair<const char*, QString> cases[] = {
         {"GET", "v1/sales_invoices/" + huge},

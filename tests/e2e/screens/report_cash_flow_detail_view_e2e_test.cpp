@@ -153,12 +153,12 @@ TEST_P(ReportCashFlowDetailViewE2E, TheExportDownloadsItsPathWithTheServiceHeade
     // The web service's download: the session's token and language, and the stored checksum
     // as "apikey" outside production only.
     const QJsonObject headers = sent[1]["headers"].toObject();
-    EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "en");
     if (production)
         EXPECT_FALSE(headers.contains("apikey"));
     else
-        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+        EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(PreferenceKeys::storedCheckSum().value_or(QString())));
     EXPECT_TRUE(viewer->titleLocal().endsWith(".pdf")) << viewer->titleLocal().toStdString();
     EXPECT_TRUE(viewer->urlLocalLink().isLocalFile());
 }

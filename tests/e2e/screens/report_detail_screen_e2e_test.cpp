@@ -60,9 +60,9 @@ protected:
         EXPECT_EQ(request["query"].toObject(), query);
         EXPECT_EQ(request["body"].toString(), "");
         const QJsonObject headers = request["headers"].toObject();
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token);
+        EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + User::defaultUser()->token));
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "en");
-        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+        EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(PreferenceKeys::storedCheckSum().value_or(QString())));
     }
 
     std::shared_ptr<Report> report;

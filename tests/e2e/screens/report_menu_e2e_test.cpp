@@ -37,8 +37,8 @@ protected:
                                      {"body", request["body"]}});
             // The signed-in session's headers (staging: the stored checksum as the key).
             const QJsonObject headers = request["headers"].toObject();
-            EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token);
-            EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+            EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + User::defaultUser()->token));
+            EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(PreferenceKeys::storedCheckSum().value_or(QString())));
             EXPECT_FALSE(headers["apikey"].toString().isEmpty());
         }
         return found;

@@ -52,6 +52,7 @@ protected:
                                             {"transaction_date", day(-daysAgo).toString("dd/MM/yyyy")},
                                             {"transaction_lines_attributes", array}}}};
         httplib::Client client("127.0.0.1", sandbox.port());
+        carrySession(client);
         const auto res = client.Post(("/" + Helper::getBaseCore() + "v1/" + word).toStdString(),
                                      QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
         EXPECT_TRUE(res && res->status == 201) << (res ? res->body : std::string("no answer"));

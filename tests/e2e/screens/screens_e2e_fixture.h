@@ -70,9 +70,9 @@ protected:
         EXPECT_EQ(request["query"].toObject(), query) << QJsonDocument(request["query"].toObject()).toJson().constData();
         EXPECT_EQ(request["body"].toString(), "") << path.toStdString();
         const QJsonObject headers = request["headers"].toObject();
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token) << path.toStdString();
+        EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + User::defaultUser()->token)) << path.toStdString();
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "en") << path.toStdString();
-        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()))
+        EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(PreferenceKeys::storedCheckSum().value_or(QString())))
             << path.toStdString();
     }
 

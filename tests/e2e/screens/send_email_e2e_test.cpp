@@ -86,7 +86,7 @@ TEST_F(SendEmailE2E, PostsTheEmailAsTypedAndTheServiceSendsFromTheCompanysAddres
     const QJsonObject request = requests.first().toObject();
     EXPECT_EQ(request["method"].toString(), "POST");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/transaction_pdfs/send_email"));
-    EXPECT_EQ(request["headers"].toObject()["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(request["headers"].toObject()["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
     EXPECT_EQ(request["json"].toObject(),
               (QJsonObject{{"email", QJsonObject{{"transaction_type_id", 1},
                                                  {"email_to", "budi@pelanggan.test, sari@pelanggan.test"},

@@ -80,10 +80,10 @@ protected:
     // The headers of the newer layer's signed-in set, as the sandbox logs them.
     void expectNewerHeaders(const QJsonObject& headers, const std::string& label) const
     {
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
+        EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token)) << label;
         EXPECT_EQ(headers["x-lekora-locale"].toString(), Helper::getPreferredLanguage()) << label;
-        EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
-                                                           : PreferenceKeys::storedCheckSum().value_or(QString()))
+        EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(production ? Helper::getApiKey()
+                                                           : PreferenceKeys::storedCheckSum().value_or(QString())))
             << label;
         EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << label;
     }
@@ -91,10 +91,10 @@ protected:
     // The headers of the older layer's signed-in manager.
     void expectOlderHeaders(const QJsonObject& headers, const std::string& label) const
     {
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
+        EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token)) << label;
         EXPECT_EQ(headers["x-lekora-locale"].toString(), LanguageUtil::currentLanguage()) << label;
-        EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
-                                                           : PreferenceKeys::storedCheckSum().value_or(QString()))
+        EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(production ? Helper::getApiKey()
+                                                           : PreferenceKeys::storedCheckSum().value_or(QString())))
             << label;
     }
 
@@ -102,6 +102,7 @@ protected:
     QJsonValue fetch(const QString& path, int* status = nullptr) const
     {
         httplib::Client client("127.0.0.1", sandbox.port());
+        carrySession(client);
         const auto res = client.Get(("/" + Helper::getBaseCore() + path).toStdString());
         if (status)
             *status = res ? res->status : 0;

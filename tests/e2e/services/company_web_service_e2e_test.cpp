@@ -75,15 +75,17 @@ TEST_P(CompanyWebServiceE2E, SwitchPutsTheMigrationFlagAfterTheCompanyThenReadsI
     const QJsonObject detail = requests[1].toObject();
     EXPECT_EQ(detail["method"].toString(), "GET");
     EXPECT_EQ(detail["target"].toString(), signedInPath("v1/companies/12"));
-    EXPECT_EQ(detail["headers"]["authorization"].toString(), "Bearer " + outcome.user->token);
+    EXPECT_EQ(detail["headers"]["authorization"].toString(), testsupport::redactedHeader("Bearer " + outcome.user->token));
 }
 
 TEST_P(CompanyWebServiceE2E, AFailedDetailAfterTheSwitchReportsItsFullDescriptionAndKeepsTheNewUser)
 {
+    // The new session is one the sandbox issued (it answers no other).
+    const QString switched = sandbox.signIn();
     const QJsonObject answer{{"user", QJsonObject{{"id", 501},
                                                   {"name", "Demo Owner"},
                                                   {"email", "owner@lekora.test"},
-                                                  {"token", "sbx-switched"},
+                                                  {"token", switched},
                                                   {"roles", QJsonArray{"owner"}},
                                                   {"company", QJsonObject{{"id", 999}, {"name", "Hilang"}}}}}};
     answerNextWith(QJsonDocument(answer).toJson());
@@ -94,7 +96,7 @@ TEST_P(CompanyWebServiceE2E, AFailedDetailAfterTheSwitchReportsItsFullDescriptio
     EXPECT_EQ(outcome.error.message, QStringLiteral("Error Domain=%1 Code=702 \"Company not found\"")
                                          .arg(platform::Bundle::stringForKey("CFBundleName")));
     ASSERT_TRUE(User::defaultUser());
-    EXPECT_EQ(User::defaultUser()->token, "sbx-switched");
+    EXPECT_EQ(User::defaultUser()->token, switched);
 }
 
 TEST_P(CompanyWebServiceE2E, ASwitchAnswerWithoutAUserObjectIsMalformedAndChangesNothing)

@@ -155,7 +155,7 @@ TEST_F(LaunchRoadE2E, TooManyWrongPinsEndTheLocalSessionFirstThenTellTheService)
     for (const QJsonValue& request : sandbox.requests()) {
         if (request["path"].toString().endsWith("v1/logout")) {
             EXPECT_EQ(request["method"].toString(), "DELETE");
-            EXPECT_EQ(request["headers"]["authorization"].toString(), "Bearer " + token);
+            EXPECT_EQ(request["headers"]["authorization"].toString(), testsupport::redactedHeader("Bearer " + token));
         }
     }
 }

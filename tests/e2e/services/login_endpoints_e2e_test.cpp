@@ -26,10 +26,10 @@ protected:
         const QString key = Helper::getApiKey();
         ASSERT_FALSE(key.isEmpty());
         if (production) {
-            EXPECT_EQ(headers["apikey"].toString(), key);
+            EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(key));
             EXPECT_FALSE(headers.contains("x-consumer-id"));
         } else {
-            EXPECT_EQ(headers["x-consumer-id"].toString(), key);
+            EXPECT_EQ(headers["x-consumer-id"].toString(), testsupport::redactedHeader(key));
             EXPECT_FALSE(headers.contains("apikey"));
         }
         EXPECT_FALSE(headers.contains("authorization"));
@@ -120,10 +120,10 @@ TEST_P(LoginEndpointsE2E, SignOutCarriesTheSignedInHeaders)
     EXPECT_EQ(request["query"].toObject(), QJsonObject());
     EXPECT_EQ(request["body"].toString(), "");
     const QJsonObject headers = request["headers"].toObject();
-    EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
     EXPECT_EQ(headers["apikey"].toString(),
-              production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString()));
+              testsupport::redactedHeader(production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString())));
     EXPECT_FALSE(headers["apikey"].toString().isEmpty());
 }
 

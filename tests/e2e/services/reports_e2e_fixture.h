@@ -48,10 +48,10 @@ protected:
     void expectSignedInHeaders(const QJsonObject& request, const QString& what) const
     {
         const QJsonObject headers = request["headers"].toObject();
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << what.toStdString();
+        EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token)) << what.toStdString();
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "en") << what.toStdString();
         EXPECT_EQ(headers["apikey"].toString(),
-                  production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString()))
+                  testsupport::redactedHeader(production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString())))
             << what.toStdString();
         EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << what.toStdString();
     }

@@ -228,7 +228,7 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
                   "exportReportCashFlow");
     expectSignedInHeaders(requests[0].toObject(), "exportReportCashFlow");
     EXPECT_TRUE(requests[1]["path"].toString().startsWith(signedInPath("v2/cash_flow/exports/")));
-    EXPECT_EQ(requests[1]["headers"]["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(requests[1]["headers"]["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
 }
 
 TEST_P(ReportsWebServiceE2E, ReportsOfOtherTypesSendNothing)

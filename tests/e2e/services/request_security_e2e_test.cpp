@@ -106,7 +106,7 @@ TEST_F(RequestSecurityE2E, TheSessionHeadersNeverFollowARedirectToAnotherOrigin)
     sandbox.fault(QJsonObject{{"status", 301},
                               {"headers", QJsonObject{{"Location", "/" + Helper::getBaseCore() + "v1/companies/11"}}}});
     EXPECT_TRUE(succeeded(roads[3].second));
-    EXPECT_EQ(sandbox.lastRequest()["headers"].toObject()["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(sandbox.lastRequest()["headers"].toObject()["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
 }
 
 TEST_F(RequestSecurityE2E, AnAnswerAboveTenMegabytesFailsOnBothRoads)
@@ -206,9 +206,9 @@ TEST_F(RequestSecurityE2E, AnEmptyKeyHeaderGoesOnTheWire)
     const QJsonObject newerHeaders = arrived.at(0)["headers"].toObject();
     EXPECT_TRUE(newerHeaders.contains("apikey"));
     EXPECT_EQ(newerHeaders["apikey"].toString(), "");
-    EXPECT_EQ(newerHeaders["authorization"].toString(), "Bearer sbx-five");
+    EXPECT_EQ(newerHeaders["authorization"].toString(), testsupport::redactedHeader("Bearer sbx-five"));
     // The older layer sends no key header without a checksum.
     const QJsonObject olderHeaders = arrived.at(1)["headers"].toObject();
     EXPECT_FALSE(olderHeaders.contains("apikey"));
-    EXPECT_EQ(olderHeaders["authorization"].toString(), "Bearer sbx-five");
+    EXPECT_EQ(olderHeaders["authorization"].toString(), testsupport::redactedHeader("Bearer sbx-five"));
 }

@@ -18,6 +18,8 @@
 #include "support/sandbox_process.h"
 #include "support/test_support.h"
 
+#include <httplib.h>
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QObject>
@@ -119,6 +121,14 @@ protected:
         EXPECT_TRUE(user && !user->token.isEmpty());
         sandbox.clearRequests();
         return user;
+    }
+
+    // Makes `client`'s requests carry the stored user's session, as the app's do (the sandbox
+    // answers only sessions it issued).
+    static void carrySession(httplib::Client& client)
+    {
+        if (const auto user = User::defaultUser())
+            client.set_bearer_token_auth(user->token.toStdString());
     }
 
     testsupport::SandboxProcess sandbox;

@@ -25,10 +25,10 @@ protected:
     // The headers of the session opened in SetUp.
     void expectSignedInHeaders(const QJsonObject& headers) const
     {
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
+        EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
         EXPECT_EQ(headers["apikey"].toString(),
-                  production ? Helper::getApiKey() : checksum);
+                  testsupport::redactedHeader(production ? Helper::getApiKey() : checksum));
         EXPECT_FALSE(headers["apikey"].toString().isEmpty());
         EXPECT_FALSE(headers.contains("x-consumer-id"));
     }

@@ -36,8 +36,8 @@ protected:
             const QJsonObject headers = request["headers"].toObject();
             SCOPED_TRACE(request["path"].toString().toStdString());
             // HTTP drops the space after a bare "Bearer".
-            EXPECT_EQ(headers["authorization"].toString(), QString("Bearer " + token).trimmed());
-            EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey() : key);
+            EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader(QString("Bearer " + token).trimmed()));
+            EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(production ? Helper::getApiKey() : key));
         }
     }
 

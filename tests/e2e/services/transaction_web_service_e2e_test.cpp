@@ -52,7 +52,7 @@ protected:
             EXPECT_EQ(request["json"], json) << name;
         if (isDownload) {
             // Downloads carry the session, and the stored checksum as key in staging only.
-            EXPECT_EQ(request["headers"]["authorization"].toString(), "Bearer " + user->token) << name;
+            EXPECT_EQ(request["headers"]["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token)) << name;
             EXPECT_EQ(request["headers"].toObject().contains("apikey"), !production) << name;
         } else {
             expectOlderHeaders(request["headers"].toObject(), name);

@@ -79,7 +79,7 @@ TEST_F(TransfersE2E, UploadsSendTheBodyFieldsBesideTheFilePart)
     QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "POST");
     EXPECT_EQ(request["path"].toString(), "/" + Helper::getBaseCore() + "internal/transaction_attachments");
-    EXPECT_EQ(request.value("headers")["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(request.value("headers")["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
     QJsonArray parts = request["parts"].toArray();
     EXPECT_EQ(parts.size(), 3);
     EXPECT_EQ(partNamed(parts, "token")["content"].toString(), "tok-1");
@@ -130,7 +130,7 @@ TEST_F(TransfersE2E, DownloadStoresInTheDocumentsFolderAndReplacesAnEarlierFile)
     // Sent with the endpoint's headers, to "BASE_URL" followed by fullUrl.
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["path"].toString(), "/" + Helper::getBaseCore() + "internal/version_managers/mobileios");
-    EXPECT_EQ(request.value("headers")["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(request.value("headers")["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
 
     download(versionRecord("jwt/"));
     EXPECT_EQ(sandbox.lastRequest()["path"].toString(), "/jwt/" + Helper::getBaseCore() + "internal/version_managers/mobileios");
@@ -286,12 +286,12 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
                   (production ? "/jwt/" : "/") + Helper::getBaseCore() + "internal/version_managers/mobileios");
         EXPECT_EQ(request["query"].toObject(), (QJsonObject{{"format", "pdf"}}));
         const QJsonObject headers = request["headers"].toObject();
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
+        EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
         // The key travels in staging only (the stored checksum).
         EXPECT_EQ(headers.contains("apikey"), !production) << flavour;
         if (!production)
-            EXPECT_EQ(headers["apikey"].toString(), checksum);
+            EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(checksum));
     }
 
     // The absolute download sends none of the layer's headers and replaces the earlier file.

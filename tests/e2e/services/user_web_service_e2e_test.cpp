@@ -47,7 +47,7 @@ TEST_F(UserWebServiceE2E, SignInStoresTheUserAndItsCompanyThenAnswersOnce)
     EXPECT_EQ(login["query"].toObject(), (QJsonObject{{"migration_qzvr", "true"}}));  // a staging build
     EXPECT_EQ(login["json"].toObject(), (QJsonObject{{"email", "owner@lekora.test"}, {"password", "rahasia"}}));
     QJsonObject headers = login["headers"].toObject();
-    EXPECT_EQ(headers["x-consumer-id"].toString(), kAPIKeyStaging());
+    EXPECT_EQ(headers["x-consumer-id"].toString(), testsupport::redactedHeader(kAPIKeyStaging()));
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
     EXPECT_FALSE(headers.contains("authorization"));
     EXPECT_FALSE(headers.contains("apikey"));
@@ -56,8 +56,8 @@ TEST_F(UserWebServiceE2E, SignInStoresTheUserAndItsCompanyThenAnswersOnce)
     EXPECT_EQ(detail["method"].toString(), "GET");
     EXPECT_EQ(detail["path"].toString(), "/" + Helper::getBaseCore() + "v1/companies/11");
     headers = detail["headers"].toObject();
-    EXPECT_EQ(headers["authorization"].toString(), "Bearer " + result.answer->token);
-    EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+    EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + result.answer->token));
+    EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader(PreferenceKeys::storedCheckSum().value_or(QString())));
 
     // The crash-report keys know the user.
     bool sawUser = false;
@@ -74,7 +74,7 @@ TEST_F(UserWebServiceE2E, ProductionSignInCarriesTheApiKeyWithoutJwt)
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[0]["path"].toString(), "/" + Helper::getBaseCore() + "v1/login");
     EXPECT_EQ(requests[0]["query"].toObject(), QJsonObject());
-    EXPECT_EQ(requests[0]["headers"]["apikey"].toString(), Helper::getApiKey());
+    EXPECT_EQ(requests[0]["headers"]["apikey"].toString(), testsupport::redactedHeader(Helper::getApiKey()));
     EXPECT_FALSE(requests[0].toObject()["headers"].toObject().contains("authorization"));
     EXPECT_EQ(requests[1]["path"].toString(), "/jwt/" + Helper::getBaseCore() + "v1/companies/11");
 }
@@ -147,7 +147,7 @@ TEST_F(UserWebServiceE2E, SignOutClearsTheSessionOnlyWhenTheServiceAgrees)
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "DELETE");
     EXPECT_EQ(request["path"].toString(), "/" + Helper::getBaseCore() + "v1/logout");
-    EXPECT_EQ(request["headers"]["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(request["headers"]["authorization"].toString(), testsupport::redactedHeader("Bearer " + user->token));
 
     // An empty successful answer signs out all the same.
     signInDemoUser();
@@ -191,7 +191,7 @@ TEST_F(UserWebServiceE2E, SignUpAnswersTheEmailAndKeepsNoPassword)
     EXPECT_EQ(user["phone"].toString(), "");
     EXPECT_EQ(user["company"]["industry"].toString(), "Service");
     EXPECT_EQ(user["source"].toString(), "iOS");
-    EXPECT_EQ(request["headers"]["x-consumer-id"].toString(), kAPIKeyStaging());
+    EXPECT_EQ(request["headers"]["x-consumer-id"].toString(), testsupport::redactedHeader(kAPIKeyStaging()));
 
     // A refused sign-up wipes the password too, and answers only the failure.
     detail->password = "rahasia123";

@@ -26,6 +26,7 @@
 #include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
+#include "session/user.h"
 #include "components/base_screen_view.h"
 #include "support/manual_frames.h"
 #include "support/test_support.h"
@@ -72,7 +73,10 @@ protected:
         httplib::Client client("127.0.0.1", sandbox->port());
         httplib::Headers headers;
         const QJsonObject sent = request["headers"].toObject();
-        for (const char* name : {"authorization", "x-company-id", "accept-language"}) {
+        // The app's own session: the sandbox's log keeps its token only redacted.
+        if (const auto user = User::defaultUser(); user && sent.contains(QLatin1String("authorization")))
+            headers.emplace("Authorization", ("Bearer " + user->token).toStdString());
+        for (const char* name : {"x-company-id", "accept-language"}) {
             if (sent.contains(QLatin1String(name)))
                 headers.emplace(name, sent[QLatin1String(name)].toString().toStdString());
         }

@@ -42,9 +42,10 @@ public:
             onward.method = request.method;
             onward.path = request.target;
             onward.body = request.body;
+            // The Host goes as the sandbox's own: it answers only requests addressed to it.
             for (const auto& [name, value] : request.headers) {
-                if (name != "Content-Length" && name != "Accept-Encoding" && name.rfind("REMOTE_", 0) != 0 &&
-                    name.rfind("LOCAL_", 0) != 0)
+                if (name != "Content-Length" && name != "Accept-Encoding" && name != "Host" &&
+                    name.rfind("REMOTE_", 0) != 0 && name.rfind("LOCAL_", 0) != 0)
                     onward.headers.emplace(name, value);
             }
             httplib::Client service("127.0.0.1", servicePort_);

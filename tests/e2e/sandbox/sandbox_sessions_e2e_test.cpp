@@ -1,0 +1,291 @@
+// Who the stand-in answers: only sessions it issued, only requests addressed to it, only bodies it
+// can take; its test routes only when it was started for tests.
+#include "services/helper.h"
+
+#include "support/build_paths.h"
+#include "support/sandbox_process.h"
+
+#include <httplib.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using testsupport::SandboxProcess;
+
+namespace {
+
+std::string servicePath(const QString& path)
+{
+    return ("/" + Helper::getBaseCore() + path).toStdString();
+}
+
+QJsonObject bodyOf(const httplib::Result& res)
+{
+    return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object() : QJsonObject();
+}
+
+QString signOut(const SandboxProcess& sandbox, const QString& token)
+{
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(token.toStdString());
+    const auto res = client.Delete(servicePath("v1/logout"));
+    EXPECT_TRUE(res && res->status == 200);
+    return token;
+}
+
+// The status of a signed-in read of the product list with `token`.
+int readWith(const SandboxProcess& sandbox, const QString& token)
+{
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(token.toStdString());
+    const auto res = client.Get(servicePath("v1/products/minified_data"));
+    return res ? res->status : 0;
+}
+
+// What the stand-in answers to a request head sent alone, without the body it announces.
+std::string answerToHeadAlone(int port, const std::string& head)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(s, head.data(), head.size(), MSG_NOSIGNAL) == ssize_t(head.size())) {
+        timeval limit{10, 0};
+        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        // The head, then the body its Content-Length announces.
+        char buffer[4096];
+        ssize_t n = 0;
+        while (answer.find("\r\n\r\n") == std::string::npos && (n = ::recv(s, buffer, sizeof buffer, 0)) > 0)
+            answer.append(buffer, size_t(n));
+        const auto headEnd = answer.find("\r\n\r\n");
+        const auto length = answer.find("Content-Length: ");
+        const size_t bodyLength = length < headEnd ? std::stoul(answer.substr(length + 16)) : 0;
+        while (headEnd != std::string::npos && answer.size() < headEnd + 4 + bodyLength &&
+               (n = ::recv(s, buffer, sizeof buffer, 0)) > 0)
+            answer.append(buffer, size_t(n));
+    }
+    ::close(s);
+    return answer;
+}
+
+}  // namespace
+
+TEST(SandboxSessionsE2E, OnlyASessionItIssuedOnARequestAddressedToItGetsIn)
+{
+    const SandboxProcess sandbox;
+    const std::string own = "127.0.0.1:" + std::to_string(sandbox.port());
+    struct Case {
+        const char* what;
+        QString token;  // none: no Authorization header
+        std::string host;
+        int status;
+    };
+    const Case cases[] = {
+        {"a session it issued", sandbox.signIn(), own, 200},
+        {"no session", QString(), own, 401},
+        {"a session never issued", QStringLiteral("sbx-%1").arg(QString(48, QLatin1Char('7'))), own, 401},
+        {"a signed-out session", signOut(sandbox, sandbox.signIn()), own, 401},
+        {"the sales clerk's session", sandbox.signIn(QStringLiteral("sales@lekora.test")), own, 200},
+        {"a foreign Host", sandbox.signIn(), "lekora.example:" + std::to_string(sandbox.port()), 421},
+        {"another port", sandbox.signIn(), "127.0.0.1:1", 421},
+        {"a host name for the same address", sandbox.signIn(), "localhost:" + std::to_string(sandbox.port()), 421},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        httplib::Client client("127.0.0.1", sandbox.port());
+        httplib::Headers headers{{"Host", c.host}};
+        if (!c.token.isNull())
+            headers.emplace("Authorization", ("Bearer " + c.token).toStdString());
+        for (const auto& [method, path] : {std::pair{"GET", "v1/products/minified_data"}, std::pair{"GET", "v1/dashboard"},
+                                           std::pair{"POST", "v1/customers"}}) {
+            SCOPED_TRACE(path);
+            const httplib::Result res = std::string(method) == "GET"
+                                            ? client.Get(servicePath(path), headers)
+                                            : client.Post(servicePath(path), headers, R"({"customer":{}})", "application/json");
+            ASSERT_TRUE(res);
+            if (c.status == 200) {
+                EXPECT_NE(res->status, 401);
+                EXPECT_NE(res->status, 421);
+                continue;
+            }
+            EXPECT_EQ(res->status, c.status);
+            // With a reason the client shows ({"errors": ...}).
+            EXPECT_FALSE(bodyOf(res)["errors"].toString().isEmpty()) << res->body;
+        }
+    }
+}
+
+TEST(SandboxSessionsE2E, ASignedOutClientReachesItsStartAndSignInRoadsAndNothingElse)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    // The version check of the start-up screen and the sign-on page.
+    EXPECT_EQ(client.Get(servicePath("internal/version_managers/mobileios"))->status, 200);
+    EXPECT_EQ(client.Get("/auth?client_id=x")->status, 400);  // the page's own refusal, not a session's
+    // Signing in, and the sign-on page's code exchange (refused for its code, not for a session).
+    const auto signIn = client.Post(servicePath("v1/login"), R"({"email":"owner@lekora.test","password":"rahasia"})",
+                                    "application/json");
+    EXPECT_EQ(signIn->status, 200);
+    EXPECT_EQ(client.Post(servicePath("v1/sso_login"), R"({"code":"none"})", "application/json")->status, 422);
+    // Signing up.
+    EXPECT_EQ(client.Post(servicePath("internal/users"), R"({"user":{}})", "application/json")->status, 422);
+    // The same service with its "jwt/" prefix is signed in all the same.
+    EXPECT_EQ(client.Get("/jwt" + servicePath("v1/dashboard"))->status, 401);
+    EXPECT_EQ(client.Delete(servicePath("v1/logout"))->status, 401);
+}
+
+TEST(SandboxSessionsE2E, ACompanySwitchReplacesTheSessionOnceTheNewOneIsUsed)
+{
+    const SandboxProcess sandbox;
+    const QString before = sandbox.signIn();
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(before.toStdString());
+    const auto switched = client.Post(servicePath("v1/users/switch_company?company_id=12"));
+    ASSERT_TRUE(switched);
+    ASSERT_EQ(switched->status, 200) << switched->body;
+    const QString after = bodyOf(switched)["user"].toObject()["token"].toString();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_NE(after, before);
+    // Requests already under way with the old session still get in ...
+    EXPECT_EQ(readWith(sandbox, before), 200);
+    // ... until the new one is used: from then on the old one has ended.
+    EXPECT_EQ(readWith(sandbox, after), 200);
+    EXPECT_EQ(readWith(sandbox, before), 401);
+    EXPECT_EQ(readWith(sandbox, after), 200);
+}
+
+TEST(SandboxSessionsE2E, TheLogKeepsSecretHeadersOnlyAsPresent)
+{
+    const SandboxProcess sandbox;
+    const QString token = sandbox.signIn();
+    sandbox.clearRequests();
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.Get(servicePath("v1/dashboard"), {{"Authorization", ("Bearer " + token).toStdString()},
+                                             {"apikey", "chk-0123456789abcdef"},
+                                             {"Cookie", "session=s3cr3t"},
+                                             {"X-Lekora-Locale", "id"}});
+    const QJsonObject headers = sandbox.lastRequest()["headers"].toObject();
+    const QString logged = QString::fromUtf8(QJsonDocument(headers).toJson());
+    for (const QString& secret : {token, QStringLiteral("chk-0123456789abcdef"), QStringLiteral("s3cr3t")})
+        EXPECT_FALSE(logged.contains(secret)) << secret.toStdString();
+    EXPECT_TRUE(headers["authorization"].toString().startsWith("Bearer [redacted "));
+    EXPECT_EQ(headers["authorization"].toString(), testsupport::redactedHeader("Bearer " + token));
+    EXPECT_EQ(headers["apikey"].toString(), testsupport::redactedHeader("chk-0123456789abcdef"));
+    EXPECT_EQ(headers["cookie"].toString(), testsupport::redactedHeader("session=s3cr3t"));
+    EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
+}
+
+TEST(SandboxSessionsE2E, ABodyLargerThanTheClientSendsIsRefusedBeforeItIsRead)
+{
+    const SandboxProcess sandbox;
+    const std::string token = sandbox.signIn().toStdString();
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(sandbox.port()) + "\r\n";
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string length;  // the header line that tells the body's length, if any
+        const char* status;  // the answer's status line starts with it
+    };
+    const Case cases[] = {
+        {"a document of 500 MB", servicePath("v1/sales_invoices"), "Content-Length: 500000000\r\n", "HTTP/1.1 413"},
+        {"an attachment above its bound", servicePath("internal/transaction_attachments"), "Content-Length: 11000000\r\n",
+         "HTTP/1.1 413"},
+        {"a picture above the largest the client encodes", servicePath("v1/products/1/upload_product_image"),
+         "Content-Length: 40000000\r\n", "HTTP/1.1 413"},
+        // A body of no told length would be read until the connection ends, however long.
+        {"a chunked body", servicePath("v1/sales_invoices"), "Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
+        {"a body of no length", servicePath("v1/sales_invoices"), "", "HTTP/1.1 411"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The head alone: the answer comes without the body being sent, so it was never read.
+        const std::string answer =
+            answerToHeadAlone(sandbox.port(), "POST " + c.path + " HTTP/1.1\r\n" + host + "Authorization: Bearer " +
+                                                  token + "\r\nContent-Type: application/json\r\n" + c.length + "\r\n");
+        EXPECT_EQ(answer.rfind(c.status, 0), 0u) << answer;
+        EXPECT_NE(answer.find("\"errors\""), std::string::npos) << answer;
+    }
+}
+
+TEST(SandboxSessionsE2E, TheLargestBodiesTheClientSendsGetThrough)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    // An attachment of the largest size the client takes (10,240,000 bytes), and a product picture
+    // as large as the PNG of a picture near the largest the app decodes (32 MiB of pixels).
+    const std::string png = "\x89PNG\r\n\x1a\n";
+    struct Case {
+        const char* what;
+        std::string path;
+        httplib::MultipartFormDataItems parts;
+    };
+    const Case cases[] = {
+        {"an attachment", servicePath("internal/transaction_attachments"),
+         {{"file", std::string(10'240'000, 'a'), "scan.pdf", "application/pdf"}, {"source", "sales_invoice", "", ""}}},
+        {"a product picture", servicePath("v1/products/1/upload_product_image"),
+         {{"product[image]", png + std::string(32 * 1024 * 1024, 'p'), "product_1_image.png", "image/png"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto res = client.Post(c.path, c.parts);
+        ASSERT_TRUE(res);
+        EXPECT_TRUE(res->status == 200 || res->status == 201) << res->status << " " << res->body.substr(0, 200);
+    }
+}
+
+TEST(SandboxSessionsE2E, OnlyABodySentAsJsonIsReadAsJson)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    const std::string credentials = R"({"email":"owner@lekora.test","password":"rahasia"})";
+    // What a web page can post without asking: a form or plain text.
+    for (const char* type : {"text/plain", "application/x-www-form-urlencoded", "multipart/form-data; boundary=x"}) {
+        SCOPED_TRACE(type);
+        const auto res = client.Post(servicePath("v1/login"), credentials, type);
+        ASSERT_TRUE(res);
+        // Refused as a sign-in without credentials (a broken multipart body even before that).
+        EXPECT_TRUE(res->status == 401 || res->status == 400) << res->status;
+        EXPECT_FALSE(bodyOf(res).contains("user"));
+    }
+    EXPECT_EQ(client.Post(servicePath("v1/login"), credentials, "application/json; charset=utf-8")->status, 200);
+}
+
+TEST(SandboxSessionsE2E, WithoutTheTestFlagThereAreNoTestRoutesAndTheAppEnvironmentIsPrinted)
+{
+    QProcess process;
+    process.setProgram(testsupport::sandboxProgram());
+    process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray printed;
+    while (!printed.contains("app environment: LEKORA_BASE_URL=") && process.waitForReadyRead(10000))
+        printed += process.readAllStandardOutput();
+    const auto listening = QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(printed));
+    ASSERT_TRUE(listening.hasMatch()) << printed.toStdString();
+    const int port = listening.captured(1).toInt();
+    EXPECT_TRUE(printed.contains(QStringLiteral("app environment: LEKORA_BASE_URL=http://127.0.0.1:%1/").arg(port).toUtf8()));
+
+    httplib::Client client("127.0.0.1", port);
+    for (const char* path : {"/__sandbox/requests", "/__sandbox/mail", "/__sandbox/app_environment", "/__sandbox/elsewhere"})
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+    for (const char* path : {"/__sandbox/reset", "/__sandbox/fault", "/__sandbox/version"})
+        EXPECT_EQ(client.Post(path, "{}", "application/json")->status, 404) << path;
+    // The pages the app opens are there all the same.
+    EXPECT_EQ(client.Get("/help/id")->status, 200);
+
+    process.terminate();
+    process.waitForFinished(3000);
+}
