@@ -2,6 +2,7 @@
 #include "export_files.h"
 #include "approval_routes.h"
 #include "books.h"
+#include "list_order.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -178,7 +179,8 @@ QJsonArray publicForms(const QList<QJsonObject>& documents)
     return rows;
 }
 
-QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
+// The stored documents that `keep` keeps, in no particular order.
+QList<QJsonObject> documentsMatching(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
 {
     QList<QJsonObject> documents;
     for (const QJsonValue& value : store.all("documents")) {
@@ -186,11 +188,13 @@ QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bo
         if (keep(document))
             documents.append(document);
     }
-    // Newest first, as the service lists them.
-    std::sort(documents.begin(), documents.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a["id"].toInteger() > b["id"].toInteger();
-    });
     return documents;
+}
+
+// The same, newest first, as the service lists them.
+QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
+{
+    return listorder::newestFirst(documentsMatching(store, keep));
 }
 
 std::optional<QJsonObject> documentOf(const DemoStore& store, const Kind& kind, qint64 id)
@@ -838,13 +842,6 @@ QJsonObject orderHistory(const DemoStore& store, qint64 orderType, qint64 id)
                        {"deliveries", children({sales ? 21 : 22})}};
 }
 
-QJsonObject pageOfRows(const QJsonArray& rows, int page, int perPage, const QString& key)
-{
-    QJsonObject answer = DemoStore::page(rows, page, perPage, key);
-    answer.insert("total_data", rows.size());
-    return answer;
-}
-
 QJsonObject overviewFigure(const char* name, const QList<QJsonObject>& documents, const char* amountKey)
 {
     double total = 0;
@@ -860,6 +857,12 @@ void seedTodaysSale(SandboxServer& server)
     seedOne(server.store(), 3106, 1,
             merged(linesBody({{1, 10, 65000}, {3, 20, 12000}}),
                    QJsonObject{{"person_id", 203}, {"transaction_no", "INV/00032"}, {"transaction_date", today()}}));
+}
+
+void seedDocument(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body)
+{
+    seedOne(store, id, type, body);
+    settleStore(store);
 }
 
 void registerTransactionRoutes(SandboxServer& server)
@@ -921,16 +924,20 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString keyword = byStatus ? text(req, "q[transaction_no_or_person_display_name_or_tags_name_cont]") : text(req, "key");
         const QString status = byStatus ? text(req, "transaction_status") : QString();
         const int perPage = intParam(req, byStatus ? "per_page" : "page_size", intParam(req, "page_size", 10));
-        const QList<QJsonObject> documents = documentsWhere(store, [&](const QJsonObject& d) {
+        const QList<QJsonObject> documents = documentsMatching(store, [&](const QJsonObject& d) {
             return d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status);
         });
-        QJsonObject answer = pageOfRows(publicForms(documents), intParam(req, "page", 1), perPage, kind->path);
+        // Only the page's documents are answered, so only they are built.
+        const int page = intParam(req, "page", 1);
+        const QList<QJsonObject> slice = listorder::newestFirstPage(documents, page, perPage);
+        QJsonObject answer = DemoStore::pageAnswer(publicForms(slice), documents.size(), page, perPage, kind->path);
+        answer.insert("total_data", documents.size());
         if (byStatus) {
             // The status lists also carry the rows in the inbox form, under "data".
             QJsonArray rows;
-            for (const QJsonObject& document : documents)
+            for (const QJsonObject& document : slice)
                 rows.append(approvalRow(document));
-            answer.insert("data", DemoStore::page(rows, intParam(req, "page", 1), perPage, "data")["data"]);
+            answer.insert("data", rows);
         }
         SandboxServer::sendJson(res, answer);
     };
@@ -1103,7 +1110,7 @@ void registerTransactionRoutes(SandboxServer& server)
         // so that one save never makes two documents.
         const QString token = request[kind->key].toObject()["token"].toString();
         if (!existing && !token.isEmpty()) {
-            const auto stored = documentsWhere(store, [kind, &token](const QJsonObject& d) {
+            const auto stored = documentsMatching(store, [kind, &token](const QJsonObject& d) {
                 return d["_type"].toInteger() == kind->code && d["token"].toString() == token;
             });
             if (!stored.isEmpty())

@@ -1,0 +1,80 @@
+// The stand-in service's store: each company its own books, the service's collections shared.
+#include "demo_store.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList namesIn(const DemoStore& store, const QString& collection)
+{
+    QStringList names;
+    for (const QJsonValue& object : store.all(collection))
+        names << object["name"].toString();
+    return names;
+}
+
+}  // namespace
+
+TEST(DemoStoreCompanies, EachCompanyReachesItsOwnBooksAndTheServiceCollectionsAreShared)
+{
+    DemoStore store;
+    store.insert("documents", QJsonObject{{"id", 1}, {"name", "before the home is named"}});
+    store.setHomeCompany(11);
+    store.insert("documents", QJsonObject{{"name", "home"}});
+    store.insert("users", QJsonObject{{"id", 501}, {"name", "owner"}});
+    {
+        const DemoStore::CompanyScope scope(store, 12);
+        EXPECT_EQ(store.company(), 12);
+        EXPECT_TRUE(store.all("documents").isEmpty());
+        EXPECT_FALSE(store.find("documents", 1));
+        EXPECT_EQ(namesIn(store, "users"), QStringList{"owner"});
+        const QJsonObject own = store.insert("documents", QJsonObject{{"name", "second"}});
+        // Fresh ids stay unique across companies; counters are the company's own.
+        EXPECT_GT(own["id"].toInteger(), 1001);
+        EXPECT_EQ(store.takeNumber("lines", 100, 10), 100);
+        {
+            const DemoStore::CompanyScope home(store, 0);
+            EXPECT_EQ(namesIn(store, "documents"), (QStringList{"before the home is named", "home"}));
+        }
+        EXPECT_EQ(namesIn(store, "documents"), QStringList{"second"});
+    }
+    EXPECT_EQ(store.company(), 11);
+    EXPECT_EQ(store.takeNumber("lines", 100, 10), 100);
+    const DemoStore::CompanyScope home(store, 11);
+    EXPECT_EQ(namesIn(store, "documents"), (QStringList{"before the home is named", "home"}));
+}
+
+TEST(DemoStoreCompanies, ANewCompanyStartsWithTheKeptBooksAndAResetRestoresEveryCompany)
+{
+    DemoStore store;
+    store.setHomeCompany(11);
+    store.insert("accounts", QJsonObject{{"id", 1}, {"name", "Kas"}});
+    store.insert("documents", QJsonObject{{"id", 7}, {"name", "home sale"}});
+    {
+        const DemoStore::CompanyScope second(store, 12);
+        store.copyFromHome({"accounts", "no such collection"});
+        store.keepAsNewBooks();
+        store.insert("documents", QJsonObject{{"id", 8}, {"name", "second sale"}});
+    }
+    store.keepAsSeed();
+    {
+        const DemoStore::CompanyScope signedUp(store, 40);
+        EXPECT_EQ(namesIn(store, "accounts"), QStringList{"Kas"});
+        EXPECT_TRUE(store.all("documents").isEmpty());
+        store.insert("documents", QJsonObject{{"name", "new company's sale"}});
+    }
+    {
+        const DemoStore::CompanyScope second(store, 12);
+        store.remove("documents", 8);
+        store.update("accounts", 1, QJsonObject{{"name", "Kas Besar"}});
+    }
+    store.remove("documents", 7);
+
+    store.resetToSeed();
+    EXPECT_EQ(namesIn(store, "documents"), QStringList{"home sale"});
+    const DemoStore::CompanyScope second(store, 12);
+    EXPECT_EQ(namesIn(store, "documents"), QStringList{"second sale"});
+    EXPECT_EQ(namesIn(store, "accounts"), QStringList{"Kas"});
+    const DemoStore::CompanyScope signedUp(store, 40);
+    EXPECT_TRUE(store.all("documents").isEmpty());
+}
