@@ -1,7 +1,6 @@
 #include "demo_store.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -51,6 +50,52 @@ DemoStore::Collections& DemoStore::holder(const QString& collection) const
     return isShared(collection) ? contents_.shared : books().collections;
 }
 
+void DemoStore::put(Collections& collections, const QString& collection, qint64 id, const QJsonObject& object)
+{
+    collections[collection][id] = object;
+    const auto digester = digesters_.find(collection);
+    if (digester != digesters_.end() && &collections != &contents_.shared)
+        books().digests[collection][id] = digester->second(object);
+}
+
+void DemoStore::digestAll(Books& books, const QString& collection)
+{
+    const auto digester = digesters_.find(collection);
+    if (digester == digesters_.end())
+        return;
+    std::map<qint64, Keys>& digests = books.digests[collection];
+    digests.clear();
+    const auto objects = books.collections.find(collection);
+    if (objects == books.collections.end())
+        return;
+    for (const auto& [id, object] : objects->second)
+        digests[id] = digester->second(object);
+}
+
+void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest)
+{
+    std::lock_guard lock(mutex_);
+    digesters_[collection] = std::move(digest);
+    for (auto& [company, books] : contents_.books)
+        digestAll(books, collection);
+    if (newBooks_)
+        digestAll(*newBooks_, collection);
+}
+
+std::vector<DemoStore::Digest> DemoStore::digests(const QString& collection) const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<Digest> list;
+    const Books& own = books();
+    const auto it = own.digests.find(collection);
+    if (it == own.digests.end())
+        return list;
+    list.reserve(it->second.size());
+    for (const auto& [id, keys] : it->second)
+        list.push_back(Digest{id, keys});
+    return list;
+}
+
 QJsonArray DemoStore::all(const QString& collection) const
 {
     std::lock_guard lock(mutex_);
@@ -92,7 +137,7 @@ QJsonObject DemoStore::insert(const QString& collection, QJsonObject object)
         object.insert("id", id);
     }
     contents_.nextId = std::max(contents_.nextId, id);
-    holder(collection)[collection][id] = object;
+    put(holder(collection), collection, id, object);
     return object;
 }
 
@@ -106,11 +151,13 @@ std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 i
     auto found = it->second.find(id);
     if (found == it->second.end())
         return std::nullopt;
+    QJsonObject object = found->second;
     for (auto change = changes.begin(); change != changes.end(); ++change) {
         if (change.key() != QLatin1String("id"))
-            found->second.insert(change.key(), change.value());
+            object.insert(change.key(), change.value());
     }
-    return found->second;
+    put(collections, collection, id, object);
+    return object;
 }
 
 bool DemoStore::remove(const QString& collection, qint64 id)
@@ -118,7 +165,13 @@ bool DemoStore::remove(const QString& collection, qint64 id)
     std::lock_guard lock(mutex_);
     Collections& collections = holder(collection);
     auto it = collections.find(collection);
-    return it != collections.end() && it->second.erase(id) > 0;
+    if (it == collections.end() || it->second.erase(id) == 0)
+        return false;
+    if (&collections != &contents_.shared) {
+        if (const auto digests = books().digests.find(collection); digests != books().digests.end())
+            digests->second.erase(id);
+    }
+    return true;
 }
 
 qint64 DemoStore::takeNumber(const QString& counter, qint64 first, qint64 step)
@@ -156,8 +209,10 @@ void DemoStore::copyFromHome(std::initializer_list<const char*> collections)
     const Books& home = contents_.books[homeCompany_];
     for (const char* name : collections) {
         const auto it = home.collections.find(QLatin1String(name));
-        if (it != home.collections.end() && &own != &home)
+        if (it != home.collections.end() && &own != &home) {
             own.collections[it->first] = it->second;
+            digestAll(own, it->first);
+        }
     }
 }
 

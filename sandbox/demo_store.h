@@ -5,9 +5,12 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 // The data of the demo service, kept in memory: named collections of JSON objects with integer
 // "id"s. Route handlers of every service area read and change it; it is safe to use from the
@@ -60,6 +63,19 @@ public:
     // books of its own (one signed up while the service runs) starts with.
     void keepAsNewBooks();
 
+    // A few integers of each object of a collection, kept beside it as it changes, so that a list
+    // can filter and order many objects without reading them.
+    using Keys = std::array<qint64, 4>;
+    struct Digest {
+        qint64 id;
+        Keys keys;
+    };
+    // From now on every object of `collection`, in every company's books, has the digest that
+    // `digest` makes of it (a pure function of the object).
+    void keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest);
+    // The digests of this thread's company's objects of `collection`, in id order.
+    std::vector<Digest> digests(const QString& collection) const;
+
     // Keeps the present contents as the seed; `resetToSeed` puts them back, every company's books.
     void keepAsSeed();
     void resetToSeed();
@@ -77,6 +93,7 @@ private:
     struct Books {
         Collections collections;
         std::map<QString, qint64> counters;
+        std::map<QString, std::map<qint64, Keys>> digests;
     };
     struct Contents {
         Collections shared;
@@ -89,6 +106,11 @@ private:
     // The collections that hold `collection`: the shared ones or this thread's company's books.
     Collections& holder(const QString& collection) const;
 
+    // Stores `object` under `id` in `collection` of `holder`, with its digest.
+    void put(Collections& holder, const QString& collection, qint64 id, const QJsonObject& object);
+    void digestAll(Books& books, const QString& collection);
+
+    std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
     mutable std::mutex mutex_;
     mutable Contents contents_;
     Contents seed_;

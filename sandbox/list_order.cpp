@@ -7,22 +7,11 @@ namespace listorder {
 
 namespace {
 
-struct Keyed {
-    qint64 date;
-    qint64 number;
-    qint64 id;
+struct Keyed : Entry {
     QJsonObject document;
 };
 
-qint64 numberKey(const QString& number)
-{
-    const qsizetype slash = number.lastIndexOf(QLatin1Char('/'));
-    bool ok = false;
-    const qint64 key = QStringView(number).mid(slash + 1).toLongLong(&ok);
-    return ok ? key : -1;
-}
-
-bool newer(const Keyed& a, const Keyed& b)
+bool newer(const Entry& a, const Entry& b)
 {
     if (a.date != b.date)
         return a.date > b.date;
@@ -35,15 +24,27 @@ std::vector<Keyed> keyed(QList<QJsonObject>& documents)
 {
     std::vector<Keyed> list;
     list.reserve(size_t(documents.size()));
-    for (QJsonObject& document : documents) {
-        list.push_back(Keyed{dateKey(document.value(QLatin1String("transaction_date")).toString()),
-                             numberKey(document.value(QLatin1String("transaction_no")).toString()),
-                             document.value(QLatin1String("id")).toInteger(), std::move(document)});
-    }
+    for (QJsonObject& document : documents)
+        list.push_back(Keyed{entryOf(document), std::move(document)});
     return list;
 }
 
 }  // namespace
+
+qint64 numberKey(const QString& number)
+{
+    const qsizetype slash = number.lastIndexOf(QLatin1Char('/'));
+    bool ok = false;
+    const qint64 key = QStringView(number).mid(slash + 1).toLongLong(&ok);
+    return ok ? key : -1;
+}
+
+Entry entryOf(const QJsonObject& document)
+{
+    return Entry{dateKey(document.value(QLatin1String("transaction_date")).toString()),
+                 numberKey(document.value(QLatin1String("transaction_no")).toString()),
+                 document.value(QLatin1String("id")).toInteger()};
+}
 
 qint64 dateKey(const QString& text)
 {
@@ -70,16 +71,37 @@ QList<QJsonObject> newestFirst(QList<QJsonObject> documents)
     return ordered;
 }
 
-QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int perPage)
+namespace {
+
+// Puts page `page` of `list` newest first in its place; its bounds.
+template <typename T>
+std::pair<size_t, size_t> placePage(std::vector<T>& list, int page, int perPage)
 {
     perPage = std::max(perPage, 1);
     page = std::max(page, 1);
-    std::vector<Keyed> list = keyed(documents);
     const size_t from = std::min(list.size(), size_t(page - 1) * size_t(perPage));
     const size_t to = std::min(list.size(), from + size_t(perPage));
-    // The documents before the page, in any order; then the page's own, in order.
+    // The entries before the page, in any order; then the page's own, in order.
     std::nth_element(list.begin(), list.begin() + qsizetype(from), list.end(), newer);
     std::partial_sort(list.begin() + qsizetype(from), list.begin() + qsizetype(to), list.end(), newer);
+    return {from, to};
+}
+
+}  // namespace
+
+QList<qint64> newestFirstPage(std::vector<Entry> entries, int page, int perPage)
+{
+    const auto [from, to] = placePage(entries, page, perPage);
+    QList<qint64> ids;
+    for (size_t i = from; i < to; ++i)
+        ids.append(entries[i].id);
+    return ids;
+}
+
+QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int perPage)
+{
+    std::vector<Keyed> list = keyed(documents);
+    const auto [from, to] = placePage(list, page, perPage);
     QList<QJsonObject> slice;
     for (size_t i = from; i < to; ++i)
         slice.append(std::move(list[i].document));

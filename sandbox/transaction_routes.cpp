@@ -326,15 +326,23 @@ QJsonArray tagsJson(const DemoStore& store, const QJsonArray& ids, QString* name
     return tags;
 }
 
+// What the lists read of a stored document, kept by the store beside it: its type, its status
+// code and its place in the order.
+enum DigestKey { kDigestType, kDigestStatus, kDigestDate, kDigestNumber };
+
+DemoStore::Keys documentDigest(const QJsonObject& document)
+{
+    const listorder::Entry entry = listorder::entryOf(document);
+    return {document["_type"].toInteger(), document["transaction_status"].toObject()["id"].toInteger(), entry.date,
+            entry.number};
+}
+
 qint64 nextNumber(const DemoStore& store, const Kind& kind)
 {
     qint64 highest = 0;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject document = value.toObject();
-        if (document["_type"].toInteger() != kind.code)
-            continue;
-        const QString number = document["transaction_no"].toString();
-        highest = std::max(highest, number.section('/', -1).toLongLong());
+    for (const DemoStore::Digest& digest : store.digests("documents")) {
+        if (digest.keys[kDigestType] == kind.code)
+            highest = std::max(highest, digest.keys[kDigestNumber]);
     }
     return highest + 1;
 }
@@ -815,16 +823,41 @@ bool matchesKeyword(const QJsonObject& document, const QString& keyword)
     return haystack.contains(keyword, Qt::CaseInsensitive);
 }
 
-bool matchesStatus(const QJsonObject& document, const QString& status)
+// Whether a status code is of the status group a list asks for ("", "open" or "closed"); nothing
+// for another status, which the list compares by name.
+std::optional<bool> codeMatchesStatus(qint64 code, const QString& status)
 {
     if (status.isEmpty())
         return true;
-    const qint64 code = document["transaction_status"].toObject()["id"].toInteger();
     if (status == "open")
         return code == 1 || code == 4 || code == 5 || code == 7 || code == 10;
     if (status == "closed")
         return code == 2 || code == 3;
+    return std::nullopt;
+}
+
+bool matchesStatus(const QJsonObject& document, const QString& status)
+{
+    const qint64 code = document["transaction_status"].toObject()["id"].toInteger();
+    if (const auto matches = codeMatchesStatus(code, status))
+        return *matches;
     return document["transaction_status"].toObject()["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
+}
+
+// The ids of a page of a kind's list without a keyword, and how many the list holds; nothing for a
+// status the digests do not tell.
+std::optional<std::pair<QList<qint64>, qsizetype>> pageByDigests(const DemoStore& store, qint64 type,
+                                                                 const QString& status, int page, int perPage)
+{
+    if (!codeMatchesStatus(0, status))
+        return std::nullopt;
+    std::vector<listorder::Entry> entries;
+    for (const DemoStore::Digest& digest : store.digests("documents")) {
+        if (digest.keys[kDigestType] == type && *codeMatchesStatus(digest.keys[kDigestStatus], status))
+            entries.push_back(listorder::Entry{digest.keys[kDigestDate], digest.keys[kDigestNumber], digest.id});
+    }
+    const qsizetype total = qsizetype(entries.size());
+    return std::make_pair(listorder::newestFirstPage(std::move(entries), page, perPage), total);
 }
 
 // The invoices, payments and deliveries made from an order (3 sales, 16 purchase).
@@ -867,6 +900,7 @@ void seedDocument(DemoStore& store, qint64 id, qint64 type, const QJsonObject& b
 
 void registerTransactionRoutes(SandboxServer& server)
 {
+    server.store().keepDigests("documents", documentDigest);
     seedTransactions(server.store());
     DemoStore& store = server.store();
     const std::string words = pathWords();
@@ -924,14 +958,26 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString keyword = byStatus ? text(req, "q[transaction_no_or_person_display_name_or_tags_name_cont]") : text(req, "key");
         const QString status = byStatus ? text(req, "transaction_status") : QString();
         const int perPage = intParam(req, byStatus ? "per_page" : "page_size", intParam(req, "page_size", 10));
-        const QList<QJsonObject> documents = documentsMatching(store, [&](const QJsonObject& d) {
-            return d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status);
-        });
-        // Only the page's documents are answered, so only they are built.
+        // Only the page's documents are answered, so only they are read and built; without a
+        // keyword the store's digests choose them.
         const int page = intParam(req, "page", 1);
-        const QList<QJsonObject> slice = listorder::newestFirstPage(documents, page, perPage);
-        QJsonObject answer = DemoStore::pageAnswer(publicForms(slice), documents.size(), page, perPage, kind->path);
-        answer.insert("total_data", documents.size());
+        QList<QJsonObject> slice;
+        qsizetype total = 0;
+        if (const auto digested = keyword.isEmpty() ? pageByDigests(store, kind->code, status, page, perPage) : std::nullopt) {
+            for (const qint64 id : digested->first) {
+                if (const auto document = store.find("documents", id))
+                    slice.append(*document);
+            }
+            total = digested->second;
+        } else {
+            const QList<QJsonObject> documents = documentsMatching(store, [&](const QJsonObject& d) {
+                return d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status);
+            });
+            slice = listorder::newestFirstPage(documents, page, perPage);
+            total = documents.size();
+        }
+        QJsonObject answer = DemoStore::pageAnswer(publicForms(slice), total, page, perPage, kind->path);
+        answer.insert("total_data", total);
         if (byStatus) {
             // The status lists also carry the rows in the inbox form, under "data".
             QJsonArray rows;

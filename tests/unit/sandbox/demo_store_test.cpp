@@ -78,3 +78,34 @@ TEST(DemoStoreCompanies, ANewCompanyStartsWithTheKeptBooksAndAResetRestoresEvery
     const DemoStore::CompanyScope signedUp(store, 40);
     EXPECT_TRUE(store.all("documents").isEmpty());
 }
+
+TEST(DemoStoreCompanies, DigestsFollowEveryChangeOfTheirCompanysObjects)
+{
+    DemoStore store;
+    store.setHomeCompany(11);
+    store.insert("documents", QJsonObject{{"id", 1}, {"total", 10}});
+    const auto digest = [](const QJsonObject& object) { return DemoStore::Keys{object["total"].toInteger(), 0, 0, 0}; };
+    store.keepDigests("documents", digest);
+    const auto totals = [&store] {
+        QList<std::pair<qint64, qint64>> list;
+        for (const DemoStore::Digest& d : store.digests("documents"))
+            list.append({d.id, d.keys[0]});
+        return list;
+    };
+    using Totals = QList<std::pair<qint64, qint64>>;
+    EXPECT_EQ(totals(), (Totals{{1, 10}}));
+    store.insert("documents", QJsonObject{{"id", 2}, {"total", 20}});
+    store.update("documents", 1, QJsonObject{{"total", 15}});
+    EXPECT_EQ(totals(), (Totals{{1, 15}, {2, 20}}));
+    store.keepAsSeed();
+    store.remove("documents", 2);
+    EXPECT_EQ(totals(), (Totals{{1, 15}}));
+    {
+        const DemoStore::CompanyScope second(store, 12);
+        EXPECT_TRUE(totals().isEmpty());
+        store.copyFromHome({"documents"});
+        EXPECT_EQ(totals(), (Totals{{1, 15}}));
+    }
+    store.resetToSeed();
+    EXPECT_EQ(totals(), (Totals{{1, 15}, {2, 20}}));
+}
