@@ -65,7 +65,7 @@ public:
 
     // A few integers of each object of a collection, kept beside it as it changes, so that a list
     // can filter and order many objects without reading them.
-    using Keys = std::array<qint64, 4>;
+    using Keys = std::array<qint64, 5>;
     struct Digest {
         qint64 id;
         Keys keys;

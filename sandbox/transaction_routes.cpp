@@ -326,15 +326,33 @@ QJsonArray tagsJson(const DemoStore& store, const QJsonArray& ids, QString* name
     return tags;
 }
 
-// What the lists read of a stored document, kept by the store beside it: its type, its status
-// code and its place in the order.
-enum DigestKey { kDigestType, kDigestStatus, kDigestDate, kDigestNumber };
+// What the lists and the creates read of a stored document, kept by the store beside it:
+// its type, its status code, its place in the order and its client token (hashed; 0 without one).
+enum DigestKey { kDigestType, kDigestStatus, kDigestDate, kDigestNumber, kDigestToken };
+
+qint64 tokenKey(const QString& token)
+{
+    return token.isEmpty() ? 0 : qint64(qHash(token)) | 1;
+}
 
 DemoStore::Keys documentDigest(const QJsonObject& document)
 {
     const listorder::Entry entry = listorder::entryOf(document);
     return {document["_type"].toInteger(), document["transaction_status"].toObject()["id"].toInteger(), entry.date,
-            entry.number};
+            entry.number, tokenKey(document["token"].toString())};
+}
+
+// The stored document of a kind that a create with the client's `token` made.
+std::optional<QJsonObject> documentWithToken(const DemoStore& store, qint64 type, const QString& token)
+{
+    const qint64 key = tokenKey(token);
+    for (const DemoStore::Digest& digest : store.digests("documents")) {
+        if (digest.keys[kDigestType] != type || digest.keys[kDigestToken] != key)
+            continue;
+        if (auto document = store.find("documents", digest.id); document && (*document)["token"].toString() == token)
+            return document;
+    }
+    return std::nullopt;
 }
 
 qint64 nextNumber(const DemoStore& store, const Kind& kind)
@@ -1156,11 +1174,8 @@ void registerTransactionRoutes(SandboxServer& server)
         // so that one save never makes two documents.
         const QString token = request[kind->key].toObject()["token"].toString();
         if (!existing && !token.isEmpty()) {
-            const auto stored = documentsMatching(store, [kind, &token](const QJsonObject& d) {
-                return d["_type"].toInteger() == kind->code && d["token"].toString() == token;
-            });
-            if (!stored.isEmpty())
-                return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(stored.first())}}, 201);
+            if (const auto stored = documentWithToken(store, kind->code, token))
+                return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*stored)}}, 201);
         }
         QStringList problems;
         QJsonObject document = buildDocument(store, *kind, request[kind->key].toObject(), existing, problems);

@@ -84,7 +84,7 @@ TEST(DemoStoreCompanies, DigestsFollowEveryChangeOfTheirCompanysObjects)
     DemoStore store;
     store.setHomeCompany(11);
     store.insert("documents", QJsonObject{{"id", 1}, {"total", 10}});
-    const auto digest = [](const QJsonObject& object) { return DemoStore::Keys{object["total"].toInteger(), 0, 0, 0}; };
+    const auto digest = [](const QJsonObject& object) { return DemoStore::Keys{object["total"].toInteger(), 0, 0, 0, 0}; };
     store.keepDigests("documents", digest);
     const auto totals = [&store] {
         QList<std::pair<qint64, qint64>> list;
