@@ -92,8 +92,13 @@ public:
 
     ~GrowingStore()
     {
+        // The kept-alive connections first: the stand-in waits for them before it stops.
+        network_.clearConnectionCache();
         process_.terminate();
-        process_.waitForFinished(3000);
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
     }
 
     bool ready() const { return ready_; }

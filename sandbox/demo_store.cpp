@@ -55,7 +55,7 @@ void DemoStore::put(Collections& collections, const QString& collection, qint64 
     collections[collection][id] = object;
     const auto digester = digesters_.find(collection);
     if (digester != digesters_.end() && &collections != &contents_.shared)
-        books().digests[collection][id] = digester->second(object);
+        books().digests[collection].put(id, digester->second(object));
 }
 
 void DemoStore::digestAll(Books& books, const QString& collection)
@@ -63,13 +63,13 @@ void DemoStore::digestAll(Books& books, const QString& collection)
     const auto digester = digesters_.find(collection);
     if (digester == digesters_.end())
         return;
-    std::map<qint64, Keys>& digests = books.digests[collection];
-    digests.clear();
+    DigestTable& digests = books.digests[collection];
+    digests = DigestTable();
     const auto objects = books.collections.find(collection);
     if (objects == books.collections.end())
         return;
     for (const auto& [id, object] : objects->second)
-        digests[id] = digester->second(object);
+        digests.put(id, digester->second(object));
 }
 
 void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest)
@@ -85,15 +85,33 @@ void DemoStore::keepDigests(const QString& collection, std::function<Keys(const 
 std::vector<DemoStore::Digest> DemoStore::digests(const QString& collection) const
 {
     std::lock_guard lock(mutex_);
-    std::vector<Digest> list;
     const Books& own = books();
     const auto it = own.digests.find(collection);
-    if (it == own.digests.end())
-        return list;
-    list.reserve(it->second.size());
-    for (const auto& [id, keys] : it->second)
-        list.push_back(Digest{id, keys});
-    return list;
+    return it == own.digests.end() ? std::vector<Digest>() : it->second.rows;
+}
+
+void DemoStore::DigestTable::put(qint64 id, const Keys& keys)
+{
+    const auto [row, added] = at.try_emplace(id, rows.size());
+    if (added)
+        rows.push_back(Digest{id, keys});
+    else
+        rows[row->second].keys = keys;
+}
+
+void DemoStore::DigestTable::erase(qint64 id)
+{
+    const auto row = at.find(id);
+    if (row == at.end())
+        return;
+    // The last row takes the place of the one that goes.
+    const size_t place = row->second;
+    at.erase(row);
+    if (place + 1 < rows.size()) {
+        rows[place] = rows.back();
+        at[rows[place].id] = place;
+    }
+    rows.pop_back();
 }
 
 QJsonArray DemoStore::all(const QString& collection) const

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // The data of the demo service, kept in memory: named collections of JSON objects with integer
@@ -73,7 +74,7 @@ public:
     // From now on every object of `collection`, in every company's books, has the digest that
     // `digest` makes of it (a pure function of the object).
     void keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest);
-    // The digests of this thread's company's objects of `collection`, in id order.
+    // The digests of this thread's company's objects of `collection`, in no particular order.
     std::vector<Digest> digests(const QString& collection) const;
 
     // Keeps the present contents as the seed; `resetToSeed` puts them back, every company's books.
@@ -90,10 +91,17 @@ public:
 
 private:
     using Collections = std::map<QString, std::map<qint64, QJsonObject>>;
+    // A collection's digests side by side, so that a list reads them at memory speed.
+    struct DigestTable {
+        std::vector<Digest> rows;
+        std::unordered_map<qint64, size_t> at;  // id -> row
+        void put(qint64 id, const Keys& keys);
+        void erase(qint64 id);
+    };
     struct Books {
         Collections collections;
         std::map<QString, qint64> counters;
-        std::map<QString, std::map<qint64, Keys>> digests;
+        std::map<QString, DigestTable> digests;
     };
     struct Contents {
         Collections shared;

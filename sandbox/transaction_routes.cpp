@@ -342,17 +342,19 @@ DemoStore::Keys documentDigest(const QJsonObject& document)
             entry.number, tokenKey(document["token"].toString())};
 }
 
-// The stored document of a kind that a create with the client's `token` made.
+// The stored document of a kind that a create with the client's `token` made (the first one).
 std::optional<QJsonObject> documentWithToken(const DemoStore& store, qint64 type, const QString& token)
 {
     const qint64 key = tokenKey(token);
+    std::optional<QJsonObject> first;
     for (const DemoStore::Digest& digest : store.digests("documents")) {
-        if (digest.keys[kDigestType] != type || digest.keys[kDigestToken] != key)
+        if (digest.keys[kDigestType] != type || digest.keys[kDigestToken] != key ||
+            (first && (*first)["id"].toInteger() < digest.id))
             continue;
         if (auto document = store.find("documents", digest.id); document && (*document)["token"].toString() == token)
-            return document;
+            first = document;
     }
-    return std::nullopt;
+    return first;
 }
 
 qint64 nextNumber(const DemoStore& store, const Kind& kind)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStringList namesIn(const DemoStore& store, const QString& collection)
@@ -90,6 +92,7 @@ TEST(DemoStoreCompanies, DigestsFollowEveryChangeOfTheirCompanysObjects)
         QList<std::pair<qint64, qint64>> list;
         for (const DemoStore::Digest& d : store.digests("documents"))
             list.append({d.id, d.keys[0]});
+        std::sort(list.begin(), list.end());
         return list;
     };
     using Totals = QList<std::pair<qint64, qint64>>;
@@ -98,7 +101,12 @@ TEST(DemoStoreCompanies, DigestsFollowEveryChangeOfTheirCompanysObjects)
     store.update("documents", 1, QJsonObject{{"total", 15}});
     EXPECT_EQ(totals(), (Totals{{1, 15}, {2, 20}}));
     store.keepAsSeed();
+    store.insert("documents", QJsonObject{{"id", 3}, {"total", 30}});
     store.remove("documents", 2);
+    store.update("documents", 3, QJsonObject{{"total", 35}});
+    EXPECT_EQ(totals(), (Totals{{1, 15}, {3, 35}}));
+    store.remove("documents", 3);
+    store.remove("documents", 3);
     EXPECT_EQ(totals(), (Totals{{1, 15}}));
     {
         const DemoStore::CompanyScope second(store, 12);
