@@ -77,6 +77,16 @@ const Ratio kRatios[] = {
      "BM_ContactListPageAtThousand", false, "goal <= 1.2x"},
     {"product list search end at 10,000 / bare model swap", "BM_ProductListSearchEndAtTenThousand",
      "BM_BareTreeModelSwapAtTenThousand", false, "goal <= 3x"},
+    {"stand-in dashboard, 10,000 documents / seed", "BM_StoreDashboardAtTenThousand", "BM_StoreDashboardAtSeed", false,
+     "goal: as its period's documents (same here)"},
+    {"stand-in invoice page, 10,000 documents / seed", "BM_StoreInvoicePageAtTenThousand", "BM_StoreInvoicePageAtSeed",
+     false, "goal <= 2x"},
+    {"stand-in balance sheet, 10,000 documents / seed", "BM_StoreBalanceSheetAtTenThousand",
+     "BM_StoreBalanceSheetAtSeed", false, "goal: as its period's documents"},
+    {"stand-in profit and loss, 10,000 documents / seed", "BM_StoreProfitLossAtTenThousand", "BM_StoreProfitLossAtSeed",
+     false, "goal: as its period's documents (same here)"},
+    {"stand-in saves a second, 10,000 documents / seed", "BM_StoreSavesAtTenThousand", "BM_StoreSavesAtSeed", true,
+     "goal >= 0.5x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

@@ -1,6 +1,7 @@
 #include "approval_routes.h"
 
 #include "catalogue_seed.h"
+#include "list_order.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
@@ -45,9 +46,6 @@ QList<QJsonObject> waiting(const DemoStore& store, const QSet<qint64>& kinds)
             !document["_approved"].toBool() && document["transaction_status"].toObject()["id"].toInteger() == kDraft)
             documents.append(document);
     }
-    // Newest first, as the service lists them.
-    std::sort(documents.begin(), documents.end(),
-              [](const QJsonObject& a, const QJsonObject& b) { return a["id"].toInteger() > b["id"].toInteger(); });
     return documents;
 }
 
@@ -110,11 +108,15 @@ void registerApprovalRoutes(SandboxServer& server)
     DemoStore& store = server.store();
 
     server.route("GET", R"(v1/approval/(sales|purchase|expense)_list)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QList<QJsonObject> documents = waiting(store, kindsOf(req.matches[1].str()));
+        const int page = intParam(req, "page", 1);
+        const int perPage = intParam(req, "per_page", 15);
+        // Newest first, as the service lists them; only the page's rows are built.
         QJsonArray rows;
-        for (const QJsonObject& document : waiting(store, kindsOf(req.matches[1].str())))
+        for (const QJsonObject& document : listorder::newestFirstPage(documents, page, perPage))
             rows.append(approvalRow(document));
-        const QJsonObject paged = DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "per_page", 15), "data");
-        SandboxServer::sendJson(res, QJsonObject{{"data", paged["data"]}, {"total_data", rows.size()},
+        const QJsonObject paged = DemoStore::pageAnswer(rows, documents.size(), page, perPage, "data");
+        SandboxServer::sendJson(res, QJsonObject{{"data", rows}, {"total_data", documents.size()},
                                                  {"total_pages", paged["total_pages"]}});
     });
 

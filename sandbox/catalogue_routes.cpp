@@ -421,10 +421,13 @@ void registerCatalogueRoutes(SandboxServer& server)
             const int order = a["name"].toString().compare(b["name"].toString(), Qt::CaseInsensitive);
             return descending ? order > 0 : order < 0;
         });
+        // Only the page's rows are built.
+        const int page = intParam(req, "page", 1);
+        const int perPage = intParam(req, "page_size", 10);
         QJsonArray rows;
-        for (const QJsonObject& product : products)
+        for (const QJsonObject& product : DemoStore::pageOf(products, page, perPage))
             rows.append(productRow(store, product, hostOf(req)));
-        SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "page_size", 10), "products"));
+        SandboxServer::sendJson(res, DemoStore::pageAnswer(rows, products.size(), page, perPage, "products"));
     });
 
     server.route("GET", R"(v1/products/new)", [&store](const httplib::Request& req, httplib::Response& res) {
@@ -637,7 +640,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         const QString type = text(req, "type");
         const QString warehouse = text(req, "warehouse_id");
         const qint64 warehouseID = warehouse.toLongLong();
-        QJsonArray rows;
+        QList<QJsonObject> products;
         for (const QJsonValue& value : store.all("products")) {
             const QJsonObject product = value.toObject();
             if (product.value("archive").toBool() || !matchesKeyword(product, text(req, "q"), {"name", "code"}))
@@ -646,10 +649,15 @@ void registerCatalogueRoutes(SandboxServer& server)
                 continue;
             if ((type == "purchase" || type == "expense") && !product.value("is_bought").toBool())
                 continue;
+            products.append(product);
+        }
+        const int page = intParam(req, "page", 1);
+        const int perPage = intParam(req, "size", 10);
+        QJsonArray rows;
+        for (const QJsonObject& product : DemoStore::pageOf(products, page, perPage))
             rows.append(productRow(store, product, hostOf(req),
                                    warehouseID > 0 ? std::optional<double>(stockIn(product, warehouseID)) : std::nullopt));
-        }
-        SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "size", 10), "data"));
+        SandboxServer::sendJson(res, DemoStore::pageAnswer(rows, products.size(), page, perPage, "data"));
     });
 
     server.route("GET", R"(internal/select2_resources/get_account)", [&store](const httplib::Request& req, httplib::Response& res) {

@@ -180,10 +180,13 @@ void registerContactRoutes(SandboxServer& server)
             const int order = a["display_name"].toString().compare(b["display_name"].toString(), Qt::CaseInsensitive);
             return descending ? order > 0 : order < 0;
         });
+        // Only the page's rows are built.
+        const int page = intParam(req, "page", 1);
+        const int perPage = intParam(req, "page_size", 10);
         QJsonArray rows;
-        for (const QJsonObject& person : persons)
+        for (const QJsonObject& person : DemoStore::pageOf(persons, page, perPage))
             rows.append(personRow(store, person));
-        QJsonObject answer = DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "page_size", 10), type + "s");
+        QJsonObject answer = DemoStore::pageAnswer(rows, persons.size(), page, perPage, type + "s");
         answer.insert("show_total", true);
         SandboxServer::sendJson(res, answer);
     });
@@ -315,15 +318,20 @@ void registerContactRoutes(SandboxServer& server)
     // The person look-up: "type" all, customer or vendor; "q" on the name.
     server.route("GET", R"(internal/select2_resources/get_person)", [&store](const httplib::Request& req, httplib::Response& res) {
         const QString type = text(req, "type");
-        QJsonArray rows;
+        QList<QJsonObject> persons;
         for (const QJsonValue& value : store.all("persons")) {
             const QJsonObject person = value.toObject();
             if (type != "all" && person.value("people_type").toString() != type)
                 continue;
             if (!person.value("display_name").toString().contains(text(req, "q").trimmed(), Qt::CaseInsensitive))
                 continue;
-            rows.append(personRow(store, person));
+            persons.append(person);
         }
-        SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "size", 10), "data"));
+        const int page = intParam(req, "page", 1);
+        const int perPage = intParam(req, "size", 10);
+        QJsonArray rows;
+        for (const QJsonObject& person : DemoStore::pageOf(persons, page, perPage))
+            rows.append(personRow(store, person));
+        SandboxServer::sendJson(res, DemoStore::pageAnswer(rows, persons.size(), page, perPage, "data"));
     });
 }

@@ -2,12 +2,125 @@
 
 #include <algorithm>
 
+namespace {
+
+// The company whose books this thread reaches (0: the home company's).
+thread_local qint64 servedCompany = 0;
+
+// The collections of the service itself, kept once for every company.
+constexpr std::array<const char*, 9> kSharedCollections = {
+    "companies", "csat_feedbacks", "currencies", "payment_methods", "sessions",
+    "sso_codes", "user_infos",     "users",      "version_manager",
+};
+
+}  // namespace
+
+DemoStore::CompanyScope::CompanyScope(const DemoStore&, qint64 company) : previous_(servedCompany)
+{
+    servedCompany = company;
+}
+
+DemoStore::CompanyScope::~CompanyScope()
+{
+    servedCompany = previous_;
+}
+
+bool DemoStore::isShared(const QString& collection)
+{
+    return std::any_of(kSharedCollections.begin(), kSharedCollections.end(),
+                       [&collection](const char* name) { return collection == QLatin1String(name); });
+}
+
+qint64 DemoStore::companyKey() const
+{
+    return servedCompany > 0 ? servedCompany : homeCompany_;
+}
+
+DemoStore::Books& DemoStore::books() const
+{
+    const qint64 key = companyKey();
+    auto it = contents_.books.find(key);
+    if (it == contents_.books.end())
+        it = contents_.books.emplace(key, key != homeCompany_ && newBooks_ ? *newBooks_ : Books()).first;
+    return it->second;
+}
+
+DemoStore::Collections& DemoStore::holder(const QString& collection) const
+{
+    return isShared(collection) ? contents_.shared : books().collections;
+}
+
+void DemoStore::put(Collections& collections, const QString& collection, qint64 id, const QJsonObject& object)
+{
+    collections[collection][id] = object;
+    const auto digester = digesters_.find(collection);
+    if (digester != digesters_.end() && &collections != &contents_.shared)
+        books().digests[collection].put(id, digester->second(object));
+}
+
+void DemoStore::digestAll(Books& books, const QString& collection)
+{
+    const auto digester = digesters_.find(collection);
+    if (digester == digesters_.end())
+        return;
+    DigestTable& digests = books.digests[collection];
+    digests = DigestTable();
+    const auto objects = books.collections.find(collection);
+    if (objects == books.collections.end())
+        return;
+    for (const auto& [id, object] : objects->second)
+        digests.put(id, digester->second(object));
+}
+
+void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest)
+{
+    std::lock_guard lock(mutex_);
+    digesters_[collection] = std::move(digest);
+    for (auto& [company, books] : contents_.books)
+        digestAll(books, collection);
+    if (newBooks_)
+        digestAll(*newBooks_, collection);
+}
+
+std::vector<DemoStore::Digest> DemoStore::digests(const QString& collection) const
+{
+    std::lock_guard lock(mutex_);
+    const Books& own = books();
+    const auto it = own.digests.find(collection);
+    return it == own.digests.end() ? std::vector<Digest>() : it->second.rows;
+}
+
+void DemoStore::DigestTable::put(qint64 id, const Keys& keys)
+{
+    const auto [row, added] = at.try_emplace(id, rows.size());
+    if (added)
+        rows.push_back(Digest{id, keys});
+    else
+        rows[row->second].keys = keys;
+}
+
+void DemoStore::DigestTable::erase(qint64 id)
+{
+    const auto row = at.find(id);
+    if (row == at.end())
+        return;
+    // The last row takes the place of the one that goes.
+    const size_t place = row->second;
+    at.erase(row);
+    if (place + 1 < rows.size()) {
+        rows[place] = rows.back();
+        at[rows[place].id] = place;
+    }
+    rows.pop_back();
+}
+
 QJsonArray DemoStore::all(const QString& collection) const
 {
     std::lock_guard lock(mutex_);
     QJsonArray items;
-    const auto it = contents_.collections.find(collection);
-    if (it != contents_.collections.end()) {
+    const Collections& collections = holder(collection);
+    const auto it = collections.find(collection);
+    if (it != collections.end()) {
         for (const auto& [id, object] : it->second)
             items.append(object);
     }
@@ -17,8 +130,9 @@ QJsonArray DemoStore::all(const QString& collection) const
 std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id) const
 {
     std::lock_guard lock(mutex_);
-    const auto it = contents_.collections.find(collection);
-    if (it == contents_.collections.end())
+    const Collections& collections = holder(collection);
+    const auto it = collections.find(collection);
+    if (it == collections.end())
         return std::nullopt;
     const auto found = it->second.find(id);
     if (found == it->second.end())
@@ -41,40 +155,89 @@ QJsonObject DemoStore::insert(const QString& collection, QJsonObject object)
         object.insert("id", id);
     }
     contents_.nextId = std::max(contents_.nextId, id);
-    contents_.collections[collection][id] = object;
+    put(holder(collection), collection, id, object);
     return object;
 }
 
 std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 id, const QJsonObject& changes)
 {
     std::lock_guard lock(mutex_);
-    auto it = contents_.collections.find(collection);
-    if (it == contents_.collections.end())
+    Collections& collections = holder(collection);
+    auto it = collections.find(collection);
+    if (it == collections.end())
         return std::nullopt;
     auto found = it->second.find(id);
     if (found == it->second.end())
         return std::nullopt;
+    QJsonObject object = found->second;
     for (auto change = changes.begin(); change != changes.end(); ++change) {
         if (change.key() != QLatin1String("id"))
-            found->second.insert(change.key(), change.value());
+            object.insert(change.key(), change.value());
     }
-    return found->second;
+    put(collections, collection, id, object);
+    return object;
 }
 
 bool DemoStore::remove(const QString& collection, qint64 id)
 {
     std::lock_guard lock(mutex_);
-    auto it = contents_.collections.find(collection);
-    return it != contents_.collections.end() && it->second.erase(id) > 0;
+    Collections& collections = holder(collection);
+    auto it = collections.find(collection);
+    if (it == collections.end() || it->second.erase(id) == 0)
+        return false;
+    if (&collections != &contents_.shared) {
+        if (const auto digests = books().digests.find(collection); digests != books().digests.end())
+            digests->second.erase(id);
+    }
+    return true;
 }
 
 qint64 DemoStore::takeNumber(const QString& counter, qint64 first, qint64 step)
 {
     std::lock_guard lock(mutex_);
-    const auto it = contents_.counters.try_emplace(counter, first).first;
+    const auto it = books().counters.try_emplace(counter, first).first;
     const qint64 number = it->second;
     it->second += step;
     return number;
+}
+
+void DemoStore::setHomeCompany(qint64 company)
+{
+    std::lock_guard lock(mutex_);
+    if (company == homeCompany_)
+        return;
+    auto filled = contents_.books.extract(homeCompany_);
+    homeCompany_ = company;
+    if (!filled.empty()) {
+        filled.key() = company;
+        contents_.books.insert(std::move(filled));
+    }
+}
+
+qint64 DemoStore::company() const
+{
+    std::lock_guard lock(mutex_);
+    return companyKey();
+}
+
+void DemoStore::copyFromHome(std::initializer_list<const char*> collections)
+{
+    std::lock_guard lock(mutex_);
+    Books& own = books();
+    const Books& home = contents_.books[homeCompany_];
+    for (const char* name : collections) {
+        const auto it = home.collections.find(QLatin1String(name));
+        if (it != home.collections.end() && &own != &home) {
+            own.collections[it->first] = it->second;
+            digestAll(own, it->first);
+        }
+    }
+}
+
+void DemoStore::keepAsNewBooks()
+{
+    std::lock_guard lock(mutex_);
+    newBooks_ = books();
 }
 
 void DemoStore::keepAsSeed()
@@ -93,10 +256,24 @@ QJsonObject DemoStore::page(const QJsonArray& items, int page, int perPage, cons
 {
     perPage = std::max(perPage, 1);
     page = std::max(page, 1);
-    const qsizetype total = items.size();
-    const int totalPages = int((total + perPage - 1) / perPage);
     QJsonArray slice;
-    for (qsizetype i = qsizetype(page - 1) * perPage; i < total && i < qsizetype(page) * perPage; ++i)
+    for (qsizetype i = qsizetype(page - 1) * perPage; i < items.size() && i < qsizetype(page) * perPage; ++i)
         slice.append(items.at(i));
-    return QJsonObject{{itemsKey, slice}, {"total_pages", totalPages}, {"current_page", page}, {"total_count", total}};
+    return pageAnswer(slice, items.size(), page, perPage, itemsKey);
+}
+
+QList<QJsonObject> DemoStore::pageOf(const QList<QJsonObject>& items, int page, int perPage)
+{
+    perPage = std::max(perPage, 1);
+    const qsizetype from = qsizetype(std::max(page, 1) - 1) * perPage;
+    return from < items.size() ? items.mid(from, perPage) : QList<QJsonObject>();
+}
+
+QJsonObject DemoStore::pageAnswer(const QJsonArray& slice, qsizetype totalCount, int page, int perPage,
+                                  const QString& itemsKey)
+{
+    perPage = std::max(perPage, 1);
+    const int totalPages = int((totalCount + perPage - 1) / perPage);
+    return QJsonObject{{itemsKey, slice}, {"total_pages", totalPages}, {"current_page", std::max(page, 1)},
+                       {"total_count", totalCount}};
 }

@@ -2,21 +2,44 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
-// The demo company's data, kept in memory: named collections of JSON objects with integer
-// "id"s. Route handlers of every service area read and change it; it is safe to use from
-// the server's worker threads.
+// The data of the demo service, kept in memory: named collections of JSON objects with integer
+// "id"s. Route handlers of every service area read and change it; it is safe to use from the
+// server's worker threads.
+//
+// Each company keeps its own books: every collection but the service's own (accounts and their
+// sessions, the company list, the look-ups every company shares; see `isShared`) is held once per
+// company. A thread reads and changes the books of the company of its `CompanyScope`, and those of
+// the home company without one (the seeds of the areas fill the home company's).
 class DemoStore {
 public:
+    // While it lives, the calls of this thread on `store` reach the books of `company` (the home
+    // company's for 0). Scopes nest: the previous one comes back when it goes.
+    class CompanyScope {
+    public:
+        CompanyScope(const DemoStore& store, qint64 company);
+        ~CompanyScope();
+        CompanyScope(const CompanyScope&) = delete;
+        CompanyScope& operator=(const CompanyScope&) = delete;
+
+    private:
+        qint64 previous_;
+    };
+
     // Every object of a collection, in id order.
     QJsonArray all(const QString& collection) const;
     std::optional<QJsonObject> find(const QString& collection, qint64 id) const;
-    // A fresh id, as `insert` hands out for an object without one.
+    // A fresh id, as `insert` hands out for an object without one (unique across companies).
     qint64 takeID();
     // Stores a copy with a fresh "id" (unless it carries one) and returns it.
     QJsonObject insert(const QString& collection, QJsonObject object);
@@ -24,25 +47,81 @@ public:
     std::optional<QJsonObject> update(const QString& collection, qint64 id, const QJsonObject& changes);
     bool remove(const QString& collection, qint64 id);
 
-    // The next number of a named counter kept with the data (the first call answers `first`,
-    // each later one `step` more), so that a reset hands out the same numbers again.
+    // The next number of a named counter kept with the company's books (the first call answers
+    // `first`, each later one `step` more), so that a reset hands out the same numbers again.
     qint64 takeNumber(const QString& counter, qint64 first, qint64 step);
 
-    // Keeps the present contents as the seed; `resetToSeed` puts them back.
+    // The company whose books a thread without a scope reaches; books filled before it is named
+    // become its books.
+    void setHomeCompany(qint64 company);
+    // The company whose books this thread reaches now.
+    qint64 company() const;
+    // Whether a collection belongs to the service rather than to a company's books.
+    static bool isShared(const QString& collection);
+    // Copies the named collections of the home company's books into those of this thread's company.
+    void copyFromHome(std::initializer_list<const char*> collections);
+    // The books of this thread's company as they are now become those that a company without
+    // books of its own (one signed up while the service runs) starts with.
+    void keepAsNewBooks();
+
+    // A few integers of each object of a collection, kept beside it as it changes, so that a list
+    // can filter and order many objects without reading them.
+    using Keys = std::array<qint64, 5>;
+    struct Digest {
+        qint64 id;
+        Keys keys;
+    };
+    // From now on every object of `collection`, in every company's books, has the digest that
+    // `digest` makes of it (a pure function of the object).
+    void keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest);
+    // The digests of this thread's company's objects of `collection`, in no particular order.
+    std::vector<Digest> digests(const QString& collection) const;
+
+    // Keeps the present contents as the seed; `resetToSeed` puts them back, every company's books.
     void keepAsSeed();
     void resetToSeed();
 
     // One page of `items` (pages count from 1): {"<itemsKey>": [...], "total_pages": n, "current_page": p, "total_count": c}.
     static QJsonObject page(const QJsonArray& items, int page, int perPage, const QString& itemsKey);
+    // Page `page` of `items` (pages count from 1).
+    static QList<QJsonObject> pageOf(const QList<QJsonObject>& items, int page, int perPage);
+    // The same answer for a page already taken out: `slice` is page `page` of `totalCount` items.
+    static QJsonObject pageAnswer(const QJsonArray& slice, qsizetype totalCount, int page, int perPage,
+                                  const QString& itemsKey);
 
 private:
-    struct Contents {
-        std::map<QString, std::map<qint64, QJsonObject>> collections;
+    using Collections = std::map<QString, std::map<qint64, QJsonObject>>;
+    // A collection's digests side by side, so that a list reads them at memory speed.
+    struct DigestTable {
+        std::vector<Digest> rows;
+        std::unordered_map<qint64, size_t> at;  // id -> row
+        void put(qint64 id, const Keys& keys);
+        void erase(qint64 id);
+    };
+    struct Books {
+        Collections collections;
         std::map<QString, qint64> counters;
+        std::map<QString, DigestTable> digests;
+    };
+    struct Contents {
+        Collections shared;
+        std::map<qint64, Books> books;  // by company
         qint64 nextId = 1000;
     };
 
+    qint64 companyKey() const;
+    Books& books() const;
+    // The collections that hold `collection`: the shared ones or this thread's company's books.
+    Collections& holder(const QString& collection) const;
+
+    // Stores `object` under `id` in `collection` of `holder`, with its digest.
+    void put(Collections& holder, const QString& collection, qint64 id, const QJsonObject& object);
+    void digestAll(Books& books, const QString& collection);
+
+    std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
     mutable std::mutex mutex_;
-    Contents contents_;
+    mutable Contents contents_;
     Contents seed_;
+    std::optional<Books> newBooks_;
+    qint64 homeCompany_ = 0;
 };

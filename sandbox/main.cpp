@@ -69,6 +69,7 @@ int main(int argc, char* argv[])
         seedTodaysSale(server);
     registerApprovalRoutes(server);
     registerSiteRoutes(server);
+    seedSecondCompany(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {

@@ -80,6 +80,9 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
             sendJson(res, *refusal, kSandboxRefusalStatus);
             return;
         }
+        // Served against the books of the company the session's user works in.
+        const auto user = sandboxSessionUser(store_, req);
+        const DemoStore::CompanyScope books(store_, user ? user->value("company_id").toInteger() : 0);
         handler(req, res);
     };
     routeAbsolute(method, prefix + pattern, std::move(guarded));

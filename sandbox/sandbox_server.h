@@ -118,6 +118,14 @@ void registerTransactionRoutes(SandboxServer& server);
 // the demo company of `./run` and of the walks has made one: today's figures and reports (the one
 // the customer-report tour opens on) then have a customer.
 void seedTodaysSale(SandboxServer& server);
+// Stores a document of the seed under `id`, built from a create `body` as a create builds it and
+// posted to the journal with the documents stored before it (type: the TransactionType code).
+void seedDocument(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body);
+// The books of the demo account's second company (CV Lekora Jasa), a small service business: the
+// first company's chart of accounts, taxes, units, terms, tags and warehouses without their
+// balances, which a company signed up while the service runs also starts with; then three
+// contacts, three products and a few documents of its own. Seeded after every area.
+void seedSecondCompany(SandboxServer& server);
 
 // The demo data of an area, seeded once into the store.
 void seedReports(DemoStore& store);

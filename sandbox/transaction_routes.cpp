@@ -5,6 +5,7 @@
 #include "books.h"
 #include "journal_store.h"
 #include "request_reading.h"
+#include "list_order.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -182,7 +183,8 @@ QJsonArray publicForms(const QList<QJsonObject>& documents)
     return rows;
 }
 
-QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
+// The stored documents that `keep` keeps, in no particular order.
+QList<QJsonObject> documentsMatching(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
 {
     QList<QJsonObject> documents;
     for (const QJsonValue& value : store.all("documents")) {
@@ -190,11 +192,13 @@ QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bo
         if (keep(document))
             documents.append(document);
     }
-    // Newest first, as the service lists them.
-    std::sort(documents.begin(), documents.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a["id"].toInteger() > b["id"].toInteger();
-    });
     return documents;
+}
+
+// The same, newest first, as the service lists them.
+QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
+{
+    return listorder::newestFirst(documentsMatching(store, keep));
 }
 
 std::optional<QJsonObject> documentOf(const DemoStore& store, const Kind& kind, qint64 id)
@@ -327,15 +331,43 @@ QJsonArray tagsJson(const DemoStore& store, const QJsonArray& ids, QString* name
     return tags;
 }
 
+// What the lists and the creates read of a stored document, kept by the store beside it:
+// its type, its status code, its place in the order and its client token (hashed; 0 without one).
+enum DigestKey { kDigestType, kDigestStatus, kDigestDate, kDigestNumber, kDigestToken };
+
+qint64 tokenKey(const QString& token)
+{
+    return token.isEmpty() ? 0 : qint64(qHash(token)) | 1;
+}
+
+DemoStore::Keys documentDigest(const QJsonObject& document)
+{
+    const listorder::Entry entry = listorder::entryOf(document);
+    return {document["_type"].toInteger(), document["transaction_status"].toObject()["id"].toInteger(), entry.date,
+            entry.number, tokenKey(document["token"].toString())};
+}
+
+// The stored document of a kind that a create with the client's `token` made (the first one).
+std::optional<QJsonObject> documentWithToken(const DemoStore& store, qint64 type, const QString& token)
+{
+    const qint64 key = tokenKey(token);
+    std::optional<QJsonObject> first;
+    for (const DemoStore::Digest& digest : store.digests("documents")) {
+        if (digest.keys[kDigestType] != type || digest.keys[kDigestToken] != key ||
+            (first && (*first)["id"].toInteger() < digest.id))
+            continue;
+        if (auto document = store.find("documents", digest.id); document && (*document)["token"].toString() == token)
+            first = document;
+    }
+    return first;
+}
+
 qint64 nextNumber(const DemoStore& store, const Kind& kind)
 {
     qint64 highest = 0;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject document = value.toObject();
-        if (document["_type"].toInteger() != kind.code)
-            continue;
-        const QString number = document["transaction_no"].toString();
-        highest = std::max(highest, number.section('/', -1).toLongLong());
+    for (const DemoStore::Digest& digest : store.digests("documents")) {
+        if (digest.keys[kDigestType] == kind.code)
+            highest = std::max(highest, digest.keys[kDigestNumber]);
     }
     return highest + 1;
 }
@@ -822,16 +854,41 @@ bool matchesKeyword(const QJsonObject& document, const QString& keyword)
     return haystack.contains(keyword, Qt::CaseInsensitive);
 }
 
-bool matchesStatus(const QJsonObject& document, const QString& status)
+// Whether a status code is of the status group a list asks for ("", "open" or "closed"); nothing
+// for another status, which the list compares by name.
+std::optional<bool> codeMatchesStatus(qint64 code, const QString& status)
 {
     if (status.isEmpty())
         return true;
-    const qint64 code = document["transaction_status"].toObject()["id"].toInteger();
     if (status == "open")
         return code == 1 || code == 4 || code == 5 || code == 7 || code == 10;
     if (status == "closed")
         return code == 2 || code == 3;
+    return std::nullopt;
+}
+
+bool matchesStatus(const QJsonObject& document, const QString& status)
+{
+    const qint64 code = document["transaction_status"].toObject()["id"].toInteger();
+    if (const auto matches = codeMatchesStatus(code, status))
+        return *matches;
     return document["transaction_status"].toObject()["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
+}
+
+// The ids of a page of a kind's list without a keyword, and how many the list holds; nothing for a
+// status the digests do not tell.
+std::optional<std::pair<QList<qint64>, qsizetype>> pageByDigests(const DemoStore& store, qint64 type,
+                                                                 const QString& status, int page, int perPage)
+{
+    if (!codeMatchesStatus(0, status))
+        return std::nullopt;
+    std::vector<listorder::Entry> entries;
+    for (const DemoStore::Digest& digest : store.digests("documents")) {
+        if (digest.keys[kDigestType] == type && *codeMatchesStatus(digest.keys[kDigestStatus], status))
+            entries.push_back(listorder::Entry{digest.keys[kDigestDate], digest.keys[kDigestNumber], digest.id});
+    }
+    const qsizetype total = qsizetype(entries.size());
+    return std::make_pair(listorder::newestFirstPage(std::move(entries), page, perPage), total);
 }
 
 // The invoices, payments and deliveries made from an order (3 sales, 16 purchase).
@@ -847,13 +904,6 @@ QJsonObject orderHistory(const DemoStore& store, qint64 orderType, qint64 id)
     return QJsonObject{{"invoices", children({sales ? 1 : 9})},
                        {"payments", children({sales ? 11 : 10, sales ? 11 : 17})},
                        {"deliveries", children({sales ? 21 : 22})}};
-}
-
-QJsonObject pageOfRows(const QJsonArray& rows, int page, int perPage, const QString& key)
-{
-    QJsonObject answer = DemoStore::page(rows, page, perPage, key);
-    answer.insert("total_data", rows.size());
-    return answer;
 }
 
 QJsonObject overviewFigure(const char* name, const QList<QJsonObject>& documents, const char* amountKey)
@@ -874,8 +924,15 @@ void seedTodaysSale(SandboxServer& server)
     journal::rebuild(server.store());
 }
 
+void seedDocument(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body)
+{
+    seedOne(store, id, type, body);
+    journal::rebuild(store);
+}
+
 void registerTransactionRoutes(SandboxServer& server)
 {
+    server.store().keepDigests("documents", documentDigest);
     seedTransactions(server.store());
     DemoStore& store = server.store();
     const std::string words = pathWords();
@@ -936,16 +993,32 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString keyword = byStatus ? text(req, "q[transaction_no_or_person_display_name_or_tags_name_cont]") : text(req, "key");
         const QString status = byStatus ? text(req, "transaction_status") : QString();
         const int perPage = intParam(req, byStatus ? "per_page" : "page_size", intParam(req, "page_size", 10));
-        const QList<QJsonObject> documents = documentsWhere(store, [&](const QJsonObject& d) {
-            return d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status);
-        });
-        QJsonObject answer = pageOfRows(publicForms(documents), intParam(req, "page", 1), perPage, kind->path);
+        // Only the page's documents are answered, so only they are read and built; without a
+        // keyword the store's digests choose them.
+        const int page = intParam(req, "page", 1);
+        QList<QJsonObject> slice;
+        qsizetype total = 0;
+        if (const auto digested = keyword.isEmpty() ? pageByDigests(store, kind->code, status, page, perPage) : std::nullopt) {
+            for (const qint64 id : digested->first) {
+                if (const auto document = store.find("documents", id))
+                    slice.append(*document);
+            }
+            total = digested->second;
+        } else {
+            const QList<QJsonObject> documents = documentsMatching(store, [&](const QJsonObject& d) {
+                return d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status);
+            });
+            slice = listorder::newestFirstPage(documents, page, perPage);
+            total = documents.size();
+        }
+        QJsonObject answer = DemoStore::pageAnswer(publicForms(slice), total, page, perPage, kind->path);
+        answer.insert("total_data", total);
         if (byStatus) {
             // The status lists also carry the rows in the inbox form, under "data".
             QJsonArray rows;
-            for (const QJsonObject& document : documents)
+            for (const QJsonObject& document : slice)
                 rows.append(approvalRow(document));
-            answer.insert("data", DemoStore::page(rows, intParam(req, "page", 1), perPage, "data")["data"]);
+            answer.insert("data", rows);
         }
         SandboxServer::sendJson(res, answer);
     };
@@ -1123,11 +1196,8 @@ void registerTransactionRoutes(SandboxServer& server)
         // so that one save never makes two documents.
         const QString token = (*body)["token"].toString();
         if (!existing && !token.isEmpty()) {
-            const auto stored = documentsWhere(store, [kind, &token](const QJsonObject& d) {
-                return d["_type"].toInteger() == kind->code && d["token"].toString() == token;
-            });
-            if (!stored.isEmpty())
-                return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(stored.first())}}, 201);
+            if (const auto stored = documentWithToken(store, kind->code, token))
+                return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*stored)}}, 201);
         }
         QStringList problems;
         QJsonObject document = buildDocument(store, *kind, *body, existing, problems);

@@ -87,6 +87,8 @@ void seed(DemoStore& store)
         return;
     store.insert("companies", demoCompany(11, "PT Lekora Demo", "Retail / Online Shop"));
     store.insert("companies", demoCompany(12, "CV Lekora Jasa", "Service"));
+    // The areas seed the books of the first; the second has a seed of its own (company_seed.cpp).
+    store.setHomeCompany(11);
     store.insert("users", demoUser(kDemoUserID, "Demo Owner", "owner@lekora.test", 7001, "owner"));
     // A clerk of the same companies who may only read and write sales: the company screens show
     // him their read-only and sales-only forms. He signs in like the owner.

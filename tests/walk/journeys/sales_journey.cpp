@@ -1,8 +1,9 @@
-// The sales jobs, walked to their outcome: an invoice made and sent by "Create & send" stands in
-// the invoice list and counts in the overview without a pull; a payment received on it pays it,
-// and deleted from the invoice's history it is gone from that history and the invoice is open
-// again at its old balance; the dashboard's sales total has grown by the invoice, and so has the
-// sales income of the profit and loss the dashboard's card opens, by the invoice before its tax.
+// The sales jobs, walked to their outcome: the invoice list opens on today's sale; an invoice
+// made and sent by "Create & send" stands in the invoice list and counts in the overview without
+// a pull; a payment received on it pays it, and deleted from the invoice's history it is gone from
+// that history and the invoice is open again at its old balance; the dashboard's sales total has
+// grown by the invoice, and so has the sales income of the profit and loss the dashboard's card
+// opens, by the invoice before its tax.
 
 #include "journey.h"
 
@@ -107,6 +108,24 @@ protected:
         return nullptr;
     }
 
+    // The sales section's invoice tab, tapped, with its first page in; null when it is not there
+    // (the failure said).
+    static TransactionListController* openInvoiceList()
+    {
+        auto* section = salesSection();
+        if (!section) {
+            ADD_FAILURE() << "no sales section\n" << where();
+            return nullptr;
+        }
+        tapTab(section, QStringLiteral("Invoice"));
+        auto* list = invoiceList(section);
+        if (!list || !waitFor([&] { return !list->normal().transactions.isEmpty() && !list->isCallingAPI(); })) {
+            ADD_FAILURE() << "no invoice list\n" << where();
+            return nullptr;
+        }
+        return list;
+    }
+
     static QSet<QString> listedNumbers(const TransactionListController* list)
     {
         QSet<QString> numbers;
@@ -186,14 +205,24 @@ TEST_F(SalesJourney, TheSalesOverviewCountsTheOpenInvoices)
     picture(QStringLiteral("sales-overview"));
 }
 
+TEST_F(SalesJourney, TodaysSaleOpensTheInvoiceList)
+{
+    auto* list = openInvoiceList();
+    ASSERT_TRUE(list);
+    // The list's first page, newest first: the company's sale of today (INV/00032) leads it, in
+    // the row the user sees at the top.
+    const auto& firstPage = list->normal().transactions;
+    EXPECT_LE(firstPage.size(), 10);
+    ASSERT_TRUE(firstPage.first()) << where();
+    EXPECT_EQ(firstPage.first()->transactionNo, QStringLiteral("INV/00032"));
+    EXPECT_TRUE(waitFor([] { return invoiceRow(QStringLiteral("INV/00032")) != nullptr; })) << where();
+    picture(QStringLiteral("invoices-newest-first"));
+}
+
 TEST_F(SalesJourney, AnInvoiceMadeByCreateAndSendStandsInTheListWithoutAPull)
 {
-    auto* section = salesSection();
-    ASSERT_TRUE(section) << where();
-    tapTab(section, QStringLiteral("Invoice"));
-    auto* list = invoiceList(section);
-    ASSERT_TRUE(list) << where();
-    ASSERT_TRUE(waitFor([&] { return !list->normal().transactions.isEmpty() && !list->isCallingAPI(); })) << where();
+    auto* list = openInvoiceList();
+    ASSERT_TRUE(list);
     const QSet<QString> before = listedNumbers(list);
 
     click(waitForShown<QWidget>(QStringLiteral("btnAction")));

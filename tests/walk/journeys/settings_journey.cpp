@@ -1,5 +1,6 @@
 // The owner's road through what he sets for himself: another company from the side menu's header,
-// the app in Indonesian and back, a PIN that locks the next cold start, and sign-out.
+// whose dashboard shows that company's own books; the app in Indonesian and back, a PIN that locks
+// the next cold start, and sign-out.
 #include "journey.h"
 
 #include "app/app_lock.h"
@@ -99,6 +100,9 @@ TEST_F(SettingsJourney, TheOwnerSignsOn)
 
 TEST_F(SettingsJourney, AnotherCompanyFromTheMenusHeaderIsTheOneTheAppWorksIn)
 {
+    auto* sales = waitForShown<QLabel>(QStringLiteral("lblTotalSalesValue"));
+    ASSERT_TRUE(sales) << where();
+    const QString firstCompanysSales = sales->text();
     openMenu();
     auto* company = waitForShown<QWidget>(QStringLiteral("lblCompany"));
     ASSERT_TRUE(company) << where();
@@ -128,6 +132,11 @@ TEST_F(SettingsJourney, AnotherCompanyFromTheMenusHeaderIsTheOneTheAppWorksIn)
         }
         return false;
     })) << where();
+    // Its dashboard shows its own books: CV Lekora Jasa's sales, not the first company's.
+    EXPECT_TRUE(waitFor([&] {
+        auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
+        return total && !total->text().isEmpty() && total->text() != firstCompanysSales;
+    })) << "the dashboard still shows " << firstCompanysSales.toStdString() << "\n" << where();
     openMenu();
     EXPECT_TRUE(waitFor([] {
         auto* name = shown<QLabel>(QStringLiteral("lblCompany"));

@@ -1,0 +1,288 @@
+// The stand-in service as its store grows: the answers a user waits for (the dashboard, an invoice
+// page, the balance sheet and the profit and loss of this month) and the saves a second, against a
+// lekora-sandbox as `./run` starts it (the seed, with a sale of today) and against one that 10,000
+// more documents have been saved into through its API, over real HTTP on loopback.
+//
+// The documents saved lie in the three years before this month (sales and purchase invoices and
+// expenses of the seed's customers, vendors, products and accounts): this month's period holds the
+// same documents at both sizes, so that an answer proportional to its period costs the same.
+#include "bench_check.h"
+#include "bench_paths.h"
+
+#include "services/helper.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kGrownDocuments = 10000;
+// Requests in flight while the store is filled (the connections a client keeps to one host).
+constexpr int kFillConnections = 6;
+
+QString dateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The `i`th document saved into the grown store: its list path and create body.
+std::pair<QString, QJsonObject> fillDocument(int i)
+{
+    const QDate firstOfMonth = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    const QDate date = firstOfMonth.addDays(-1 - (i % (3 * 365)));
+    const QJsonObject line{{"product_id", 1 + i % 6}, {"quantity", 1 + i % 5}, {"rate", 20000 + 500 * (i % 40)},
+                           {"discount", 0}, {"unit_id", 0}, {"line_tax_id", i % 2 ? QJsonValue(1) : QJsonValue()}};
+    QJsonObject common{{"transaction_date", dateText(date)}, {"due_date", dateText(date.addDays(30))}, {"term_id", 3}};
+    switch (i % 10) {
+    case 0:
+        common.insert("person_id", 206);
+        common.insert("refund_from_id", "1");
+        common.insert("transaction_account_lines_attributes",
+                      QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 50000 + 1000 * (i % 50)}, {"description", "Listrik"}}});
+        return {QStringLiteral("v1/expenses"), QJsonObject{{"expense", common}}};
+    case 1:
+    case 2:
+        common.insert("person_id", 205 + i % 3);
+        common.insert("warehouse_id", 1);
+        common.insert("transaction_lines_attributes", QJsonArray{line});
+        return {QStringLiteral("v1/purchase_invoices"), QJsonObject{{"purchase_invoice", common}}};
+    default:
+        common.insert("person_id", 201 + i % 4);
+        common.insert("warehouse_id", 1);
+        common.insert("transaction_lines_attributes", QJsonArray{line});
+        return {QStringLiteral("v1/sales_invoices"), QJsonObject{{"sales_invoice", common}}};
+    }
+}
+
+// A lekora-sandbox of its own, as ./run starts it, with the demo owner signed in.
+class GrowingStore {
+public:
+    explicit GrowingStore(int documents)
+    {
+        process_.setProgram(benchpaths::sandboxProgram());
+        process_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--sale-today")});
+        process_.start();
+        QByteArray line;
+        while (process_.waitForStarted(10000) && !line.contains('\n') && process_.waitForReadyRead(10000))
+            line += process_.readAllStandardOutput();
+        const auto match = QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(line));
+        if (!match.hasMatch())
+            return;
+        base_ = QStringLiteral("http://127.0.0.1:%1/%2").arg(match.captured(1), Helper::getBaseCore());
+        const QJsonObject signIn = call("POST", QStringLiteral("v1/login"),
+                                        QJsonObject{{"email", "owner@lekora.test"}, {"password", "rahasia"}});
+        token_ = signIn["user"]["token"].toString().toUtf8();
+        ready_ = !token_.isEmpty() && fill(documents);
+    }
+
+    ~GrowingStore()
+    {
+        // The kept-alive connections first: the stand-in waits for them before it stops.
+        network_.clearConnectionCache();
+        process_.terminate();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+
+    bool ready() const { return ready_; }
+
+    // One request and its answer; `ok` tells whether it was answered with a 2xx status.
+    QJsonObject call(const QByteArray& verb, const QString& path, const QJsonObject& body = {}, bool* ok = nullptr)
+    {
+        QEventLoop loop;
+        QNetworkReply* reply = send(verb, path, body);
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        if (ok)
+            *ok = status >= 200 && status < 300;
+        return answer;
+    }
+
+private:
+    QNetworkReply* send(const QByteArray& verb, const QString& path, const QJsonObject& body)
+    {
+        QNetworkRequest request(QUrl(base_ + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        if (!token_.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token_);
+        const QByteArray bytes = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+        return network_.sendCustomRequest(request, verb, bytes);
+    }
+
+    // Saves `count` documents, a few at a time; false when one was refused.
+    bool fill(int count)
+    {
+        int started = 0;
+        int finished = 0;
+        bool refused = false;
+        QEventLoop loop;
+        std::function<void()> next = [&] {
+            const auto [path, body] = fillDocument(started++);
+            QNetworkReply* reply = send("POST", path, body);
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
+                refused = refused || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 201;
+                reply->deleteLater();
+                ++finished;
+                if (started < count && !refused)
+                    next();
+                else if (finished == started)
+                    loop.quit();
+            });
+        };
+        for (int i = 0; i < kFillConnections && started < count; ++i)
+            next();
+        if (count > 0)
+            loop.exec();
+        return !refused;
+    }
+
+    QNetworkAccessManager network_;
+    QProcess process_;
+    QString base_;
+    QByteArray token_;
+    bool ready_ = false;
+};
+
+std::unique_ptr<GrowingStore> seedStore;
+std::unique_ptr<GrowingStore> grownStore;
+
+// The store of `documents` more documents than the seed (0 or kGrownDocuments), started and
+// filled when first asked for; both end with the application.
+GrowingStore& storeOf(int documents)
+{
+    std::unique_ptr<GrowingStore>& store = documents == 0 ? seedStore : grownStore;
+    if (!store) {
+        store = std::make_unique<GrowingStore>(documents);
+        qAddPostRoutine([] {
+            seedStore.reset();
+            grownStore.reset();
+        });
+    }
+    return *store;
+}
+
+// This month's period, as the report screens ask for it.
+QString monthQuery()
+{
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("start_date"), dateText(first));
+    query.addQueryItem(QStringLiteral("end_date"), dateText(first.addMonths(1).addDays(-1)));
+    return query.toString();
+}
+
+// Times one answer of `path` (a GET) per iteration; `answerKey` must be in the answer.
+void timeAnswer(benchmark::State& state, int documents, const QString& path, const char* answerKey)
+{
+    GrowingStore& store = storeOf(documents);
+    if (!workDone(state, store.ready(), "the stand-in did not start, sign in or take the documents"))
+        return;
+    for (auto _ : state) {
+        bool ok = false;
+        const QJsonObject answer = store.call("GET", path, {}, &ok);
+        if (!workDone(state, ok && answer.contains(QLatin1String(answerKey)), "the answer did not come"))
+            return;
+    }
+}
+
+void timeSaves(benchmark::State& state, int documents)
+{
+    GrowingStore& store = storeOf(documents);
+    if (!workDone(state, store.ready(), "the stand-in did not start, sign in or take the documents"))
+        return;
+    const QJsonObject invoice{
+        {"sales_invoice",
+         QJsonObject{{"person_id", 203},
+                     {"transaction_date", dateText(QDate::currentDate())},
+                     {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 2},
+                                                                             {"rate", 65000}, {"line_tax_id", 1}}}}}}};
+    for (auto _ : state) {
+        bool ok = false;
+        store.call("POST", QStringLiteral("v1/sales_invoices"), invoice, &ok);
+        if (!workDone(state, ok, "a save was refused"))
+            return;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_StoreDashboardAtSeed(benchmark::State& state)
+{
+    timeAnswer(state, 0, QStringLiteral("v1/dashboard"), "dashboard");
+}
+void BM_StoreDashboardAtTenThousand(benchmark::State& state)
+{
+    timeAnswer(state, kGrownDocuments, QStringLiteral("v1/dashboard"), "dashboard");
+}
+
+const QString kInvoicePage = QStringLiteral("v1/sales_invoices/minified_data/?page=1&page_size=10");
+
+void BM_StoreInvoicePageAtSeed(benchmark::State& state)
+{
+    timeAnswer(state, 0, kInvoicePage, "sales_invoices");
+}
+void BM_StoreInvoicePageAtTenThousand(benchmark::State& state)
+{
+    timeAnswer(state, kGrownDocuments, kInvoicePage, "sales_invoices");
+}
+
+void BM_StoreBalanceSheetAtSeed(benchmark::State& state)
+{
+    timeAnswer(state, 0, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet");
+}
+void BM_StoreBalanceSheetAtTenThousand(benchmark::State& state)
+{
+    timeAnswer(state, kGrownDocuments, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet");
+}
+
+void BM_StoreProfitLossAtSeed(benchmark::State& state)
+{
+    timeAnswer(state, 0, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss");
+}
+void BM_StoreProfitLossAtTenThousand(benchmark::State& state)
+{
+    timeAnswer(state, kGrownDocuments, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss");
+}
+
+// Last, so that the answers above are timed before these add to the stores.
+void BM_StoreSavesAtSeed(benchmark::State& state)
+{
+    timeSaves(state, 0);
+}
+void BM_StoreSavesAtTenThousand(benchmark::State& state)
+{
+    timeSaves(state, kGrownDocuments);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StoreDashboardAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreDashboardAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreInvoicePageAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreInvoicePageAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreBalanceSheetAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreBalanceSheetAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreProfitLossAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreProfitLossAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreSavesAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreSavesAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,111 @@
+#include "list_order.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace listorder {
+
+namespace {
+
+struct Keyed : Entry {
+    QJsonObject document;
+};
+
+bool newer(const Entry& a, const Entry& b)
+{
+    if (a.date != b.date)
+        return a.date > b.date;
+    if (a.number != b.number)
+        return a.number > b.number;
+    return a.id > b.id;
+}
+
+std::vector<Keyed> keyed(QList<QJsonObject>& documents)
+{
+    std::vector<Keyed> list;
+    list.reserve(size_t(documents.size()));
+    for (QJsonObject& document : documents)
+        list.push_back(Keyed{entryOf(document), std::move(document)});
+    return list;
+}
+
+}  // namespace
+
+qint64 numberKey(const QString& number)
+{
+    const qsizetype slash = number.lastIndexOf(QLatin1Char('/'));
+    bool ok = false;
+    const qint64 key = QStringView(number).mid(slash + 1).toLongLong(&ok);
+    return ok ? key : -1;
+}
+
+Entry entryOf(const QJsonObject& document)
+{
+    return Entry{dateKey(document.value(QLatin1String("transaction_date")).toString()),
+                 numberKey(document.value(QLatin1String("transaction_no")).toString()),
+                 document.value(QLatin1String("id")).toInteger()};
+}
+
+qint64 dateKey(const QString& text)
+{
+    if (text.size() != 10 || text[2] != QLatin1Char('/') || text[5] != QLatin1Char('/'))
+        return 0;
+    qint64 key = 0;
+    for (const int at : {6, 7, 8, 9, 3, 4, 0, 1}) {
+        const char16_t c = text[at].unicode();
+        if (c < u'0' || c > u'9')
+            return 0;
+        key = key * 10 + (c - u'0');
+    }
+    return key;
+}
+
+QList<QJsonObject> newestFirst(QList<QJsonObject> documents)
+{
+    std::vector<Keyed> list = keyed(documents);
+    std::sort(list.begin(), list.end(), newer);
+    QList<QJsonObject> ordered;
+    ordered.reserve(qsizetype(list.size()));
+    for (Keyed& entry : list)
+        ordered.append(std::move(entry.document));
+    return ordered;
+}
+
+namespace {
+
+// Puts page `page` of `list` newest first in its place; its bounds.
+template <typename T>
+std::pair<size_t, size_t> placePage(std::vector<T>& list, int page, int perPage)
+{
+    perPage = std::max(perPage, 1);
+    page = std::max(page, 1);
+    const size_t from = std::min(list.size(), size_t(page - 1) * size_t(perPage));
+    const size_t to = std::min(list.size(), from + size_t(perPage));
+    // The entries before the page, in any order; then the page's own, in order.
+    std::nth_element(list.begin(), list.begin() + qsizetype(from), list.end(), newer);
+    std::partial_sort(list.begin() + qsizetype(from), list.begin() + qsizetype(to), list.end(), newer);
+    return {from, to};
+}
+
+}  // namespace
+
+QList<qint64> newestFirstPage(std::vector<Entry> entries, int page, int perPage)
+{
+    const auto [from, to] = placePage(entries, page, perPage);
+    QList<qint64> ids;
+    for (size_t i = from; i < to; ++i)
+        ids.append(entries[i].id);
+    return ids;
+}
+
+QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int perPage)
+{
+    std::vector<Keyed> list = keyed(documents);
+    const auto [from, to] = placePage(list, page, perPage);
+    QList<QJsonObject> slice;
+    for (size_t i = from; i < to; ++i)
+        slice.append(std::move(list[i].document));
+    return slice;
+}
+
+}  // namespace listorder

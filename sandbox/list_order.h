@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+// The order of the service's document lists: newest first by date, then by number (the number's
+// last part as a number: "INV/00010" after "INV/00009"), then by id.
+namespace listorder {
+
+// A "dd/MM/yyyy" date as yyyymmdd, which orders as the dates do; 0 for a text that is no such date.
+qint64 dateKey(const QString& text);
+
+// A document's number as the list orders it: the last part after "/" as a number, -1 without one.
+qint64 numberKey(const QString& number);
+
+// What the order reads of a document.
+struct Entry {
+    qint64 date;
+    qint64 number;
+    qint64 id;
+};
+Entry entryOf(const QJsonObject& document);
+
+// The ids of page `page` of `entries` newest first (pages count from 1, `perPage` at least 1).
+QList<qint64> newestFirstPage(std::vector<Entry> entries, int page, int perPage);
+
+// `documents` newest first.
+QList<QJsonObject> newestFirst(QList<QJsonObject> documents);
+
+// One page of `documents` newest first (pages count from 1, `perPage` at least 1): the work is
+// the choice of the page's documents, not the order of all of them.
+QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int perPage);
+
+}  // namespace listorder

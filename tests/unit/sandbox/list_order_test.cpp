@@ -1,0 +1,49 @@
+// The stand-in service's document lists: newest first by date, then number, then id; a page is
+// that order's slice.
+#include "list_order.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject document(qint64 id, const QString& number, const QString& date)
+{
+    return QJsonObject{{"id", id}, {"transaction_no", number}, {"transaction_date", date}};
+}
+
+QList<qint64> idsOf(const QList<QJsonObject>& documents)
+{
+    QList<qint64> ids;
+    for (const QJsonObject& d : documents)
+        ids << d["id"].toInteger();
+    return ids;
+}
+
+}  // namespace
+
+TEST(ListOrder, DatesAreReadAsDayMonthYearAndAnythingElseIsNoDate)
+{
+    EXPECT_EQ(listorder::dateKey("27/12/2026"), 20261227);
+    EXPECT_LT(listorder::dateKey("31/12/2025"), listorder::dateKey("01/01/2026"));
+    for (const char* none : {"", "2026-12-27", "27/12/26", "aa/bb/cccc", "27.12.2026", "27/12/2026 "})
+        EXPECT_EQ(listorder::dateKey(QString::fromLatin1(none)), 0) << none;
+}
+
+TEST(ListOrder, NewestFirstByDateThenNumberThenIdAndEveryPageIsItsSlice)
+{
+    // Ids in the order of creation: a sale of today stored before older ones, numbers past 9.
+    const QList<QJsonObject> documents{
+        document(1, "INV/00032", "27/12/2026"), document(2, "INV/00009", "05/01/2024"),
+        document(3, "INV/00010", "05/01/2024"), document(4, "INV/00031", "20/12/2026"),
+        document(5, "INV/00010", "05/01/2024"), document(6, "", "no date"),
+        document(7, "INV/00033", "01/01/2027"),
+    };
+    const QList<qint64> newest{7, 1, 4, 5, 3, 2, 6};
+    EXPECT_EQ(idsOf(listorder::newestFirst(documents)), newest);
+    for (int perPage : {1, 2, 3, 10}) {
+        for (int page = 1; page <= 8; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " of " << perPage);
+            EXPECT_EQ(idsOf(listorder::newestFirstPage(documents, page, perPage)), newest.mid((page - 1) * perPage, perPage));
+        }
+    }
+}
