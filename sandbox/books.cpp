@@ -35,15 +35,6 @@ qint64 idOfValue(const QJsonValue& value)
     return value.isString() ? value.toString().toLongLong() : value.toInteger();
 }
 
-// The line amount of a product line (after its own discount) or of an account line.
-double lineAmount(const QJsonObject& line)
-{
-    if (line.contains("amount"))
-        return line.value("amount").toDouble();
-    const double debit = line.value("debit").toDouble();
-    return debit > 0 ? debit : line.value("credit").toDouble();
-}
-
 // One line of a document as its figures see it.
 struct FigureLine {
     bool product = false;     // a product line; else an account line
@@ -168,6 +159,14 @@ QJsonArray withRemainingQuantities(const QJsonArray& lines, QHash<qint64, double
 }
 
 }  // namespace
+
+double lineAmount(const QJsonObject& line)
+{
+    if (line.contains("amount"))
+        return line.value("amount").toDouble();
+    const double debit = line.value("debit").toDouble();
+    return debit > 0 ? debit : line.value("credit").toDouble();
+}
 
 bool isDraft(const QJsonObject& document)
 {

@@ -39,6 +39,9 @@ inline constexpr qint64 kOverdue = 5;
 inline constexpr qint64 kDraft = 10;
 
 bool isPayment(qint64 type);
+// A line's own amount: a product line's "amount" (after its own discount), an account line's debit,
+// else its credit.
+double lineAmount(const QJsonObject& line);
 // Whether a document waits for its approval: it posts nothing and counts in no figure until then.
 bool isDraft(const QJsonObject& document);
 bool isOrder(qint64 type);

@@ -25,16 +25,6 @@ qint64 idIn(const QJsonObject& object, const char* key)
     return object.value(key).toObject().value("id").toInteger();
 }
 
-// A line's own amount: a product line's (after its own discount), an account line's debit, else
-// its credit.
-double amountOfLine(const QJsonObject& line)
-{
-    if (line.contains("amount"))
-        return line.value("amount").toDouble();
-    const double debit = line.value("debit").toDouble();
-    return debit > 0 ? debit : line.value("credit").toDouble();
-}
-
 // Builds the postings of one document, group by group.
 class Poster {
 public:
@@ -121,11 +111,11 @@ QList<qint64> lineShares(const QJsonObject& document, const char* linesKey)
     const qint64 base = toCents(totals.total) - taxCents(totals) - toCents(totals.shipping);
     double sum = 0;
     for (const QJsonValue& line : lines)
-        sum += amountOfLine(line.toObject());
+        sum += books::lineAmount(line.toObject());
     QList<qint64> shares;
     qint64 given = 0;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const double amount = amountOfLine(lines.at(i).toObject());
+        const double amount = books::lineAmount(lines.at(i).toObject());
         const qint64 share = sum != 0 ? qint64(std::llround(double(base) * amount / sum)) : 0;
         shares.append(share);
         given += share;
