@@ -303,7 +303,13 @@ QStringList documentRefusals(const DemoStore& store, const QJsonObject& document
     if (!problems.list().isEmpty())
         return problems.list();
 
-    const QList<QJsonObject> documents = documentsOf(store);
+    // The company's documents, read only by the rules that need them.
+    std::optional<QList<QJsonObject>> stored;
+    const auto documents = [&]() -> const QList<QJsonObject>& {
+        if (!stored)
+            stored = documentsOf(store);
+        return *stored;
+    };
     if (books::isPayment(type) && !isDraft(document)) {
         // What this payment pays on each document, a document named twice counted once.
         QList<qint64> order;
@@ -318,14 +324,14 @@ QStringList documentRefusals(const DemoStore& store, const QJsonObject& document
             const auto target = store.find("documents", paid);
             if (!target)
                 continue;
-            const double left = std::max(0.0, dueOf(*target) - paidOn(documents, paid, id));
+            const double left = std::max(0.0, dueOf(*target) - paidOn(documents(), paid, id));
             if (paying.value(paid) > left + kCent)
                 problems.add(QString("A payment of %1 is more than the %2 left to pay on %3")
                                  .arg(money(paying.value(paid)), money(left), target->value("transaction_no").toString()));
         }
     }
     if (existing && books::isPayable(type)) {
-        const double paid = paidOn(documents, id, 0);
+        const double paid = paidOn(documents(), id, 0);
         if (paid > 0 && dueOf(document) < paid - kCent)
             problems.add(QString("The balance due cannot be less than what has been paid (%1)").arg(money(paid)));
     }
@@ -341,7 +347,7 @@ QStringList documentRefusals(const DemoStore& store, const QJsonObject& document
             left[product] += line["quantity"].toDouble();
             names.insert(product, line["product"]["name"].toString());
         }
-        for (const QJsonObject& other : documents) {
+        for (const QJsonObject& other : documents()) {
             if (!isInvoice(typeOf(other)) || other.value("_order_id").toInteger() != orderID || isDraft(other) ||
                 other.value("id").toInteger() == id)
                 continue;
