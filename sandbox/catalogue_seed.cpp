@@ -215,17 +215,7 @@ void seedPersons(DemoStore& store)
 {
     if (store.find("persons", 201))
         return;
-    struct Person {
-        qint64 id;
-        const char* type;
-        const char* name;
-        const char* company;
-        const char* email;
-        const char* phone;
-        qint64 termID;
-        bool hasTransactions;
-    };
-    const Person persons[] = {
+    const SeedContact persons[] = {
         {201, "customer", "Budi Santoso", "Toko Budi", "budi@pelanggan.test", "0812-1111-2222", 3, true},
         {202, "customer", "Siti Rahma", "Warung Siti", "siti@pelanggan.test", "0813-2222-3333", 2, false},
         {203, "customer", "PT Maju Jaya", "PT Maju Jaya", "keuangan@majujaya.test", "021-555-0303", 4, true},
@@ -260,32 +250,44 @@ void seedPersons(DemoStore& store)
         {231, "vendor", "UD Susu Segar", "UD Susu Segar", "order@sususegar.test", "0813-3000-0231", 2, false},
         {232, "vendor", "Warung Sayur Bu Tini", "", "", "0857-3000-0232", 1, false},
     };
-    for (const Person& person : persons) {
-        store.insert("persons", QJsonObject{
-                                    {"id", person.id},
-                                    {"people_type", person.type},
-                                    {"display_name", person.name},
-                                    {"associate_company", person.company},
-                                    {"address", QString("Jl. Contoh %1, Jakarta").arg(person.id)},
-                                    {"billing_address", QString("Jl. Tagihan %1, Jakarta").arg(person.id)},
-                                    {"tax_no", person.hasTransactions ? QJsonValue("01.234.567.8-901.000") : QJsonValue(QJsonValue::Null)},
-                                    {"email", person.email},
-                                    {"phone", person.phone},
-                                    {"dodive", QJsonValue::Null},
-                                    {"fax", QJsonValue::Null},
-                                    {"term_id", person.termID},
-                                    {"ar_account_id", kAccountReceivable},
-                                    {"ap_account_id", kAccountPayable},
-                                    {"disable_max_credit_limit", person.id != 203},
-                                    {"max_credit_limit", person.id == 203 ? QJsonValue(10000000) : QJsonValue(QJsonValue::Null)},
-                                    {"opening_balance", person.id == 203 ? QJsonValue(2500000) : QJsonValue(QJsonValue::Null)},
-                                    {"archive", false},
-                                    {"has_transactions", person.hasTransactions},
-                                });
+    for (const SeedContact& person : persons) {
+        const bool limited = person.id == 203;
+        store.insert("persons",
+                     seedContactRecord(person, {QString("Jl. Contoh %1, Jakarta").arg(person.id),
+                                                QString("Jl. Tagihan %1, Jakarta").arg(person.id),
+                                                person.hasTransactions ? QJsonValue("01.234.567.8-901.000")
+                                                                       : QJsonValue(QJsonValue::Null),
+                                                limited ? QJsonValue(10000000) : QJsonValue(QJsonValue::Null),
+                                                limited ? QJsonValue(2500000) : QJsonValue(QJsonValue::Null)}));
     }
 }
 
 }  // namespace
+
+QJsonObject seedContactRecord(const SeedContact& contact, const SeedContactDetails& details)
+{
+    return QJsonObject{
+        {"id", contact.id},
+        {"people_type", contact.type},
+        {"display_name", contact.name},
+        {"associate_company", contact.company},
+        {"address", details.address},
+        {"billing_address", details.billingAddress},
+        {"tax_no", details.taxNo},
+        {"email", contact.email},
+        {"phone", contact.phone},
+        {"dodive", QJsonValue::Null},
+        {"fax", QJsonValue::Null},
+        {"term_id", contact.termID},
+        {"ar_account_id", kAccountReceivable},
+        {"ap_account_id", kAccountPayable},
+        {"disable_max_credit_limit", details.maxCreditLimit.isNull()},
+        {"max_credit_limit", details.maxCreditLimit},
+        {"opening_balance", details.openingBalance},
+        {"archive", false},
+        {"has_transactions", contact.hasTransactions},
+    };
+}
 
 void seedCatalogue(DemoStore& store)
 {

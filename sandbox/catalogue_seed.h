@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 // The demo company's catalogue and contacts, shared by the catalogue and contact routes:
@@ -31,6 +32,27 @@ inline constexpr qint64 kAccountPurchaseShipping = 222;
 // bundles and transactions, terms, customers and vendors with their transactions. Seeds
 // each collection once, whatever the order in which the route files are registered.
 void seedCatalogue(DemoStore& store);
+
+// A contact of a seed, and the record the store keeps of it (the addresses, the tax number, the
+// credit limit and the opening balance as the seed gives them; no balance: that is the journal's).
+struct SeedContact {
+    qint64 id;
+    const char* type;  // "customer" or "vendor"
+    const char* name;
+    const char* company;
+    const char* email;
+    const char* phone;
+    qint64 termID;
+    bool hasTransactions;
+};
+struct SeedContactDetails {
+    QString address;
+    QString billingAddress;
+    QJsonValue taxNo;
+    QJsonValue maxCreditLimit;  // null: no limit
+    QJsonValue openingBalance;
+};
+QJsonObject seedContactRecord(const SeedContact& contact, const SeedContactDetails& details);
 
 // "Rp. 1.234.567,50".
 QString rupiah(double amount);

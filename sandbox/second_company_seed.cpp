@@ -31,44 +31,17 @@ QString daysFromToday(int days)
     return QDate::currentDate().addDays(days).toString("dd/MM/yyyy");
 }
 
-struct Contact {
-    qint64 id;
-    const char* type;
-    const char* name;
-    const char* email;
-    qint64 termID;
-};
-
 void seedContacts(DemoStore& store)
 {
-    const Contact contacts[] = {
-        {401, "customer", "PT Arsitek Nusantara", "finance@arsitek.test", 3},
-        {402, "customer", "Klinik Sehat Sentosa", "admin@kliniksehat.test", 2},
-        {403, "vendor", "CV Tinta Prima", "order@tintaprima.test", 3},
+    const catalogue::SeedContact contacts[] = {
+        {401, "customer", "PT Arsitek Nusantara", "PT Arsitek Nusantara", "finance@arsitek.test", "022-555-0401", 3, true},
+        {402, "customer", "Klinik Sehat Sentosa", "Klinik Sehat Sentosa", "admin@kliniksehat.test", "022-555-0402", 2, true},
+        {403, "vendor", "CV Tinta Prima", "CV Tinta Prima", "order@tintaprima.test", "022-555-0403", 3, true},
     };
-    for (const Contact& c : contacts) {
-        store.insert("persons", QJsonObject{
-                                    {"id", c.id},
-                                    {"people_type", c.type},
-                                    {"display_name", c.name},
-                                    {"associate_company", c.name},
-                                    {"address", QString("Jl. Melati %1, Bandung").arg(c.id)},
-                                    {"billing_address", QString("Jl. Melati %1, Bandung").arg(c.id)},
-                                    {"tax_no", QJsonValue::Null},
-                                    {"email", c.email},
-                                    {"phone", QString("022-555-0%1").arg(c.id)},
-                                    {"dodive", QJsonValue::Null},
-                                    {"fax", QJsonValue::Null},
-                                    {"balance", 0},
-                                    {"term_id", c.termID},
-                                    {"ar_account_id", catalogue::kAccountReceivable},
-                                    {"ap_account_id", catalogue::kAccountPayable},
-                                    {"disable_max_credit_limit", true},
-                                    {"max_credit_limit", QJsonValue::Null},
-                                    {"opening_balance", QJsonValue::Null},
-                                    {"archive", false},
-                                    {"has_transactions", true},
-                                });
+    for (const catalogue::SeedContact& c : contacts) {
+        const QString address = QString("Jl. Melati %1, Bandung").arg(c.id);
+        store.insert("persons", catalogue::seedContactRecord(c, {address, address, QJsonValue::Null, QJsonValue::Null,
+                                                                 QJsonValue::Null}));
     }
 }
 
