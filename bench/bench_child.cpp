@@ -23,7 +23,6 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -114,13 +113,10 @@ StoredSession& storedSession()
 }
 
 // The app's data folder under `dataRoot` as the app finds it there ($XDG_DATA_HOME/Lekora), with
-// the walkthrough seen and the demo user signed in as the app's own sign-in stores it. Once per
-// folder.
+// the walkthrough seen and the demo user signed in as the app's own sign-in stores it: afresh
+// before every start, since a start's company switch ends the session it replaces.
 bool prepareSignedInFolder(const QString& dataRoot)
 {
-    static QSet<QString> prepared;
-    if (prepared.contains(dataRoot))
-        return true;
     useDataFolder(dataRoot + QStringLiteral("/data/Lekora"));
     const bool signedIn = signInDemoUser();
     if (const auto user = User::defaultUser(); signedIn && user) {
@@ -130,8 +126,6 @@ bool prepareSignedInFolder(const QString& dataRoot)
     platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
     platform::UserDefaults::standard().synchronize();
     useBenchDataFolder();
-    if (signedIn)
-        prepared.insert(dataRoot);
     return signedIn;
 }
 
@@ -228,6 +222,13 @@ double medianOf(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+namespace {
+
+struct LaunchTimes {
+    std::vector<double> app;
+    std::vector<double> bare;
+};
+
 bool launchInTurns(benchmark::State& state, const char* report, const QString& dataRoot, int starts,
                    LaunchTimes& times)
 {
@@ -252,4 +253,18 @@ void reportLaunchRatio(benchmark::State& state, const LaunchTimes& times, const 
     state.counters["ratio"] = ratio;
     std::printf("%s, real time (medians of %zu): app %.1f ms, %s %.1f ms, %.2fx (goal <= 1.5x: %s)\n", what,
                 times.app.size(), app, bare, reference, ratio, ratio <= 1.5 ? "met" : "missed");
+}
+
+}  // namespace
+
+void measureLaunchesInTurns(benchmark::State& state, const char* report, int starts, const char* what,
+                            const char* bare)
+{
+    QTemporaryDir root;
+    LaunchTimes times;
+    for (auto _ : state) {
+        if (!launchInTurns(state, report, root.path(), starts, times))
+            return;
+    }
+    reportLaunchRatio(state, times, what, bare);
 }

@@ -74,15 +74,9 @@ class State;
 double medianOf(std::vector<double> values);
 
 // The app and its bare reference started `starts` times each, in turns (so that the machine's
-// moods fall on both alike), for `report`, with each start's real time in milliseconds. False,
-// with the benchmark failed, when a start did not end with the line `report` names ("first-paint",
-// "dashboard-filled").
-struct LaunchTimes {
-    std::vector<double> app;
-    std::vector<double> bare;
-};
-bool launchInTurns(benchmark::State& state, const char* report, const QString& dataRoot, int starts,
-                   LaunchTimes& times);
-// Puts the medians of `times` and their ratio in the benchmark's counters and prints them with
-// the goal (<= 1.5x): "<what>, real time (medians of n): app .. ms, <bare> .. ms, ..x".
-void reportLaunchRatio(benchmark::State& state, const LaunchTimes& times, const char* what, const char* bare);
+// moods fall on both alike), in a data folder of their own, for `report` ("first-paint",
+// "dashboard-filled"); the medians of their real times and the ratio go in the benchmark's
+// counters and are printed with the goal (<= 1.5x): "<what>, real time (medians of n): app .. ms,
+// <bare> .. ms, ..x". The benchmark fails when a start did not end with the line `report` names.
+void measureLaunchesInTurns(benchmark::State& state, const char* report, int starts, const char* what,
+                            const char* bare);

@@ -7,8 +7,6 @@
 // process to its report. Goal: the app within 1.5 times the bare program.
 #include "bench_child.h"
 
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,13 +15,7 @@ constexpr int kStarts = 10;
 
 void BM_StartToFilledDashboard(benchmark::State& state)
 {
-    QTemporaryDir root;
-    LaunchTimes times;
-    for (auto _ : state) {
-        if (!launchInTurns(state, "dashboard-filled", root.path(), kStarts, times))
-            return;
-    }
-    reportLaunchRatio(state, times, "start to the filled dashboard", "bare program");
+    measureLaunchesInTurns(state, "dashboard-filled", kStarts, "start to the filled dashboard", "bare program");
 }
 BENCHMARK(BM_StartToFilledDashboard)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -18,13 +18,7 @@ constexpr int kStarts = 10;
 
 void BM_LaunchToFirstPaint(benchmark::State& state)
 {
-    QTemporaryDir root;
-    LaunchTimes times;
-    for (auto _ : state) {
-        if (!launchInTurns(state, "first-paint", root.path(), kStarts, times))
-            return;
-    }
-    reportLaunchRatio(state, times, "launch to first paint", "bare window");
+    measureLaunchesInTurns(state, "first-paint", kStarts, "launch to first paint", "bare window");
 }
 BENCHMARK(BM_LaunchToFirstPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
