@@ -27,11 +27,13 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr int kGrownDocuments = 10000;
+constexpr int kLargeDocuments = 100000;
 // Requests in flight while the store is filled (the connections a client keeps to one host).
 constexpr int kFillConnections = 6;
 
@@ -163,20 +165,17 @@ private:
     bool ready_ = false;
 };
 
-std::unique_ptr<GrowingStore> seedStore;
-std::unique_ptr<GrowingStore> grownStore;
+std::map<int, std::unique_ptr<GrowingStore>> stores;
 
-// The store of `documents` more documents than the seed (0 or kGrownDocuments), started and
-// filled when first asked for; both end with the application.
+// The store of `documents` more documents than the seed, started and filled when first asked for;
+// all end with the application.
 GrowingStore& storeOf(int documents)
 {
-    std::unique_ptr<GrowingStore>& store = documents == 0 ? seedStore : grownStore;
+    std::unique_ptr<GrowingStore>& store = stores[documents];
     if (!store) {
+        if (stores.size() == 1)
+            qAddPostRoutine([] { stores.clear(); });
         store = std::make_unique<GrowingStore>(documents);
-        qAddPostRoutine([] {
-            seedStore.reset();
-            grownStore.reset();
-        });
     }
     return *store;
 }
@@ -226,43 +225,19 @@ void timeSaves(benchmark::State& state, int documents)
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_StoreDashboardAtSeed(benchmark::State& state)
-{
-    timeAnswer(state, 0, QStringLiteral("v1/dashboard"), "dashboard");
-}
-void BM_StoreDashboardAtTenThousand(benchmark::State& state)
-{
-    timeAnswer(state, kGrownDocuments, QStringLiteral("v1/dashboard"), "dashboard");
-}
-
 const QString kInvoicePage = QStringLiteral("v1/sales_invoices/minified_data/?page=1&page_size=10");
 
-void BM_StoreInvoicePageAtSeed(benchmark::State& state)
-{
-    timeAnswer(state, 0, kInvoicePage, "sales_invoices");
-}
-void BM_StoreInvoicePageAtTenThousand(benchmark::State& state)
-{
-    timeAnswer(state, kGrownDocuments, kInvoicePage, "sales_invoices");
-}
+// Each answer at the seed, at 10,000 and at 100,000 more documents.
+#define LEKORA_STORE_ANSWER(name, path, key)                                                              \
+    void BM_Store##name##AtSeed(benchmark::State& state) { timeAnswer(state, 0, path, key); }            \
+    void BM_Store##name##AtTenThousand(benchmark::State& state) { timeAnswer(state, kGrownDocuments, path, key); } \
+    void BM_Store##name##AtHundredThousand(benchmark::State& state) { timeAnswer(state, kLargeDocuments, path, key); }
 
-void BM_StoreBalanceSheetAtSeed(benchmark::State& state)
-{
-    timeAnswer(state, 0, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet");
-}
-void BM_StoreBalanceSheetAtTenThousand(benchmark::State& state)
-{
-    timeAnswer(state, kGrownDocuments, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet");
-}
-
-void BM_StoreProfitLossAtSeed(benchmark::State& state)
-{
-    timeAnswer(state, 0, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss");
-}
-void BM_StoreProfitLossAtTenThousand(benchmark::State& state)
-{
-    timeAnswer(state, kGrownDocuments, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss");
-}
+LEKORA_STORE_ANSWER(Dashboard, QStringLiteral("v1/dashboard"), "dashboard")
+LEKORA_STORE_ANSWER(InvoicePage, kInvoicePage, "sales_invoices")
+LEKORA_STORE_ANSWER(BalanceSheet, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet")
+LEKORA_STORE_ANSWER(ProfitLoss, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss")
+#undef LEKORA_STORE_ANSWER
 
 // Last, so that the answers above are timed before these add to the stores.
 void BM_StoreSavesAtSeed(benchmark::State& state)
@@ -273,16 +248,19 @@ void BM_StoreSavesAtTenThousand(benchmark::State& state)
 {
     timeSaves(state, kGrownDocuments);
 }
+void BM_StoreSavesAtHundredThousand(benchmark::State& state)
+{
+    timeSaves(state, kLargeDocuments);
+}
 
 }  // namespace
 
-BENCHMARK(BM_StoreDashboardAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreDashboardAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreInvoicePageAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreInvoicePageAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreBalanceSheetAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreBalanceSheetAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreProfitLossAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreProfitLossAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreSavesAtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreSavesAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define LEKORA_STORE_SIZES(name)                                                         \
+    BENCHMARK(BM_Store##name##AtSeed)->Unit(benchmark::kMillisecond)->UseRealTime();        \
+    BENCHMARK(BM_Store##name##AtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK(BM_Store##name##AtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+LEKORA_STORE_SIZES(Dashboard)
+LEKORA_STORE_SIZES(InvoicePage)
+LEKORA_STORE_SIZES(BalanceSheet)
+LEKORA_STORE_SIZES(ProfitLoss)
+LEKORA_STORE_SIZES(Saves)

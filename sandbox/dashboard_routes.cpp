@@ -110,8 +110,7 @@ QJsonObject profitLossCard(const DemoStore& store, const Period& period)
     for (int back = 5; back >= 0; --back) {
         const QDate first = last.addMonths(-back);
         const Period month{"month", first, first.addMonths(1).addDays(-1)};
-        const books::ProfitAndLoss figures =
-            books::profitAndLossOf(journal::entriesOf(journal::documentsDated(store, month.start, month.end)), chart);
+        const books::ProfitAndLoss figures = books::profitAndLossOf(journal::monthTotals(store, first), chart);
         const double income = figures.income + figures.otherIncome;
         const double expense = figures.costOfGoods + figures.expense + figures.otherExpense;
         maxValue = std::max({maxValue, income, expense});

@@ -82,12 +82,92 @@ void DemoStore::keepDigests(const QString& collection, std::function<Keys(const 
         digestAll(*newBooks_, collection);
 }
 
-std::vector<DemoStore::Digest> DemoStore::digests(const QString& collection) const
+void DemoStore::visitDigests(const QString& collection, const std::function<void(const Digest&)>& visit) const
 {
     std::lock_guard lock(mutex_);
     const Books& own = books();
     const auto it = own.digests.find(collection);
-    return it == own.digests.end() ? std::vector<Digest>() : it->second.rows;
+    if (it == own.digests.end())
+        return;
+    for (const Digest& digest : it->second.rows)
+        visit(digest);
+}
+
+void DemoStore::addToSet(const QString& family, qint64 key, qint64 id)
+{
+    std::lock_guard lock(mutex_);
+    books().sets[family][key].insert(id);
+}
+
+void DemoStore::removeFromSet(const QString& family, qint64 key, qint64 id)
+{
+    std::lock_guard lock(mutex_);
+    auto& sets = books().sets[family];
+    const auto it = sets.find(key);
+    if (it == sets.end())
+        return;
+    it->second.erase(id);
+    if (it->second.empty())
+        sets.erase(it);
+}
+
+std::vector<qint64> DemoStore::setOf(const QString& family, qint64 key) const
+{
+    return setsBetween(family, key, key);
+}
+
+std::vector<qint64> DemoStore::setsBetween(const QString& family, qint64 first, qint64 last) const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<qint64> ids;
+    const Books& own = books();
+    const auto sets = own.sets.find(family);
+    if (sets == own.sets.end())
+        return ids;
+    for (auto it = sets->second.lower_bound(first); it != sets->second.end() && it->first <= last; ++it)
+        ids.insert(ids.end(), it->second.begin(), it->second.end());
+    return ids;
+}
+
+void DemoStore::addToSums(const QString& family, qint64 key, const Sums& amounts, int sign)
+{
+    std::lock_guard lock(mutex_);
+    Sums& sums = books().sums[family][key];
+    for (const auto& [item, amount] : amounts)
+        sums[item] += sign * amount;
+}
+
+DemoStore::Sums DemoStore::sumsOf(const QString& family, qint64 key) const
+{
+    std::lock_guard lock(mutex_);
+    const Books& own = books();
+    const auto sums = own.sums.find(family);
+    if (sums == own.sums.end())
+        return {};
+    const auto it = sums->second.find(key);
+    return it == sums->second.end() ? Sums() : it->second;
+}
+
+DemoStore::Sums DemoStore::sumsUntil(const QString& family, qint64 last) const
+{
+    std::lock_guard lock(mutex_);
+    Sums total;
+    const Books& own = books();
+    const auto sums = own.sums.find(family);
+    if (sums == own.sums.end())
+        return total;
+    for (auto it = sums->second.begin(); it != sums->second.end() && it->first <= last; ++it) {
+        for (const auto& [item, amount] : it->second)
+            total[item] += amount;
+    }
+    return total;
+}
+
+void DemoStore::clearFamily(const QString& family)
+{
+    std::lock_guard lock(mutex_);
+    books().sets.erase(family);
+    books().sums.erase(family);
 }
 
 void DemoStore::DigestTable::put(qint64 id, const Keys& keys)

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -74,8 +75,26 @@ public:
     // From now on every object of `collection`, in every company's books, has the digest that
     // `digest` makes of it (a pure function of the object).
     void keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest);
-    // The digests of this thread's company's objects of `collection`, in no particular order.
-    std::vector<Digest> digests(const QString& collection) const;
+    // Calls `visit` with each digest of this thread's company's objects of `collection`, in no
+    // particular order, without copying them; `visit` must not call the store.
+    void visitDigests(const QString& collection, const std::function<void(const Digest&)>& visit) const;
+
+    // Indexes kept beside the collections, in each company's books (reset and copied with them),
+    // for readers that keep them up to date themselves. A family of id sets: the ids kept under
+    // each key, ascending.
+    void addToSet(const QString& family, qint64 key, qint64 id);
+    void removeFromSet(const QString& family, qint64 key, qint64 id);
+    std::vector<qint64> setOf(const QString& family, qint64 key) const;
+    // The ids of every key from `first` to `last` (each end included), by key and then by id.
+    std::vector<qint64> setsBetween(const QString& family, qint64 first, qint64 last) const;
+    // A family of sums: under each key, an integer amount by item (cents by account).
+    using Sums = std::map<qint64, qint64>;
+    void addToSums(const QString& family, qint64 key, const Sums& amounts, int sign);
+    Sums sumsOf(const QString& family, qint64 key) const;
+    // The sums of every key up to `last` (included) added up.
+    Sums sumsUntil(const QString& family, qint64 last) const;
+    // Empties both kinds of the family.
+    void clearFamily(const QString& family);
 
     // Keeps the present contents as the seed; `resetToSeed` puts them back, every company's books.
     void keepAsSeed();
@@ -102,6 +121,8 @@ private:
         Collections collections;
         std::map<QString, qint64> counters;
         std::map<QString, DigestTable> digests;
+        std::map<QString, std::map<qint64, std::set<qint64>>> sets;
+        std::map<QString, std::map<qint64, Sums>> sums;
     };
     struct Contents {
         Collections shared;

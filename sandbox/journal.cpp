@@ -331,30 +331,33 @@ QList<RegisterRow> registerOf(const QList<Entry>& entries, qint64 account, const
     return rows;
 }
 
-ProfitAndLoss profitAndLossOf(const QList<Entry>& entries, const Chart& chart)
+ProfitAndLoss profitAndLossOf(const AccountTotals& totals, const Chart& chart)
 {
-    QHash<qint64, qint64> accounts;
-    qint64 groups[5] = {0, 0, 0, 0, 0};  // income, other income, cost of goods, expense, other expense
-    for (const Entry& entry : entries) {
-        for (const Posting& p : entry.postings) {
-            if (!chart.isProfitAndLoss(p.account))
-                continue;
-            const qint64 category = chart.categories.value(p.account);
-            const bool income = category == kIncomeCategory || category == kOtherIncomeCategory;
-            const qint64 figure = income ? -p.cents : p.cents;
-            accounts[p.account] += figure;
-            groups[category - kIncomeCategory] += figure;
-        }
-    }
     ProfitAndLoss report;
-    for (auto it = accounts.begin(); it != accounts.end(); ++it)
-        report.accounts.insert(it.key(), fromCents(it.value()));
+    qint64 groups[5] = {0, 0, 0, 0, 0};  // income, other income, cost of goods, expense, other expense
+    for (auto it = totals.begin(); it != totals.end(); ++it) {
+        if (!chart.isProfitAndLoss(it.key()))
+            continue;
+        const qint64 category = chart.categories.value(it.key());
+        const bool income = category == kIncomeCategory || category == kOtherIncomeCategory;
+        const qint64 figure = income ? -it.value() : it.value();
+        report.accounts.insert(it.key(), fromCents(figure));
+        groups[category - kIncomeCategory] += figure;
+    }
     report.income = fromCents(groups[0]);
     report.otherIncome = fromCents(groups[1]);
     report.costOfGoods = fromCents(groups[2]);
     report.expense = fromCents(groups[3]);
     report.otherExpense = fromCents(groups[4]);
     return report;
+}
+
+ProfitAndLoss profitAndLossOf(const QList<Entry>& entries, const Chart& chart)
+{
+    AccountTotals totals;
+    for (const Entry& entry : entries)
+        addTo(totals, entry.postings);
+    return profitAndLossOf(totals, chart);
 }
 
 double earningsOf(const AccountTotals& totals, const Chart& chart)

@@ -134,6 +134,8 @@ bool isUnder(qint64 account, qint64 ancestor, const Chart& chart);
 // expense accounts; `sales` is what the sales invoices' lines earned (before tax and shipping),
 // the basis of the sales by customer.
 ProfitAndLoss profitAndLossOf(const QList<Entry>& entries, const Chart& chart);
+// The same from each account's postings summed.
+ProfitAndLoss profitAndLossOf(const AccountTotals& totals, const Chart& chart);
 double salesIncome(const QList<Entry>& entries);
 
 // What the income, cost and expense accounts earned in `totals` (credits less debits).

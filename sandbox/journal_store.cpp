@@ -5,6 +5,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 
 namespace journal {
@@ -12,20 +13,24 @@ namespace journal {
 namespace {
 
 const QString kDocuments = QStringLiteral("documents");
+// The store's indexes of the journal (DemoStore's id sets and sums, kept with each company's books):
+// - months: the ids dated in each month (by its key), and each account's postings in it;
+// - accounts: the ids posting to each account;
+// - links: the ids of the payments and invoices pointing at each document;
+// - persons: the ids of each contact's documents, and each account's postings of them.
 const QString kMonths = QStringLiteral("journal_months");
 const QString kAccounts = QStringLiteral("journal_accounts");
 const QString kLinks = QStringLiteral("journal_links");
-const QString kSpan = QStringLiteral("journal_span");
 const QString kPersons = QStringLiteral("journal_persons");
 
-// Saves change the indexes read-modify-write: one at a time.
+// Saves change the indexes of a document in several steps: one at a time.
 std::mutex& saving()
 {
     static std::mutex mutex;
     return mutex;
 }
 
-// A month's key: from 1 for January 1900 (every key a small id the store keeps as it is).
+// A month's key: from 1 for January 1900.
 qint64 monthKey(const QDate& date)
 {
     return qint64(date.year() - 1900) * 12 + date.month();
@@ -34,29 +39,6 @@ qint64 monthKey(const QDate& date)
 QDate dayOf(const QJsonObject& document)
 {
     return document.contains("_day") ? QDate::fromJulianDay(document.value("_day").toInteger()) : QDate();
-}
-
-// Changes one index object (made when absent).
-void editIndex(DemoStore& store, const QString& collection, qint64 key, const std::function<void(QJsonObject&)>& change)
-{
-    if (key <= 0)
-        return;
-    QJsonObject object = store.find(collection, key).value_or(QJsonObject{{"id", key}});
-    change(object);
-    store.insert(collection, object);
-}
-
-void addID(QJsonObject& index, qint64 id, int sign)
-{
-    QJsonArray ids = index.value("documents").toArray();
-    qsizetype at = ids.size() - 1;
-    while (at >= 0 && ids.at(at).toInteger() != id)
-        --at;
-    if (sign > 0 && at < 0)
-        ids.append(id);
-    else if (sign < 0 && at >= 0)
-        ids.removeAt(at);
-    index.insert("documents", ids);
 }
 
 // What a document points at: the documents its payments pay and the order it was made from.
@@ -75,35 +57,29 @@ QSet<qint64> targetsOf(const QJsonObject& document)
 void index(DemoStore& store, const QJsonObject& document, int sign)
 {
     const qint64 id = document.value("id").toInteger();
-    const QDate day = dayOf(document);
-    const QList<books::Posting> postings = books::postingsFromJson(document.value("_postings").toArray());
-    if (day.isValid()) {
-        const qint64 month = monthKey(day);
-        editIndex(store, kMonths, month, [&](QJsonObject& index) {
-            addID(index, id, sign);
-            QJsonObject totals = index.value("totals").toObject();
-            for (const books::Posting& p : postings) {
-                const QString key = QString::number(p.account);
-                totals.insert(key, totals.value(key).toInteger() + sign * p.cents);
-            }
-            index.insert("totals", totals);
-        });
-        if (sign > 0) {
-            editIndex(store, kSpan, 1, [month](QJsonObject& span) {
-                const qint64 first = span.value("first").toInteger(month);
-                span.insert("first", std::min(first, month));
-                span.insert("last", std::max(span.value("last").toInteger(month), month));
-            });
-        }
+    const auto keep = [&store, id, sign](const QString& family, qint64 key) {
+        if (key <= 0)
+            return;
+        if (sign > 0)
+            store.addToSet(family, key, id);
+        else
+            store.removeFromSet(family, key, id);
+    };
+    DemoStore::Sums amounts;
+    for (const books::Posting& p : books::postingsFromJson(document.value("_postings").toArray()))
+        amounts[p.account] += p.cents;
+    if (const QDate day = dayOf(document); day.isValid()) {
+        keep(kMonths, monthKey(day));
+        store.addToSums(kMonths, monthKey(day), amounts, sign);
     }
-    QSet<qint64> accounts;
-    for (const books::Posting& p : postings)
-        accounts.insert(p.account);
-    for (const qint64 account : accounts)
-        editIndex(store, kAccounts, account, [&](QJsonObject& index) { addID(index, id, sign); });
+    for (const auto& [account, cents] : amounts)
+        keep(kAccounts, account);
     for (const qint64 target : targetsOf(document))
-        editIndex(store, kLinks, target, [&](QJsonObject& index) { addID(index, id, sign); });
-    editIndex(store, kPersons, document.value("_person_id").toInteger(), [&](QJsonObject& index) { addID(index, id, sign); });
+        keep(kLinks, target);
+    if (const qint64 person = document.value("_person_id").toInteger(); person > 0) {
+        keep(kPersons, person);
+        store.addToSums(kPersons, person, amounts, sign);
+    }
 }
 
 // The document with its day and postings.
@@ -133,8 +109,8 @@ void settle(DemoStore& store, const QSet<qint64>& ids)
     };
     for (const qint64 id : ids) {
         list(id);
-        for (const QJsonValue& by : store.find(kLinks, id).value_or(QJsonObject()).value("documents").toArray())
-            list(by.toInteger());
+        for (const qint64 by : store.setOf(kLinks, id))
+            list(by);
     }
     const QList<QJsonObject> before = documents;
     books::settle(documents);
@@ -144,22 +120,40 @@ void settle(DemoStore& store, const QSet<qint64>& ids)
     }
 }
 
-QList<QJsonObject> sortedByDay(QList<QJsonObject> documents)
+// The stored documents of `ids` (those still there), by day and then by id; `keep` may leave some out.
+QList<QJsonObject> documentsByDay(const DemoStore& store, const std::vector<qint64>& ids,
+                                  const std::function<bool(const QDate&)>& keep = {})
 {
-    std::sort(documents.begin(), documents.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        const qint64 da = a.value("_day").toInteger();
-        const qint64 db = b.value("_day").toInteger();
-        return da != db ? da < db : a.value("id").toInteger() < b.value("id").toInteger();
-    });
+    struct Dated {
+        qint64 day;
+        qint64 id;
+        QJsonObject document;
+    };
+    std::vector<Dated> dated;
+    dated.reserve(ids.size());
+    for (const qint64 id : ids) {
+        auto document = store.find(kDocuments, id);
+        if (!document)
+            continue;
+        const QDate day = dayOf(*document);
+        if (!keep || keep(day))
+            dated.push_back(Dated{day.isValid() ? day.toJulianDay() : 0, id, std::move(*document)});
+    }
+    std::sort(dated.begin(), dated.end(),
+              [](const Dated& a, const Dated& b) { return a.day != b.day ? a.day < b.day : a.id < b.id; });
+    QList<QJsonObject> documents;
+    documents.reserve(qsizetype(dated.size()));
+    for (Dated& d : dated)
+        documents.append(std::move(d.document));
     return documents;
 }
 
-std::pair<qint64, qint64> spanOf(const DemoStore& store)
+books::AccountTotals totalsOf(const DemoStore::Sums& sums)
 {
-    const auto span = store.find(kSpan, 1);
-    if (!span)
-        return {1, 0};
-    return {span->value("first").toInteger(), span->value("last").toInteger()};
+    books::AccountTotals totals;
+    for (const auto& [account, cents] : sums)
+        totals.insert(account, cents);
+    return totals;
 }
 
 }  // namespace
@@ -225,10 +219,8 @@ void remove(DemoStore& store, const QJsonObject& document)
 void rebuild(DemoStore& store)
 {
     std::lock_guard lock(saving());
-    for (const QString& collection : {kMonths, kAccounts, kLinks, kSpan, kPersons}) {
-        for (const QJsonValue& object : store.all(collection))
-            store.remove(collection, object["id"].toInteger());
-    }
+    for (const QString& family : {kMonths, kAccounts, kLinks, kPersons})
+        store.clearFamily(family);
     const books::Chart chart = chartOf(store);
     QList<QJsonObject> documents;
     for (const QJsonValue& value : store.all(kDocuments)) {
@@ -243,78 +235,58 @@ void rebuild(DemoStore& store)
 
 QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, const QDate& end)
 {
-    auto [first, last] = spanOf(store);
-    if (start.isValid())
-        first = std::max(first, monthKey(start));
-    if (end.isValid())
-        last = std::min(last, monthKey(end));
-    QList<QJsonObject> documents;
-    for (qint64 month = first; month <= last; ++month) {
-        const auto index = store.find(kMonths, month);
-        if (!index)
-            continue;
-        for (const QJsonValue& id : index->value("documents").toArray()) {
-            const auto document = store.find(kDocuments, id.toInteger());
-            const QDate day = document ? dayOf(*document) : QDate();
-            if (day.isValid() && (!start.isValid() || day >= start) && (!end.isValid() || day <= end))
-                documents.append(*document);
-        }
-    }
-    return sortedByDay(documents);
+    const qint64 first = start.isValid() ? monthKey(start) : std::numeric_limits<qint64>::min();
+    const qint64 last = end.isValid() ? monthKey(end) : std::numeric_limits<qint64>::max();
+    return documentsByDay(store, store.setsBetween(kMonths, first, last), [&start, &end](const QDate& day) {
+        return day.isValid() && (!start.isValid() || day >= start) && (!end.isValid() || day <= end);
+    });
 }
 
 books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until)
 {
-    const auto [first, last] = spanOf(store);
-    const qint64 whole = until.isValid() ? std::min(last, monthKey(until) - 1) : last;
-    books::AccountTotals totals;
-    for (qint64 month = first; month <= whole; ++month) {
-        const QJsonObject monthTotals = store.find(kMonths, month).value_or(QJsonObject()).value("totals").toObject();
-        for (auto it = monthTotals.begin(); it != monthTotals.end(); ++it)
-            totals[it.key().toLongLong()] += it.value().toInteger();
-    }
-    if (until.isValid() && monthKey(until) >= first && monthKey(until) <= last) {
+    if (!until.isValid())
+        return totalsOf(store.sumsUntil(kMonths, std::numeric_limits<qint64>::max()));
+    // The months before the day's are whole; so is the day's own when the day ends it.
+    const bool endsMonth = until.day() == until.daysInMonth();
+    books::AccountTotals totals = totalsOf(store.sumsUntil(kMonths, monthKey(until) - (endsMonth ? 0 : 1)));
+    if (!endsMonth) {
         for (const QJsonObject& document : documentsDated(store, QDate(until.year(), until.month(), 1), until))
             books::addTo(totals, books::postingsFromJson(document.value("_postings").toArray()));
     }
     return totals;
 }
 
+books::AccountTotals monthTotals(const DemoStore& store, const QDate& month)
+{
+    return totalsOf(store.sumsOf(kMonths, monthKey(month)));
+}
+
 QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart)
 {
-    QSet<qint64> ids;
+    std::vector<qint64> ids;
     for (auto it = chart.categories.begin(); it != chart.categories.end(); ++it) {
-        if (!books::isUnder(it.key(), account, chart))
-            continue;
-        for (const QJsonValue& id : store.find(kAccounts, it.key()).value_or(QJsonObject()).value("documents").toArray())
-            ids.insert(id.toInteger());
+        if (books::isUnder(it.key(), account, chart)) {
+            const std::vector<qint64> own = store.setOf(kAccounts, it.key());
+            ids.insert(ids.end(), own.begin(), own.end());
+        }
     }
-    QList<QJsonObject> documents;
-    for (const qint64 id : ids) {
-        if (const auto document = store.find(kDocuments, id))
-            documents.append(*document);
-    }
-    return sortedByDay(documents);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return documentsByDay(store, ids);
 }
 
 QList<QJsonObject> documentsOfPerson(const DemoStore& store, qint64 person)
 {
-    QList<QJsonObject> documents;
-    for (const QJsonValue& id : store.find(kPersons, person).value_or(QJsonObject()).value("documents").toArray()) {
-        if (const auto document = store.find(kDocuments, id.toInteger()))
-            documents.append(*document);
-    }
-    return sortedByDay(documents);
+    return documentsByDay(store, store.setOf(kPersons, person));
 }
 
 double personBalance(const DemoStore& store, qint64 person, bool vendor)
 {
     const books::Chart chart = chartOf(store);
     const qint64 account = vendor ? chart.payable : chart.receivable;
-    books::AccountTotals totals;
-    for (const QJsonObject& document : documentsOfPerson(store, person))
-        books::addTo(totals, books::postingsFromJson(document.value("_postings").toArray()));
-    return books::balancesOf(books::AccountTotals{{account, totals.value(account)}}, chart).value(account);
+    const DemoStore::Sums sums = store.sumsOf(kPersons, person);
+    const auto it = sums.find(account);
+    return books::balancesOf(books::AccountTotals{{account, it == sums.end() ? 0 : it->second}}, chart).value(account);
 }
 
 QList<books::Entry> entriesOf(const QList<QJsonObject>& documents)

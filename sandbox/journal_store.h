@@ -11,14 +11,11 @@
 
 // The journal kept with the store: each stored document carries its postings ("_postings") and its
 // day ("_day", a Julian day), made once when it is saved; beside the documents the store keeps
-// the indexes that let a figure read only what it answers:
-// - "journal_months": {"id": a month's key, "documents": [ids dated in it], "totals": {"<account>": cents}};
-// - "journal_accounts": {"id": an account, "documents": [ids posting to it]};
-// - "journal_links": {"id": a document, "documents": [ids of the payments and invoices pointing at it]};
-// - "journal_persons": {"id": a contact, "documents": [ids of its documents]};
-// - "journal_span": {"id": 1, "first": the first month's key, "last": the last one's}.
-// A save re-posts the document and settles only the documents it touches (itself, what it pays,
-// the order it was made from) with the payments and invoices pointing at them.
+// indexes (DemoStore's id sets and sums) that let a figure read only what it answers: the
+// documents of each month with each account's postings in it, the documents posting to each
+// account, the payments and invoices pointing at each document, and each contact's documents with
+// their postings. A save re-posts the document and settles only the documents it touches (itself,
+// what it pays, the order it was made from) with the payments and invoices pointing at them.
 namespace journal {
 
 books::Chart chartOf(const DemoStore& store);
@@ -35,6 +32,8 @@ void rebuild(DemoStore& store);
 QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, const QDate& end);
 // Each account's postings summed up to `until` (every posting when invalid).
 books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until);
+// Each account's postings in the whole month of `month`.
+books::AccountTotals monthTotals(const DemoStore& store, const QDate& month);
 // The stored documents posting to the account or to one below it, oldest first.
 QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart);
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 // The business documents of the demo company: sales quotes, orders and invoices with their
 // payments, returns and deliveries, purchase orders and invoices with theirs, expenses and bank
@@ -351,24 +352,25 @@ DemoStore::Keys documentDigest(const QJsonObject& document)
 std::optional<QJsonObject> documentWithToken(const DemoStore& store, qint64 type, const QString& token)
 {
     const qint64 key = tokenKey(token);
-    std::optional<QJsonObject> first;
-    for (const DemoStore::Digest& digest : store.digests("documents")) {
-        if (digest.keys[kDigestType] != type || digest.keys[kDigestToken] != key ||
-            (first && (*first)["id"].toInteger() < digest.id))
-            continue;
-        if (auto document = store.find("documents", digest.id); document && (*document)["token"].toString() == token)
-            first = document;
+    std::set<qint64> candidates;  // by id: the first one made comes first
+    store.visitDigests("documents", [&](const DemoStore::Digest& digest) {
+        if (digest.keys[kDigestType] == type && digest.keys[kDigestToken] == key)
+            candidates.insert(digest.id);
+    });
+    for (const qint64 id : candidates) {
+        if (auto document = store.find("documents", id); document && (*document)["token"].toString() == token)
+            return document;
     }
-    return first;
+    return std::nullopt;
 }
 
 qint64 nextNumber(const DemoStore& store, const Kind& kind)
 {
     qint64 highest = 0;
-    for (const DemoStore::Digest& digest : store.digests("documents")) {
+    store.visitDigests("documents", [&](const DemoStore::Digest& digest) {
         if (digest.keys[kDigestType] == kind.code)
             highest = std::max(highest, digest.keys[kDigestNumber]);
-    }
+    });
     return highest + 1;
 }
 
@@ -883,10 +885,10 @@ std::optional<std::pair<QList<qint64>, qsizetype>> pageByDigests(const DemoStore
     if (!codeMatchesStatus(0, status))
         return std::nullopt;
     std::vector<listorder::Entry> entries;
-    for (const DemoStore::Digest& digest : store.digests("documents")) {
+    store.visitDigests("documents", [&](const DemoStore::Digest& digest) {
         if (digest.keys[kDigestType] == type && *codeMatchesStatus(digest.keys[kDigestStatus], status))
             entries.push_back(listorder::Entry{digest.keys[kDigestDate], digest.keys[kDigestNumber], digest.id});
-    }
+    });
     const qsizetype total = qsizetype(entries.size());
     return std::make_pair(listorder::newestFirstPage(std::move(entries), page, perPage), total);
 }

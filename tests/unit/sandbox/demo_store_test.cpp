@@ -90,8 +90,7 @@ TEST(DemoStoreCompanies, DigestsFollowEveryChangeOfTheirCompanysObjects)
     store.keepDigests("documents", digest);
     const auto totals = [&store] {
         QList<std::pair<qint64, qint64>> list;
-        for (const DemoStore::Digest& d : store.digests("documents"))
-            list.append({d.id, d.keys[0]});
+        store.visitDigests("documents", [&list](const DemoStore::Digest& d) { list.append({d.id, d.keys[0]}); });
         std::sort(list.begin(), list.end());
         return list;
     };
@@ -116,4 +115,40 @@ TEST(DemoStoreCompanies, DigestsFollowEveryChangeOfTheirCompanysObjects)
     }
     store.resetToSeed();
     EXPECT_EQ(totals(), (Totals{{1, 15}, {2, 20}}));
+}
+
+TEST(DemoStoreCompanies, IndexesBelongToTheirCompanysBooksAndComeBackWithTheSeed)
+{
+    DemoStore store;
+    store.setHomeCompany(11);
+    store.addToSet("by_month", 5, 30);
+    store.addToSet("by_month", 5, 10);
+    store.addToSet("by_month", 7, 20);
+    store.addToSums("totals", 5, {{1, 100}, {2, -100}}, 1);
+    store.addToSums("totals", 7, {{1, 50}, {3, -50}}, 1);
+    store.keepAsSeed();
+
+    EXPECT_EQ(store.setOf("by_month", 5), (std::vector<qint64>{10, 30}));
+    EXPECT_EQ(store.setsBetween("by_month", 4, 7), (std::vector<qint64>{10, 30, 20}));
+    EXPECT_EQ(store.setsBetween("by_month", 6, 6), std::vector<qint64>());
+    EXPECT_EQ(store.sumsUntil("totals", 6), (DemoStore::Sums{{1, 100}, {2, -100}}));
+    EXPECT_EQ(store.sumsUntil("totals", 7), (DemoStore::Sums{{1, 150}, {2, -100}, {3, -50}}));
+
+    store.removeFromSet("by_month", 5, 10);
+    store.removeFromSet("by_month", 9, 10);
+    store.addToSums("totals", 5, {{1, 100}, {2, -100}}, -1);
+    EXPECT_EQ(store.setOf("by_month", 5), (std::vector<qint64>{30}));
+    EXPECT_EQ(store.sumsOf("totals", 5), (DemoStore::Sums{{1, 0}, {2, 0}}));
+    {
+        const DemoStore::CompanyScope second(store, 12);
+        EXPECT_TRUE(store.setOf("by_month", 5).empty());
+        EXPECT_TRUE(store.sumsUntil("totals", 99).empty());
+        store.addToSet("by_month", 5, 99);
+    }
+    store.resetToSeed();
+    EXPECT_EQ(store.setOf("by_month", 5), (std::vector<qint64>{10, 30}));
+    store.clearFamily("by_month");
+    EXPECT_TRUE(store.setsBetween("by_month", 0, 99).empty());
+    const DemoStore::CompanyScope second(store, 12);
+    EXPECT_TRUE(store.setOf("by_month", 5).empty());
 }
