@@ -1,6 +1,7 @@
 #include "demo_store.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -170,13 +171,32 @@ void DemoStore::clearFamily(const QString& family)
     books().sums.erase(family);
 }
 
+void DemoStore::DigestTable::add(const Digest& digest, int sign)
+{
+    const Keys& k = digest.keys;
+    if (sign > 0) {
+        ordered.insert({k[0], k[2], k[3], digest.id});
+        ++states[{k[0], k[1]}];
+        if (k[4] != 0)
+            tagged.insert({k[0], k[4], digest.id});
+        return;
+    }
+    ordered.erase({k[0], k[2], k[3], digest.id});
+    if (const auto state = states.find({k[0], k[1]}); state != states.end() && --state->second <= 0)
+        states.erase(state);
+    tagged.erase({k[0], k[4], digest.id});
+}
+
 void DemoStore::DigestTable::put(qint64 id, const Keys& keys)
 {
     const auto [row, added] = at.try_emplace(id, rows.size());
-    if (added)
+    if (added) {
         rows.push_back(Digest{id, keys});
-    else
+    } else {
+        add(rows[row->second], -1);
         rows[row->second].keys = keys;
+    }
+    add(rows[row->second], 1);
 }
 
 void DemoStore::DigestTable::erase(qint64 id)
@@ -186,12 +206,61 @@ void DemoStore::DigestTable::erase(qint64 id)
         return;
     // The last row takes the place of the one that goes.
     const size_t place = row->second;
+    add(rows[place], -1);
     at.erase(row);
     if (place + 1 < rows.size()) {
         rows[place] = rows.back();
         at[rows[place].id] = place;
     }
     rows.pop_back();
+}
+
+void DemoStore::visitKindFromLast(const QString& collection, qint64 kind,
+                                  const std::function<bool(const Digest&)>& visit) const
+{
+    std::lock_guard lock(mutex_);
+    const Books& own = books();
+    const auto it = own.digests.find(collection);
+    if (it == own.digests.end())
+        return;
+    const DigestTable& table = it->second;
+    const qint64 most = std::numeric_limits<qint64>::max();
+    auto from = table.ordered.upper_bound({kind, most, most, most});
+    while (from != table.ordered.begin()) {
+        --from;
+        if ((*from)[0] != kind || !visit(table.rows[table.at.at((*from)[3])]))
+            return;
+    }
+}
+
+std::map<qint64, qint64> DemoStore::statesOfKind(const QString& collection, qint64 kind) const
+{
+    std::lock_guard lock(mutex_);
+    std::map<qint64, qint64> counts;
+    const Books& own = books();
+    const auto it = own.digests.find(collection);
+    if (it == own.digests.end())
+        return counts;
+    const qint64 least = std::numeric_limits<qint64>::min();
+    for (auto state = it->second.states.lower_bound({kind, least});
+         state != it->second.states.end() && state->first.first == kind; ++state)
+        counts[state->first.second] = state->second;
+    return counts;
+}
+
+std::vector<qint64> DemoStore::idsOfKindWithTag(const QString& collection, qint64 kind, qint64 tag) const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<qint64> ids;
+    const Books& own = books();
+    const auto it = own.digests.find(collection);
+    if (it == own.digests.end() || tag == 0)
+        return ids;
+    const qint64 least = std::numeric_limits<qint64>::min();
+    for (auto found = it->second.tagged.lower_bound({kind, tag, least});
+         found != it->second.tagged.end() && (*found)[0] == kind && (*found)[1] == tag; ++found)
+        ids.push_back((*found)[2]);
+    return ids;
 }
 
 QJsonArray DemoStore::all(const QString& collection) const

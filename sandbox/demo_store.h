@@ -78,6 +78,17 @@ public:
     // Calls `visit` with each digest of this thread's company's objects of `collection`, in no
     // particular order, without copying them; `visit` must not call the store.
     void visitDigests(const QString& collection, const std::function<void(const Digest&)>& visit) const;
+    // A digest's first key names its kind, the second its state, the third and fourth its place in
+    // its kind's order (then its id), the fifth a tag to look it up by (0: none). Beside the rows
+    // the store keeps each kind's digests in that order, counted by state, and the ids by tag, so
+    // that a page of one kind costs what its rows cost, whatever the collection holds.
+    // Walks the digests of `kind` from the last in that order while `visit` answers true; `visit`
+    // must not call the store.
+    void visitKindFromLast(const QString& collection, qint64 kind, const std::function<bool(const Digest&)>& visit) const;
+    // How many digests of `kind` are in each state.
+    std::map<qint64, qint64> statesOfKind(const QString& collection, qint64 kind) const;
+    // The ids of `kind` with `tag` (not 0), ascending.
+    std::vector<qint64> idsOfKindWithTag(const QString& collection, qint64 kind, qint64 tag) const;
 
     // Indexes kept beside the collections, in each company's books (reset and copied with them),
     // for readers that keep them up to date themselves. A family of id sets: the ids kept under
@@ -114,8 +125,14 @@ private:
     struct DigestTable {
         std::vector<Digest> rows;
         std::unordered_map<qint64, size_t> at;  // id -> row
+        std::set<std::array<qint64, 4>> ordered;  // {kind, place, place, id}
+        std::map<std::pair<qint64, qint64>, qint64> states;  // {kind, state} -> how many
+        std::set<std::array<qint64, 3>> tagged;  // {kind, tag, id}
         void put(qint64 id, const Keys& keys);
         void erase(qint64 id);
+
+    private:
+        void add(const Digest& digest, int sign);
     };
     struct Books {
         Collections collections;

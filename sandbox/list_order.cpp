@@ -89,15 +89,6 @@ std::pair<size_t, size_t> placePage(std::vector<T>& list, int page, int perPage)
 
 }  // namespace
 
-QList<qint64> newestFirstPage(std::vector<Entry> entries, int page, int perPage)
-{
-    const auto [from, to] = placePage(entries, page, perPage);
-    QList<qint64> ids;
-    for (size_t i = from; i < to; ++i)
-        ids.append(entries[i].id);
-    return ids;
-}
-
 QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int perPage)
 {
     std::vector<Keyed> list = keyed(documents);

@@ -24,9 +24,6 @@ struct Entry {
 };
 Entry entryOf(const QJsonObject& document);
 
-// The ids of page `page` of `entries` newest first (pages count from 1, `perPage` at least 1).
-QList<qint64> newestFirstPage(std::vector<Entry> entries, int page, int perPage);
-
 // `documents` newest first.
 QList<QJsonObject> newestFirst(QList<QJsonObject> documents);
 

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 
 // The business documents of the demo company: sales quotes, orders and invoices with their
 // payments, returns and deliveries, purchase orders and invoices with theirs, expenses and bank
@@ -332,8 +331,9 @@ QJsonArray tagsJson(const DemoStore& store, const QJsonArray& ids, QString* name
     return tags;
 }
 
-// What the lists and the creates read of a stored document, kept by the store beside it:
-// its type, its status code, its place in the order and its client token (hashed; 0 without one).
+// What the lists and the creates read of a stored document, kept by the store beside it: its
+// type (the digest's kind), its status code (its state), its place in the list's order (date, then
+// number) and its client token (hashed; 0 without one: its tag).
 enum DigestKey { kDigestType, kDigestStatus, kDigestDate, kDigestNumber, kDigestToken };
 
 qint64 tokenKey(const QString& token)
@@ -351,13 +351,7 @@ DemoStore::Keys documentDigest(const QJsonObject& document)
 // The stored document of a kind that a create with the client's `token` made (the first one).
 std::optional<QJsonObject> documentWithToken(const DemoStore& store, qint64 type, const QString& token)
 {
-    const qint64 key = tokenKey(token);
-    std::set<qint64> candidates;  // by id: the first one made comes first
-    store.visitDigests("documents", [&](const DemoStore::Digest& digest) {
-        if (digest.keys[kDigestType] == type && digest.keys[kDigestToken] == key)
-            candidates.insert(digest.id);
-    });
-    for (const qint64 id : candidates) {
+    for (const qint64 id : store.idsOfKindWithTag("documents", type, tokenKey(token))) {
         if (auto document = store.find("documents", id); document && (*document)["token"].toString() == token)
             return document;
     }
@@ -884,13 +878,25 @@ std::optional<std::pair<QList<qint64>, qsizetype>> pageByDigests(const DemoStore
 {
     if (!codeMatchesStatus(0, status))
         return std::nullopt;
-    std::vector<listorder::Entry> entries;
-    store.visitDigests("documents", [&](const DemoStore::Digest& digest) {
-        if (digest.keys[kDigestType] == type && *codeMatchesStatus(digest.keys[kDigestStatus], status))
-            entries.push_back(listorder::Entry{digest.keys[kDigestDate], digest.keys[kDigestNumber], digest.id});
-    });
-    const qsizetype total = qsizetype(entries.size());
-    return std::make_pair(listorder::newestFirstPage(std::move(entries), page, perPage), total);
+    qsizetype total = 0;
+    for (const auto& [code, count] : store.statesOfKind("documents", type))
+        total += *codeMatchesStatus(code, status) ? count : 0;
+    // The store keeps a kind's digests in the list's order: the page is read off its newest end.
+    perPage = std::max(perPage, 1);
+    qsizetype skip = qsizetype(std::max(page, 1) - 1) * perPage;
+    QList<qint64> ids;
+    if (skip < total) {
+        store.visitKindFromLast("documents", type, [&](const DemoStore::Digest& digest) {
+            if (!*codeMatchesStatus(digest.keys[kDigestStatus], status))
+                return true;
+            if (skip > 0)
+                --skip;
+            else
+                ids.append(digest.id);
+            return ids.size() < perPage;
+        });
+    }
+    return std::make_pair(ids, total);
 }
 
 // The invoices, payments and deliveries made from an order (3 sales, 16 purchase).

@@ -152,3 +152,58 @@ TEST(DemoStoreCompanies, IndexesBelongToTheirCompanysBooksAndComeBackWithTheSeed
     const DemoStore::CompanyScope second(store, 12);
     EXPECT_TRUE(store.setOf("by_month", 5).empty());
 }
+
+TEST(DemoStoreCompanies, EachKindsDigestsStayInTheirOrderCountedByStateAndFoundByTag)
+{
+    DemoStore store;
+    store.setHomeCompany(11);
+    // {kind, state, place, place, tag}: two kinds, places that tie on the first key.
+    store.keepDigests("documents", [](const QJsonObject& o) {
+        return DemoStore::Keys{o["kind"].toInteger(), o["state"].toInteger(), o["date"].toInteger(),
+                               o["number"].toInteger(), o["tag"].toInteger()};
+    });
+    const auto put = [&store](qint64 id, qint64 kind, qint64 state, qint64 date, qint64 number, qint64 tag) {
+        store.insert("documents", QJsonObject{{"id", id}, {"kind", kind}, {"state", state}, {"date", date},
+                                              {"number", number}, {"tag", tag}});
+    };
+    put(1, 1, 1, 20261227, 32, 7);
+    put(2, 1, 3, 20240105, 9, 0);
+    put(3, 1, 1, 20240105, 10, 7);
+    put(4, 2, 1, 20261231, 1, 7);
+    put(5, 1, 3, 20240105, 10, 0);
+    const auto newest = [&store](qint64 kind, int most) {
+        std::vector<qint64> ids;
+        store.visitKindFromLast("documents", kind, [&](const DemoStore::Digest& d) {
+            ids.push_back(d.id);
+            return int(ids.size()) < most;
+        });
+        return ids;
+    };
+    using Ids = std::vector<qint64>;
+    using States = std::map<qint64, qint64>;
+    EXPECT_EQ(newest(1, 99), (Ids{1, 5, 3, 2}));
+    EXPECT_EQ(newest(1, 2), (Ids{1, 5}));
+    EXPECT_EQ(newest(2, 99), (Ids{4}));
+    EXPECT_EQ(newest(3, 99), Ids());
+    EXPECT_EQ(store.statesOfKind("documents", 1), (States{{1, 2}, {3, 2}}));
+    EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 7), (Ids{1, 3}));
+    EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 0), Ids());
+    store.keepAsSeed();
+
+    // A change moves a digest in its kind's order and between its states; a removal takes it out.
+    store.update("documents", 2, QJsonObject{{"date", 20270101}, {"state", 1}, {"tag", 8}});
+    store.remove("documents", 1);
+    EXPECT_EQ(newest(1, 99), (Ids{2, 5, 3}));
+    EXPECT_EQ(store.statesOfKind("documents", 1), (States{{1, 2}, {3, 1}}));
+    EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 7), (Ids{3}));
+    EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 8), (Ids{2}));
+    {
+        const DemoStore::CompanyScope second(store, 12);
+        EXPECT_EQ(newest(1, 99), Ids());
+        store.copyFromHome({"documents"});
+        EXPECT_EQ(newest(1, 99), (Ids{2, 5, 3}));
+    }
+    store.resetToSeed();
+    EXPECT_EQ(newest(1, 99), (Ids{1, 5, 3, 2}));
+    EXPECT_EQ(store.statesOfKind("documents", 1), (States{{1, 2}, {3, 2}}));
+}
