@@ -382,3 +382,16 @@ TEST_F(SandboxJournalE2E, AnInvoiceOfNothingToPayIsPaid)
     EXPECT_EQ(cents(saved["original_amount_currency_format"].toString()), 0);
     EXPECT_EQ(invoice(saved["id"].toInteger()).value("transaction_status")["id"].toInt(), 3);  // Paid
 }
+
+TEST_F(SandboxJournalE2E, ADocumentDatedAfterTodayCountsInNeitherTheAccountListNorTheSheetOfToday)
+{
+    const qint64 kasBefore = kas();
+    const qint64 receivables = receivablesOnTheSheet();
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("dd/MM/yyyy");
+    send("POST", "v1/bank_deposits",
+         {{"bank_deposit", QJsonObject{{"deposit_to_id", 1}, {"transaction_date", tomorrow},
+                                       {"transaction_account_lines_attributes",
+                                        QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 500000}}}}}}});
+    EXPECT_EQ(kas(), kasBefore);
+    EXPECT_EQ(receivablesOnTheSheet(), receivables);
+}
