@@ -40,18 +40,21 @@ bool isSalesDocument(qint64 type)
 // The documents of a customer and those of a vendor; the others (expenses) may be anyone's.
 bool isSaleSide(qint64 type)
 {
-    return isSalesDocument(type) || isSalesPayment(type) || type == 12 || type == 20 || type == 21;
+    return isSalesDocument(type) || isSalesPayment(type) || type == books::kSalesReturn || type == books::kSalesQuote ||
+           type == books::kSalesDelivery;
 }
 
 bool isPurchaseSide(qint64 type)
 {
     return type == books::kPurchaseInvoice || type == books::kPurchaseOrder || type == books::kPurchasePayment ||
-           type == books::kPurchaseOrderPayment || type == 18 || type == 19 || type == 22;
+           type == books::kPurchaseOrderPayment || type == books::kPurchaseReturn || type == books::kPurchaseQuote ||
+           type == books::kPurchaseDelivery;
 }
 
+// The documents of goods: a customer's or a vendor's but their payments.
 bool hasProductLines(qint64 type)
 {
-    return isSaleSide(type) || isPurchaseSide(type) ? !books::isPayment(type) : false;
+    return (isSaleSide(type) || isPurchaseSide(type)) && !books::isPayment(type);
 }
 
 // An identifier of a body, sent as a number or as its decimal text; 0 for anything else.
@@ -650,8 +653,8 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
          "payments"},
         {{books::kSalesInvoice, books::kPurchaseInvoice}, "invoices"},
         {{books::kSalesOrder, books::kPurchaseOrder}, "orders"},
-        {{21, 22}, "deliveries"},
-        {{12, 18}, "returns"},
+        {{books::kSalesDelivery, books::kPurchaseDelivery}, "deliveries"},
+        {{books::kSalesReturn, books::kPurchaseReturn}, "returns"},
     };
     QList<qint64> pointing;
     for (const QJsonValue& value : store.all("documents")) {

@@ -27,8 +27,14 @@ inline constexpr qint64 kBankWithdrawal = 7;
 inline constexpr qint64 kPurchaseInvoice = 9;
 inline constexpr qint64 kPurchasePayment = 10;
 inline constexpr qint64 kSalesOrderPayment = 11;
+inline constexpr qint64 kSalesReturn = 12;
 inline constexpr qint64 kPurchaseOrder = 16;
 inline constexpr qint64 kPurchaseOrderPayment = 17;
+inline constexpr qint64 kPurchaseReturn = 18;
+inline constexpr qint64 kPurchaseQuote = 19;
+inline constexpr qint64 kSalesQuote = 20;
+inline constexpr qint64 kSalesDelivery = 21;
+inline constexpr qint64 kPurchaseDelivery = 22;
 
 // Statuses by their code.
 inline constexpr qint64 kOpen = 1;

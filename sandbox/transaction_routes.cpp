@@ -115,13 +115,6 @@ const Kind* kindOfCode(qint64 code)
     return nullptr;
 }
 
-
-bool hasProductLines(qint64 type)
-{
-    return type == 1 || type == 3 || type == 9 || type == 12 || type == 16 || type == 18 || type == 19 || type == 20 ||
-           type == 21 || type == 22;
-}
-
 QJsonObject statusJson(qint64 status)
 {
     struct Row {
