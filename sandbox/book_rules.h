@@ -76,7 +76,8 @@ QStringList numberRefusals(const Write& write);
 // kLongestText.
 QStringList textRefusals(const Write& write);
 
-// Every rule of a body, in that order: what the service refuses in the body of a create or an
+// Every rule of a body (the contact, the figures, the lines, the records, the accounts, the dates,
+// the number, the texts, in that order): what the service refuses in the body of a create or an
 // edit before it builds the document.
 QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
                          const std::optional<QJsonObject>& existing);
