@@ -144,7 +144,7 @@ QJsonObject withBalance(const DemoStore& store, QJsonObject account, const QHash
 QJsonArray accountsOfCategory(const DemoStore& store, qint64 category)
 {
     QJsonArray list;
-    const QHash<qint64, double> balances = sandboxAccountBalances(store, QDate());
+    const QHash<qint64, double> balances = sandboxAccountBalances(store, QDate::currentDate());
     for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {
         const QJsonObject account = value.toObject();
         if (categoryOf(account) == category)
@@ -266,7 +266,7 @@ void registerAccountRoutes(SandboxServer& server)
                                                            {"name", account->value("name")},
                                                            {"balance_string",
                                                             catalogue::rupiah(
-                                                                sandboxAccountBalances(server.store(), QDate()).value(accountID))},
+                                                                sandboxAccountBalances(server.store(), QDate::currentDate()).value(accountID))},
                                                            {"total_pages", page.value("total_pages")},
                                                            {"current_page", page.value("current_page")},
                                                        }}});

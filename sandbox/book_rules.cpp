@@ -1,6 +1,7 @@
 #include "book_rules.h"
 
 #include "books.h"
+#include "journal.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -20,11 +21,6 @@ qint64 typeOf(const QJsonObject& document)
     return document.value("_type").toInteger();
 }
 
-bool isDraft(const QJsonObject& document)
-{
-    return document.value("_needs_approval").toBool() && !document.value("_approved").toBool();
-}
-
 bool isInvoice(qint64 type)
 {
     return type == books::kSalesInvoice || type == books::kPurchaseInvoice;
@@ -41,10 +37,35 @@ bool isSalesDocument(qint64 type)
     return type == books::kSalesInvoice || type == books::kSalesOrder;
 }
 
-// An identifier of a body, sent as a number or as its decimal text.
+// The documents of a customer and those of a vendor; the others (expenses) may be anyone's.
+bool isSaleSide(qint64 type)
+{
+    return isSalesDocument(type) || isSalesPayment(type) || type == books::kSalesReturn || type == books::kSalesQuote ||
+           type == books::kSalesDelivery;
+}
+
+bool isPurchaseSide(qint64 type)
+{
+    return type == books::kPurchaseInvoice || type == books::kPurchaseOrder || type == books::kPurchasePayment ||
+           type == books::kPurchaseOrderPayment || type == books::kPurchaseReturn || type == books::kPurchaseQuote ||
+           type == books::kPurchaseDelivery;
+}
+
+// The documents of goods: a customer's or a vendor's but their payments.
+bool hasProductLines(qint64 type)
+{
+    return (isSaleSide(type) || isPurchaseSide(type)) && !books::isPayment(type);
+}
+
+// An identifier of a body, sent as a number or as its decimal text; 0 for anything else.
 qint64 idOf(const QJsonValue& value)
 {
-    return value.isString() ? value.toString().toLongLong() : value.toInteger();
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 id = value.toString().trimmed().toLongLong(&ok);
+        return ok ? id : 0;
+    }
+    return value.toInteger();
 }
 
 QString money(double amount)
@@ -57,7 +78,19 @@ QString quantityText(double quantity)
     return QString::number(quantity, 'g', 16);
 }
 
-// The refusals of a body, each added once, in the order found.
+// The date a body gives its document: today when it names none.
+QDate dateOfBody(const QJsonObject& body)
+{
+    const QString text = body.value("transaction_date").toString();
+    return text.isEmpty() ? QDate::currentDate() : serviceDate(text);
+}
+
+QDate dateOf(const QJsonObject& document)
+{
+    return serviceDate(document.value("transaction_date").toString());
+}
+
+// The refusals of a rule, each added once, in the order found.
 class Problems {
 public:
     void add(const QString& problem)
@@ -65,12 +98,21 @@ public:
         if (!list_.contains(problem))
             list_ << problem;
     }
+    void addIf(const std::optional<QString>& problem)
+    {
+        if (problem)
+            add(*problem);
+    }
 
-    // A number that is no amount the books keep. Anything but a number is read as 0 elsewhere.
+    // An amount the books keep: a number (or nothing) within kLargestAmount.
     void amount(const QString& what, const QJsonValue& value)
     {
-        if (!value.isDouble())
+        if (value.isNull() || value.isUndefined())
             return;
+        if (!value.isDouble()) {
+            add(QString("%1 is not a number").arg(what));
+            return;
+        }
         const double amount = value.toDouble();
         if (!std::isfinite(amount) || std::fabs(amount) > kLargestAmount)
             add(QString("%1 is too large (at most %2)").arg(what, money(kLargestAmount)));
@@ -90,18 +132,26 @@ public:
             add(QString("%1 must be at most 100%").arg(what));
     }
 
+    // An id: a whole number, or its decimal text (nothing, null or an empty text name nothing).
+    void id(const QString& what, const QJsonValue& value)
+    {
+        if (value.isNull() || value.isUndefined() || (value.isString() && value.toString().trimmed().isEmpty()))
+            return;
+        bool ok = value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::isfinite(value.toDouble());
+        if (value.isString())
+            value.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            add(QString("%1 is not a valid id").arg(what));
+    }
+
     // An id that names nothing in the collection; 0 (or none) names nothing and asks for nothing.
     void known(const DemoStore& store, const QString& collection, qint64 id, const QString& what)
     {
-        if (id != 0 && !store.find(collection, id))
+        if (id > 0 && !store.find(collection, id))
             add(QString("%1 does not exist").arg(what));
     }
 
-    void text(const QString& what, const QJsonValue& value)
-    {
-        if (value.toString().size() > kLongestText)
-            add(QString("%1 is too long (at most %2 characters)").arg(what).arg(kLongestText));
-    }
+    void text(const QString& what, const QJsonValue& value) { addIf(lengthRefusal(what, value, kLongestText)); }
 
     // A date sent as text that is no date; the date of the answer when it is one.
     QDate date(const QString& what, const QJsonValue& value)
@@ -121,74 +171,29 @@ private:
     QStringList list_;
 };
 
-QList<QJsonObject> documentsOf(const DemoStore& store)
+QJsonArray productLinesOf(const QJsonObject& body)
 {
-    QList<QJsonObject> documents;
-    for (const QJsonValue& value : store.all("documents"))
-        documents.append(value.toObject());
-    return documents;
+    return body.value("transaction_lines_attributes").toArray();
 }
 
-// What the stored payments (but `exceptPayment`, and drafts, which pay nothing) paid on a document.
-double paidOn(const QList<QJsonObject>& documents, qint64 id, qint64 exceptPayment)
+QJsonArray accountLinesOf(const QJsonObject& body)
 {
-    double paid = 0;
-    for (const QJsonObject& document : documents) {
-        if (!books::isPayment(typeOf(document)) || isDraft(document) || document.value("id").toInteger() == exceptPayment)
-            continue;
-        for (const QJsonValue& record : document.value("records").toArray()) {
-            if (record["transaction_id"].toInteger() == id)
-                paid += record["amount"].toDouble();
-        }
-    }
-    return paid;
+    return body.value("transaction_account_lines_attributes").toArray();
 }
 
-// What a document is due in all: its total less its withholding and deposit; nothing for an
-// expense paid at once, which its account paid when it was recorded.
-double dueOf(const QJsonObject& document)
+QJsonArray recordsOf(const QJsonObject& body)
 {
-    if (typeOf(document) == books::kExpense && !document.value("is_payable").toBool())
-        return 0;
-    return document.value("original_amount").toDouble() - document.value("witholding_amount").toDouble() -
-           document.value("deposit").toDouble();
+    return body.value("records_attributes").toArray();
 }
 
-void checkProductLine(const DemoStore& store, const QJsonObject& line, Problems& problems)
+// The account a bank document moves its money into (a deposit) or out of (a withdrawal).
+qint64 bankAccountOf(const Write& write)
 {
-    problems.amount("Quantity", line.value("quantity"));
-    problems.amount("Rate", line.value("rate"));
-    const QJsonValue discount = line.value("discount");
-    problems.amount("Line discount", discount);
-    if (discount.toDouble() < 0 || discount.toDouble() > 100)
-        problems.add("Line discount must be between 0 and 100%");
-    problems.known(store, "taxes", idOf(line.value("line_tax_id")), "Tax");
-    problems.text("Description", line.value("description"));
-}
-
-void checkAccountLine(const DemoStore& store, const QJsonObject& line, Problems& problems)
-{
-    problems.amount("Amount", line.value("debit"));
-    problems.amount("Amount", line.value("credit"));
-    // A withdrawal that pays bills has a line of each expense it pays, on no account.
-    if (!line.contains("expense_id") && !store.find("accounts", idOf(line.value("account_id"))))
-        problems.add("Account does not exist");
-    problems.known(store, "taxes", idOf(line.value("line_tax_id")), "Tax");
-    problems.text("Description", line.value("description"));
-}
-
-void checkRecord(const DemoStore& store, qint64 type, const QJsonObject& record, Problems& problems)
-{
-    problems.amount("Amount", record.value("amount"));
-    problems.text("Description", record.value("description"));
-    const auto paid = store.find("documents", record.value("transaction_id").toInteger());
-    if (!paid || !books::isPayable(typeOf(*paid)))
-        return;
-    const QString number = paid->value("transaction_no").toString();
-    if (isSalesPayment(type) && !isSalesDocument(typeOf(*paid)))
-        problems.add(QString("%1 is a purchase and cannot be paid by a customer payment").arg(number));
-    else if (!isSalesPayment(type) && isSalesDocument(typeOf(*paid)))
-        problems.add(QString("%1 is a sale and cannot be paid by a payment to a vendor").arg(number));
+    if (write.type == books::kBankDeposit)
+        return idOf(write.body.value("deposit_to_id"));
+    if (write.type == books::kBankWithdrawal)
+        return idOf(write.body.value("refund_from_id"));
+    return 0;
 }
 
 }  // namespace
@@ -199,7 +204,9 @@ bool isVisibleName(const QString& name)
         const QChar::Category category = QChar::category(c);
         const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
                           category == QChar::Mark_Enclosing;
-        if (QChar::isPrint(c) && !QChar::isSpace(c) && !mark)
+        // The Hangul fillers are letters that show nothing.
+        const bool filler = c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+        if (QChar::isPrint(c) && !QChar::isSpace(c) && !mark && !filler)
             return true;
     }
     return false;
@@ -210,32 +217,152 @@ QDate serviceDate(const QString& text)
     return QDate::fromString(text, "dd/MM/yyyy");
 }
 
-QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
-                         const std::optional<QJsonObject>& existing)
+std::optional<QString> lengthRefusal(const QString& what, const QJsonValue& value, int longest)
+{
+    if (value.toString().size() <= longest)
+        return std::nullopt;
+    return QString("%1 is too long (at most %2 characters)").arg(what).arg(longest);
+}
+
+QStringList contactRefusals(const Write& write)
 {
     Problems problems;
-    for (const QJsonValue& line : body.value("transaction_lines_attributes").toArray())
-        checkProductLine(store, line.toObject(), problems);
-    const QJsonArray accountLines = body.value("transaction_account_lines_attributes").toArray();
+    const qint64 type = write.type;
+    if (type == books::kBankDeposit || type == books::kBankTransfer || type == books::kBankWithdrawal ||
+        type == books::kJournalEntry)
+        return {};
+    const auto person = write.store.find("persons", idOf(write.body.value("person_id")));
+    if (!person)
+        return {"Person can't be blank"};
+    const QString kind = person->value("people_type").toString();
+    if (isSaleSide(type) && kind == "vendor")
+        problems.add(QString("%1 is a vendor and cannot be the customer of a sale").arg(person->value("display_name").toString()));
+    else if (isPurchaseSide(type) && kind == "customer")
+        problems.add(QString("%1 is a customer and cannot be the vendor of a purchase").arg(person->value("display_name").toString()));
+    return problems.list();
+}
+
+QStringList lineRefusals(const Write& write)
+{
+    Problems problems;
+    const DemoStore& store = write.store;
+    const QJsonArray productLines = productLinesOf(write.body);
+    for (const QJsonValue& value : productLines) {
+        const QJsonObject line = value.toObject();
+        if (!store.find("products", idOf(line.value("product_id"))))
+            problems.add("Product can't be blank");
+        else if (line.value("quantity").toDouble() <= 0)
+            problems.add("Quantity must be greater than 0");
+        else if (line.value("rate").toDouble() < 0)
+            problems.add("Rate must be greater than or equal to 0");
+        const double discount = line.value("discount").toDouble();
+        if (discount < 0 || discount > 100)
+            problems.add("Line discount must be between 0 and 100%");
+        problems.known(store, "taxes", idOf(line.value("line_tax_id")), "Tax");
+    }
+    const QJsonArray accountLines = accountLinesOf(write.body);
+    const qint64 bankAccount = bankAccountOf(write);
+    for (const QJsonValue& value : accountLines) {
+        const QJsonObject line = value.toObject();
+        const double debit = line.value("debit").toDouble();
+        const double credit = line.value("credit").toDouble();
+        if (debit < 0 || credit < 0)
+            problems.add("Amount must be greater than or equal to 0");
+        if (debit > 0 && credit > 0)
+            problems.add("A line cannot have both a debit and a credit");
+        if (line.contains("expense_id")) {
+            // A withdrawal that pays bills has a line of each expense it pays, on no account.
+            const auto expense = store.find("documents", idOf(line.value("expense_id")));
+            if (write.type != books::kBankWithdrawal || !expense || typeOf(*expense) != books::kExpense)
+                problems.add("Expense does not exist");
+            else if (!expense->value("is_payable").toBool())
+                problems.add(QString("%1 was paid when it was recorded").arg(expense->value("transaction_no").toString()));
+            else if (books::isDraft(*expense))
+                problems.add(QString("%1 is waiting for approval and cannot be paid yet")
+                                 .arg(expense->value("transaction_no").toString()));
+        } else if (!store.find("accounts", idOf(line.value("account_id")))) {
+            problems.add("Account does not exist");
+        } else if (bankAccount > 0 && idOf(line.value("account_id")) == bankAccount) {
+            problems.add(write.type == books::kBankDeposit ? "A deposit cannot come from the account it goes into"
+                                                           : "A withdrawal cannot go to the account it comes from");
+        }
+        problems.known(store, "taxes", idOf(line.value("line_tax_id")), "Tax");
+    }
+    if (hasProductLines(write.type) && productLines.isEmpty())
+        problems.add("Transaction lines can't be blank");
+    if ((write.type == books::kExpense || write.type == books::kBankDeposit || write.type == books::kBankWithdrawal) &&
+        accountLines.isEmpty())
+        problems.add("Transaction account lines can't be blank");
+    return problems.list();
+}
+
+QStringList recordRefusals(const Write& write)
+{
+    if (!books::isPayment(write.type))
+        return {};
+    Problems problems;
+    const QJsonArray records = recordsOf(write.body);
+    if (records.isEmpty())
+        problems.add("Records can't be blank");
+    const QDate date = dateOfBody(write.body);
+    for (const QJsonValue& value : records) {
+        const QJsonObject record = value.toObject();
+        const auto paid = write.store.find("documents", idOf(record.value("transaction_id")));
+        if (!paid || !books::isPayable(typeOf(*paid))) {
+            problems.add("Transaction can't be blank");
+            continue;
+        }
+        if (record.value("amount").toDouble() <= 0)
+            problems.add("Amount must be greater than 0");
+        const QString number = paid->value("transaction_no").toString();
+        if (isSalesPayment(write.type) && !isSalesDocument(typeOf(*paid)))
+            problems.add(QString("%1 is a purchase and cannot be paid by a customer payment").arg(number));
+        else if (!isSalesPayment(write.type) && isSalesDocument(typeOf(*paid)))
+            problems.add(QString("%1 is a sale and cannot be paid by a payment to a vendor").arg(number));
+        // What waits for its approval counts in no figure yet, so nothing can pay it.
+        if (books::isDraft(*paid))
+            problems.add(QString("%1 is waiting for approval and cannot be paid yet").arg(number));
+        const QDate paidDate = dateOf(*paid);
+        if (date.isValid() && paidDate.isValid() && date < paidDate)
+            problems.add(QString("A payment of %1 cannot be dated before it (%2)")
+                             .arg(number, paid->value("transaction_date").toString()));
+    }
+    return problems.list();
+}
+
+QStringList figureRefusals(const Write& write)
+{
+    Problems problems;
+    const QJsonObject& body = write.body;
+    for (const QJsonValue& value : productLinesOf(body)) {
+        const QJsonObject line = value.toObject();
+        problems.amount("Quantity", line.value("quantity"));
+        problems.amount("Rate", line.value("rate"));
+        problems.amount("Line discount", line.value("discount"));
+        for (const char* key : {"product_id", "unit_id", "line_tax_id"})
+            problems.id("A line's product, unit or tax", line.value(key));
+    }
     double accountLinesAmount = 0;
-    for (const QJsonValue& line : accountLines) {
-        checkAccountLine(store, line.toObject(), problems);
-        accountLinesAmount += std::fabs(line["debit"].toDouble()) + std::fabs(line["credit"].toDouble());
+    for (const QJsonValue& value : accountLinesOf(body)) {
+        const QJsonObject line = value.toObject();
+        problems.amount("Amount", line.value("debit"));
+        problems.amount("Amount", line.value("credit"));
+        for (const char* key : {"account_id", "expense_id", "line_tax_id"})
+            problems.id("A line's account, expense or tax", line.value(key));
+        accountLinesAmount += std::fabs(line.value("debit").toDouble()) + std::fabs(line.value("credit").toDouble());
     }
-    if (books::isPayment(type)) {
-        for (const QJsonValue& record : body.value("records_attributes").toArray())
-            checkRecord(store, type, record.toObject(), problems);
+    for (const QJsonValue& value : recordsOf(body)) {
+        problems.amount("Amount", value["amount"]);
+        problems.id("Transaction", value["transaction_id"]);
     }
-    if ((type == books::kBankDeposit || type == books::kBankWithdrawal) && !accountLines.isEmpty() &&
+    if ((write.type == books::kBankDeposit || write.type == books::kBankWithdrawal) && !accountLinesOf(body).isEmpty() &&
         accountLinesAmount <= 0)
         problems.add("Amount must be greater than 0");
-    if (type == books::kBankTransfer) {
+    if (write.type == books::kBankTransfer) {
         problems.amount("Transfer amount", body.value("transfer_amount"));
-        const qint64 from = idOf(body.value("refund_from_id"));
-        if (from != 0 && from == idOf(body.value("deposit_to_id")))
-            problems.add("A transfer must be between two different accounts");
+        if (body.value("transfer_amount").toDouble() <= 0)
+            problems.add("Transfer amount must be greater than 0");
     }
-
     problems.notNegative("Shipping", body.value("shipping_price"));
     if (body.value("discount_type_name").toString().compare("percent", Qt::CaseInsensitive) == 0)
         problems.percentage("Discount", body.value("discount_unit"));
@@ -246,128 +373,274 @@ QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject&
         problems.percentage("Withholding", body.value("witholding_value"));
     else
         problems.notNegative("Withholding", body.value("witholding_value"));
+    for (const auto& [key, what] : {std::pair{"person_id", "Person"}, {"deposit_to_id", "Account"},
+                                    {"refund_from_id", "Account"}, {"witholding_account_id", "Withholding account"},
+                                    {"warehouse_id", "Warehouse"}, {"term_id", "Term"},
+                                    {"payment_method_id", "Payment method"}, {"selected_po_id", "Order"},
+                                    {"selected_pq_id", "Quote"}})
+        problems.id(what, body.value(key));
+    for (const QJsonValue& tag : body.value("tag_ids").toArray())
+        problems.id("Tag", tag);
+    for (const QJsonValue& attachment : body.value("included_attachment_ids").toArray())
+        problems.id("Attachment", attachment);
+    return problems.list();
+}
 
-    problems.known(store, "accounts", idOf(body.value("deposit_to_id")), "Account");
-    problems.known(store, "accounts", idOf(body.value("refund_from_id")), "Account");
+QStringList accountRefusals(const Write& write)
+{
+    Problems problems;
+    const DemoStore& store = write.store;
+    const QJsonObject& body = write.body;
+    const qint64 type = write.type;
+    const qint64 to = idOf(body.value("deposit_to_id"));
+    const qint64 from = idOf(body.value("refund_from_id"));
+    const auto needs = [&](qint64 account, const char* reason) {
+        if (!store.find("accounts", account))
+            problems.add(reason);
+    };
+    if (type == books::kReceivePayment || type == books::kSalesOrderPayment || type == books::kBankDeposit)
+        needs(to, "Deposit to can't be blank");
+    if (type == books::kPurchasePayment || type == books::kPurchaseOrderPayment || type == books::kBankWithdrawal ||
+        (type == books::kExpense && !body.value("expense_payable").toBool()))
+        needs(from, "Pay from can't be blank");
+    if (type == books::kBankTransfer) {
+        needs(from, "Transfer from can't be blank");
+        needs(to, "Deposit to can't be blank");
+        if (from != 0 && from == to)
+            problems.add("A transfer must be between two different accounts");
+    }
+    // A deposit on an invoice or order goes into (a purchase's comes out of) an account.
+    if (body.value("deposit").toDouble() > 0 && (isInvoice(type) || books::isOrder(type)))
+        needs(isSalesDocument(type) ? to : from, "Deposit account can't be blank");
+    problems.known(store, "accounts", to, "Account");
+    problems.known(store, "accounts", from, "Account");
     problems.known(store, "accounts", idOf(body.value("witholding_account_id")), "Withholding account");
     problems.known(store, "warehouses", idOf(body.value("warehouse_id")), "Warehouse");
     problems.known(store, "terms", idOf(body.value("term_id")), "Term");
     for (const QJsonValue& tag : body.value("tag_ids").toArray())
         problems.known(store, "tags", idOf(tag), "Tag");
+    for (const QJsonValue& attachment : body.value("included_attachment_ids").toArray())
+        problems.known(store, "transaction_attachments", idOf(attachment), "Attachment");
+    return problems.list();
+}
 
+QStringList dateRefusals(const Write& write)
+{
+    Problems problems;
+    const QJsonObject& body = write.body;
     const QDate date = problems.date("Transaction date", body.value("transaction_date"));
     const QDate due = problems.date("Due date", body.value("due_date"));
     problems.date("Expiry date", body.value("expiry_date"));
     problems.date("Shipping date", body.value("shipping_date"));
-    const bool hasDueDate = isInvoice(type) || books::isOrder(type) ||
-                            (type == books::kExpense && body.value("expense_payable").toBool());
+    const bool hasDueDate = isInvoice(write.type) || books::isOrder(write.type) ||
+                            (write.type == books::kExpense && body.value("expense_payable").toBool());
     if (hasDueDate && date.isValid() && due.isValid() && due < date)
         problems.add("Due date cannot be before the transaction date");
+    return problems.list();
+}
 
-    const QString number = body.value("transaction_no").toString();
+QStringList numberRefusals(const Write& write)
+{
+    Problems problems;
+    const QString number = write.body.value("transaction_no").toString().trimmed();
     problems.text("Number", number);
-    if (!number.isEmpty()) {
-        const qint64 self = existing ? existing->value("id").toInteger() : 0;
-        for (const QJsonValue& other : store.all("documents")) {
-            if (other["_type"].toInteger() == type && other["transaction_no"].toString() == number &&
-                other["id"].toInteger() != self) {
-                problems.add(QString("Number %1 has already been taken").arg(number));
-                break;
-            }
+    if (number.isEmpty())
+        return problems.list();
+    const qint64 self = write.existing ? write.existing->value("id").toInteger() : 0;
+    for (const QJsonValue& other : write.store.all("documents")) {
+        if (other["_type"].toInteger() == write.type &&
+            other["transaction_no"].toString().trimmed().compare(number, Qt::CaseInsensitive) == 0 &&
+            other["id"].toInteger() != self) {
+            problems.add(QString("Number %1 has already been taken").arg(number));
+            break;
         }
     }
+    return problems.list();
+}
+
+QStringList textRefusals(const Write& write)
+{
+    Problems problems;
     for (const auto& [key, what] : {std::pair{"memo", "Memo"}, {"message", "Message"}, {"address", "Address"},
                                     {"shipping_address", "Shipping address"}, {"reference_no", "Reference number"},
                                     {"email", "Email"}})
-        problems.text(what, body.value(key));
+        problems.text(what, write.body.value(key));
+    for (const QJsonValue& line : productLinesOf(write.body))
+        problems.text("Description", line["description"]);
+    for (const QJsonValue& line : accountLinesOf(write.body))
+        problems.text("Description", line["description"]);
+    for (const QJsonValue& record : recordsOf(write.body))
+        problems.text("Description", record["description"]);
+    return problems.list();
+}
+
+QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
+                         const std::optional<QJsonObject>& existing)
+{
+    const Write write{store, type, body, existing};
+    QStringList problems;
+    for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals, dateRefusals,
+                            numberRefusals, textRefusals}) {
+        for (const QString& problem : rule(write)) {
+            if (!problems.contains(problem))
+                problems << problem;
+        }
+    }
+    return problems;
+}
+
+Stored::Stored(const DemoStore& store, const QJsonObject& document, const std::optional<QJsonObject>& existing)
+    : store(store), document(document), existing(existing)
+{
+}
+
+const QList<QJsonObject>& Stored::documents() const
+{
+    if (!documents_) {
+        documents_.emplace();
+        for (const QJsonValue& value : store.all("documents"))
+            documents_->append(value.toObject());
+    }
+    return *documents_;
+}
+
+QStringList totalRefusals(const Stored& stored)
+{
+    Problems problems;
+    const QJsonObject& document = stored.document;
+    const double total = document.value("original_amount").toDouble();
+    const double subtotal = document.value("subtotal").toDouble();
+    if (!std::isfinite(total) || std::fabs(total) > kLargestAmount || std::fabs(subtotal) > kLargestAmount)
+        problems.add(QString("Total is too large (at most %1)").arg(money(kLargestAmount)));
+    if (document.value("discount_price").toDouble() > subtotal + kCent)
+        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(subtotal)));
+    if (document.value("deposit").toDouble() > total + kCent)
+        problems.add(QString("Deposit cannot be more than the total (%1)").arg(money(total)));
+    if (books::isPayment(typeOf(document))) {
+        if (document.value("witholding")["amount"].toDouble() > total + kCent)
+            problems.add(QString("Withholding cannot be more than the amount paid (%1)").arg(money(total)));
+    } else if (document.value("witholding_amount").toDouble() > total + kCent) {
+        problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
+    }
+    return problems.list();
+}
+
+QStringList paymentRefusals(const Stored& stored)
+{
+    const QList<std::pair<qint64, double>> pays = books::paysOf(stored.document);
+    if (pays.isEmpty() || books::isDraft(stored.document))
+        return {};
+    // What this document pays on each document, a document named twice counted once.
+    QList<qint64> order;
+    QHash<qint64, double> paying;
+    for (const auto& [paid, amount] : pays) {
+        if (!paying.contains(paid))
+            order << paid;
+        paying[paid] += amount;
+    }
+    // What the others paid: the stored documents without this one's former self.
+    const qint64 self = stored.existing ? stored.existing->value("id").toInteger() : 0;
+    QList<QJsonObject> others;
+    for (const QJsonObject& document : stored.documents()) {
+        if (document.value("id").toInteger() != self || self == 0)
+            others.append(document);
+    }
+    const books::Paid paid = books::paidOn(others);
+    Problems problems;
+    for (const qint64 id : order) {
+        const auto target = stored.store.find("documents", id);
+        if (!target)
+            continue;
+        const double left = std::max(0.0, books::dueOf(*target) - paid.on(id));
+        if (paying.value(id) > left + kCent)
+            problems.add(QString("A payment of %1 is more than the %2 left to pay on %3")
+                             .arg(money(paying.value(id)), money(left), target->value("transaction_no").toString()));
+    }
+    return problems.list();
+}
+
+QStringList paidEditRefusals(const Stored& stored)
+{
+    if (!stored.existing || !books::isPayable(typeOf(stored.document)))
+        return {};
+    const qint64 id = stored.existing->value("id").toInteger();
+    // The payments of the document (a payment's records or a withdrawal's lines name it).
+    double paid = 0;
+    QDate firstPayment;
+    for (const QJsonObject& other : stored.documents()) {
+        if (books::isDraft(other))
+            continue;
+        for (const auto& [target, amount] : books::paysOf(other)) {
+            if (target != id)
+                continue;
+            paid += amount;
+            const QDate date = dateOf(other);
+            if (date.isValid() && (!firstPayment.isValid() || date < firstPayment))
+                firstPayment = date;
+        }
+    }
+    if (paid <= 0)
+        return {};
+    Problems problems;
+    if (books::dueOf(stored.document) < paid - kCent)
+        problems.add(QString("The balance due cannot be less than what has been paid (%1)").arg(money(paid)));
+    if (stored.document.value("_person_id").toInteger() != stored.existing->value("_person_id").toInteger())
+        problems.add("A document with payments cannot be moved to another contact");
+    const QDate date = dateOf(stored.document);
+    if (date.isValid() && firstPayment.isValid() && date > firstPayment)
+        problems.add(QString("A document cannot be dated after its payments (the first on %1)")
+                         .arg(firstPayment.toString("dd/MM/yyyy")));
+    return problems.list();
+}
+
+QStringList orderQuantityRefusals(const Stored& stored)
+{
+    const QJsonObject& document = stored.document;
+    const qint64 orderID = document.value("_order_id").toInteger();
+    // An invoice is made from an order as far as is left of it; an edit of it later may change
+    // its lines as any invoice's.
+    if (stored.existing || !isInvoice(typeOf(document)) || orderID <= 0 || books::isDraft(document))
+        return {};
+    const auto order = stored.store.find("documents", orderID);
+    QHash<qint64, double> left;
+    QHash<qint64, QString> names;
+    for (const QJsonValue& line : order ? order->value("transaction_lines_attributes").toArray() : QJsonArray()) {
+        const qint64 product = line["product"]["id"].toInteger();
+        left[product] += line["quantity"].toDouble();
+        names.insert(product, line["product"]["name"].toString());
+    }
+    for (const QJsonObject& other : stored.documents()) {
+        if (!isInvoice(typeOf(other)) || other.value("_order_id").toInteger() != orderID || books::isDraft(other))
+            continue;
+        for (const QJsonValue& line : other.value("transaction_lines_attributes").toArray())
+            left[line["product"]["id"].toInteger()] -= line["quantity"].toDouble();
+    }
+    QHash<qint64, double> invoicing;
+    for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
+        invoicing[line["product"]["id"].toInteger()] += line["quantity"].toDouble();
+    Problems problems;
+    for (auto it = invoicing.begin(); it != invoicing.end(); ++it) {
+        if (!left.contains(it.key()))
+            continue;  // a line the order does not have
+        const double remaining = std::max(0.0, left.value(it.key()));
+        if (it.value() > remaining + 1e-9)
+            problems.add(QString("%1 has only %2 of %3 left to invoice")
+                             .arg(order->value("transaction_no").toString(), quantityText(remaining),
+                                  names.value(it.key())));
+    }
     return problems.list();
 }
 
 QStringList documentRefusals(const DemoStore& store, const QJsonObject& document,
                              const std::optional<QJsonObject>& existing)
 {
-    Problems problems;
-    const qint64 type = typeOf(document);
-    const qint64 id = existing ? existing->value("id").toInteger() : 0;
-    const double total = document.value("original_amount").toDouble();
-    if (!std::isfinite(total) || std::fabs(total) > kLargestAmount ||
-        std::fabs(document.value("subtotal").toDouble()) > kLargestAmount)
-        problems.add(QString("Total is too large (at most %1)").arg(money(kLargestAmount)));
-    const double subtotal = document.value("subtotal").toDouble();
-    if (document.value("discount_price").toDouble() > subtotal + kCent)
-        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(subtotal)));
-    if (document.value("deposit").toDouble() > total + kCent)
-        problems.add(QString("Deposit cannot be more than the total (%1)").arg(money(total)));
-    if (!books::isPayment(type) && document.value("witholding_amount").toDouble() > total + kCent)
-        problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
-    if (!problems.list().isEmpty())
-        return problems.list();
-
-    // The company's documents, read only by the rules that need them.
-    std::optional<QList<QJsonObject>> stored;
-    const auto documents = [&]() -> const QList<QJsonObject>& {
-        if (!stored)
-            stored = documentsOf(store);
-        return *stored;
-    };
-    if (books::isPayment(type) && !isDraft(document)) {
-        // What this payment pays on each document, a document named twice counted once.
-        QList<qint64> order;
-        QHash<qint64, double> paying;
-        for (const QJsonValue& record : document.value("records").toArray()) {
-            const qint64 paid = record["transaction_id"].toInteger();
-            if (!paying.contains(paid))
-                order << paid;
-            paying[paid] += record["amount"].toDouble();
-        }
-        for (const qint64 paid : order) {
-            const auto target = store.find("documents", paid);
-            if (!target)
-                continue;
-            const double left = std::max(0.0, dueOf(*target) - paidOn(documents(), paid, id));
-            if (paying.value(paid) > left + kCent)
-                problems.add(QString("A payment of %1 is more than the %2 left to pay on %3")
-                                 .arg(money(paying.value(paid)), money(left), target->value("transaction_no").toString()));
-        }
-    }
-    if (existing && books::isPayable(type)) {
-        const double paid = paidOn(documents(), id, 0);
-        if (paid > 0 && dueOf(document) < paid - kCent)
-            problems.add(QString("The balance due cannot be less than what has been paid (%1)").arg(money(paid)));
-    }
-    const qint64 orderID = document.value("_order_id").toInteger();
-    // An invoice is made from an order as far as is left of it; an edit of it later may change
-    // its lines as any invoice's.
-    if (!existing && isInvoice(type) && orderID > 0 && !isDraft(document)) {
-        const auto order = store.find("documents", orderID);
-        QHash<qint64, double> left;
-        QHash<qint64, QString> names;
-        for (const QJsonValue& line : order ? order->value("transaction_lines_attributes").toArray() : QJsonArray()) {
-            const qint64 product = line["product"]["id"].toInteger();
-            left[product] += line["quantity"].toDouble();
-            names.insert(product, line["product"]["name"].toString());
-        }
-        for (const QJsonObject& other : documents()) {
-            if (!isInvoice(typeOf(other)) || other.value("_order_id").toInteger() != orderID || isDraft(other) ||
-                other.value("id").toInteger() == id)
-                continue;
-            for (const QJsonValue& line : other.value("transaction_lines_attributes").toArray())
-                left[line["product"]["id"].toInteger()] -= line["quantity"].toDouble();
-        }
-        QHash<qint64, double> invoicing;
-        for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
-            invoicing[line["product"]["id"].toInteger()] += line["quantity"].toDouble();
-        for (auto it = invoicing.begin(); it != invoicing.end(); ++it) {
-            if (!left.contains(it.key()))
-                continue;  // a line the order does not have
-            const double remaining = std::max(0.0, left.value(it.key()));
-            if (it.value() > remaining + 1e-9)
-                problems.add(QString("%1 has only %2 of %3 left to invoice")
-                                 .arg(order->value("transaction_no").toString(), quantityText(remaining),
-                                      names.value(it.key())));
-        }
-    }
-    return problems.list();
+    const Stored stored(store, document, existing);
+    if (const QStringList figures = totalRefusals(stored); !figures.isEmpty())
+        return figures;
+    QStringList problems;
+    for (const auto rule : {paymentRefusals, paidEditRefusals, orderQuantityRefusals})
+        problems << rule(stored);
+    return problems;
 }
 
 std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJsonObject& document)
@@ -375,12 +648,13 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
     const qint64 id = document.value("id").toInteger();
     // What points at the document, by the kind of the documents that do, the first kind named first.
     const QList<std::pair<QList<qint64>, const char*>> kinds{
-        {{books::kReceivePayment, books::kPurchasePayment, books::kSalesOrderPayment, books::kPurchaseOrderPayment},
+        {{books::kReceivePayment, books::kPurchasePayment, books::kSalesOrderPayment, books::kPurchaseOrderPayment,
+          books::kBankWithdrawal},
          "payments"},
         {{books::kSalesInvoice, books::kPurchaseInvoice}, "invoices"},
         {{books::kSalesOrder, books::kPurchaseOrder}, "orders"},
-        {{21, 22}, "deliveries"},
-        {{12, 18}, "returns"},
+        {{books::kSalesDelivery, books::kPurchaseDelivery}, "deliveries"},
+        {{books::kSalesReturn, books::kPurchaseReturn}, "returns"},
     };
     QList<qint64> pointing;
     for (const QJsonValue& value : store.all("documents")) {
@@ -389,8 +663,8 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
             continue;
         bool points = other.value("_order_id").toInteger() == id || other.value("_quote_id").toInteger() == id ||
                       other.value("_links").toArray().contains(QJsonValue(id));
-        for (const QJsonValue& record : other.value("records").toArray())
-            points = points || record["transaction_id"].toInteger() == id;
+        for (const auto& [paid, amount] : books::paysOf(other))
+            points = points || paid == id;
         if (points)
             pointing << typeOf(other);
     }

@@ -24,28 +24,95 @@ inline constexpr double kLargestAmount = 1e13;
 inline constexpr int kLongestText = 5000;
 
 // A name a user can see: at least one character that is neither blank nor invisible (a
-// zero-width space, a joiner, a direction mark or a control character alone is no name).
+// zero-width space, a joiner, a direction mark, a filler or a control character alone is no name).
 bool isVisibleName(const QString& name);
 
 // A date as the service takes it ("dd/MM/yyyy"), invalid for any other text or a day that does
 // not exist ("31/02/2026").
 QDate serviceDate(const QString& text);
 
-// What the service refuses in the body of a create (`existing` empty) or an edit of a document
-// of `type`, read from the body and the store: amounts that are no finite amount within
-// kLargestAmount, negative shipping, discount, deposit or withholding, a line discount outside
-// 0..100 %, an unknown tax, account, warehouse, term or tag, texts above kLongestText, dates that
-// are no date or a due date before the date, a number another document of the kind has, a
-// withdrawal or deposit of 0, a transfer to its own account, and a payment of a document of the
-// other side.
+// The longest name or code a record keeps (a contact's, a product's).
+inline constexpr int kLongestName = 255;
+
+// A text above `longest` characters: its reason ("Name is too long (at most 255 characters)").
+std::optional<QString> lengthRefusal(const QString& what, const QJsonValue& value, int longest);
+
+// A create (`existing` empty) or an edit of a document of kind `type`, as the rules read it.
+struct Write {
+    const DemoStore& store;
+    qint64 type;
+    const QJsonObject& body;
+    const std::optional<QJsonObject>& existing;
+};
+
+// The rules of a body, each of its own part of it; none reads more of the store than it names.
+// The contact: one for every document but the bank's and a journal entry, and a customer for a
+// sale (a vendor for a purchase).
+QStringList contactRefusals(const Write& write);
+// The lines: a product line's product, a quantity above 0, a rate of at least 0 and a discount of
+// 0..100 %; an account line's account (or the expense a withdrawal pays, which must wait for its
+// payment and not for its approval), a debit or a credit of at least 0 and not both, and not the
+// account the bank document moves its money from or into; a known tax. The lines a kind needs.
+QStringList lineRefusals(const Write& write);
+// A payment's records: at least one, each of an invoice or order of the payment's side that
+// counts in the books (not one waiting for its approval), of an amount above 0, and the payment
+// not dated before it.
+QStringList recordRefusals(const Write& write);
+// The figures: every amount a number within kLargestAmount (an amount sent as text is none), and
+// every id a number (the client sends some as their decimal text); shipping, discount, deposit
+// and withholding of at least 0, a percentage at most 100, a withdrawal or deposit above 0, a
+// transfer's amount above 0.
+QStringList figureRefusals(const Write& write);
+// The accounts the money goes to or comes from: a payment's, a bank document's, a paid expense's,
+// a deposit's; a transfer between two; each id named (accounts, warehouse, term, tags,
+// attachments) of a record that exists.
+QStringList accountRefusals(const Write& write);
+// The dates: each a date, a due date not before the document's.
+QStringList dateRefusals(const Write& write);
+// The number: within kLongestText, and no other document of the kind has it, whatever its case
+// or the blanks around it.
+QStringList numberRefusals(const Write& write);
+// The texts (memo, message, addresses, reference, e-mail, a line's description): each within
+// kLongestText.
+QStringList textRefusals(const Write& write);
+
+// Every rule of a body (the contact, the figures, the lines, the records, the accounts, the dates,
+// the number, the texts, in that order): what the service refuses in the body of a create or an
+// edit before it builds the document.
 QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
                          const std::optional<QJsonObject>& existing);
 
-// What the service refuses of a document as it would be stored (its totals worked out, its
-// "_order_id" and "records" set): a total beyond kLargestAmount, a deposit above the total, a
-// payment above what is left to pay of each document it pays (what other payments left of it),
-// an invoice edited below what payments paid on it, and an invoice made from an order with more
-// of a product than is left of it to invoice (when it is made: an edit may change its lines).
+// A document as it would be stored (its totals worked out, its "_order_id" and "records" set),
+// with the company's other documents (read only by the rules that need them).
+class Stored {
+public:
+    Stored(const DemoStore& store, const QJsonObject& document, const std::optional<QJsonObject>& existing);
+    const DemoStore& store;
+    const QJsonObject& document;
+    const std::optional<QJsonObject>& existing;
+    // The stored documents, this one as it is stored now (an edit's former self) among them.
+    const QList<QJsonObject>& documents() const;
+
+private:
+    mutable std::optional<QList<QJsonObject>> documents_;
+};
+
+// A total, subtotal, discount, deposit or withholding the books cannot keep: a total beyond
+// kLargestAmount, a discount above the subtotal, a deposit or withholding above the total (a
+// payment's withholding above its amount).
+QStringList totalRefusals(const Stored& stored);
+// A payment above what is left to pay of each document it pays (what the other payments, and
+// for an invoice made from an order the order's advance, left of it).
+QStringList paymentRefusals(const Stored& stored);
+// An edit of an invoice or order that payments paid: not below what they paid, not to another
+// contact, and not dated after any of them.
+QStringList paidEditRefusals(const Stored& stored);
+// An invoice made from an order with more of a product than is left of it to invoice (when it is
+// made: an edit may change its lines).
+QStringList orderQuantityRefusals(const Stored& stored);
+
+// Every rule of the document as it would be stored, in that order (the figures first: the others
+// read them).
 QStringList documentRefusals(const DemoStore& store, const QJsonObject& document,
                              const std::optional<QJsonObject>& existing);
 

@@ -98,21 +98,6 @@ void addLineTax(const QJsonObject& tax, double base, QList<TaxAmount>& taxes, QH
         apply(tax);
 }
 
-// What the payments among `documents` paid on each document, by its id; a draft pays nothing.
-QHash<qint64, double> paidByPayments(const QList<QJsonObject>& documents)
-{
-    QHash<qint64, double> paid;
-    for (const QJsonObject& document : documents) {
-        if (!isPayment(typeOf(document)) || isDraft(document))
-            continue;
-        for (const QJsonValue& value : document.value("records").toArray()) {
-            const QJsonObject record = value.toObject();
-            paid[record.value("transaction_id").toInteger()] += record.value("amount").toDouble();
-        }
-    }
-    return paid;
-}
-
 // What the invoices among `documents` invoiced of each order, by the order's id ("_order_id").
 QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents)
 {
@@ -171,6 +156,76 @@ double lineAmount(const QJsonObject& line)
 bool isDraft(const QJsonObject& document)
 {
     return document.value("_needs_approval").toBool() && !document.value("_approved").toBool();
+}
+
+QList<std::pair<qint64, double>> paysOf(const QJsonObject& document)
+{
+    QList<std::pair<qint64, double>> paid;
+    const qint64 type = typeOf(document);
+    if (isPayment(type)) {
+        for (const QJsonValue& record : document.value("records").toArray())
+            paid.append({record["transaction_id"].toInteger(), record["amount"].toDouble()});
+    } else if (type == kBankWithdrawal) {
+        for (const QJsonValue& line : document.value("transaction_account_lines_attributes").toArray()) {
+            if (const qint64 expense = line["expense"]["id"].toInteger(); expense > 0)
+                paid.append({expense, lineAmount(line.toObject())});
+        }
+    }
+    return paid;
+}
+
+namespace {
+
+// A document's balance due before payments, whether it is paid later or at once.
+double balanceDueOf(const QJsonObject& document)
+{
+    if (document.contains("_due"))
+        return document.value("_due").toDouble();
+    return document.value("original_amount").toDouble() - document.value("witholding_amount").toDouble() -
+           document.value("deposit").toDouble();
+}
+
+}  // namespace
+
+double dueOf(const QJsonObject& document)
+{
+    if (typeOf(document) == kExpense && !document.value("is_payable").toBool())
+        return 0;
+    return balanceDueOf(document);
+}
+
+Paid paidOn(const QList<QJsonObject>& documents)
+{
+    Paid paid;
+    QHash<qint64, double> advance;  // an order's deposit and payments, not yet taken by its invoices
+    for (const QJsonObject& document : documents) {
+        if (isDraft(document))
+            continue;
+        for (const auto& [id, amount] : paysOf(document))
+            paid.byPayments[id] += amount;
+        if (isOrder(typeOf(document)))
+            advance[idOf(document)] += document.value("deposit").toDouble();
+    }
+    QList<const QJsonObject*> invoices;
+    for (const QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        if (isOrder(type) && !isDraft(document))
+            advance[idOf(document)] += paid.byPayments.value(idOf(document));
+        if ((type == kSalesInvoice || type == kPurchaseInvoice) && !isDraft(document) &&
+            document.value("_order_id").toInteger() > 0)
+            invoices.append(&document);
+    }
+    std::sort(invoices.begin(), invoices.end(),
+              [](const QJsonObject* a, const QJsonObject* b) { return idOf(*a) < idOf(*b); });
+    for (const QJsonObject* invoice : invoices) {
+        double& left = advance[invoice->value("_order_id").toInteger()];
+        const double taken = std::min(left, std::max(0.0, dueOf(*invoice)));
+        if (taken > 0) {
+            paid.byOrders[idOf(*invoice)] = taken;
+            left = cents(left - taken);
+        }
+    }
+    return paid;
 }
 
 bool isPayment(qint64 type)
@@ -301,7 +356,10 @@ Totals totalsOf(const QJsonObject& document)
     totals.shipping = cents(shipping);
     totals.deposit = cents(document.value("deposit").toDouble());
     totals.withholding = cents(withheld);
-    totals.total = cents((lines.isEmpty() ? amount : afterOwn) + tax + shipping - discount);
+    const double exactTotal = (lines.isEmpty() ? amount : afterOwn) + tax + shipping - discount;
+    totals.total = cents(exactTotal);
+    const bool withholds = document.contains("witholding_account");
+    totals.balanceDue = cents(exactTotal - (withholds ? withheld : 0) - totals.deposit);
     return totals;
 }
 
@@ -379,11 +437,12 @@ void writeTotals(QJsonObject& document, const Totals& totals)
     money("total", totals.total);
     if (document.contains("witholding_account"))
         money("witholding_amount", totals.withholding);
+    document.insert("_due", totals.balanceDue);
 }
 
 bool settle(QList<QJsonObject>& documents)
 {
-    const QHash<qint64, double> paidOn = paidByPayments(documents);
+    const Paid paid = paidOn(documents);
     const QHash<qint64, double> invoiced = invoicedOfOrders(documents);
     const QHash<qint64, QHash<qint64, double>> quantities = invoicedQuantities(documents);
     bool changed = false;
@@ -393,38 +452,39 @@ bool settle(QList<QJsonObject>& documents)
                                    type == kBankWithdrawal;
         const QJsonObject before = document;
         const double total = document.value("original_amount").toDouble();
-        const double due = total - document.value("witholding_amount").toDouble() - document.value("deposit").toDouble();
-        const double paidByOthers = paidOn.value(idOf(document));
-        double paid = isPayable(type) ? paidByOthers : 0;
+        const bool paidAtOnce = type == kExpense && !document.value("is_payable").toBool();
+        const double due = moneyDocument ? total : balanceDueOf(document);
+        const double paidByOthers = paid.byPayments.value(idOf(document));
+        double paidOnIt = isPayable(type) ? paid.on(idOf(document)) : 0;
         // An expense that is not paid later is paid in full from its account when it is recorded.
-        if (type == kExpense && !document.value("is_payable").toBool() && !isDraft(document))
-            paid = due;
+        if (paidAtOnce && !isDraft(document))
+            paidOnIt = due;
         // Nothing pays a money document: its "remaining" is its own amount, which its detail shows
         // at the top and its form reads back.
-        const double remaining = std::max(0.0, cents(due - paid));
+        const double remaining = std::max(0.0, cents(due - paidOnIt));
         qint64 status = document.value("_due_status").toInteger(kOpen);
         if (moneyDocument)
             status = kClosed;
-        else if (isDraft(document) && paid <= 0)
-            status = kDraft;  // a document that a payment has reached is a draft no more
+        else if (isDraft(document))
+            status = kDraft;
         else if (isOrder(type) && total > 0 && invoiced.value(idOf(document)) >= total - 0.005)
             status = kClosed;
-        else if (paid > 0 && remaining <= 0)
-            status = kPaid;
-        else if (paid > 0)
+        else if ((paidOnIt > 0 || (!isOrder(type) && isPayable(type))) && remaining <= 0)
+            status = kPaid;  // an invoice of nothing to pay (a discount of all of it) is paid too
+        else if (paidOnIt > 0)
             status = kPartial;
         if (isOrder(type))
             document.insert("transaction_lines_attributes",
                             withRemainingQuantities(document.value("transaction_lines_attributes").toArray(),
                                                     quantities.value(idOf(document))));
-        document.insert("_paid", paid);
+        document.insert("_paid", paidOnIt);
         document.insert("remaining", remaining);
         document.insert("remaining_currency_format", rupiah(remaining));
         if (!moneyDocument) {
-            document.insert("payment_received_amount", paid);
-            document.insert("payment_received_amount_currency_format", rupiah(paid));
-            document.insert("amount_receive", paid);
-            document.insert("amount_receive_currency_format", rupiah(paid));
+            document.insert("payment_received_amount", paidOnIt);
+            document.insert("payment_received_amount_currency_format", rupiah(paidOnIt));
+            document.insert("amount_receive", paidOnIt);
+            document.insert("amount_receive_currency_format", rupiah(paidOnIt));
             document.insert("has_payments", paidByOthers > 0);
         }
         if (document.value("transaction_status").toObject().value("id").toInteger() != status ||

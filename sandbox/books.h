@@ -27,8 +27,14 @@ inline constexpr qint64 kBankWithdrawal = 7;
 inline constexpr qint64 kPurchaseInvoice = 9;
 inline constexpr qint64 kPurchasePayment = 10;
 inline constexpr qint64 kSalesOrderPayment = 11;
+inline constexpr qint64 kSalesReturn = 12;
 inline constexpr qint64 kPurchaseOrder = 16;
 inline constexpr qint64 kPurchaseOrderPayment = 17;
+inline constexpr qint64 kPurchaseReturn = 18;
+inline constexpr qint64 kPurchaseQuote = 19;
+inline constexpr qint64 kSalesQuote = 20;
+inline constexpr qint64 kSalesDelivery = 21;
+inline constexpr qint64 kPurchaseDelivery = 22;
 
 // Statuses by their code.
 inline constexpr qint64 kOpen = 1;
@@ -39,6 +45,9 @@ inline constexpr qint64 kOverdue = 5;
 inline constexpr qint64 kDraft = 10;
 
 bool isPayment(qint64 type);
+// What a document pays of others, (document id, amount) in its order: a payment its records, a
+// withdrawal that pays bills each line of an expense it pays. Nothing for any other document.
+QList<std::pair<qint64, double>> paysOf(const QJsonObject& document);
 // A line's own amount: a product line's "amount" (after its own discount), an account line's debit,
 // else its credit.
 double lineAmount(const QJsonObject& line);
@@ -86,6 +95,9 @@ struct Totals {
     double withholding = 0;
     double deposit = 0;
     double total = 0;  // subtotal - discount + tax + shipping
+    // total - withholding - deposit, the total and the withholding taken exactly and the
+    // difference rounded once, as the form shows it (it can be a cent off the rounded parts').
+    double balanceDue = 0;
 };
 // `document`: the stored form's "transaction_lines_attributes" (each line with "quantity", "rate",
 // "discount" and its "line_tax" object; a line with only an "amount" is that amount) and
@@ -111,8 +123,24 @@ QJsonObject documentOfBody(qint64 type, const QJsonObject& body, const TaxOf& ta
 
 // Writes the totals into the document's answer fields (subtotal (the lines before their own
 // discounts), discount_per_lines, discount_price, tax_details, original_amount, total,
-// witholding_amount, deposit, and their currency texts).
+// witholding_amount, deposit, and their currency texts) and its balance due before payments
+// (the internal "_due").
 void writeTotals(QJsonObject& document, const Totals& totals);
+
+// What a document is due in all: its balance due before payments (what writeTotals kept); nothing
+// for an expense paid at once, which its account paid when it was recorded.
+double dueOf(const QJsonObject& document);
+
+// What is paid on each document among `documents`, by its id: what the payments and the
+// withdrawals that pay bills paid on it (a draft pays nothing), and for an invoice made from an
+// order ("_order_id") what was paid for the order in advance (its deposit and its payments),
+// which its invoices take oldest first, each up to its balance due.
+struct Paid {
+    QHash<qint64, double> byPayments;
+    QHash<qint64, double> byOrders;
+    double on(qint64 id) const { return byPayments.value(id) + byOrders.value(id); }
+};
+Paid paidOn(const QList<QJsonObject>& documents);
 
 // Every document's balance due and status from what payments paid on it: an invoice or order is
 // Open (or its "_due_status": Overdue, a quote's Closed) while nothing is paid, Partial, then Paid; an

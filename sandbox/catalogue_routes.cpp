@@ -253,10 +253,16 @@ QStringList applyProductBody(DemoStore& store, QJsonObject& product, const QJson
         const QString name = body.value("name").toString().trimmed();
         if (!book_rules::isVisibleName(name))
             problems << "Name can't be blank";
+        if (const auto tooLong = book_rules::lengthRefusal("Name", name, book_rules::kLongestName))
+            problems << *tooLong;
         product.insert("name", name);
     }
+    if (const auto tooLong = book_rules::lengthRefusal("Description", body.value("description"), book_rules::kLongestText))
+        problems << *tooLong;
     if (body.contains("product_code")) {
         const QString code = body.value("product_code").toString().trimmed();
+        if (const auto tooLong = book_rules::lengthRefusal("Product code", code, book_rules::kLongestName))
+            problems << *tooLong;
         for (const QJsonValue& other : store.all("products")) {
             if (!code.isEmpty() && other["code"].toString().compare(code, Qt::CaseInsensitive) == 0 &&
                 other["id"].toInteger() != product.value("id").toInteger())
@@ -388,6 +394,10 @@ void createTagging(DemoStore& store, const QString& collection, const QString& k
     const QString name = tag->value("name").toString().trimmed();
     if (!book_rules::isVisibleName(name)) {
         invalid(res, {"Name can't be blank"});
+        return;
+    }
+    if (const auto tooLong = book_rules::lengthRefusal("Name", name, book_rules::kLongestName)) {
+        invalid(res, {*tooLong});
         return;
     }
     for (const QJsonValue& other : store.all(collection)) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 
 // Customers and vendors of the demo company ("persons"): lists, detail, transactions, create,
 // edit and delete, the defaults of a new contact, the company's default accounts and the person
@@ -101,11 +102,19 @@ QStringList applyPersonBody(const DemoStore& store, QJsonObject& person, const Q
         const QString name = body.value("display_name").toString().trimmed();
         if (!book_rules::isVisibleName(name))
             problems << "Display name can't be blank";
+        if (const auto tooLong = book_rules::lengthRefusal("Display name", name, book_rules::kLongestName))
+            problems << *tooLong;
         person.insert("display_name", name);
     }
-    for (const char* key : {"billing_address", "address", "email", "phone", "dodive"}) {
-        if (body.contains(key))
-            person.insert(key, body.value(key).isString() ? body.value(key) : QJsonValue(QJsonValue::Null));
+    for (const auto& [key, what, longest] :
+         {std::tuple{"billing_address", "Billing address", book_rules::kLongestText},
+          {"address", "Address", book_rules::kLongestText}, {"email", "Email", book_rules::kLongestName},
+          {"phone", "Phone", book_rules::kLongestName}, {"dodive", "Other details", book_rules::kLongestText}}) {
+        if (!body.contains(key))
+            continue;
+        if (const auto tooLong = book_rules::lengthRefusal(what, body.value(key), longest))
+            problems << *tooLong;
+        person.insert(key, body.value(key).isString() ? body.value(key) : QJsonValue(QJsonValue::Null));
     }
     const QString email = person.value("email").toString();
     if (!email.isEmpty() && !email.contains('@'))

@@ -135,16 +135,31 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
         return chart.products.value(line.value("product").toObject().value("id").toInteger());
     };
     const auto lineAccount = [](const QJsonObject& line) { return idIn(line, "account"); };
-    // A document's withholding and deposit, each out of `counter` into its account.
-    const auto withholdingAndDeposit = [&](qint64 counter, int side, const char* depositAccountKey) {
-        if (document.contains("witholding_account")) {
-            poster.post(idIn(document, "witholding_account"), side * toCents(totals.withholding), Part::Withholding);
-            poster.post(counter, -side * toCents(totals.withholding), Part::Withholding);
-            poster.close();
-        }
+    // What the total is more than the balance due besides the deposit.
+    const qint64 withheld = document.contains("witholding_account")
+                                ? toCents(totals.total) - toCents(totals.deposit) - toCents(totals.balanceDue)
+                                : 0;
+    // A document's withholding, out of `counter` into its account (the other way round for -1).
+    const auto withholding = [&](qint64 counter, int side) {
+        if (withheld == 0)
+            return;
+        poster.post(idIn(document, "witholding_account"), side * withheld, Part::Withholding);
+        poster.post(counter, -side * withheld, Part::Withholding);
+        poster.close();
+    };
+    const auto deposit = [&](qint64 counter, int side, const char* depositAccountKey) {
         poster.post(idIn(document, depositAccountKey), side * toCents(totals.deposit), Part::Deposit);
         poster.post(counter, -side * toCents(totals.deposit), Part::Deposit);
         poster.close();
+    };
+    // What a product sold costs: its quantity at its buy price from its inventory, a bundle's
+    // components for a bundle.
+    const auto cost = [&](const Chart::Product& product, double quantity) {
+        if (product.inventoryAccount <= 0 || product.buyAccount <= 0)
+            return;
+        const qint64 cents = toCents(quantity * product.buyPrice);
+        poster.post(product.buyAccount, cents, Part::Cost);
+        poster.post(product.inventoryAccount, -cents, Part::Cost);
     };
 
     switch (type) {
@@ -154,16 +169,22 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
                           [&](const QJsonObject& line) { return productOf(line).sellAccount; }, chart.sales);
         for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray()) {
             const Chart::Product product = productOf(value.toObject());
-            if (product.inventoryAccount <= 0 || product.buyAccount <= 0)
-                continue;
-            const qint64 cost = toCents(value.toObject().value("quantity").toDouble() * product.buyPrice);
-            poster.post(product.buyAccount, cost, Part::Cost);
-            poster.post(product.inventoryAccount, -cost, Part::Cost);
+            const double quantity = value.toObject().value("quantity").toDouble();
+            for (const auto& [component, each] : product.components)
+                cost(chart.products.value(component), quantity * each);
+            cost(product, quantity);
         }
         poster.close();
-        withholdingAndDeposit(chart.receivable, 1, "deposit_to");
+        withholding(chart.receivable, 1);
+        deposit(chart.receivable, 1, "deposit_to");
         break;
     }
+    case kSalesOrder:
+        deposit(chart.receivable, 1, "deposit_to");
+        break;
+    case kPurchaseOrder:
+        deposit(chart.payable, -1, "refund_from");
+        break;
     case kPurchaseInvoice:
         postDocumentLines(poster, document, totals, "transaction_lines_attributes", 1, chart.payable, chart.inputTax,
                           chart.purchaseShipping,
@@ -172,18 +193,15 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
                               return product.inventoryAccount > 0 ? product.inventoryAccount : product.buyAccount;
                           },
                           chart.costOfGoods);
-        withholdingAndDeposit(chart.payable, -1, "refund_from");
+        withholding(chart.payable, -1);
+        deposit(chart.payable, -1, "refund_from");
         break;
     case kExpense: {
         const bool later = document.value("is_payable").toBool() || idIn(document, "pay_from") <= 0;
         const qint64 from = later ? chart.payable : idIn(document, "pay_from");
         postDocumentLines(poster, document, totals, "transaction_account_lines_attributes", 1, from, chart.inputTax,
                           chart.purchaseShipping, lineAccount, chart.costOfGoods);
-        if (document.contains("witholding_account")) {
-            poster.post(from, toCents(totals.withholding), Part::Withholding);
-            poster.post(idIn(document, "witholding_account"), -toCents(totals.withholding), Part::Withholding);
-            poster.close();
-        }
+        withholding(from, -1);
         break;
     }
     case kReceivePayment:
@@ -209,11 +227,17 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
         postDocumentLines(poster, document, totals, "transaction_account_lines_attributes", -1,
                           idIn(document, "deposit_to"), chart.outputTax, chart.salesShipping, lineAccount, chart.sales);
         break;
-    case kBankWithdrawal:
+    case kBankWithdrawal: {
+        // A line that pays an expense takes it off payables.
+        const auto paidAccount = [&chart](const QJsonObject& line) {
+            return idIn(line, "expense") > 0 ? chart.payable : idIn(line, "account");
+        };
         postDocumentLines(poster, document, totals, "transaction_account_lines_attributes", 1,
-                          idIn(document, "refund_from"), chart.inputTax, chart.purchaseShipping, lineAccount,
+                          idIn(document, "refund_from"), chart.inputTax, chart.purchaseShipping, paidAccount,
                           chart.costOfGoods);
+        withholding(idIn(document, "refund_from"), -1);
         break;
+    }
     case kBankTransfer: {
         const qint64 amount = toCents(totals.total);
         poster.post(idIn(document, "deposit_to"), amount);

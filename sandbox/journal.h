@@ -38,7 +38,9 @@ struct Chart {
         qint64 sellAccount = 0;
         qint64 buyAccount = 0;
         qint64 inventoryAccount = 0;  // a product whose stock is kept, 0 otherwise
-        double buyPrice = 0;
+        double buyPrice = 0;          // what a unit of it costs: the average of what it was bought at
+        // A bundle's components: (product, quantity in one bundle); a bundle sold sells them.
+        QList<std::pair<qint64, double>> components;
     };
     qint64 receivable = 0;
     qint64 payable = 0;
@@ -75,20 +77,26 @@ struct Posting {
 // What a document posts, as its kind posts it:
 // - sales invoice: receivables its total; each line's income (its share of the total before tax
 //   and shipping) to its product's sales account, the taxes to output tax, shipping to sales
-//   shipping; each product whose stock is kept costs its quantity at its buy price (cost of goods
-//   from inventory); the withholding to its account and the deposit to its account, each out of
-//   receivables;
+//   shipping; each product whose stock is kept (a bundle's components for a bundle) costs its
+//   quantity at its buy price (cost of goods from inventory); the withholding to its account and
+//   the deposit to its account, each out of receivables;
 // - purchase invoice: the lines to inventory (a product whose stock is kept) or their cost
 //   account, the taxes to input tax, shipping to purchase shipping, all from payables; the
 //   withholding and the deposit out of payables;
+// - sales order: its deposit into its account out of receivables (a purchase order's out of its
+//   account into payables), which the invoices made from the order count as paid;
 // - expense: its lines to their accounts with taxes and shipping, from its pay-from account (or
 //   payables when it is paid later), its withholding to its account;
+// The withholding posted is what the total is more than the balance due (books.h), so that
+// receivables and payables hold each document's balance due to the cent.
 // - received payment (of an invoice or an order): the amount less its withholding into its
 //   account, the withholding to its account, out of receivables; a sent payment the other way
 //   round with payables;
 // - bank deposit: its account from each line's account (and output tax); withdrawal the other
-//   way round (with input tax); transfer from one account to the other; journal entry: its lines.
-// Orders, quotes, deliveries and returns post nothing; neither does a draft.
+//   way round (with input tax), a line that pays an expense to payables, its withholding out of
+//   its account as an expense's; transfer from one account to the other; journal entry: its lines.
+// Quotes, deliveries and returns post nothing, an order nothing but its deposit; neither does a
+// draft.
 QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart);
 
 // The income (or cost) of each product line of an invoice, or of each account line of another

@@ -22,6 +22,8 @@ const QString kMonths = QStringLiteral("journal_months");
 const QString kAccounts = QStringLiteral("journal_accounts");
 const QString kLinks = QStringLiteral("journal_links");
 const QString kPersons = QStringLiteral("journal_persons");
+// What each product kept in stock was bought for: {"id": a product, "quantity": bought, "cents": paid}.
+const QString kCosts = QStringLiteral("journal_costs");
 
 // Saves change the indexes of a document in several steps: one at a time.
 std::mutex& saving()
@@ -41,12 +43,12 @@ QDate dayOf(const QJsonObject& document)
     return document.contains("_day") ? QDate::fromJulianDay(document.value("_day").toInteger()) : QDate();
 }
 
-// What a document points at: the documents its payments pay and the order it was made from.
+// What a document points at: the documents it pays and the order it was made from.
 QSet<qint64> targetsOf(const QJsonObject& document)
 {
     QSet<qint64> targets;
-    for (const QJsonValue& record : document.value("records").toArray())
-        targets.insert(record.toObject().value("transaction_id").toInteger());
+    for (const auto& [paid, amount] : books::paysOf(document))
+        targets.insert(paid);
     if (const qint64 order = document.value("_order_id").toInteger(); order > 0)
         targets.insert(order);
     targets.remove(0);
@@ -80,6 +82,21 @@ void index(DemoStore& store, const QJsonObject& document, int sign)
         keep(kPersons, person);
         store.addToSums(kPersons, person, amounts, sign);
     }
+    // What each product kept in stock was bought for: the quantities and what they cost (their
+    // share of the purchase before tax and shipping), of which its average cost is worked out.
+    if (document.value("_type").toInteger() == books::kPurchaseInvoice && !amounts.empty()) {
+        const QJsonArray lines = document.value("transaction_lines_attributes").toArray();
+        const QList<qint64> shares = books::lineShares(document, "transaction_lines_attributes");
+        for (qsizetype i = 0; i < lines.size() && i < shares.size(); ++i) {
+            const qint64 product = lines.at(i)["product"]["id"].toInteger();
+            if (product <= 0)
+                continue;
+            QJsonObject cost = store.find(kCosts, product).value_or(QJsonObject{{"id", product}});
+            cost.insert("quantity", cost.value("quantity").toDouble() + sign * lines.at(i)["quantity"].toDouble());
+            cost.insert("cents", cost.value("cents").toInteger() + sign * shares.at(i));
+            store.insert(kCosts, cost);
+        }
+    }
 }
 
 // The document with its day and postings.
@@ -94,9 +111,24 @@ QJsonObject posted(QJsonObject document, const books::Chart& chart)
     return document;
 }
 
-// Settles the stored documents of `ids` from the payments and invoices that point at them.
-void settle(DemoStore& store, const QSet<qint64>& ids)
+// Settles the stored documents of `touched` from the payments and invoices that point at them. An
+// order's advance is taken by its invoices, so an order and the invoices made from it settle together.
+void settle(DemoStore& store, const QSet<qint64>& touched)
 {
+    QSet<qint64> ids = touched;
+    for (const qint64 id : touched) {
+        const auto document = store.find(kDocuments, id);
+        if (!document)
+            continue;
+        const qint64 order = books::isOrder(document->value("_type").toInteger()) ? id : document->value("_order_id").toInteger();
+        if (order <= 0)
+            continue;
+        ids.insert(order);
+        for (const qint64 by : store.setOf(kLinks, order)) {
+            if (const auto other = store.find(kDocuments, by); other && other->value("_order_id").toInteger() == order)
+                ids.insert(by);
+        }
+    }
     QList<QJsonObject> documents;
     QSet<qint64> listed;
     const auto list = [&](qint64 id) {
@@ -182,7 +214,17 @@ books::Chart chartOf(const DemoStore& store)
         entry.sellAccount = product["sell_account_id"].toInteger();
         entry.buyAccount = product["buy_account_id"].toInteger();
         entry.inventoryAccount = product["track_inventory"].toBool() ? product["inventory_asset_account_id"].toInteger() : 0;
+        // The stock the company started with at its buy price, and what it bought since.
+        double opening = 0;
+        for (const QJsonValue& quantity : product["stock"].toObject())
+            opening += std::max(0.0, quantity.toDouble());
+        const QJsonObject bought = store.find(kCosts, product["id"].toInteger()).value_or(QJsonObject());
+        const double quantity = opening + bought["quantity"].toDouble();
         entry.buyPrice = product["buy_price"].toDouble();
+        if (bought["quantity"].toDouble() > 0 && quantity > 0)
+            entry.buyPrice = (opening * entry.buyPrice + double(bought["cents"].toInteger()) / 100) / quantity;
+        for (const QJsonValue& item : product["bundle_items"].toArray())
+            entry.components.append({item["product_id"].toInteger(), item["quantity"].toDouble()});
         chart.products.insert(product["id"].toInteger(), entry);
     }
     return chart;
@@ -221,12 +263,20 @@ void rebuild(DemoStore& store)
     std::lock_guard lock(saving());
     for (const QString& family : {kMonths, kAccounts, kLinks, kPersons})
         store.clearFamily(family);
-    const books::Chart chart = chartOf(store);
+    for (const QJsonValue& cost : store.all(kCosts))
+        store.remove(kCosts, cost["id"].toInteger());
+    // The purchases first: what was bought is what a sale costs.
+    const QJsonArray stored = store.all(kDocuments);
     QList<QJsonObject> documents;
-    for (const QJsonValue& value : store.all(kDocuments)) {
-        documents.append(posted(value.toObject(), chart));
-        store.insert(kDocuments, documents.last());
-        index(store, documents.last(), 1);
+    for (const bool purchases : {true, false}) {
+        const books::Chart chart = chartOf(store);
+        for (const QJsonValue& value : stored) {
+            if ((value["_type"].toInteger() == books::kPurchaseInvoice) != purchases)
+                continue;
+            documents.append(posted(value.toObject(), chart));
+            store.insert(kDocuments, documents.last());
+            index(store, documents.last(), 1);
+        }
     }
     books::settle(documents);
     for (const QJsonObject& document : documents)

@@ -115,13 +115,6 @@ const Kind* kindOfCode(qint64 code)
     return nullptr;
 }
 
-
-bool hasProductLines(qint64 type)
-{
-    return type == 1 || type == 3 || type == 9 || type == 12 || type == 16 || type == 18 || type == 19 || type == 20 ||
-           type == 21 || type == 22;
-}
-
 QJsonObject statusJson(qint64 status)
 {
     struct Row {
@@ -305,7 +298,7 @@ QJsonObject accountLine(const DemoStore& store, const QJsonObject& source, qint6
     if (type == books::kBankDeposit && debit <= 0)
         std::swap(debit, credit);
     const qint64 taxID = source["line_tax_id"].toInteger();
-    return QJsonObject{
+    QJsonObject line{
         {"id", lineID},
         {"account", catalogue::accountOrNull(store, source["account_id"].toInteger())},
         {"description", source["description"].toString()},
@@ -315,6 +308,10 @@ QJsonObject accountLine(const DemoStore& store, const QJsonObject& source, qint6
         {"credit_currency_format", rupiah(credit)},
         {"line_tax", taxID > 0 ? catalogue::taxJson(store, taxID) : QJsonObject()},
     };
+    // A withdrawal's line that pays an expense names it.
+    if (const auto expense = store.find("documents", source["expense_id"].toInteger()))
+        line.insert("expense", QJsonObject{{"id", (*expense)["id"]}, {"transaction_no", (*expense)["transaction_no"]}});
+    return line;
 }
 
 QJsonArray tagsJson(const DemoStore& store, const QJsonArray& ids, QString* names)
@@ -409,48 +406,31 @@ void insertWithholding(DemoStore& store, QJsonObject& document, const QJsonObjec
     document.insert("witholding_amount_currency_format", rupiah(amount));
 }
 
-// The stored document of a create or edit body; `problems` names what the service refuses.
+// The stored document of a create or edit body that the rules took (book_rules.h): what the body
+// says, over what only the service keeps of an edited document (its id, approval, links and
+// history).
 QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject& body,
-                          const std::optional<QJsonObject>& existing, QStringList& problems)
+                          const std::optional<QJsonObject>& existing)
 {
     const qint64 type = kind.code;
     QJsonObject document = existing ? *existing : QJsonObject();
     qint64 lineID = store.takeNumber("document_lines", 900000, 100);
 
-    const qint64 personID = body["person_id"].toInteger();
+    const qint64 personID = idOf(body["person_id"]);
     const QJsonObject person = personJson(store, personID);
-    const bool needsPerson = type != 5 && type != 6 && type != 7 && type != 8;
-    if (needsPerson && person.isEmpty())
-        problems << "Person can't be blank";
 
     QJsonArray productLines;
     QJsonArray accountLines;
-    for (const QJsonValue& value : body["transaction_lines_attributes"].toArray()) {
-        const QJsonObject line = value.toObject();
-        if (!store.find("products", line["product_id"].toInteger()))
-            problems << "Product can't be blank";
-        else if (line["quantity"].toDouble() <= 0)
-            problems << "Quantity must be greater than 0";
-        else if (line["rate"].toDouble() < 0)
-            problems << "Rate must be greater than or equal to 0";
-        productLines.append(productLine(store, line, ++lineID, body["use_tax_inclusive"].toBool()));
-    }
-    for (const QJsonValue& value : body["transaction_account_lines_attributes"].toArray()) {
-        const QJsonObject line = value.toObject();
-        if (line["debit"].toDouble() < 0 || line["credit"].toDouble() < 0)
-            problems << "Amount must be greater than or equal to 0";
-        accountLines.append(accountLine(store, line, ++lineID, type));
-    }
+    for (const QJsonValue& value : body["transaction_lines_attributes"].toArray())
+        productLines.append(productLine(store, value.toObject(), ++lineID, body["use_tax_inclusive"].toBool()));
+    for (const QJsonValue& value : body["transaction_account_lines_attributes"].toArray())
+        accountLines.append(accountLine(store, value.toObject(), ++lineID, type));
     QJsonArray records;
     if (books::isPayment(type)) {
         for (const QJsonValue& value : body["records_attributes"].toArray()) {
             const QJsonObject record = value.toObject();
             const auto paid = store.find("documents", record["transaction_id"].toInteger());
             const double amount = record["amount"].toDouble();
-            if (!paid || !books::isPayable((*paid)["_type"].toInteger()))
-                problems << "Transaction can't be blank";
-            else if (amount <= 0)
-                problems << "Amount must be greater than 0";
             records.append(QJsonObject{
                 {"id", ++lineID},
                 {"transaction_id", record["transaction_id"]},
@@ -465,29 +445,9 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
                 {"description", record["description"].toString()},
             });
         }
-        if (records.isEmpty())
-            problems << "Records can't be blank";
     }
-    if (hasProductLines(type) && productLines.isEmpty())
-        problems << "Transaction lines can't be blank";
-    if ((type == 4 || type == 5 || type == 7) && accountLines.isEmpty())
-        problems << "Transaction account lines can't be blank";
-    if (type == 5 && !store.find("accounts", body["deposit_to_id"].toInteger()))
-        problems << "Deposit to can't be blank";
-    if (type == 6) {
-        // A transfer moves its amount from one account to another.
-        if (body["transfer_amount"].toDouble() <= 0)
-            problems << "Transfer amount must be greater than 0";
-        if (!store.find("accounts", body["refund_from_id"].toInteger()))
-            problems << "Transfer from can't be blank";
-        if (!store.find("accounts", body["deposit_to_id"].toInteger()))
-            problems << "Deposit to can't be blank";
-    }
-    problems.removeDuplicates();
-    if (!problems.isEmpty())
-        return QJsonObject();
 
-    QString number = body["transaction_no"].toString();
+    QString number = body["transaction_no"].toString().trimmed();
     if (number.isEmpty())
         number = existing ? (*existing)["transaction_no"].toString()
                           : QString("%1/%2").arg(kind.prefix).arg(nextNumber(store, kind), 5, 10, QChar('0'));
@@ -559,9 +519,12 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     if (const auto order = store.find("documents", idOf(body["selected_po_id"]));
         order && books::isOrder((*order)["_type"].toInteger()) && (type == books::kSalesInvoice || type == books::kPurchaseInvoice))
         document.insert("_order_id", (*order)["id"]);
+    // What it pays (a payment's records, the expenses a withdrawal pays) and the invoice of a return.
     QJsonArray links = existing ? (*existing)["_links"].toArray() : QJsonArray();
-    for (const QJsonValue& record : records)
-        links.append(record.toObject()["transaction_id"]);
+    for (const auto& [paid, amount] : books::paysOf(document)) {
+        if (!links.contains(QJsonValue(paid)))
+            links.append(paid);
+    }
     document.insert("_links", links);
     books::writeTotals(document, books::totalsOf(document));
     // What this document alone makes of its balance due and status; the store's payments settle
@@ -607,10 +570,7 @@ void seedOne(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body, 
     if (store.find("documents", id))
         return;
     const Kind* kind = kindOfCode(type);
-    QStringList problems;
-    QJsonObject document = buildDocument(store, *kind, body, QJsonObject{{"id", id}}, problems);
-    if (!problems.isEmpty())
-        return;
+    QJsonObject document = buildDocument(store, *kind, body, QJsonObject{{"id", id}});
     document.insert("id", id);
     document = merged(document, extra);
     // A status the seed names is the one the document has while nothing is paid on it (an
@@ -729,7 +689,7 @@ void seedTransactions(DemoStore& store)
                    QJsonObject{{"person_id", 203}, {"transaction_no", "SO/00003"}, {"transaction_date", "01/02/2024"},
                                {"term_id", 4}, {"warehouse_id", 1}}));
     seedOne(store, 3103, 1, invoice(203, "INV/00013", "12/02/2024", "12/04/2024", {{3, 10, 12000, 1}, {10, 3, 16500}}, {4}),
-            QJsonObject{{"_order_id", 3201}, {"transaction_status", statusJson(5)}});
+            QJsonObject{{"_order_id", 3201}, {"transaction_status", statusJson(5)}, {"term", catalogue::termOrNull(store, 4)}});
     for (int i = 0; i < 12; ++i) {
         const qint64 person = 201 + i % 4;
         seedOne(store, 3110 + i, 1,
@@ -792,7 +752,7 @@ void seedTransactions(DemoStore& store)
             merged(linesBody({{10, 50, 13000}}), QJsonObject{{"person_id", 207}, {"transaction_no", "PI/00006"},
                                                              {"transaction_date", daysFromToday(-3)},
                                                              {"due_date", daysFromToday(12)}, {"term_id", 2}}),
-            QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+            QJsonObject{{"_needs_approval", true}, {"_approved", true}});
     // Seventeen more purchase invoices waiting for approval (PI/00007 to PI/00023), each of its own
     // day and quantity, under ids below the other seeded documents'.
     for (int i = 0; i < 17; ++i) {
@@ -800,7 +760,7 @@ void seedTransactions(DemoStore& store)
                 merged(linesBody({{10, 20.0 + i, 12500}}),
                        QJsonObject{{"person_id", 207}, {"transaction_no", QString("PI/%1").arg(7 + i, 5, 10, QChar('0'))},
                                    {"transaction_date", daysFromToday(-(i % 10))},
-                                   {"due_date", daysFromToday(30 - (i % 10))}, {"term_id", 2}}),
+                                   {"due_date", daysFromToday(30 - (i % 10))}, {"term_id", 3}}),
                 QJsonObject{{"_needs_approval", true}, {"_approved", false}});
     }
     seedOne(store, 3505, 10,
@@ -1207,13 +1167,13 @@ void registerTransactionRoutes(SandboxServer& server)
             if (const auto stored = documentWithToken(store, kind->code, token))
                 return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*stored)}}, 201);
         }
-        QStringList problems;
-        QJsonObject document = buildDocument(store, *kind, *body, existing, problems);
-        problems << book_rules::bodyRefusals(store, kind->code, *body, existing);
-        if (existing)
-            document = merged(*existing, document);
-        if (problems.isEmpty())
-            problems = book_rules::documentRefusals(store, document, existing);
+        QStringList problems = book_rules::bodyRefusals(store, kind->code, *body, existing);
+        if (!problems.isEmpty())
+            return invalid(res, problems);
+        // An edit keeps what the body says: a member it sends as null (a withholding taken off)
+        // is gone, not the stored one.
+        QJsonObject document = buildDocument(store, *kind, *body, existing);
+        problems = book_rules::documentRefusals(store, document, existing);
         if (!problems.isEmpty())
             return invalid(res, problems);
         if (!existing)

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,4 +95,25 @@ TEST(SandboxBooksE2E, ADocumentItCannotKeepIsRefusedWithItsReasonAndNothingIsSto
     EXPECT_EQ(invoiceAfter["remaining"], invoiceBefore["remaining"]);
     EXPECT_EQ(invoiceAfter["transaction_status"], invoiceBefore["transaction_status"]);
     EXPECT_EQ(cashBalance(client), cashBefore);
+}
+
+TEST(SandboxBooksE2E, EverySeededDocumentsTermsAgreeWithItsDueDate)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    int checked = 0;
+    for (const char* kind : {"sales_invoices", "purchase_invoices", "purchase_orders", "sales_orders"}) {
+        const QJsonArray documents = get(client, QString("v1/%1?page_size=100").arg(QLatin1String(kind)))[kind].toArray();
+        for (const QJsonValue& document : documents) {
+            const QDate date = QDate::fromString(document["transaction_date"].toString(), "dd/MM/yyyy");
+            const QDate due = QDate::fromString(document["due_date"].toString(), "dd/MM/yyyy");
+            if (!due.isValid() || !document["term"].isObject())
+                continue;
+            SCOPED_TRACE(document["transaction_no"].toString().toStdString());
+            EXPECT_EQ(date.daysTo(due), document["term"]["longetivity"].toInteger()) << document["term"]["name"].toString().toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }

@@ -7,11 +7,14 @@
 #include <httplib.h>
 
 #include <QDate>
+#include <QList>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using testsupport::SandboxProcess;
 
@@ -41,7 +44,8 @@ protected:
     QJsonObject send(const char* method, const QString& path, const QJsonObject& body = {})
     {
         const std::string json = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
-        const auto res = QLatin1String(method) == QLatin1String("DELETE") ? client.Delete(pathOf(path))
+        const auto res = QLatin1String(method) == QLatin1String("DELETE")  ? client.Delete(pathOf(path))
+                         : QLatin1String(method) == QLatin1String("PATCH") ? client.Patch(pathOf(path), json, "application/json")
                                                                            : client.Post(pathOf(path), json, "application/json");
         EXPECT_TRUE(res && (res->status == 200 || res->status == 201)) << path.toStdString() << " " << (res ? res->body : "");
         return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object() : QJsonObject();
@@ -112,6 +116,40 @@ protected:
     }
 
     QJsonObject invoice(qint64 id) { return get(QString("v1/sales_invoices/%1").arg(id))["sales_invoice"].toObject(); }
+
+    // A row of today's balance sheet, and of this year's profit and loss, by account number.
+    qint64 onTheSheet(const char* group, const char* number)
+    {
+        return rowOf(get("v1/balance_sheet?end_date=" + today())["balance_sheet"].toObject(), group, number);
+    }
+    qint64 costOfGoods()
+    {
+        return rowOf(get("v1/profit_and_loss?start_date=" + yearStart() + "&end_date=" + today())["profit_and_loss"].toObject(),
+                     "cost_of_good_sold", "5-50000");
+    }
+
+    // A write the service refuses: its first reason.
+    QString refused(const char* method, const QString& path, const QJsonObject& body)
+    {
+        const std::string json = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
+        const auto res = QLatin1String(method) == QLatin1String("PATCH") ? client.Patch(pathOf(path), json, "application/json")
+                                                                         : client.Post(pathOf(path), json, "application/json");
+        EXPECT_TRUE(res && res->status == 422) << path.toStdString() << " " << (res ? res->body : "");
+        return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["error_full_messages"][0].toString()
+                   : QString();
+    }
+
+    // A sale to Budi of `lines` ([product, quantity, rate]) dated today, with the fields given.
+    static QJsonObject sale(const QList<std::tuple<qint64, double, double>>& lines, QJsonObject fields = {})
+    {
+        QJsonArray array;
+        for (const auto& [product, quantity, rate] : lines)
+            array.append(QJsonObject{{"product_id", product}, {"quantity", quantity}, {"rate", rate}});
+        fields.insert("person_id", 201);
+        fields.insert("transaction_date", today());
+        fields.insert("transaction_lines_attributes", array);
+        return fields;
+    }
 };
 
 }  // namespace
@@ -215,4 +253,145 @@ TEST_F(SandboxJournalE2E, OneRuleForDraftsInTheDashboardAndTheOverviews)
     const QJsonObject overview = get("v1/overview/expenses")["overview"].toObject();
     EXPECT_EQ(cents(dashboard["expenses_info"]["total"].toString()),
               cents(overview["expense_this_month"]["total"].toString()));
+}
+
+TEST_F(SandboxJournalE2E, AnEditStoresWhatItsBodySaysAndAWithholdingTakenOffIsGone)
+{
+    const qint64 receivables = receivablesOnTheSheet();
+    // 100.000 with PPN and a 2 % withholding: 111.000 less 2.000.
+    QJsonObject body = sale({{8, 1, 100000}}, {{"witholding_account_id", "121"}, {"witholding_type", "percent"},
+                                               {"witholding_value", 2}});
+    body["transaction_lines_attributes"] = QJsonArray{QJsonObject{{"product_id", 8}, {"quantity", 1}, {"rate", 100000}, {"line_tax_id", 1}}};
+    const qint64 id = send("POST", "v1/sales_invoices", {{"sales_invoice", body}}).value("sales_invoice")["id"].toInteger();
+    EXPECT_EQ(cents(invoice(id).value("remaining_currency_format").toString()), 10900000);
+    EXPECT_EQ(receivablesOnTheSheet(), receivables + 10900000);
+
+    // Edited to 200.000 without it, as the app sends it: the withholding's members as null.
+    body["transaction_lines_attributes"] = QJsonArray{QJsonObject{{"product_id", 8}, {"quantity", 1}, {"rate", 200000}, {"line_tax_id", 1}}};
+    for (const char* key : {"witholding_account_id", "witholding_type", "witholding_value"})
+        body[key] = QJsonValue::Null;
+    send("PATCH", QString("v1/sales_invoices/%1").arg(id), {{"sales_invoice", body}});
+    const QJsonObject edited = invoice(id);
+    EXPECT_FALSE(edited.contains("witholding_account"));
+    EXPECT_FALSE(edited.contains("witholding_amount"));
+    EXPECT_EQ(cents(edited["remaining_currency_format"].toString()), 22200000);
+    EXPECT_EQ(receivablesOnTheSheet(), receivables + 22200000);
+
+    // A payment edited the same way keeps no withholding either.
+    QJsonObject payment{{"person_id", 201}, {"transaction_date", today()}, {"deposit_to_id", 1},
+                        {"witholding_account_id", "121"}, {"witholding_type", "value"}, {"witholding_value", 1000},
+                        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", id}, {"amount", 50000}}}}};
+    const qint64 paymentID = send("POST", "v1/receive_payments", {{"receive_payment", payment}}).value("receive_payment")["id"].toInteger();
+    const qint64 kasBefore = kas();
+    for (const char* key : {"witholding_account_id", "witholding_type", "witholding_value"})
+        payment[key] = QJsonValue::Null;
+    const QJsonObject stored =
+        send("PATCH", QString("v1/receive_payments/%1").arg(paymentID), {{"receive_payment", payment}}).value("receive_payment").toObject();
+    EXPECT_FALSE(stored.contains("witholding"));
+    EXPECT_EQ(kas(), kasBefore + 100000) << "the 1.000 withheld is paid into Kas now";
+}
+
+TEST_F(SandboxJournalE2E, AnOrdersDepositAndPaymentsArePaidOnTheInvoiceMadeFromIt)
+{
+    const qint64 receivables = receivablesOnTheSheet();
+    const qint64 kasBefore = kas();
+    // A sales order of 111.000 with a 30.000 deposit into Kas.
+    const QJsonObject order = send("POST", "v1/sales_orders",
+                                   {{"sales_order", sale({{8, 1, 111000}}, {{"deposit", 30000}, {"deposit_to_id", "1"}})}}).value("sales_order")
+                                  .toObject();
+    EXPECT_EQ(kas(), kasBefore + 3000000);
+    EXPECT_EQ(receivablesOnTheSheet(), receivables - 3000000) << "what was paid in advance is owed back until invoiced";
+
+    // The invoice made from it owes the rest, and no more can be paid on it.
+    const qint64 id = send("POST", "v1/sales_invoices",
+                           {{"sales_invoice", sale({{8, 1, 111000}}, {{"selected_po_id", order["id"]}})}}).value("sales_invoice")["id"]
+                          .toInteger();
+    EXPECT_EQ(cents(invoice(id).value("remaining_currency_format").toString()), 8100000);
+    EXPECT_EQ(invoice(id).value("transaction_status")["id"].toInt(), 4);  // Partial
+    EXPECT_EQ(receivablesOnTheSheet(), receivables + 8100000);
+    const QJsonObject receipt{{"person_id", 201}, {"transaction_date", today()}, {"deposit_to_id", 1},
+                              {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", id}, {"amount", 81001}}}}};
+    EXPECT_EQ(refused("POST", "v1/receive_payments", {{"receive_payment", receipt}}),
+              "A payment of Rp. 81.001,00 is more than the Rp. 81.000,00 left to pay on " + invoice(id).value("transaction_no").toString());
+
+    // PO/00002's payment of 100.000 is paid on PI/00004, the invoice made from it.
+    const QJsonObject purchase = get("v1/purchase_invoices/3104").value("purchase_invoice").toObject();
+    EXPECT_EQ(cents(purchase["remaining_currency_format"].toString()), 98000000);
+}
+
+TEST_F(SandboxJournalE2E, ASaleCostsWhatItsGoodsWereBoughtAtAndABundleItsComponents)
+{
+    // Kopi Arabika: 52 in stock and PI/00004's 24 at 45.000; 24 more bought at 30.000 make an
+    // average of 41.400.
+    send("POST", "v1/purchase_invoices",
+         {{"purchase_invoice",
+           QJsonObject{{"person_id", 205}, {"transaction_date", today()}, {"warehouse_id", 1},
+                       {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 24}, {"rate", 30000}}}}}}});
+    const qint64 cost = costOfGoods();
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{1, 1, 65000}})}});
+    EXPECT_EQ(costOfGoods(), cost + 4140000);
+    // Paket Sarapan sells a Kopi Arabika and two Keripik Singkong (8.000 each).
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{11, 2, 95000}})}});
+    EXPECT_EQ(costOfGoods(), cost + 4140000 + 2 * (4140000 + 2 * 800000));
+}
+
+TEST_F(SandboxJournalE2E, AWithdrawalPaysTheBillsItNamesAndItsWithholdingPosts)
+{
+    const qint64 payables = onTheSheet("current_liabilities", "2-20100");
+    const QJsonObject bill =
+        send("POST", "v1/expenses",
+             {{"expense", QJsonObject{{"person_id", 206}, {"transaction_date", today()}, {"expense_payable", true},
+                                      {"transaction_account_lines_attributes",
+                                       QJsonArray{QJsonObject{{"account_id", 233}, {"debit", 250000}}}}}}}).value("expense")
+            .toObject();
+    EXPECT_EQ(onTheSheet("current_liabilities", "2-20100"), payables + 25000000);
+    const qint64 cost = costOfGoods();
+    const qint64 kasBefore = kas();
+
+    // Paid by a withdrawal that pays bills: the expense is paid, payables are back.
+    send("POST", "v1/bank_withdrawals",
+         {{"bank_withdrawal",
+           QJsonObject{{"refund_from_id", 1}, {"transaction_date", today()}, {"pay_bill", true},
+                       {"transaction_account_lines_attributes",
+                        QJsonArray{QJsonObject{{"expense_id", bill["id"]}, {"debit", 250000}}}}}}});
+    const QJsonObject paid = get(QString("v1/expenses/%1").arg(bill["id"].toInteger())).value("expense").toObject();
+    EXPECT_EQ(paid["transaction_status"]["id"].toInt(), 3);  // Paid
+    EXPECT_EQ(cents(paid["remaining_currency_format"].toString()), 0);
+    EXPECT_EQ(onTheSheet("current_liabilities", "2-20100"), payables);
+    EXPECT_EQ(kas(), kasBefore - 25000000);
+    EXPECT_EQ(costOfGoods(), cost) << "a bill paid is no cost of goods";
+
+    // A withdrawal of 100.000 with a 2 % withholding: Kas pays 98.000, the withholding account
+    // holds the rest.
+    const qint64 withheld = onTheSheet("current_liabilities", "2-20500");
+    send("POST", "v1/bank_withdrawals",
+         {{"bank_withdrawal",
+           QJsonObject{{"refund_from_id", 1}, {"transaction_date", today()}, {"witholding_account_id", "181"},
+                       {"witholding_type", "percent"}, {"witholding_value", 2},
+                       {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 233}, {"debit", 100000}}}}}}});
+    EXPECT_EQ(kas(), kasBefore - 25000000 - 9800000);
+    EXPECT_EQ(onTheSheet("current_liabilities", "2-20500"), withheld + 200000);
+}
+
+TEST_F(SandboxJournalE2E, AnInvoiceOfNothingToPayIsPaid)
+{
+    const QJsonObject saved = send("POST", "v1/sales_invoices",
+                                   {{"sales_invoice", sale({{1, 1, 65000}}, {{"discount_type_name", "percent"}, {"discount_unit", 100}})}})
+                                  ["sales_invoice"]
+                                      .toObject();
+    EXPECT_EQ(cents(saved["original_amount_currency_format"].toString()), 0);
+    EXPECT_EQ(invoice(saved["id"].toInteger()).value("transaction_status")["id"].toInt(), 3);  // Paid
+}
+
+TEST_F(SandboxJournalE2E, ADocumentDatedAfterTodayCountsInNeitherTheAccountListNorTheSheetOfToday)
+{
+    const qint64 kasBefore = kas();
+    const qint64 receivables = receivablesOnTheSheet();
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("dd/MM/yyyy");
+    send("POST", "v1/bank_deposits",
+         {{"bank_deposit", QJsonObject{{"deposit_to_id", 1}, {"transaction_date", tomorrow},
+                                       {"transaction_account_lines_attributes",
+                                        QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 500000}}}}}}});
+    EXPECT_EQ(kas(), kasBefore);
+    EXPECT_EQ(receivablesOnTheSheet(), receivables);
 }

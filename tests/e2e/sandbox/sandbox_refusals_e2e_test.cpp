@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,6 +192,77 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
         {"POST", "v1/products", document("product", {{"name", zeroWidth}, {"unit_id", 1}}), "Name can't be blank", "v1/products/minified_data"},
         {"POST", "v1/tags", document("tag", {{"name", zeroWidth}}), "Name can't be blank",
          "internal/select2_resources/get_taggings?type=tags"},
+        // Payments of what counts in the books, after it, into an account; a withholding within
+        // the amount.
+        {"POST", receipts, document("receive_payment", receipt({paying(3105, 1000)})),
+         "INV/00016 is waiting for approval and cannot be paid yet", receipts},
+        {"POST", receipts, document("receive_payment", [] {
+             QJsonObject body = receipt({paying(3110, 1000)});
+             body.insert("transaction_date", QDate::currentDate().addDays(-41).toString("dd/MM/yyyy"));
+             return body;
+         }()),
+         "A payment of INV/00020 cannot be dated before it (" + QDate::currentDate().addDays(-40).toString("dd/MM/yyyy") + ")",
+         receipts},
+        {"POST", receipts, document("receive_payment", {{"person_id", 201}, {"records_attributes", QJsonArray{paying(3110, 1000)}}}),
+         "Deposit to can't be blank", receipts},
+        {"POST", receipts, document("receive_payment", [] {
+             QJsonObject body = receipt({paying(3110, 10000)});
+             body.insert("witholding_account_id", "121");
+             body.insert("witholding_type", "value");
+             body.insert("witholding_value", 80000);
+             return body;
+         }()),
+         "Withholding cannot be more than the amount paid (Rp. 10.000,00)", receipts},
+        {"POST", "v1/bank_withdrawals",
+         document("bank_withdrawal", {{"transaction_account_lines_attributes", accountLine(10, "debit", 5000)}}),
+         "Pay from can't be blank", "v1/bank_withdrawals"},
+        {"POST", "v1/expenses",
+         document("expense", {{"person_id", 206}, {"refund_from_id", "0"},
+                              {"transaction_account_lines_attributes", accountLine(10, "debit", 5000)}}),
+         "Pay from can't be blank", "v1/expenses"},
+        {"POST", invoices, invoice(sale({{"deposit", 30000}, {"deposit_to_id", "0"}})), "Deposit account can't be blank", invoices},
+        // Numbers sent as text that are no number, ids that are none, records that do not exist.
+        {"POST", invoices, invoice(sale({}, line(1, 1, "1e400"))), "Rate is not a number", invoices},
+        {"POST", invoices, invoice(sale({}, line(1, 1, "abc"))), "Rate is not a number", invoices},
+        {"POST", invoices, invoice(sale({{"deposit_to_id", "abc"}})), "Account is not a valid id", invoices},
+        {"POST", invoices, invoice(sale({{"included_attachment_ids", QJsonArray{-1, 999999}}})), "Attachment does not exist",
+         invoices},
+        {"POST", invoices, invoice(sale({{"transaction_no", " inv/00012 "}})), "Number inv/00012 has already been taken", invoices},
+        {"POST", invoices, invoice([] {
+             QJsonObject body = sale();
+             body.insert("person_id", 205);
+             return body;
+         }()),
+         "CV Sumber Kopi is a vendor and cannot be the customer of a sale", invoices},
+        // Bank lines of one side, from another account than the one they move money into.
+        {"POST", "v1/bank_deposits",
+         document("bank_deposit", {{"deposit_to_id", 2},
+                                   {"transaction_account_lines_attributes",
+                                    QJsonArray{QJsonObject{{"account_id", 6}, {"debit", 5000}, {"credit", 5000}}}}}),
+         "A line cannot have both a debit and a credit", "v1/bank_deposits"},
+        {"POST", "v1/bank_deposits",
+         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(2, "credit", 5000)}}),
+         "A deposit cannot come from the account it goes into", "v1/bank_deposits"},
+        // What payments paid keeps its contact and stays before them (RP/00007 paid INV/00012 on 20/01/2024).
+        {"PATCH", invoices + "/3101", invoice([] {
+             QJsonObject body = sale({{"transaction_date", "05/01/2024"}});
+             body.insert("person_id", 202);
+             return body;
+         }()),
+         "A document with payments cannot be moved to another contact", invoices},
+        {"PATCH", invoices + "/3101", invoice(sale({{"transaction_date", "21/01/2024"}})),
+         "A document cannot be dated after its payments (the first on 20/01/2024)", invoices},
+        // Names and texts within their bounds.
+        {"POST", "v1/customers", document("customer", {{"display_name", QString(1000000, 'x')}}),
+         "Display name is too long (at most 255 characters)", "v1/customers"},
+        {"POST", "v1/customers", document("customer", {{"display_name", "Toko"}, {"address", QString(10000, 'x')}}),
+         "Address is too long (at most 5000 characters)", "v1/customers"},
+        {"POST", "v1/customers", document("customer", {{"display_name", QString::fromUtf8("\u3164")}}),
+         "Display name can't be blank", "v1/customers"},
+        {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"product_code", QString(300, 'K')}}),
+         "Product code is too long (at most 255 characters)", "v1/products/minified_data"},
+        {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"description", QString(10000000, 'x')}}),
+         "Description is too long (at most 5000 characters)", "v1/products/minified_data"},
         // A body that is not the record.
         {"POST", invoices, "not json", "The request carries no sales invoice record", invoices},
         {"POST", invoices, R"({"sales_invoice": "INV"})", "The request carries no sales invoice record", invoices},

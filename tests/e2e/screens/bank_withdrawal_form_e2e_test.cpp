@@ -3,6 +3,8 @@
 // created and then updated; the body the sandbox received is compared whole each time.
 #include "screens_e2e_fixture.h"
 
+#include "services/helper.h"
+
 #include "models/account.h"
 #include "models/enum_util.h"
 #include "models/contact.h"
@@ -18,6 +20,8 @@
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "support/records.h"
 #include "utils/notification_names.h"
+
+#include <httplib.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,6 +94,22 @@ protected:
         }
         EXPECT_EQ(request["method"].toString(), method);
         return request["json"].toObject();
+    }
+
+    // An expense of 320.000 to be paid later, stored through the service as the app stores one:
+    // its id.
+    qint64 storedBill()
+    {
+        httplib::Client client{"127.0.0.1", sandbox.port()};
+        client.set_bearer_token_auth(sandbox.signIn().toStdString());
+        const QJsonObject body{{"expense", QJsonObject{
+            {"person_id", 206}, {"expense_payable", true}, {"transaction_date", "01/03/2026"},
+            {"due_date", "31/03/2026"},
+            {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 320000}}}}}}};
+        const auto res = client.Post(("/" + Helper::getBaseCore() + "v1/expenses").toStdString(),
+                                     QJsonDocument(body).toJson().toStdString(), "application/json");
+        EXPECT_TRUE(res && res->status == 201) << (res ? res->body : "no answer");
+        return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["expense"]["id"].toInteger() : 0;
     }
 
     Opener opener;
@@ -193,7 +213,8 @@ TEST_F(BankWithdrawalFormE2E, PayingBillsSendsExpenseLinesAndAnUpdateKeepsThem)
 
     auto vendor = testsupport::contact(5, "PT Sumber Rejeki");
     vendor->type = 2;
-    auto expense = testsupport::document(TransactionTypeExpense, 4101, "EXP/00012");
+    const qint64 billID = storedBill();
+    auto expense = testsupport::document(TransactionTypeExpense, billID, "EXP/00012");
     expense->personID = 5;
     expense->balanceDue = 320000;
     auto bill = TransactionUtil::transactionItemWithExpense(*expense);
@@ -215,7 +236,7 @@ TEST_F(BankWithdrawalFormE2E, PayingBillsSendsExpenseLinesAndAnUpdateKeepsThem)
         {"witholding_type", QJsonValue::Null},
         {"witholding_value", QJsonValue::Null},
         {"transaction_account_lines_attributes", QJsonArray{
-            QJsonObject{{"expense_id", 4101}, {"description", ""}, {"debit", 300000}}}},
+            QJsonObject{{"expense_id", billID}, {"description", ""}, {"debit", 300000}}}},
         {"included_attachment_ids", QJsonArray{-1}},
         {"tag_ids", QJsonArray{}},
         {"source", "iOS"}}}};

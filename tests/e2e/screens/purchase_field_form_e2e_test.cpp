@@ -176,8 +176,9 @@ TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseInvoiceIsSentWholeWithItsNewMessage
     answer(kNotificationSubmitCTTerm, {{NotificationKey::kTerm, QVariant::fromValue(net60)}});
     const QJsonObject request = save(QStringLiteral("v1/purchase_invoices/3104"));
     EXPECT_EQ(request["method"].toString(), "PATCH");
+    // What was paid on PO/00002 before it counts as received on the invoice made from it.
     QJsonObject expected = json(R"({"purchase_invoice": {
-        "address": "", "amount_receive": 0, "deposit": 0, "discount_type_name": "Value", "discount_unit": 0,
+        "address": "", "amount_receive": 100000, "deposit": 0, "discount_type_name": "Value", "discount_unit": 0,
         "due_date": "02/03/2024", "email": "order@sumberkopi.test", "included_attachment_ids": [-1],
         "is_shipped": false, "memo": "", "message": "Pembayaran via transfer", "person_id": 205, "reference_no": "",
         "refund_from_id": "0", "selected_po_id": null, "ship_via": "", "shipping_address": "", "shipping_date": null,

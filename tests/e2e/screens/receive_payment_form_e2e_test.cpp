@@ -163,7 +163,7 @@ TEST_F(ReceivePaymentFormE2E, APaymentForASalesInvoiceIsCreatedAndEditedWhole)
 
 TEST_F(ReceivePaymentFormE2E, APaymentForAPurchaseInvoiceIsCreatedAndEditedWhole)
 {
-    auto draft = TransactionUtil::paymentFromTransaction(invoice(9, 3504, "PI/00004", 150000, 207));
+    auto draft = TransactionUtil::paymentFromTransaction(invoice(9, 3803, "PI/00005", 150000, 225));
     draft->UUIDString = QStringLiteral("7A0E2C1B-0000-4000-8000-000000000002");
     open(draft);
     EXPECT_EQ(form->title(), "New Payment");
@@ -173,13 +173,13 @@ TEST_F(ReceivePaymentFormE2E, APaymentForAPurchaseInvoiceIsCreatedAndEditedWhole
         "transaction_date": "02/03/2026",
         "payment_method_id": 1,
         "refund_from_id": 1,
-        "person_id": 207,
+        "person_id": 225,
         "memo": "",
         "included_attachment_ids": [-1],
         "witholding_account_id": null,
         "witholding_type": null,
         "witholding_value": null,
-        "records_attributes": [{"id": null, "transaction_id": 3504, "amount": 150000}],
+        "records_attributes": [{"id": null, "transaction_id": 3803, "amount": 150000}],
         "token": "7A0E2C1B-0000-4000-8000-000000000002",
         "tag_ids": [],
         "source": "iOS"})")));
@@ -197,13 +197,13 @@ TEST_F(ReceivePaymentFormE2E, APaymentForAPurchaseInvoiceIsCreatedAndEditedWhole
         "transaction_date": "02/03/2026",
         "payment_method_id": 1,
         "refund_from_id": 2,
-        "person_id": 207,
+        "person_id": 225,
         "memo": "",
         "included_attachment_ids": [-1],
         "witholding_account_id": "1",
         "witholding_type": "value",
         "witholding_value": 5000,
-        "records_attributes": [{"id": 0, "transaction_id": 3504, "amount": 150000}],
+        "records_attributes": [{"id": 0, "transaction_id": 3803, "amount": 150000}],
         "token": "7A0E2C1B-0000-4000-8000-000000000002",
         "tag_ids": [],
         "source": "iOS"})");

@@ -108,9 +108,10 @@ TEST_P(AccountEndpointsE2E, AnswersReadIntoTheCashAndBankRecords)
     EXPECT_EQ(record->cashBalance->name, "Saldo kas");  // the request's language
     EXPECT_EQ(record->creditCardBalance->totalStr, "Rp. 4.000.000,00");
     EXPECT_EQ(record->receivableNext30Days->count, 19);
-    // PI/00004 and PI/00005 (1.080.000 and 1.800.000) less the payments PP/00001, PP/00002 and
-    // PP/00003 (100.000, 600.000, 150.000).
-    EXPECT_DOUBLE_EQ(record->payableNext30Days->total.toDouble(), 2030000.0);
+    // PI/00004, PI/00005 and PI/00006 (1.080.000, 1.800.000 and 650.000) less the payments
+    // PP/00001 (on PO/00002, which PI/00004 was made from), PP/00002 and PP/00003 (100.000,
+    // 600.000, 150.000).
+    EXPECT_DOUBLE_EQ(record->payableNext30Days->total.toDouble(), 2680000.0);
 
     // The cash and bank tree: the bank accounts below their parent, in number order.
     const qint64 cashBank = qint64(AccountCategoryEnum::cashBank);

@@ -127,6 +127,7 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
     payment->person = draft->person;
     payment->transactionToPayID = 3110;
     payment->paymentAmount = 20000;
+    payment->depositAccount = testsupport::account(1, "Kas");
     const QJsonObject paymentBody{{"receive_payment", payment->createParamForPayment()}};
 
     const QString pdfLink = sandbox.baseUrl() + "files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf";

@@ -139,7 +139,8 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
     ASSERT_EQ(detail->tagList.size(), 1);
     EXPECT_EQ(detail->tagList.first()->name, "Jakarta");
     EXPECT_EQ(detail->tags, "Jakarta");
-    EXPECT_EQ(detail->status, TransactionStatusOverdue);
+    // SO/00003's payment of 50.000 counts as paid on the invoice made from it.
+    EXPECT_EQ(detail->status, TransactionStatusPartial);
 
     // Payments of invoice 3102 and the order history of sales order 3201.
     calls = 0;
@@ -194,7 +195,7 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
         EXPECT_FALSE(e);
         EXPECT_TRUE(show);
         ASSERT_TRUE(overview);
-        EXPECT_EQ(overview->overdueTransaction->count, 1);
+        EXPECT_EQ(overview->overdueTransaction->count, 0);  // INV/00013 is paid in part by its order
         EXPECT_EQ(overview->openTransaction->name,
                   platform::Localization::shared().localized("Sales-OverviewOpen"));
     });
@@ -496,6 +497,7 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
     payment->person = draft->person;
     payment->transactionToPayID = created->ID;
     payment->paymentAmount = 44300;
+    payment->depositAccount = testsupport::account(1, "Kas");
     calls = 0;
     std::shared_ptr<TransInvoice> paid;
     model.create(payment, [&](const std::shared_ptr<TransInvoice>& d, const Error& e) {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -50,8 +52,9 @@ protected:
         store.insert("warehouses", QJsonObject{{"id", 1}});
         store.insert("terms", QJsonObject{{"id", 3}});
         store.insert("tags", QJsonObject{{"id", 1}});
-        store.insert("persons", QJsonObject{{"id", 201}});
-        store.insert("persons", QJsonObject{{"id", 202}});
+        store.insert("persons", QJsonObject{{"id", 201}, {"people_type", "customer"}, {"display_name", "Budi"}});
+        store.insert("persons", QJsonObject{{"id", 202}, {"people_type", "customer"}, {"display_name", "Sari"}});
+        store.insert("persons", QJsonObject{{"id", 205}, {"people_type", "vendor"}, {"display_name", "CV Kopi"}});
         store.insert("products", QJsonObject{{"id", 1}});
         store.insert("products", QJsonObject{{"id", 2}});
         store.insert("transaction_attachments", QJsonObject{{"id", 50}});
@@ -70,6 +73,30 @@ protected:
                                               {"_order_id", 13}, {"original_amount", 60000},
                                               {"transaction_lines_attributes", storedLines({{1, 6}})},
                                               {"attachments", QJsonArray{QJsonObject{{"id", 50}}}}});
+        // INV/00004 (15) of 10.000 dated 10/03/2026 waits for its approval; EXP/00001 (16) waits
+        // for its payment, EXP/00002 (17) was paid when it was recorded, EXP/00003 (18) waits for
+        // its approval.
+        store.insert("documents", QJsonObject{{"id", 15}, {"_type", books::kSalesInvoice}, {"transaction_no", "INV/00004"},
+                                              {"original_amount", 10000}, {"transaction_date", "10/03/2026"},
+                                              {"_needs_approval", true}});
+        store.insert("documents", QJsonObject{{"id", 16}, {"_type", books::kExpense}, {"transaction_no", "EXP/00001"},
+                                              {"original_amount", 250000}, {"is_payable", true}});
+        store.insert("documents", QJsonObject{{"id", 17}, {"_type", books::kExpense}, {"transaction_no", "EXP/00002"},
+                                              {"original_amount", 250000}, {"is_payable", false}});
+        store.insert("documents", QJsonObject{{"id", 18}, {"_type", books::kExpense}, {"transaction_no", "EXP/00003"},
+                                              {"original_amount", 250000}, {"is_payable", true}, {"_needs_approval", true}});
+    }
+
+    // The first reason of one rule on a body, "" when it keeps it.
+    using Rule = QStringList (*)(const book_rules::Write&);
+    void expectFirstReasons(Rule rule, const std::vector<std::tuple<qint64, QJsonObject, const char*>>& cases)
+    {
+        for (const auto& [type, body, reason] : cases) {
+            SCOPED_TRACE(reason);
+            const std::optional<QJsonObject> none;
+            const QStringList refusals = rule(book_rules::Write{store, type, body, none});
+            EXPECT_EQ(refusals.value(0), reason) << refusals.join(" | ").toStdString();
+        }
     }
 
     DemoStore store;
@@ -80,7 +107,8 @@ TEST(BookRulesNames, ANameNeedsACharacterAUserCanSee)
     EXPECT_TRUE(book_rules::isVisibleName("Budi"));
     EXPECT_TRUE(book_rules::isVisibleName(QString::fromUtf8("\u200B Toko \u200B")));
     EXPECT_TRUE(book_rules::isVisibleName(QString::fromUtf8("\U0001F600")));
-    for (const char* invisible : {"", "   ", "\u200B\u200C\u200D", "\uFEFF", "\u200E\u2060", "\t\n", "\u0301"}) {
+    for (const char* invisible : {"", "   ", "\u200B\u200C\u200D", "\uFEFF", "\u200E\u2060", "\t\n", "\u0301", "\u3164",
+                                  "\u3164 \uFFA0"}) {
         SCOPED_TRACE(invisible);
         EXPECT_FALSE(book_rules::isVisibleName(QString::fromUtf8(invisible)));
     }
@@ -160,16 +188,139 @@ TEST_F(BookRules, ABodyIsRefusedForWhatTheBooksCannotKeepAndAValidOneIsNot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        const QStringList refusals = book_rules::bodyRefusals(store, c.type, c.body, std::nullopt);
+        // Each body of a customer's or a vendor's (the bank's are no one's), paid into an account.
+        QJsonObject body = c.body;
+        if (c.type != books::kBankDeposit && c.type != books::kBankWithdrawal && c.type != books::kBankTransfer &&
+            !body.contains("person_id"))
+            body.insert("person_id", c.type == books::kPurchasePayment ? 205 : 201);
+        if (books::isPayment(c.type) || c.type == books::kExpense) {
+            body.insert("deposit_to_id", 1);
+            body.insert("refund_from_id", 1);
+        }
+        const QStringList refusals = book_rules::bodyRefusals(store, c.type, body, std::nullopt);
         if (QString(c.reason).isEmpty())
             EXPECT_TRUE(refusals.isEmpty()) << refusals.join(" | ").toStdString();
         else
             EXPECT_EQ(refusals.value(0), c.reason) << refusals.join(" | ").toStdString();
     }
-    // An edit keeps its own number.
-    EXPECT_TRUE(book_rules::bodyRefusals(store, books::kSalesInvoice, {{"transaction_no", "INV/00001"}},
-                                         store.find("documents", 10))
-                    .isEmpty());
+}
+
+TEST_F(BookRules, ANumberIsTakenWhateverItsCaseOrBlanksAndAnEditKeepsItsOwn)
+{
+    expectFirstReasons(book_rules::numberRefusals,
+                       {{books::kSalesInvoice, {{"transaction_no", " inv/00001 "}}, "Number inv/00001 has already been taken"},
+                        {books::kSalesInvoice, {{"transaction_no", "INV/00009"}}, ""},
+                        {books::kPurchaseInvoice, {{"transaction_no", "INV/00001"}}, ""}});
+    const QJsonObject body{{"transaction_no", "INV/00001"}};
+    const auto existing = store.find("documents", 10);
+    EXPECT_TRUE(book_rules::numberRefusals({store, books::kSalesInvoice, body, existing}).isEmpty());
+}
+
+TEST_F(BookRules, ADocumentIsOfAContactOfItsSide)
+{
+    expectFirstReasons(book_rules::contactRefusals,
+                       {{books::kSalesInvoice, {}, "Person can't be blank"},
+                        {books::kExpense, {{"person_id", 999}}, "Person can't be blank"},
+                        {books::kSalesInvoice, {{"person_id", 205}}, "CV Kopi is a vendor and cannot be the customer of a sale"},
+                        {books::kReceivePayment, {{"person_id", "205"}}, "CV Kopi is a vendor and cannot be the customer of a sale"},
+                        {books::kPurchaseOrder, {{"person_id", 201}}, "Budi is a customer and cannot be the vendor of a purchase"},
+                        {books::kSalesInvoice, {{"person_id", "201"}}, ""},
+                        {books::kExpense, {{"person_id", 201}}, ""},
+                        {books::kBankDeposit, {}, ""}});
+}
+
+TEST_F(BookRules, EachAmountIsANumberAndEachIdANumberOrItsText)
+{
+    const auto sale = [](const QJsonObject& line) { return QJsonObject{{"transaction_lines_attributes", QJsonArray{line}}}; };
+    expectFirstReasons(book_rules::figureRefusals,
+                       {{books::kSalesInvoice, sale({{"product_id", 1}, {"quantity", 1}, {"rate", "1e400"}}), "Rate is not a number"},
+                        {books::kSalesInvoice, sale({{"product_id", 1}, {"quantity", 1}, {"rate", "abc"}}), "Rate is not a number"},
+                        {books::kSalesInvoice, sale({{"product_id", 1}, {"quantity", "2"}, {"rate", 1}}), "Quantity is not a number"},
+                        {books::kSalesInvoice, sale({{"product_id", "abc"}, {"quantity", 1}}), "A line's product, unit or tax is not a valid id"},
+                        {books::kSalesInvoice, {{"deposit_to_id", "abc"}}, "Account is not a valid id"},
+                        {books::kSalesInvoice, {{"person_id", 1.5}}, "Person is not a valid id"},
+                        {books::kSalesInvoice, {{"shipping_price", "5000"}}, "Shipping is not a number"},
+                        {books::kBankTransfer, {{"transfer_amount", 0}}, "Transfer amount must be greater than 0"},
+                        {books::kReceivePayment, {{"records_attributes", QJsonArray{QJsonObject{{"transaction_id", "x"}}}}},
+                         "Transaction is not a valid id"},
+                        // What the client sends as text: ids, the withholding account among them.
+                        {books::kSalesInvoice,
+                         {{"deposit_to_id", "1"}, {"witholding_account_id", "2"}, {"refund_from_id", ""},
+                          {"included_attachment_ids", QJsonArray{-1, 50}}, {"shipping_price", QJsonValue::Null}},
+                         ""}});
+}
+
+TEST_F(BookRules, ALineIsOfAProductOrAnAccountOrAnExpenseToPay)
+{
+    const auto lines = [](const QJsonObject& line) {
+        return QJsonObject{{"transaction_account_lines_attributes", QJsonArray{line}}, {"deposit_to_id", 1},
+                           {"refund_from_id", 1}};
+    };
+    expectFirstReasons(book_rules::lineRefusals,
+                       {{books::kSalesInvoice, {}, "Transaction lines can't be blank"},
+                        {books::kSalesInvoice, {{"transaction_lines_attributes", QJsonArray{productLine(9, 1, 1)}}},
+                         "Product can't be blank"},
+                        {books::kSalesInvoice, {{"transaction_lines_attributes", QJsonArray{productLine(1, 0, 1)}}},
+                         "Quantity must be greater than 0"},
+                        {books::kSalesInvoice, {{"transaction_lines_attributes", QJsonArray{productLine(1, 1, -1)}}},
+                         "Rate must be greater than or equal to 0"},
+                        {books::kBankDeposit, {{"deposit_to_id", 1}}, "Transaction account lines can't be blank"},
+                        {books::kBankDeposit, lines({{"account_id", 2}, {"debit", 10}, {"credit", 10}}),
+                         "A line cannot have both a debit and a credit"},
+                        {books::kBankDeposit, lines({{"account_id", 2}, {"credit", -10}}),
+                         "Amount must be greater than or equal to 0"},
+                        {books::kBankDeposit, lines({{"account_id", 1}, {"credit", 10}}),
+                         "A deposit cannot come from the account it goes into"},
+                        {books::kBankWithdrawal, lines({{"account_id", 1}, {"debit", 10}}),
+                         "A withdrawal cannot go to the account it comes from"},
+                        {books::kBankWithdrawal, lines({{"expense_id", 99}, {"debit", 10}}), "Expense does not exist"},
+                        {books::kBankWithdrawal, lines({{"expense_id", 17}, {"debit", 10}}),
+                         "EXP/00002 was paid when it was recorded"},
+                        {books::kBankWithdrawal, lines({{"expense_id", 18}, {"debit", 10}}),
+                         "EXP/00003 is waiting for approval and cannot be paid yet"},
+                        {books::kBankDeposit, lines({{"expense_id", 16}, {"credit", 10}}), "Expense does not exist"},
+                        {books::kBankWithdrawal, lines({{"expense_id", 16}, {"debit", 10}}), ""},
+                        {books::kBankDeposit, lines({{"account_id", 2}, {"credit", 10}}), ""}});
+}
+
+TEST_F(BookRules, APaymentPaysWhatCountsInTheBooksAndIsNotDatedBeforeIt)
+{
+    const auto paying = [](qint64 id, const char* date = "") {
+        return QJsonObject{{"records_attributes", records({{id, 1000}})}, {"transaction_date", date}};
+    };
+    expectFirstReasons(book_rules::recordRefusals,
+                       {{books::kReceivePayment, {}, "Records can't be blank"},
+                        {books::kReceivePayment, paying(99), "Transaction can't be blank"},
+                        {books::kReceivePayment, {{"records_attributes", records({{10, 0}})}}, "Amount must be greater than 0"},
+                        {books::kReceivePayment, paying(15, "11/03/2026"),
+                         "INV/00004 is waiting for approval and cannot be paid yet"},
+                        {books::kPurchasePayment, paying(15, "11/03/2026"),
+                         "INV/00004 is a sale and cannot be paid by a payment to a vendor"},
+                        {books::kReceivePayment, paying(15, "09/03/2026"),
+                         "INV/00004 is waiting for approval and cannot be paid yet"},
+                        {books::kSalesOrderPayment, paying(13), ""}});
+    // Dated before the invoice it pays.
+    store.update("documents", 15, QJsonObject{{"_needs_approval", false}});
+    expectFirstReasons(book_rules::recordRefusals,
+                       {{books::kReceivePayment, paying(15, "09/03/2026"), "A payment of INV/00004 cannot be dated before it (10/03/2026)"},
+                        {books::kReceivePayment, paying(15, "10/03/2026"), ""}});
+}
+
+TEST_F(BookRules, MoneyGoesToAndComesFromAnAccountThatExists)
+{
+    expectFirstReasons(book_rules::accountRefusals,
+                       {{books::kReceivePayment, {}, "Deposit to can't be blank"},
+                        {books::kSalesOrderPayment, {{"deposit_to_id", "0"}}, "Deposit to can't be blank"},
+                        {books::kPurchasePayment, {}, "Pay from can't be blank"},
+                        {books::kBankWithdrawal, {{"refund_from_id", 9}}, "Pay from can't be blank"},
+                        {books::kExpense, {{"expense_payable", false}}, "Pay from can't be blank"},
+                        {books::kExpense, {{"expense_payable", true}}, ""},
+                        {books::kBankTransfer, {{"refund_from_id", 1}}, "Deposit to can't be blank"},
+                        {books::kSalesInvoice, {{"deposit", 30000}, {"deposit_to_id", "0"}}, "Deposit account can't be blank"},
+                        {books::kPurchaseOrder, {{"deposit", 30000}, {"deposit_to_id", 1}}, "Deposit account can't be blank"},
+                        {books::kPurchaseOrder, {{"deposit", 30000}, {"refund_from_id", "1"}}, ""},
+                        {books::kSalesInvoice, {{"included_attachment_ids", QJsonArray{-1, 77}}}, "Attachment does not exist"},
+                        {books::kSalesInvoice, {{"included_attachment_ids", QJsonArray{-1, 51}}}, ""}});
 }
 
 TEST_F(BookRules, APaymentPaysAtMostWhatIsLeftOfEachDocument)
@@ -209,6 +360,26 @@ TEST_F(BookRules, AnEditOrAConversionKeepsWithinWhatIsPaidAndLeft)
     EXPECT_TRUE(book_rules::documentRefusals(store, fromOrder(12), store.find("documents", 14)).isEmpty());
 }
 
+TEST_F(BookRules, AnEditOfWhatPaymentsPaidKeepsItsContactAndStaysBeforeThem)
+{
+    store.update("documents", 10, QJsonObject{{"transaction_date", "01/03/2026"}});
+    store.update("documents", 11, QJsonObject{{"transaction_date", "05/03/2026"}});
+    const auto edited = [&](const QJsonObject& fields) {
+        QJsonObject invoice = *store.find("documents", 10);
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            invoice.insert(it.key(), it.value());
+        return book_rules::paidEditRefusals(book_rules::Stored(store, invoice, store.find("documents", 10)));
+    };
+    EXPECT_EQ(edited({{"_person_id", 202}}), QStringList{"A document with payments cannot be moved to another contact"});
+    EXPECT_EQ(edited({{"transaction_date", "06/03/2026"}}),
+              QStringList{"A document cannot be dated after its payments (the first on 05/03/2026)"});
+    EXPECT_TRUE(edited({{"transaction_date", "05/03/2026"}, {"original_amount", 30000}}).isEmpty());
+    // What nothing paid moves as its user likes.
+    QJsonObject unpaid = *store.find("documents", 12);
+    unpaid.insert("_person_id", 205);
+    EXPECT_TRUE(book_rules::paidEditRefusals(book_rules::Stored(store, unpaid, store.find("documents", 12))).isEmpty());
+}
+
 TEST_F(BookRules, ATotalOutOfTheBooksOrADepositAboveItIsRefused)
 {
     const QJsonObject huge{{"_type", books::kSalesInvoice}, {"original_amount", 1e300}, {"subtotal", 1e300}};
@@ -217,6 +388,24 @@ TEST_F(BookRules, ATotalOutOfTheBooksOrADepositAboveItIsRefused)
     const QJsonObject deposit{{"_type", books::kSalesInvoice}, {"original_amount", 20000}, {"subtotal", 20000}, {"deposit", 25000}};
     EXPECT_EQ(book_rules::documentRefusals(store, deposit, std::nullopt).value(0),
               "Deposit cannot be more than the total (Rp. 20.000,00)");
+    const QJsonObject withheld{{"_type", books::kReceivePayment}, {"original_amount", 20000}, {"subtotal", 20000},
+                               {"witholding", QJsonObject{{"amount", 100000}}}, {"records", records({{10, 20000}})}};
+    EXPECT_EQ(book_rules::documentRefusals(store, withheld, std::nullopt).value(0),
+              "Withholding cannot be more than the amount paid (Rp. 20.000,00)");
+}
+
+TEST_F(BookRules, AWithdrawalPaysAtMostWhatIsLeftOfTheExpense)
+{
+    store.insert("documents", QJsonObject{{"id", 19}, {"_type", books::kBankWithdrawal},
+                                          {"transaction_account_lines_attributes",
+                                           QJsonArray{QJsonObject{{"expense", QJsonObject{{"id", 16}}}, {"debit", 200000}}}}});
+    const QJsonObject withdrawal{{"_type", books::kBankWithdrawal},
+                                 {"transaction_account_lines_attributes",
+                                  QJsonArray{QJsonObject{{"expense", QJsonObject{{"id", 16}}}, {"debit", 60000}}}}};
+    EXPECT_EQ(book_rules::documentRefusals(store, withdrawal, std::nullopt),
+              QStringList{"A payment of Rp. 60.000,00 is more than the Rp. 50.000,00 left to pay on EXP/00001"});
+    EXPECT_EQ(book_rules::documentDeleteRefusal(store, *store.find("documents", 16)),
+              "Transaction has payments and cannot be deleted");
 }
 
 TEST_F(BookRules, WhatOthersUseCannotBeDeleted)

@@ -112,6 +112,50 @@ TEST(SandboxBooks, TotalsComeFromTheLinesTheirTaxesTheDiscountAndShipping)
     }
 }
 
+TEST(SandboxBooks, TheBalanceDueIsTheExactTotalLessTheExactWithholdingRoundedOnce)
+{
+    struct Case {
+        const char* what;
+        QJsonObject document;
+        double total;
+        double withholding;
+        double due;
+    };
+    const Case cases[] = {
+        // 10,015 less 1 % (0,10015) is 9,91485: the rounded parts would give 10,02 - 0,10.
+        {"a percent withholding",
+         document(1, books::kSalesInvoice,
+                  {{"transaction_lines_attributes", QJsonArray{productLine(10.015)}},
+                   {"witholding_account", QJsonObject{{"id", 121}}},
+                   {"witholding_type", "percent"},
+                   {"witholding_value", 1}}),
+         10.02, 0.10, 9.91},
+        {"a deposit comes off as it stands",
+         document(1, books::kSalesInvoice,
+                  {{"transaction_lines_attributes", QJsonArray{productLine(10.015)}}, {"deposit", 5}}),
+         10.02, 0, 5.02},
+        {"no withholding without its account",
+         document(1, books::kBankWithdrawal,
+                  {{"transaction_account_lines_attributes", QJsonArray{accountLine(1000, 0)}},
+                   {"witholding_type", "percent"},
+                   {"witholding_value", 2}}),
+         1000, 20, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject document = c.document;
+        const books::Totals totals = books::totalsOf(document);
+        EXPECT_DOUBLE_EQ(totals.total, c.total);
+        EXPECT_DOUBLE_EQ(totals.withholding, c.withholding);
+        EXPECT_DOUBLE_EQ(totals.balanceDue, c.due);
+        books::writeTotals(document, totals);
+        QList<QJsonObject> alone{document};
+        books::settle(alone);
+        if (document["_type"].toInteger() == books::kSalesInvoice)
+            EXPECT_DOUBLE_EQ(alone[0]["remaining"].toDouble(), c.due);
+    }
+}
+
 TEST(SandboxBooks, TheTotalsAreWrittenWithTheirTextsAndOneEntryATax)
 {
     QJsonObject stored = document(1, books::kSalesInvoice,
@@ -148,9 +192,31 @@ TEST(SandboxBooks, PaymentsSetEachDocumentsBalanceDueAndStatusAndTakingThemAwayP
          {invoice(1, 100), payment(2, books::kPurchasePayment, {{1, 100}}, {{"_needs_approval", true}})}, 1, 100,
          books::kOpen},
         {"a draft stays a draft", {invoice(1, 100, {{"_needs_approval", true}})}, 1, 100, books::kDraft},
-        {"a draft that a payment reached is a draft no more",
-         {invoice(1, 100, {{"_needs_approval", true}}), payment(2, books::kPurchasePayment, {{1, 40}})}, 1, 60,
-         books::kPartial},
+        {"an invoice of nothing to pay (a discount of all of it) is paid", {invoice(1, 0)}, 1, 0, books::kPaid},
+        {"the deposit and the payments of an order count as paid on the invoice made from it",
+         {document(1, books::kSalesOrder, {{"original_amount", 111000}, {"deposit", 30000}}),
+          payment(2, books::kSalesOrderPayment, {{1, 20000}}), invoice(3, 111000, {{"_order_id", 1}})},
+         3, 61000, books::kPartial},
+        {"an order's advance is taken by its invoices oldest first, each up to its balance due (the first)",
+         {document(1, books::kPurchaseOrder, {{"original_amount", 1000}, {"deposit", 100}}),
+          invoice(3, 60, {{"_order_id", 1}, {"_type", books::kPurchaseInvoice}}),
+          invoice(2, 80, {{"_order_id", 1}, {"_type", books::kPurchaseInvoice}})},
+         2, 0, books::kPaid},
+        {"an order's advance is taken by its invoices oldest first, each up to its balance due (the second)",
+         {document(1, books::kPurchaseOrder, {{"original_amount", 1000}, {"deposit", 100}}),
+          invoice(3, 60, {{"_order_id", 1}, {"_type", books::kPurchaseInvoice}}),
+          invoice(2, 80, {{"_order_id", 1}, {"_type", books::kPurchaseInvoice}})},
+         3, 40, books::kPartial},
+        {"an order waiting for its approval pays nothing on its invoice",
+         {document(1, books::kSalesOrder, {{"original_amount", 100}, {"deposit", 100}, {"_needs_approval", true}}),
+          invoice(2, 100, {{"_order_id", 1}})},
+         2, 100, books::kOpen},
+        {"a withdrawal pays the expenses its lines name",
+         {document(1, books::kExpense, {{"original_amount", 250000}, {"is_payable", true}}),
+          document(2, books::kBankWithdrawal,
+                   {{"transaction_account_lines_attributes",
+                     QJsonArray{QJsonObject{{"expense", QJsonObject{{"id", 1}}}, {"debit", 250000}}}}})},
+         1, 0, books::kPaid},
         {"a payment is closed and answers what it pays", {payment(1, books::kReceivePayment, {{9, 70}})}, 1, 70,
          books::kClosed},
         {"the deposit and the withholding come off the balance due",

@@ -258,10 +258,10 @@ void expectAgreement(TRXCreateNormal& draft, const std::string& doc)
     EXPECT_TRUE(toTheCent("total", draft.balanceDueAmount(), std::max(0.0, t.total))) << doc;
     draft.depositTrans = deposit;
     draft.withholdingTrans = withholding;
-    // The balance due is the total less the withholding and the deposit, each kept to the cent,
-    // so it stands within a cent of the form's exact one.
+    // The balance due is the exact total less the exact withholding and the deposit, rounded once
+    // as the form rounds it.
     if (draft.type != TransactionTypeExpense || draft.isPayLater)
-        EXPECT_LE(std::fabs(books.remaining - balance), 0.01 + 1e-6) << "balance due " << balance << " " << doc;
+        EXPECT_TRUE(toTheCent("balance due", std::max(0.0, balance), books.remaining)) << doc;
 }
 
 // --- Random documents -------------------------------------------------------------------------
@@ -415,6 +415,9 @@ TEST(FormTotalsAgreement, EveryDocumentTheFormMakesHasTheSameFiguresInTheBooks)
             EXPECT_TRUE(toTheCent("withholding", withdrawal.withholdingAccount ? withdrawal.withholding() : 0,
                                   b.totals.withholding))
                 << doc;
+            EXPECT_TRUE(toTheCent("balance due", withdrawal.withholdingAccount ? withdrawal.balanceDue() : withdrawal.total(),
+                                  b.totals.balanceDue))
+                << doc;
         } else {
             TRXTransfer transfer;
             transfer.transferFromAccount = account(1);
@@ -517,6 +520,9 @@ TEST(FormTotalsAgreement, TheFormsOwnCasesComeOutTheSameInTheBooks)
          {{kPpn, 11000}, {kPb1, 11100}}, 122100},
         {"the seeded PPN + PB1 comes out of a price that includes it", invoice({{1, 122100, 0, kPpnAndPb1}}, true),
          100000, 0, 0, {{kPpn, 11000}, {kPb1, 11100}}, 122100},
+        {"a 1 % withholding on 1 x 10,015 leaves 9,91: the exact figures rounded once",
+         with(invoice({{1, 10.015, 0, kNoTax}}), [](DocSpec& s) { s.withholding = row(ValueDataType::percent, 1); }),
+         10.015, 0, 0, {}, 9.91485},
         {"an expense's lines are their amounts, a percent withholding on them",
          with(DocSpec{},
               [](DocSpec& s) {

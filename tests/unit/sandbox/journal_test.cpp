@@ -1,6 +1,8 @@
 // The stand-in service's journal: what each document posts, the figures read from the postings, and
 // the identities that hold after any sequence of jobs.
+#include "book_rules.h"
 #include "books.h"
+#include "demo_store.h"
 #include "journal.h"
 
 #include <QJsonArray>
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -53,10 +56,12 @@ books::Chart chart()
                         {kRent, books::kExpenseCategory},
                         {kInterest, books::kOtherExpenseCategory}};
     chart.parents = {{kBca, kBank}};
-    // A product whose stock is kept, a service, another kept product.
-    chart.products = {{1, {kSales, kCostOfGoods, kInventory, 45000}},
-                      {2, {kServices, 0, 0, 0}},
-                      {3, {kSales, kCostOfGoods, kInventory, 8000}}};
+    // A product whose stock is kept, a service, another kept product, and a bundle of one of the
+    // first and two of the third.
+    chart.products = {{1, {kSales, kCostOfGoods, kInventory, 45000, {}}},
+                      {2, {kServices, 0, 0, 0, {}}},
+                      {3, {kSales, kCostOfGoods, kInventory, 8000, {}}},
+                      {4, {kSales, 0, 0, 0, {{1, 1}, {3, 2}}}}};
     return chart;
 }
 
@@ -198,6 +203,36 @@ TEST(SandboxJournal, EachKindPostsBalancedLinesToTheAccountsOfItsRoles)
                 {{"transaction_account_lines_attributes", QJsonArray{accountLine(kRent, 450000)}},
                  {"refund_from", ref(kCash)}}),
          {{kRent, 45000000}, {kCash, -45000000}}},
+        {"Pay Money with a 2 % withholding: the account pays the rest",
+         stored(13, books::kBankWithdrawal, date,
+                {{"transaction_account_lines_attributes", QJsonArray{accountLine(kRent, 100000)}},
+                 {"refund_from", ref(kCash)},
+                 {"witholding_account", ref(kTaxWithheld)},
+                 {"witholding_type", "percent"},
+                 {"witholding_value", 2}}),
+         {{kRent, 10000000}, {kCash, -9800000}, {kTaxWithheld, -200000}}},
+        {"Pay Money that pays a bill takes it off payables",
+         stored(14, books::kBankWithdrawal, date,
+                {{"transaction_account_lines_attributes",
+                  QJsonArray{QJsonObject{{"expense", ref(4)}, {"debit", 250000}, {"credit", 0}}}},
+                 {"refund_from", ref(kCash)}}),
+         {{kPayable, 25000000}, {kCash, -25000000}}},
+        {"a sales order's deposit goes into its account out of receivables",
+         stored(15, books::kSalesOrder, date,
+                {{"transaction_lines_attributes", QJsonArray{productLine(1, 1, 111000)}},
+                 {"deposit", 30000},
+                 {"deposit_to", ref(kCash)}}),
+         {{kCash, 3000000}, {kReceivable, -3000000}}},
+        {"a purchase order's deposit comes out of its account into payables",
+         stored(16, books::kPurchaseOrder, date,
+                {{"transaction_lines_attributes", QJsonArray{productLine(1, 10, 45000)}},
+                 {"deposit", 100000},
+                 {"refund_from", ref(kBca)}}),
+         {{kPayable, 10000000}, {kBca, -10000000}}},
+        {"a bundle sold costs its components",
+         stored(17, books::kSalesInvoice, date, {{"transaction_lines_attributes", QJsonArray{productLine(4, 2, 95000)}}}),
+         {{kReceivable, 19000000}, {kSales, -19000000}, {kCostOfGoods, 2 * (4500000 + 2 * 800000)},
+          {kInventory, -2 * (4500000 + 2 * 800000)}}},
         {"transfer",
          stored(9, books::kBankTransfer, date,
                 {{"transfer_amount", 250000}, {"refund_from", ref(kCash)}, {"deposit_to", ref(kBca)}}),
@@ -306,15 +341,15 @@ public:
     explicit Books(unsigned seed) : random_(seed) {}
 
     QList<QJsonObject> documents;
-    const books::Chart chart = ::chart();
+    books::Chart chart = ::chart();
 
     void randomJob()
     {
-        const int job = pick(0, 13);
+        const int job = pick(0, 16);
         switch (job) {
         case 0:
         case 1: save(invoice(books::kSalesInvoice)); break;
-        case 2: save(invoice(books::kPurchaseInvoice)); break;
+        case 2: buy(); break;
         case 3: editInvoice(); break;
         case 4:
         case 5: pay(); break;
@@ -325,6 +360,8 @@ public:
         case 10: save(bankDocument(books::kBankWithdrawal)); break;
         case 11: save(transfer()); break;
         case 12: save(expense()); break;
+        case 14: payBills(); break;
+        case 15: payDraft(); break;
         default: deleteOne(false); break;
         }
         books::settle(documents);
@@ -358,7 +395,7 @@ private:
     {
         QJsonArray lines;
         for (int i = pick(1, 3); i > 0; --i)
-            lines.append(productLine(pick(1, 3), pick(1, 5) * (chance(20) ? 0.5 : 1), amount(10, 400),
+            lines.append(productLine(pick(1, 4), pick(1, 5) * (chance(20) ? 0.5 : 1), amount(10, 400),
                                      chance(30) ? pick(1, 50) : 0, tax()));
         return lines;
     }
@@ -382,7 +419,8 @@ private:
             fields.insert("witholding_type", "percent");
             fields.insert("witholding_value", 2);
         }
-        if (!books::isOrder(type) && chance(25)) {
+        // An order's deposit too: its invoices count it as paid.
+        if (chance(25)) {
             fields.insert("deposit", amount(1, 10));
             fields.insert(sales ? "deposit_to" : "refund_from", ref(cash()));
         }
@@ -458,15 +496,70 @@ private:
         save(stored(++next_, payment, date(), fields));
     }
 
+    // A purchase at another price: what a unit costs moves (an average of what it was bought at),
+    // and each sale after it costs what its goods cost then.
+    void buy()
+    {
+        save(invoice(books::kPurchaseInvoice));
+        for (const qint64 product : {1, 3}) {
+            if (chance(50))
+                chart.products[product].buyPrice = amount(10, 200);
+        }
+    }
+
+    // A withdrawal that pays expenses waiting for their payment, each at most what is left of it.
+    void payBills()
+    {
+        QJsonArray lines;
+        for (const QJsonObject& d : documents) {
+            if (typeOf(d) == books::kExpense && d["is_payable"].toBool() && !books::isDraft(d) &&
+                d["remaining"].toDouble() > 0 && chance(60)) {
+                const double left = d["remaining"].toDouble();
+                lines.append(QJsonObject{{"expense", ref(d["id"].toInteger())},
+                                         {"debit", chance(50) ? left : std::floor(left * pick(10, 90)) / 100},
+                                         {"credit", 0}});
+            }
+        }
+        if (lines.isEmpty())
+            return;
+        QJsonObject fields{{"transaction_account_lines_attributes", lines}, {"refund_from", ref(cash())}};
+        if (chance(30)) {
+            fields.insert("witholding_account", ref(kTaxWithheld));
+            fields.insert("witholding_type", "percent");
+            fields.insert("witholding_value", 2);
+        }
+        save(stored(++next_, books::kBankWithdrawal, date(), fields));
+    }
+
+    // A payment of a document waiting for its approval is refused, and nothing changes.
+    void payDraft()
+    {
+        const auto draft = any([](const QJsonObject& d) { return books::isPayable(typeOf(d)) && books::isDraft(d); });
+        if (!draft)
+            return;
+        DemoStore store;
+        for (const QJsonObject& d : documents)
+            store.insert("documents", d);
+        const bool sales = typeOf(*draft) == books::kSalesInvoice || typeOf(*draft) == books::kSalesOrder;
+        const QJsonObject body{
+            {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", (*draft)["id"]}, {"amount", 1000}}}},
+            {"transaction_date", "31/12/2024"}};
+        const std::optional<QJsonObject> none;
+        const QStringList refusals = book_rules::recordRefusals(
+            {store, sales ? books::kReceivePayment : books::kPurchasePayment, body, none});
+        EXPECT_TRUE(refusals.join("|").contains("is waiting for approval and cannot be paid yet"))
+            << refusals.join("|").toStdString();
+    }
+
     // Deletes a payment (`payment`) or a document nothing points at.
     void deleteOne(bool payment)
     {
         const auto document = any([&](const QJsonObject& d) {
-            if (books::isPayment(typeOf(d)) != payment)
+            if ((books::isPayment(typeOf(d)) || !books::paysOf(d).isEmpty()) != payment)
                 return false;
             for (const QJsonObject& other : documents) {
-                for (const QJsonValue& record : other["records"].toArray()) {
-                    if (record["transaction_id"] == d["id"])
+                for (const auto& [paid, amount] : books::paysOf(other)) {
+                    if (paid == d["id"].toInteger())
                         return false;
                 }
                 if (other["_order_id"] == d["id"])
@@ -519,8 +612,13 @@ private:
             const qint64 account = in ? (chance(60) ? kSales : kServices) : (chance(50) ? kRent : kElectricity);
             lines.append(accountLine(account, amount(10, 3000), chance(30) ? kPpn : QJsonObject()));
         }
-        return stored(++next_, type, date(),
-                      {{"transaction_account_lines_attributes", lines}, {in ? "deposit_to" : "refund_from", ref(cash())}});
+        QJsonObject fields{{"transaction_account_lines_attributes", lines}, {in ? "deposit_to" : "refund_from", ref(cash())}};
+        if (!in && chance(30)) {
+            fields.insert("witholding_account", ref(kTaxWithheld));
+            fields.insert("witholding_type", chance(50) ? "percent" : "value");
+            fields.insert("witholding_value", chance(50) ? 2 : 1000);
+        }
+        return stored(++next_, type, date(), fields);
     }
 
     QJsonObject transfer()
@@ -540,9 +638,10 @@ private:
                            {"pay_from", ref(cash())},
                            {"person", person(206)}};
         if (chance(25)) {
+            const bool percent = chance(50);
             fields.insert("witholding_account", ref(kTaxWithheld));
-            fields.insert("witholding_type", "value");
-            fields.insert("witholding_value", 1000);
+            fields.insert("witholding_type", percent ? "percent" : "value");
+            fields.insert("witholding_value", percent ? 2 : 1000);
         }
         if (chance(15))
             fields.insert("_needs_approval", true);
@@ -611,54 +710,70 @@ void expectIdentities(const Books& b, const std::string& where)
         EXPECT_EQ(c.isDebitNatured(it.key()) ? sum : -sum, cents(balances.value(it.key()))) << "account " << it.key();
     }
 
-    // Each invoice's balance due and status.
-    QHash<qint64, qint64> paid;
+    // Each invoice's balance due and status: its balance due less what its payments paid and,
+    // for an invoice made from an order, what it takes of the order's advance (the order's deposit
+    // and payments), the order's invoices oldest first.
+    QHash<qint64, qint64> paid, advance;
     for (const QJsonObject& d : b.documents) {
-        if (books::isPayment(d["_type"].toInteger()) && !books::isDraft(d)) {
-            for (const QJsonValue& record : d["records"].toArray())
-                paid[record["transaction_id"].toInteger()] += cents(record["amount"].toDouble());
-        }
+        if (books::isDraft(d))
+            continue;
+        for (const auto& [id, amount] : books::paysOf(d))
+            paid[id] += cents(amount);
+        if (books::isOrder(d["_type"].toInteger()))
+            advance[d["id"].toInteger()] += cents(d["deposit"].toDouble());
     }
     for (const QJsonObject& d : b.documents) {
+        if (books::isOrder(d["_type"].toInteger()) && !books::isDraft(d))
+            advance[d["id"].toInteger()] += paid.value(d["id"].toInteger());
+    }
+    QList<QJsonObject> invoices;
+    for (const QJsonObject& d : b.documents) {
         const qint64 type = d["_type"].toInteger();
-        if (type != books::kSalesInvoice && type != books::kPurchaseInvoice)
-            continue;
+        if (type == books::kSalesInvoice || type == books::kPurchaseInvoice || (type == books::kExpense && d["is_payable"].toBool()))
+            invoices << d;
+    }
+    std::sort(invoices.begin(), invoices.end(), [](const QJsonObject& x, const QJsonObject& y) { return x["id"].toInteger() < y["id"].toInteger(); });
+    for (const QJsonObject& d : invoices) {
         const qint64 id = d["id"].toInteger();
-        const qint64 due = cents(d["original_amount"].toDouble()) - cents(d["witholding_amount"].toDouble()) -
-                           cents(d["deposit"].toDouble()) - paid.value(id);
-        EXPECT_EQ(cents(d["remaining"].toDouble()), std::max<qint64>(0, due)) << "invoice " << id;
+        const qint64 due = cents(d["_due"].toDouble());
+        qint64 taken = 0;
+        if (const qint64 order = d["_order_id"].toInteger(); order > 0 && !books::isDraft(d)) {
+            taken = std::min(advance.value(order), std::max<qint64>(0, due));
+            advance[order] -= taken;
+        }
+        const qint64 left = due - paid.value(id) - taken;
+        EXPECT_EQ(cents(d["remaining"].toDouble()), std::max<qint64>(0, left)) << "invoice " << id;
         const qint64 status = d["transaction_status"]["id"].toInteger();
-        const qint64 expected = books::isDraft(d) && paid.value(id) == 0 ? books::kDraft
-                                : paid.value(id) == 0                    ? books::kOpen
-                                : due <= 0                               ? books::kPaid
-                                                                         : books::kPartial;
+        const qint64 expected = books::isDraft(d)                    ? books::kDraft
+                                : left <= 0                          ? books::kPaid
+                                : paid.value(id) + taken == 0        ? books::kOpen
+                                                                     : books::kPartial;
         EXPECT_EQ(status, expected) << "invoice " << id;
     }
 
-    // What customers owe and what is owed to vendors: the invoices less their withholding, deposit
-    // and payments (an order's payment is owed back until the order is invoiced).
+    // What customers owe and what is owed to vendors: the invoices' balances due less the payments
+    // and the orders' deposits (what was paid for an order is owed back until it is invoiced).
     qint64 owed[2] = {0, 0};  // receivables, payables
     for (const QJsonObject& d : b.documents) {
         const qint64 type = d["_type"].toInteger();
         if (books::isDraft(d))
             continue;
-        const int side = type == books::kSalesInvoice || type == books::kReceivePayment || type == books::kSalesOrderPayment ? 0 : 1;
-        if (type == books::kSalesInvoice || type == books::kPurchaseInvoice)
-            owed[side] += cents(d["original_amount"].toDouble()) - cents(d["witholding_amount"].toDouble()) -
-                          cents(d["deposit"].toDouble());
+        const bool salesSide = type == books::kSalesInvoice || type == books::kReceivePayment ||
+                               type == books::kSalesOrderPayment || type == books::kSalesOrder;
+        const int side = salesSide ? 0 : 1;
+        if (type == books::kSalesInvoice || type == books::kPurchaseInvoice ||
+            (type == books::kExpense && d["is_payable"].toBool()))
+            owed[side] += cents(d["_due"].toDouble());
+        else if (books::isOrder(type))
+            owed[side] -= cents(d["deposit"].toDouble());
         else if (books::isPayment(type))
             owed[side] -= cents(d["original_amount"].toDouble());
+        for (const auto& [id, amount] : type == books::kBankWithdrawal ? books::paysOf(d) : QList<std::pair<qint64, double>>())
+            owed[1] -= cents(amount);
     }
     const QHash<qint64, double> allBalances = books::balancesOf(totalsOf(all), c);
     EXPECT_EQ(cents(allBalances.value(kReceivable)), owed[0]);
-    EXPECT_EQ(cents(allBalances.value(kPayable)), owed[1] + [&] {
-        qint64 later = 0;  // expenses paid later
-        for (const QJsonObject& d : b.documents) {
-            if (d["_type"].toInteger() == books::kExpense && !books::isDraft(d) && d["is_payable"].toBool())
-                later += cents(d["original_amount"].toDouble()) - cents(d["witholding_amount"].toDouble());
-        }
-        return later;
-    }());
+    EXPECT_EQ(cents(allBalances.value(kPayable)), owed[1]);
 
     // The cash flow runs from the cash at the start to the cash at the end.
     const books::CashFlow flow = books::cashFlowOf(period, books::cashOf(books::balancesOf(atStart, c), c), c);
