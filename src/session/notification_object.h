@@ -29,7 +29,9 @@ public:
     // it is) and answers the stored record; nothing when the store refused it.
     static std::shared_ptr<NotificationObject> initWithPayload(const platform::PushPayload& payload);
     // The document kind of a push's "type" text (the kind's singular key, "sales_invoice"),
-    // EnumUtil::kNotFound for any other text.
+    // EnumUtil::kNotFound for any other text. Every kind's key is read, not "receive_payment"
+    // alone: a push about any other document would otherwise open a detail screen of no kind,
+    // which asks the service for a document at an empty path.
     static qint64 transactionTypeForPushType(const QString& text);
 
     void setOpened();

@@ -111,6 +111,13 @@ void AlertController::addAction(const AlertAction& action)
         build();
 }
 
+void AlertController::setPreferredAction(const QString& title)
+{
+    preferredAction_ = title;
+    if (isViewLoaded())
+        build();
+}
+
 QList<QPushButton*> AlertController::buttons() const
 {
     return buttons_;
@@ -139,8 +146,9 @@ QPushButton* AlertController::makeButton(const AlertAction& action, QWidget* par
 {
     const QColor colour = action.style == AlertAction::Style::Destructive ? style_.destructiveColor : style_.actionColor;
     const int height = preferredStyle_ == Style::Alert ? style_.actionHeight : style_.sheetActionHeight;
-    auto* button = new AlertButton(action.title, parent, isCancel(action) ? style_.cancelFont : style_.actionFont,
-                                   colour, style_.pressedColor, height);
+    const bool emphasised = preferredAction_.isEmpty() ? isCancel(action) : action.title == preferredAction_;
+    auto* button = new AlertButton(action.title, parent, emphasised ? style_.cancelFont : style_.actionFont, colour,
+                                   style_.pressedColor, height);
     button->setObjectName(QStringLiteral("alertAction"));
     connect(button, &QPushButton::clicked, this, [this, action] { tapped(action); });
     buttons_.append(button);

@@ -25,7 +25,7 @@ struct AlertStyle {
     QFont titleFont;
     QFont messageFont;
     QFont actionFont;
-    QFont cancelFont;  // the cancel action is drawn heavier
+    QFont cancelFont;  // the emphasised action (the preferred one, else the cancel one) is drawn heavier
     int alertWidth = 270;
     int sheetMargin = 8;
     int cornerRadius = 14;
@@ -65,6 +65,10 @@ public:
 
     void addAction(const AlertAction& action);
     QList<AlertAction> actions() const { return actions_; }
+    // The action drawn emphasised in place of the cancel one, named by its title; an alert without
+    // one emphasises its cancel action.
+    void setPreferredAction(const QString& title);
+    QString preferredAction() const { return preferredAction_; }
     // The buttons as they stand, left to right and top to bottom.
     QList<QPushButton*> buttons() const;
     // The button of the action with that title; null when there is none.
@@ -84,6 +88,7 @@ private:
     Style preferredStyle_;
     AlertStyle style_;
     QList<AlertAction> actions_;
+    QString preferredAction_;
     QList<QPushButton*> buttons_;
     bool closing_ = false;
 };

@@ -1,11 +1,13 @@
 #include "screens/setting/pin_code_view_controller.h"
 
 #include "components/error_presentation.h"
+#include "components/kit_styles.h"
 #include "platform/app_lifecycle.h"
 #include "platform/biometric.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
 #include "platform/user_defaults.h"
 #include "services/user_web_service.h"
@@ -217,9 +219,15 @@ void PinCodeViewController::pinOrTouchIDAlert()
 
 void PinCodeViewController::enableTouchIDAlert()
 {
-    showAlertWithTitle(platform::localized("Common-Alert"), platform::localized("Security-TouchIDMaximumAttemptsReached"), QImage(),
-                       platform::localized("Security-UnlockTouchID"), [this] { enableTouchIDViaDeviceOwnerAuthentication(); },
-                       platform::localized("Common-Cancel"), {});
+    // "Common-Cancel" is the alert's cancel button, on the left; "Security-UnlockTouchID" asks for
+    // the device passcode.
+    auto* alert = new platform::ui::AlertController(platform::localized("Common-Alert"),
+                                                    platform::localized("Security-TouchIDMaximumAttemptsReached"),
+                                                    platform::ui::AlertController::Style::Alert, KitStyles::alert());
+    alert->addAction({platform::localized("Common-Cancel"), platform::ui::AlertAction::Style::Cancel, {}});
+    alert->addAction({platform::localized("Security-UnlockTouchID"), platform::ui::AlertAction::Style::Default,
+                      platform::ui::guarded(this, [this] { enableTouchIDViaDeviceOwnerAuthentication(); })});
+    presentViewController(alert, true);
 }
 
 void PinCodeViewController::enableTouchIDViaDeviceOwnerAuthentication()

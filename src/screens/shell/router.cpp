@@ -233,5 +233,6 @@ void Router::showAlert(ViewController* caller, const QString& title, const QStri
                           if (*answer)
                               (*answer)(true);
                       }});
+    alert->setPreferredAction(yes);
     presentDeferred(caller, alert, false);
 }

@@ -324,7 +324,8 @@ void SideMenuController::hideMenu(std::function<void()> completion)
         completion();
 }
 
-// The event is logged once, here, when the row is tapped; the confirmed sign-out logs nothing more.
+// The event is logged once, here, when the row is tapped; the confirmed sign-out logs nothing more,
+// so that one sign-out is counted as one event and not as two.
 void SideMenuController::confirmSignOut()
 {
     AnalyticsHelper::logEventWithMessage(QStringLiteral("LOGOUT_SIDE_MENU"));

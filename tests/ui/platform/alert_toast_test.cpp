@@ -77,6 +77,40 @@ TEST_F(AlertUi, ButtonsStandInTheirFixedOrder)
     }
 }
 
+// One button is drawn heavier: the preferred action when the alert names one, else the cancel
+// action; naming one takes the weight off the cancel button.
+TEST_F(AlertUi, ThePreferredActionIsEmphasisedInPlaceOfTheCancelOne)
+{
+    AlertStyle style;
+    style.actionFont.setWeight(QFont::Normal);
+    style.cancelFont.setWeight(QFont::DemiBold);
+    struct Case {
+        const char* name;
+        const char* preferred;
+        QStringList emphasised;
+    };
+    const Case cases[] = {
+        {"none named: the cancel button", "", {"No"}},
+        {"named: that button alone", "Yes", {"Yes"}},
+    };
+    for (const Case& c : cases) {
+        auto* alert = new AlertController("Delete?", "", AlertController::Style::Alert, style);
+        alert->addAction(action("No", AlertAction::Style::Cancel));
+        alert->addAction(action("Yes", AlertAction::Style::Destructive));
+        alert->setPreferredAction(QString::fromLatin1(c.preferred));
+        root->presentViewController(alert, false);
+        QCoreApplication::processEvents();
+        QStringList heavy;
+        for (QPushButton* button : alert->buttons()) {
+            if (button->font().weight() == QFont::DemiBold)
+                heavy << button->text();
+        }
+        EXPECT_EQ(heavy, c.emphasised) << c.name;
+        EXPECT_EQ(titles(alert), QStringList({"No", "Yes"})) << c.name;  // the order stays
+        root->dismissViewController(false);
+    }
+}
+
 TEST_F(AlertUi, ATapClosesTheAlertThenRunsItsHandler)
 {
     QStringList ran;

@@ -395,6 +395,50 @@ TEST_F(PinCodeViewControllerTest, BiometricUnlockRunsOnlyTheCallback)
     EXPECT_FALSE(AppRunState::isShowingPinClass);
 }
 
+// A failed check offers the sensor again or the keypad; a locked-out sensor offers its cancel
+// button on the left and the unlock with the device passcode.
+TEST_F(PinCodeViewControllerTest, BiometricFailuresShowTheirAlerts)
+{
+    using platform::ui::AlertAction;
+    struct Case {
+        const char* name;
+        std::optional<int> canEvaluateError;
+        std::optional<int> evaluateError;
+        QString message;
+        QStringList buttons;
+        QList<AlertAction::Style> styles;
+    };
+    const Case cases[] = {
+        {"failed", std::nullopt, platform::Biometric::kAuthenticationFailed,
+         "Authentication failed. Try again or enter your PIN.", {"Touch ID", "Enter PIN"},
+         {AlertAction::Style::Default, AlertAction::Style::Default}},
+        {"locked out", platform::Biometric::kLockout, std::nullopt,
+         "Too many failed attempts. Unlock the sensor with your device passcode.", {"Cancel", "Unlock"},
+         {AlertAction::Style::Cancel, AlertAction::Style::Default}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(PinStore::setPin("2468"));
+        defaults.setObject(true, kUserPrefKeyTouchID);
+        platform::Biometric::shared().setDevice({platform::Biometric::Kind::TouchID, c.canEvaluateError, c.evaluateError});
+        open(PinCodeStateOpen);
+        advance(0);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* alert = qobject_cast<platform::ui::AlertController*>(ViewControllerUtil::getTopmostViewController());
+        ASSERT_NE(alert, nullptr) << c.name;
+        EXPECT_EQ(alert->alertTitle(), "Alert") << c.name;
+        EXPECT_EQ(alert->message(), c.message) << c.name;
+        QStringList shown;
+        for (QPushButton* button : alert->buttons())
+            shown << button->text();
+        EXPECT_EQ(shown, c.buttons) << c.name;
+        ASSERT_EQ(alert->actions().size(), 2) << c.name;
+        for (const AlertAction& action : alert->actions())
+            EXPECT_EQ(action.style, c.styles.at(c.buttons.indexOf(action.title))) << c.name << " " << action.title.toStdString();
+        close();
+        platform::Biometric::shared().reset();
+    }
+}
+
 TEST_F(PinCodeViewControllerTest, TheBackButtonClosesWithoutStoringOrTheCallback)
 {
     open(PinCodeStateNew);

@@ -316,6 +316,9 @@ TEST_F(RouterRoutes, TheConfirmationAlertIsDeferredAndAnswersItsButtons)
     EXPECT_EQ(alert->actions().at(0).style, platform::ui::AlertAction::Style::Default);
     EXPECT_EQ(alert->actions().at(1).style, platform::ui::AlertAction::Style::Default);
     advance(platform::ui::Window::kTransitionMs);
+    // "Yes" is the preferred action, drawn emphasised.
+    EXPECT_EQ(alert->preferredAction(), "Yes");
+    EXPECT_GT(alert->buttonWithTitle("Yes")->font().weight(), alert->buttonWithTitle("No")->font().weight());
     screenshot("shell/router-confirmation_alert");
     QTest::mouseClick(alert->buttonWithTitle("Yes"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
@@ -348,6 +351,8 @@ TEST_F(RouterRoutes, TheConfirmationAlertTakesTheButtonStylesItIsGiven)
     advance(platform::ui::Window::kTransitionMs);
     ASSERT_EQ(alert->buttons().size(), 2);
     EXPECT_EQ(alert->buttons().at(0), alert->buttonWithTitle("No"));
+    // The emphasis stays on "Yes", not on the cancel button.
+    EXPECT_GT(alert->buttonWithTitle("Yes")->font().weight(), alert->buttonWithTitle("No")->font().weight());
     screenshot("shell/router-confirmation_alert_destructive");
     QTest::mouseClick(alert->buttonWithTitle("No"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
