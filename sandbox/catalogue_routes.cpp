@@ -1,5 +1,6 @@
 #include "book_rules.h"
 #include "catalogue_seed.h"
+#include "list_order.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
@@ -417,10 +418,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             if (matchesKeyword(value.toObject(), keyword, {"name", "code"}))
                 products.append(value.toObject());
         }
-        std::stable_sort(products.begin(), products.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
-            const int order = a["name"].toString().compare(b["name"].toString(), Qt::CaseInsensitive);
-            return descending ? order > 0 : order < 0;
-        });
+        listorder::sortByName(products, "name", descending);
         // Only the page's rows are built.
         const int page = intParam(req, "page", 1);
         const int perPage = intParam(req, "page_size", 10);
@@ -651,6 +649,8 @@ void registerCatalogueRoutes(SandboxServer& server)
                 continue;
             products.append(product);
         }
+        // By name, as the product list.
+        listorder::sortByName(products, "name");
         const int page = intParam(req, "page", 1);
         const int perPage = intParam(req, "size", 10);
         QJsonArray rows;

@@ -699,6 +699,8 @@ TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)
                topScreen<LoginSSOController>();
     })) << where();
     picture(QStringLiteral("forbidden-start-up"));
+    // That 403 was the one asked for: no other may follow.
+    sandbox->clearRequests();
     // Signed on again, the walk goes on.
     signOnByKeys(QStringLiteral("again"));
 }

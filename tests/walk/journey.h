@@ -171,14 +171,13 @@ protected:
         return widget;
     }
 
-    // No request the app sends in its own order meets the service's "not signed in" (the
-    // sign-in itself refuses a wrong password so). A failed stretch leaves its last picture and
-    // the service's last requests for the next try.
+    // No request the app sends in its own order meets the service's "not signed in" (a 403, on
+    // which the app ends its session). A failed stretch leaves its last picture and the service's
+    // last requests for the next try.
     void TearDown() override
     {
         for (const QJsonValue& request : sandbox->requests()) {
-            if (request["status"].toInt() == 401 && !request["path"].toString().contains(QLatin1String("v1/login")) &&
-                request["path"].toString() != QLatin1String("/auth"))
+            if (request["status"].toInt() == 403)
                 ADD_FAILURE() << "the service did not know the app's session: "
                               << request["method"].toString().toStdString() << " "
                               << request["path"].toString().toStdString();
