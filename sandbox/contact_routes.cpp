@@ -289,8 +289,8 @@ void registerContactRoutes(SandboxServer& server)
                      SandboxServer::sendJson(res, QJsonObject{{type, QJsonObject{{"id", id}, {"transactions", rows}}}});
                  });
 
-    // The company of the request's session with its default accounts (the company answer spells the receivable
-    // key with "receiveable").
+    // The company of the request's session with its default accounts (the company answer spells
+    // the receivable key with "receiveable").
     server.route("GET", R"(v1/companies/active)", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto company = store.find("companies", sandboxSessionCompany(store, req));
         SandboxServer::sendJson(

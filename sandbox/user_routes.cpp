@@ -12,8 +12,9 @@
 // account and for accounts signed up while the sandbox runs.
 //
 // Collections: "users" (the accounts; a signed-up account keeps a salted digest of its
-// password, never the password), "companies", "sessions" (token -> user), "sso_codes"
-// (single-use codes of the sign-on page), "user_infos" (usage records received).
+// password, never the password), "companies", "sessions" (token -> user and the company the
+// session works in), "sso_codes" (single-use codes of the sign-on page), "user_infos" (the
+// latest usage record of each account).
 
 namespace {
 

@@ -60,6 +60,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -207,6 +208,18 @@ protected:
     }
 
     static std::string where() { return describeScreen().toStdString(); }
+
+    // In the product picker the form opened, searches for `search` as a user does (the list comes
+    // by name, ten a page) and picks the row `name` once it shows.
+    static void pickProduct(const QString& search, const QString& name)
+    {
+        auto* field = waitForShown<QLineEdit>(QStringLiteral("searchTextfield"));
+        ASSERT_TRUE(field) << where();
+        walk::click(field);
+        QTest::keyClicks(QApplication::focusWidget(), search);
+        ASSERT_TRUE(walk::waitFor([&] { return walk::shownLabel(name) != nullptr; })) << where();
+        walk::click(walk::shownLabel(name));
+    }
 
     // From the walkthrough of a new installation, by its Next buttons and the last page's "Sign
     // in", to the sign-on page.
