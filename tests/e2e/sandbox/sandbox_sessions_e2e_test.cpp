@@ -456,31 +456,38 @@ TEST(SandboxSessionsE2E, FilesOpenedOutsideTheSessionLieAtAddressesNoOneCanGuess
 {
     const SandboxProcess sandbox;
     const QString token = sandbox.signIn();
-    const QRegularExpression secret(QStringLiteral("^/(exports|files/transaction_pdfs)/[0-9a-f]{32}/[^/]+$"));
+    const QRegularExpression secret(QStringLiteral("^/(exports|files/transaction_pdfs|files/products)/[0-9a-f]{32}/[^/]+$"));
+    const auto urlOf = [](const httplib::Result& res) {
+        EXPECT_TRUE(res && res->status == 200) << (res ? res->body : std::string());
+        return QUrl(bodyOf(res)["url"].toString());
+    };
     struct Case {
         const char* what;
-        std::function<httplib::Result(const QString&)> make;  // the answer that names the file, for a session
-        const char* holds;                                      // what the file holds
-        std::string guessed;                                    // an address made of counters and names
+        std::function<QUrl()> address;  // the file's address as the session's answer names it
+        bool eachTimeAnew;              // each export its own file
+        const char* holds;              // what the file holds
+        std::string guessed;            // an address made of counters and names
     };
     const Case cases[] = {
         {"a report export",
-         [&](const QString& session) {
-             return send(sandbox, session, "GET", servicePath("v1/balance_sheet/export?export_type=csv"));
-         },
+         [&] { return urlOf(send(sandbox, token, "GET", servicePath("v1/balance_sheet/export?export_type=csv"))); }, true,
          "Number", "/exports/1001/balance_sheet.csv"},
         {"a document's PDF",
-         [&](const QString& session) {
-             return send(sandbox, session, "POST", servicePath("v1/transaction_pdfs/export"),
-                         QJsonObject{{"export", QJsonObject{{"transaction_type_id", 1}, {"transaction_no", "INV/00012"}}}});
+         [&] {
+             return urlOf(send(sandbox, token, "POST", servicePath("v1/transaction_pdfs/export"),
+                               QJsonObject{{"export", QJsonObject{{"transaction_type_id", 1}, {"transaction_no", "INV/00012"}}}}));
          },
-         "%PDF", "/files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf"},
+         true, "%PDF", "/files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf"},
+        {"a product's picture",
+         [&] {
+             const QJsonObject product = bodyOf(send(sandbox, token, "GET", servicePath("v1/products/1")))["product"].toObject();
+             return QUrl(product["image"].toObject()["url"].toString());
+         },
+         false, "PNG", "/files/products/1/image.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto made = c.make(token);
-        ASSERT_TRUE(made && made->status == 200) << (made ? made->body : std::string());
-        const QUrl address(bodyOf(made)["url"].toString());
+        const QUrl address = c.address();
         ASSERT_TRUE(secret.match(address.path()).hasMatch()) << address.toString().toStdString();
         // Fetched as the app fetches it, without a session.
         httplib::Client client("127.0.0.1", sandbox.port());
@@ -488,8 +495,8 @@ TEST(SandboxSessionsE2E, FilesOpenedOutsideTheSessionLieAtAddressesNoOneCanGuess
         ASSERT_TRUE(file);
         EXPECT_EQ(file->status, 200);
         EXPECT_NE(file->body.find(c.holds), std::string::npos);
-        // Each export its own address; none at a guessed one or at another token.
-        EXPECT_NE(QUrl(bodyOf(c.make(token))["url"].toString()).path(), address.path());
+        EXPECT_EQ(c.address().path() != address.path(), c.eachTimeAnew);
+        // None at a guessed address or at another token.
         EXPECT_EQ(client.Get(c.guessed)->status, 404);
         const QString other = address.path().replace(QRegularExpression(QStringLiteral("[0-9a-f]{32}")), QString(32, QLatin1Char('0')));
         EXPECT_EQ(client.Get(other.toStdString())->status, 404);
