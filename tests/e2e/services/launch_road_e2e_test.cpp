@@ -17,6 +17,7 @@
 #include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/start_up_controller.h"
+#include "services/dashboard_service.h"
 #include "services/version_service.h"
 #include "session/app_run_state.h"
 #include "session/company.h"
@@ -199,6 +200,28 @@ TEST_F(LaunchRoadE2E, AForbiddenAnswerTakesTheShellDownToTheStartUpScreenAndTheS
     // The first start-up screen goes with the shell it presented; a fresh one takes the root.
     StartUpController* startUp = nextStartUp();
     ASSERT_TRUE(startUp);
+    EXPECT_EQ(forcedSignOuts, 1);
+    EXPECT_FALSE(User::defaultUser());
+    EXPECT_EQ(startUp->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
+}
+
+TEST_F(LaunchRoadE2E, AnAppLeftOpenWhileTheServiceStartsAgainGoesBackToTheSignOnPageAtItsNextRequest)
+{
+    ApplicationLaunch::installRunRoutes();
+    ASSERT_TRUE(signInDemoUser());
+    setUpdate("none");
+    ASSERT_TRUE(qobject_cast<ContainerSideMenuController*>(launch()));
+
+    // The service starts again under the open app; the app's next read (the dashboard's) meets it.
+    const testsupport::SandboxProcess restarted;
+    setUpdate("none");
+    int answers = 0;
+    NetworkService::shared().get(DashboardService::getDashboard(), [&answers](const QJsonValue&) { ++answers; },
+                                 [&answers](const platform::Error&) { ++answers; });
+    StartUpController* startUp = nextStartUp();
+    ASSERT_TRUE(startUp);
+    EXPECT_EQ(answers, 0);  // no screen is told of a failure: the session has ended
+    EXPECT_EQ(answeredStatus("v1/dashboard"), 403);
     EXPECT_EQ(forcedSignOuts, 1);
     EXPECT_FALSE(User::defaultUser());
     EXPECT_EQ(startUp->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
