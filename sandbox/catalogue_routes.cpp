@@ -1,5 +1,6 @@
 #include "book_rules.h"
 #include "catalogue_seed.h"
+#include "list_order.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
@@ -56,12 +57,28 @@ double stockIn(const QJsonObject& product, qint64 warehouseID)
     return product.value("stock").toObject().value(QString::number(warehouseID)).toDouble();
 }
 
-QJsonValue imageJson(const QJsonObject& product, const QString& host)
+// The address part of a product's stored picture, one no one can guess (the app loads pictures
+// without its session): made when the picture is first answered and kept with it; "" without one.
+QString pictureLink(DemoStore& store, qint64 productID)
+{
+    const auto image = store.find("product_images", productID);
+    if (!image)
+        return QString();
+    QString link = image->value("link").toString();
+    if (link.isEmpty()) {
+        link = sandboxFileLink(store, "product_images", productID);
+        store.update("product_images", productID, QJsonObject{{"link", link}});
+    }
+    return link;
+}
+
+QJsonValue imageJson(DemoStore& store, const QJsonObject& product, const QString& host)
 {
     const QString fileName = product.value("image_file").toString();
-    if (fileName.isEmpty())
+    const QString link = fileName.isEmpty() ? QString() : pictureLink(store, product.value("id").toInteger());
+    if (link.isEmpty())
         return QJsonValue::Null;
-    const QString url = QString("http://%1/files/products/%2/%3").arg(host).arg(product.value("id").toInteger()).arg(fileName);
+    const QString url = QString("http://%1/files/products/%2/%3").arg(host, link, fileName);
     return QJsonObject{{"url", url}, {"mini_url", url + "?size=mini"}};
 }
 
@@ -120,7 +137,7 @@ QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QStri
         {"track_inventory", tracked},
         {"is_bundle", product.value("is_bundle").toBool()},
         {"product_categories_string", categoriesText(store, product.value("category_ids").toArray())},
-        {"image", imageJson(product, host)},
+        {"image", imageJson(store, product, host)},
         {"is_sold", product.value("is_sold").toBool()},
         {"is_bought", product.value("is_bought").toBool()},
         {"buy_tax_id", product.value("buy_tax_id").toInteger()},
@@ -427,10 +444,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             if (matchesKeyword(value.toObject(), keyword, {"name", "code"}))
                 products.append(value.toObject());
         }
-        std::stable_sort(products.begin(), products.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
-            const int order = a["name"].toString().compare(b["name"].toString(), Qt::CaseInsensitive);
-            return descending ? order > 0 : order < 0;
-        });
+        listorder::sortByName(products, "name", descending);
         // Only the page's rows are built.
         const int page = intParam(req, "page", 1);
         const int perPage = intParam(req, "page_size", 10);
@@ -588,8 +602,8 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     // The stored pictures themselves.
-    server.routeAbsolute("GET", R"(/files/products/(\d+)/image\.png)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto image = store.find("product_images", request_reading::pathID(req, 1));
+    server.routeAbsolute("GET", R"(/files/products/([0-9a-f]+)/image\.png)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto image = sandboxLinkedFile(store, QString::fromStdString(req.matches[1].str()), "product_images");
         if (!image) {
             res.status = 404;
             return;
@@ -661,6 +675,8 @@ void registerCatalogueRoutes(SandboxServer& server)
                 continue;
             products.append(product);
         }
+        // By name, as the product list.
+        listorder::sortByName(products, "name");
         const int page = intParam(req, "page", 1);
         const int perPage = intParam(req, "size", 10);
         QJsonArray rows;

@@ -84,6 +84,15 @@ void seed(DemoStore& store)
                                               {"purchases_shipping_account_changeable", true}});
 }
 
+// The company `id` when it is one of the account's own; another account's company is "not found"
+// to it, as one that does not exist.
+std::optional<QJsonObject> companyOfUser(const DemoStore& store, const QJsonObject& user, qint64 id)
+{
+    if (!user.value("company_ids").toArray().contains(QJsonValue(id)))
+        return std::nullopt;
+    return store.find("companies", id);
+}
+
 // A linked record named by "<member>": the stored object, null for 0, unchanged when unknown.
 void link(const DemoStore& store, const QJsonObject& body, QJsonObject& changes, const char* member,
           const char* answerKey, const QString& collection)
@@ -146,28 +155,24 @@ void registerCompanyRoutes(SandboxServer& server)
     seed(server.store());
 
     server.route("GET", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {
-        const auto company = server.store().find("companies", request_reading::pathID(req, 1));
+        const auto user = sandboxSessionUser(server.store(), req);
+        const auto company = user ? companyOfUser(server.store(), *user, request_reading::pathID(req, 1)) : std::nullopt;
         if (!company) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
             return;
         }
-        const auto user = sandboxSessionUser(server.store(), req);
-        SandboxServer::sendJson(res, QJsonObject{{"company", user ? sandboxCompanyForUser(*company, *user) : *company}});
+        SandboxServer::sendJson(res, QJsonObject{{"company", sandboxCompanyForUser(*company, *user)}});
     });
 
     server.route("PATCH", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {
         const qint64 id = request_reading::pathID(req, 1);
-        const auto company = server.store().find("companies", id);
+        const auto user = sandboxSessionUser(server.store(), req);
+        const auto company = user ? companyOfUser(server.store(), *user, id) : std::nullopt;
         if (!company) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
             return;
         }
         // A user without the edit right is refused with a message (422): a 403 would sign them out.
-        const auto user = sandboxSessionUser(server.store(), req);
-        if (!user) {
-            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
-            return;
-        }
         if (!mayEditCompany(*user)) {
             SandboxServer::sendJson(
                 res, QJsonObject{{"error_full_messages", QJsonArray{"You are not allowed to change the company settings"}}},
@@ -193,17 +198,14 @@ void registerCompanyRoutes(SandboxServer& server)
     // place of the request's session (which ends when the new one is first used).
     server.route("POST", R"(v1/users/switch_company)", [&server](const httplib::Request& req, httplib::Response& res) {
         const auto user = sandboxSessionUser(server.store(), req);
-        if (!user) {
-            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
-            return;
-        }
         bool ok = false;
         const qint64 companyID = QString::fromStdString(req.get_param_value("company_id")).toLongLong(&ok);
-        if (!ok || !user->value("company_ids").toArray().contains(QJsonValue(companyID)) ||
-            !server.store().find("companies", companyID)) {
+        if (!ok || !user || !companyOfUser(server.store(), *user, companyID)) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
             return;
         }
+        // The account's selected company (the one its next sign-in opens in); the new session
+        // works in it, and the account's other sessions stay in theirs.
         const auto switched = server.store().update("users", user->value("id").toInteger(),
                                                     QJsonObject{{"company_id", companyID}});
         const qint64 replaced = sandboxSession(server.store(), req).value_or(QJsonObject()).value("id").toInteger();

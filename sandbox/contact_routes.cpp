@@ -1,6 +1,7 @@
 #include "book_rules.h"
 #include "catalogue_seed.h"
 #include "journal_store.h"
+#include "list_order.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
@@ -150,19 +151,6 @@ QStringList applyPersonBody(const DemoStore& store, QJsonObject& person, const Q
     return problems;
 }
 
-qint64 activeCompanyID(DemoStore& store, const httplib::Request& req)
-{
-    const QString header = QString::fromStdString(req.get_header_value("Authorization"));
-    const QString token = header.startsWith("Bearer ") ? header.mid(7) : QString();
-    for (const QJsonValue& session : store.all("sessions")) {
-        if (token.isEmpty() || session["token"].toString() != token)
-            continue;
-        if (const auto user = store.find("users", session["user_id"].toInteger()))
-            return user->value("company_id").toInteger();
-    }
-    return 11;
-}
-
 }  // namespace
 
 void registerContactRoutes(SandboxServer& server)
@@ -185,10 +173,7 @@ void registerContactRoutes(SandboxServer& server)
                 continue;
             persons.append(person);
         }
-        std::stable_sort(persons.begin(), persons.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
-            const int order = a["display_name"].toString().compare(b["display_name"].toString(), Qt::CaseInsensitive);
-            return descending ? order > 0 : order < 0;
-        });
+        listorder::sortByName(persons, "display_name", descending);
         // Only the page's rows are built.
         const int page = intParam(req, "page", 1);
         const int perPage = intParam(req, "page_size", 10);
@@ -313,10 +298,10 @@ void registerContactRoutes(SandboxServer& server)
                      SandboxServer::sendJson(res, QJsonObject{{type, QJsonObject{{"id", id}, {"transactions", rows}}}});
                  });
 
-    // The selected company with its default accounts (the company answer spells the receivable
-    // key with "receiveable").
+    // The company of the request's session with its default accounts (the company answer spells
+    // the receivable key with "receiveable").
     server.route("GET", R"(v1/companies/active)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto company = store.find("companies", activeCompanyID(store, req));
+        const auto company = store.find("companies", sandboxSessionCompany(store, req));
         SandboxServer::sendJson(
             res, QJsonObject{{"company", company ? QJsonValue(*company) : QJsonValue(QJsonObject())},
                              {"default_accounts",
@@ -336,6 +321,8 @@ void registerContactRoutes(SandboxServer& server)
                 continue;
             persons.append(person);
         }
+        // By name, as the contact lists.
+        listorder::sortByName(persons, "display_name");
         const int page = intParam(req, "page", 1);
         const int perPage = intParam(req, "size", 10);
         QJsonArray rows;

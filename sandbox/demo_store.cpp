@@ -9,9 +9,9 @@ namespace {
 thread_local qint64 servedCompany = 0;
 
 // The collections of the service itself, kept once for every company.
-constexpr std::array<const char*, 9> kSharedCollections = {
-    "companies", "csat_feedbacks", "currencies", "payment_methods", "sessions",
-    "sso_codes", "user_infos",     "users",      "version_manager",
+constexpr std::array<const char*, 10> kSharedCollections = {
+    "companies", "csat_feedbacks", "currencies", "file_links", "payment_methods",
+    "sessions",  "sso_codes",      "user_infos", "users",      "version_manager",
 };
 
 }  // namespace

@@ -99,4 +99,12 @@ QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int p
     return slice;
 }
 
+void sortByName(QList<QJsonObject>& items, const QString& key, bool descending)
+{
+    std::stable_sort(items.begin(), items.end(), [&key, descending](const QJsonObject& a, const QJsonObject& b) {
+        const int order = a[key].toString().compare(b[key].toString(), Qt::CaseInsensitive);
+        return descending ? order > 0 : order < 0;
+    });
+}
+
 }  // namespace listorder

@@ -31,4 +31,8 @@ QList<QJsonObject> newestFirst(QList<QJsonObject> documents);
 // the choice of the page's documents, not the order of all of them.
 QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int perPage);
 
+// Contacts, products and the pickers' rows by their name (`key`), without regard to case; the
+// same names keep their order.
+void sortByName(QList<QJsonObject>& items, const QString& key, bool descending = false);
+
 }  // namespace listorder

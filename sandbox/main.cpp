@@ -14,8 +14,11 @@ namespace {
 void usage()
 {
     std::fprintf(stderr, "usage: lekora-sandbox [--port N] [--base-core PATH] [--sale-today] [--for-tests]\n"
+                         "                      [--request-timeout-ms N]\n"
                          "  --port 0 picks a free loopback port\n"
                          "  --sale-today adds a sale of today to the demo company\n"
+                         "  --request-timeout-ms how long a client may take to send the next part of a\n"
+                         "              request before its connection is closed (5000)\n"
                          "  --for-tests adds the test routes (/__sandbox/...: the request log, faults,\n"
                          "              reset, the mail taken) and keeps the request log\n");
 }
@@ -28,6 +31,7 @@ int main(int argc, char* argv[])
     std::string baseCore = LEKORA_SANDBOX_BASE_CORE;
     bool saleToday = false;
     bool forTests = false;
+    int requestTimeoutMs = int(SandboxServer::kDefaultRequestTimeout.count());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -38,6 +42,12 @@ int main(int argc, char* argv[])
             saleToday = true;
         } else if (arg == "--for-tests") {
             forTests = true;
+        } else if (arg == "--request-timeout-ms" && i + 1 < argc) {
+            requestTimeoutMs = std::atoi(argv[++i]);
+            if (requestTimeoutMs <= 0) {
+                usage();
+                return 2;
+            }
         } else {
             usage();
             return 2;
@@ -55,6 +65,7 @@ int main(int argc, char* argv[])
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     SandboxServer server(baseCore, forTests);
+    server.setRequestTimeout(std::chrono::milliseconds(requestTimeoutMs));
     registerVersionRoutes(server);
     registerUserRoutes(server);
     registerCompanyRoutes(server);

@@ -620,9 +620,9 @@ qint64 storeExport(DemoStore& store, const QString& fileName, const QString& exp
         .toInteger();
 }
 
-void sendExport(DemoStore& store, const httplib::Request& req, httplib::Response& res)
+// The export `file` if the request names it by its file name.
+void sendExport(const std::optional<QJsonObject>& file, const httplib::Request& req, httplib::Response& res)
 {
-    const auto file = store.find("report_exports", request_reading::pathID(req, 1));
     if (!file || (*file)["file_name"].toString() != QString::fromStdString(req.matches[2].str())) {
         SandboxServer::sendJson(res, QJsonObject{{"errors", "File not found"}}, 404);
         return;
@@ -678,15 +678,16 @@ void registerReportRoutes(SandboxServer& server)
                          builder(store, req, &table);
                          const QString fileName = QString::fromStdString(kind) + "." + type;
                          const qint64 id = storeExport(store, fileName, type, ExportFiles::fileOfType(type, table));
+                         // The app downloads the file outside its session: its address is one no
+                         // one can guess.
                          SandboxServer::sendJson(
                              res, QJsonObject{{"url", QString("http://127.0.0.1:%1/exports/%2/%3")
                                                           .arg(server.port())
-                                                          .arg(id)
-                                                          .arg(fileName)}});
+                                                          .arg(sandboxFileLink(store, "report_exports", id), fileName)}});
                      });
     }
-    server.routeAbsolute("GET", R"(/exports/(\d+)/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        sendExport(store, req, res);
+    server.routeAbsolute("GET", R"(/exports/([0-9a-f]+)/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        sendExport(sandboxLinkedFile(store, QString::fromStdString(req.matches[1].str()), "report_exports"), req, res);
     });
 
     // The second cash-flow resource: the report, or with "export_type" the path of its file.
@@ -708,11 +709,7 @@ void registerReportRoutes(SandboxServer& server)
         SandboxServer::sendJson(res, QJsonObject{{"path", QString("/api/v2/cash_flow/exports/%1/%2").arg(id).arg(fileName)}});
     });
     server.route("GET", R"(v2/cash_flow/exports/(\d+)/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        if (req.get_header_value("Authorization").rfind("Bearer ", 0) != 0) {
-            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
-            return;
-        }
-        sendExport(store, req, res);
+        sendExport(store.find("report_exports", request_reading::pathID(req, 1)), req, res);
     });
     server.route("GET", R"(v2/cash_flow/list_layout)", [&store](const httplib::Request&, httplib::Response& res) {
         SandboxServer::sendJson(res, QJsonObject{{"list_layouts", store.all("report_cash_flow_layouts")}});

@@ -50,6 +50,45 @@ std::optional<SandboxArea> areaOfDocumentWord(const QString& word)
     return std::nullopt;
 }
 
+// The area of a stored document, by its kind (the TransactionType code); none for journal entries
+// and stock moves.
+std::optional<SandboxArea> areaOfDocumentType(qint64 type)
+{
+    // Invoices, payments, orders, order payments, returns, quotes and deliveries of each side.
+    static const QList<qint64> sales{1, 2, 3, 11, 12, 20, 21};
+    static const QList<qint64> purchases{9, 10, 16, 17, 18, 19, 22};
+    if (sales.contains(type))
+        return SandboxArea::Sales;
+    if (purchases.contains(type))
+        return SandboxArea::Purchases;
+    if (type == 4)
+        return SandboxArea::Expenses;
+    if (type >= 5 && type <= 7)
+        return SandboxArea::CashBank;
+    return std::nullopt;
+}
+
+// The area of a request that names its area by what it reads rather than by its path: a
+// document's approval (by the document's kind) and the contact and expense look-ups.
+std::optional<SandboxArea> areaOfRequest(const DemoStore& store, const httplib::Request& req, const QString& path)
+{
+    static const QRegularExpression approval(QStringLiteral("^v1/transactions/(\\d+)/(approval_log|check_approver)$"));
+    if (const auto m = approval.match(path); m.hasMatch()) {
+        const auto document = store.find("documents", m.captured(1).toLongLong());
+        return document ? areaOfDocumentType(document->value("_type").toInteger()) : std::nullopt;
+    }
+    if (path == QLatin1String("internal/select2_resources/get_unpaid_expense"))
+        return SandboxArea::Expenses;
+    if (path == QLatin1String("internal/select2_resources/get_person")) {
+        const std::string type = req.get_param_value("type");
+        if (type == "vendor")
+            return SandboxArea::Vendors;
+        if (type == "customer")
+            return SandboxArea::Customers;
+    }
+    return std::nullopt;
+}
+
 // The area an overview, a dashboard card or an approval list names by its word.
 SandboxArea areaNamed(const QString& word)
 {
@@ -64,8 +103,8 @@ SandboxArea areaNamed(const QString& word)
     return SandboxArea::Reports;  // "profit_loss"
 }
 
-// The area a request's path lies in; none for what every user may reach (look-ups, products,
-// warehouses, accounts, the company, the session).
+// The area a request's path lies in; none for what every user may reach (products, warehouses,
+// accounts, the company, the session) and for what areaOfRequest reads.
 std::optional<SandboxArea> areaOfPath(const QString& path)
 {
     static const QRegularExpression document(QStringLiteral("^v1/([a-z_]+)(/|$)"));
@@ -161,7 +200,9 @@ QJsonObject sandboxNoSessionAnswer()
 
 std::optional<QJsonObject> sandboxRefusal(const DemoStore& store, const httplib::Request& req, const QString& path)
 {
-    const auto area = areaOfPath(path);
+    std::optional<SandboxArea> area = areaOfPath(path);
+    if (!area)
+        area = areaOfRequest(store, req, path);
     if (!area || sandboxMayReach(store, req, *area))
         return std::nullopt;
     return QJsonObject{{"errors", "You have no access to this data. Ask your company's admin to change your User Privilege."}};

@@ -35,9 +35,10 @@ inline constexpr int kSandboxRefusalStatus = 422;
 // the start-up screen.
 bool sandboxOpenWithoutSession(const QString& path);
 
-// The answer to a request under the base path without a session the stand-in issued: the status
-// and the body the client reads its message from.
-inline constexpr int kSandboxNoSessionStatus = 401;
+// The answer to a request under the base path without a session the stand-in issued, or with one
+// that has ended: 403, on which the client ends its session and goes back to its start-up, and a
+// body with the reason.
+inline constexpr int kSandboxNoSessionStatus = 403;
 QJsonObject sandboxNoSessionAnswer();
 
 // The side-menu entries and their groups for `roles` (the "menu_credentials" and "menu_grouping"

@@ -4,6 +4,7 @@
 #include "role_rules.h"
 
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
@@ -37,15 +38,24 @@ thread_local quint64 arrivedInGeneration = 0;
 
 // The largest bodies the client sends: an attachment within its bound (10,240,000 bytes) with its
 // multipart framing, and a product picture, which the client encodes as PNG from an image of at
-// most 32 MiB decoded. Anything larger is refused before it is read.
+// most 32 MiB decoded; a usage record is a few hundred bytes. Anything larger is refused before
+// it is read.
 constexpr size_t kLargestBody = 10'240'000 + 256 * 1024;
 constexpr size_t kLargestPictureBody = 33 * 1024 * 1024;
+constexpr size_t kLargestUsageRecordBody = 16 * 1024;
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 size_t largestBodyFor(const std::string& path)
 {
-    static const std::string picture = "/upload_product_image";
-    const bool isPicture = path.size() >= picture.size() && path.compare(path.size() - picture.size(), picture.size(), picture) == 0;
-    return isPicture ? kLargestPictureBody : kLargestBody;
+    if (endsWith(path, "/upload_product_image"))
+        return kLargestPictureBody;
+    if (endsWith(path, "/functions/saveUserInfo"))
+        return kLargestUsageRecordBody;
+    return kLargestBody;
 }
 
 void refuse(httplib::Response& res, int status, const QString& message)
@@ -69,23 +79,49 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
 {
     const std::string prefix = "/(?:jwt/)?" + regexEscaped(baseCore_);
     // Every endpoint under the base path answers only within the signed-in user's roles.
-    auto guarded = [this, prefix = std::regex("^" + prefix), handler = std::move(handler)](const httplib::Request& req,
-                                                                                          httplib::Response& res) {
+    const bool writes = method != "GET";
+    auto guarded = [this, writes, prefix = std::regex("^" + prefix), handler = std::move(handler)](
+                       const httplib::Request& req, httplib::Response& res) {
         const QString path = qs(std::regex_replace(req.path, prefix, "", std::regex_constants::format_first_only));
         if (!sandboxOpenWithoutSession(path) && !sandboxAdmitSession(store_, req)) {
             sendJson(res, sandboxNoSessionAnswer(), kSandboxNoSessionStatus);
             return;
         }
+        // Served against the books of the company the request's session works in.
+        const DemoStore::CompanyScope books(store_, sandboxSessionCompany(store_, req));
         if (const auto refusal = sandboxRefusal(store_, req, path)) {
             sendJson(res, *refusal, kSandboxRefusalStatus);
             return;
         }
-        // Served against the books of the company the session's user works in.
-        const auto user = sandboxSessionUser(store_, req);
-        const DemoStore::CompanyScope books(store_, user ? user->value("company_id").toInteger() : 0);
-        handler(req, res);
+        // A write holds the company's books from its first rule to its last store, so that every
+        // rule sees the books as the write leaves them; reads share them.
+        std::shared_mutex& hold = booksHold(store_.company());
+        if (writes) {
+            const std::unique_lock held(hold);
+            handler(req, res);
+        } else {
+            const std::shared_lock held(hold);
+            handler(req, res);
+        }
     };
     routeAbsolute(method, prefix + pattern, std::move(guarded));
+}
+
+void SandboxServer::setRequestTimeout(std::chrono::milliseconds timeout)
+{
+    server_.set_read_timeout(timeout);
+    server_.set_write_timeout(timeout);
+    // An idle kept-alive connection gives its thread back as soon (in whole seconds).
+    server_.set_keep_alive_timeout(std::max<time_t>(1, time_t((timeout.count() + 999) / 1000)));
+}
+
+std::shared_mutex& SandboxServer::booksHold(qint64 company)
+{
+    std::lock_guard lock(holdsMutex_);
+    std::unique_ptr<std::shared_mutex>& hold = holds_[company];
+    if (!hold)
+        hold = std::make_unique<std::shared_mutex>();
+    return *hold;
 }
 
 void SandboxServer::routeAbsolute(const std::string& method, const std::string& full, Handler handler)
@@ -166,6 +202,11 @@ void SandboxServer::installInfrastructure()
     server_.set_tcp_nodelay(true);
     // The server's own bound on what it reads, behind the refusal below.
     server_.set_payload_max_length(kLargestPictureBody);
+    // A connection holds one of these threads while it is open: enough for the app's own
+    // connections (each of its request layers keeps up to six to a host) beside clients that
+    // send slowly, each of which the time-outs below end.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    setRequestTimeout(kDefaultRequestTimeout);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         arrivedInGeneration = generation_;
         if (refuseUnmeant(req, res) == httplib::Server::HandlerResponse::Handled)
@@ -406,4 +447,34 @@ void SandboxServer::stop()
     elsewhere_.stop();
     mailSink_.stop();
     server_.stop();
+}
+
+QString sandboxRandomHex(int bytes)
+{
+    QByteArray raw(bytes, Qt::Uninitialized);
+    for (char& c : raw)
+        c = char(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(raw.toHex());
+}
+
+QString sandboxFileLink(DemoStore& store, const QString& collection, qint64 id)
+{
+    const QString token = sandboxRandomHex(16);
+    store.insert("file_links",
+                 QJsonObject{{"token", token}, {"company_id", store.company()}, {"collection", collection}, {"object_id", id}});
+    return token;
+}
+
+std::optional<QJsonObject> sandboxLinkedFile(const DemoStore& store, const QString& token, const QString& collection)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    for (const QJsonValue& value : store.all("file_links")) {
+        const QJsonObject link = value.toObject();
+        if (link.value("token").toString() != token || link.value("collection").toString() != collection)
+            continue;
+        const DemoStore::CompanyScope books(store, link.value("company_id").toInteger());
+        return store.find(collection, link.value("object_id").toInteger());
+    }
+    return std::nullopt;
 }

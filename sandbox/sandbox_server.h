@@ -16,10 +16,13 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
-#include <utility>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +47,13 @@ public:
     // `pattern` is a regular expression for the whole path, outside the base path, e.g. "/functions/saveUserInfo".
     // A test route ("/__sandbox/...") is left out unless the server was started for tests.
     void routeAbsolute(const std::string& method, const std::string& pattern, Handler handler);
+
+    // How long the server waits for a client to send the next part of its request (or to take
+    // the next part of the answer) before it closes the connection, and how long an idle
+    // connection stays open.
+    static constexpr std::chrono::milliseconds kDefaultRequestTimeout{5000};
+    static constexpr int kServerThreads = 64;
+    void setRequestTimeout(std::chrono::milliseconds timeout);
 
     int bindToAnyPort();
     bool bindToPort(int port);
@@ -88,6 +98,9 @@ private:
     void appendLog(const QJsonObject& entry, bool sinceLastReset = true);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
+    // The hold on a company's books: a write route holds it alone for its whole check and store,
+    // reads share it.
+    std::shared_mutex& booksHold(qint64 company);
 
     httplib::Server server_;
     DemoStore store_;
@@ -102,6 +115,8 @@ private:
     // The other origin has no reset generation of its own: what reaches it is always logged.
     ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry, false); }};
     std::atomic<quint64> generation_{0};  // resets so far
+    std::mutex holdsMutex_;
+    std::map<qint64, std::unique_ptr<std::shared_mutex>> holds_;  // by company
     MailSink mailSink_;
 };
 
@@ -148,11 +163,25 @@ QList<std::pair<QString, QString>> sandboxAppEnvironment(const SandboxServer& se
 std::optional<QJsonObject> sandboxSession(const DemoStore& store, const httplib::Request& req);
 // The account signed in with the request's bearer token; none without a valid session.
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req);
+// The company the request's session works in (each session its own, chosen by its sign-in or
+// company switch); 0 without a valid session.
+qint64 sandboxSessionCompany(const DemoStore& store, const httplib::Request& req);
 // Whether the request carries a valid session; a session opened by a company switch ends the one
 // it replaced when it is first used (requests already under way with the old token still get in).
 bool sandboxAdmitSession(DemoStore& store, const httplib::Request& req);
-// Opens a new session for the account: the "user" object of a sign-in or company-switch answer;
-// a switch names the session (its id) that the new one replaces.
+// Opens a new session for the account, working in the account's selected company: the "user"
+// object of a sign-in or company-switch answer; a switch names the session (its id) that the new
+// one replaces.
 QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession = 0);
+// Hex text of `bytes` bytes from the system's source of secure random numbers.
+QString sandboxRandomHex(int bytes);
+// An address part no one can guess (128 random bits) that names `id` of `collection` in the
+// books of this thread's company: the files the app opens outside its session (a report export,
+// a document's PDF) are served only at such addresses.
+QString sandboxFileLink(DemoStore& store, const QString& collection, qint64 id);
+// The object of `collection` that the link `token` names, read from the books it was made in;
+// none for a token no link has.
+std::optional<QJsonObject> sandboxLinkedFile(const DemoStore& store, const QString& token, const QString& collection);
+
 // A company as the account sees it: "roles" and "is_owner" are the account's own.
 QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user);

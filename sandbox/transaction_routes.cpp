@@ -37,19 +37,11 @@
 
 namespace {
 
-// The e-mail address of the company the request's session has selected ("" without a session).
+// The e-mail address of the company the request's session works in ("" without a session).
 QString signedInCompanyEmail(const DemoStore& store, const httplib::Request& req)
 {
-    const QString header = QString::fromStdString(req.get_header_value("Authorization"));
-    const QString token = header.startsWith("Bearer ") ? header.mid(7) : QString();
-    for (const QJsonValue& session : store.all("sessions")) {
-        if (token.isEmpty() || session["token"].toString() != token)
-            continue;
-        const auto user = store.find("users", session["user_id"].toInteger());
-        const auto company = user ? store.find("companies", user->value("company_id").toInteger()) : std::nullopt;
-        return company ? company->value("company_email").toString() : QString();
-    }
-    return QString();
+    const auto company = store.find("companies", sandboxSessionCompany(store, req));
+    return company ? company->value("company_email").toString() : QString();
 }
 
 using catalogue::intParam;
@@ -1095,14 +1087,15 @@ void registerTransactionRoutes(SandboxServer& server)
         });
         if (found.isEmpty())
             return notFound(res, "Transaction");
+        // The app opens the link outside its session: its address is one no one can guess.
+        const QString link = sandboxFileLink(store, "documents", found.first()["id"].toInteger());
         SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://%1/files/transaction_pdfs/%2/%3")
-                                                             .arg(hostOf(req))
-                                                             .arg(found.first()["id"].toInteger())
-                                                             .arg(pdfNameOf(found.first()))}});
+                                                             .arg(hostOf(req), link, pdfNameOf(found.first()))}});
     });
-    server.routeAbsolute("GET", R"(/files/transaction_pdfs/(\d+)/([A-Za-z0-9_.-]+))",
+    server.routeAbsolute("GET", R"(/files/transaction_pdfs/([0-9a-f]+)/([A-Za-z0-9_.-]+))",
                          [&store](const httplib::Request& req, httplib::Response& res) {
-                             const auto document = store.find("documents", request_reading::pathID(req, 1));
+                             const auto document =
+                                 sandboxLinkedFile(store, QString::fromStdString(req.matches[1].str()), "documents");
                              if (!document || pdfNameOf(*document) != QString::fromStdString(req.matches[2].str()))
                                  return notFound(res, "File");
                              sendPdf(res, *document);

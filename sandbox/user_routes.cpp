@@ -3,7 +3,6 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
-#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
@@ -13,21 +12,14 @@
 // account and for accounts signed up while the sandbox runs.
 //
 // Collections: "users" (the accounts; a signed-up account keeps a salted digest of its
-// password, never the password), "companies", "sessions" (token -> user), "sso_codes"
-// (single-use codes of the sign-on page), "user_infos" (usage records received).
+// password, never the password), "companies", "sessions" (token -> user and the company the
+// session works in), "sso_codes" (single-use codes of the sign-on page), "user_infos" (the
+// latest usage record of each account).
 
 namespace {
 
 constexpr qint64 kDemoUserID = 501;
 constexpr qint64 kSalesUserID = 502;
-
-QString randomHex(int bytes)
-{
-    QByteArray raw(bytes, Qt::Uninitialized);
-    for (char& c : raw)
-        c = char(QRandomGenerator::system()->bounded(256));
-    return QString::fromLatin1(raw.toHex());
-}
 
 QString passwordDigest(const QString& salt, const QString& password)
 {
@@ -118,9 +110,11 @@ bool passwordMatches(const QJsonObject& user, const QString& password)
 // Opens a session for the account: the "user" object of a sign-in answer.
 QJsonObject signedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession = 0)
 {
-    const QString token = "sbx-" + randomHex(24);
-    const QString checksum = "chk-" + randomHex(8);
-    QJsonObject session{{"token", token}, {"user_id", user.value("id")}};
+    const QString token = "sbx-" + sandboxRandomHex(24);
+    const QString checksum = "chk-" + sandboxRandomHex(8);
+    // The session works in the company the account has selected now; a later switch on another
+    // device opens a session of its own and leaves this one where it is.
+    QJsonObject session{{"token", token}, {"user_id", user.value("id")}, {"company_id", user.value("company_id")}};
     if (replacedSession > 0)
         session.insert("replaces", replacedSession);
     store.insert("sessions", session);
@@ -269,6 +263,12 @@ std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const http
     return session ? store.find("users", session->value("user_id").toInteger()) : std::nullopt;
 }
 
+qint64 sandboxSessionCompany(const DemoStore& store, const httplib::Request& req)
+{
+    const auto session = sandboxSession(store, req);
+    return session ? session->value("company_id").toInteger() : 0;
+}
+
 bool sandboxAdmitSession(DemoStore& store, const httplib::Request& req)
 {
     const auto session = sandboxSession(store, req);
@@ -318,12 +318,9 @@ void registerUserRoutes(SandboxServer& server)
     });
 
     server.route("DELETE", R"(v1/logout)", [&server](const httplib::Request& req, httplib::Response& res) {
+        // Signed in: the session guard has let the request in.
         const auto session = sandboxSession(server.store(), req);
-        if (!session) {
-            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
-            return;
-        }
-        server.store().remove("sessions", session->value("id").toInteger());
+        server.store().remove("sessions", session.value_or(QJsonObject()).value("id").toInteger());
         SandboxServer::sendJson(res, QJsonObject{{"message", "Logged out"}});
     });
 
@@ -351,7 +348,7 @@ void registerUserRoutes(SandboxServer& server)
         newCompany.insert("company_email", email);
         newCompany.insert("language", company.value("language_id"));
         const QJsonObject stored = server.store().insert("companies", newCompany);
-        const QString salt = randomHex(8);
+        const QString salt = sandboxRandomHex(8);
         const QJsonObject created = server.store().insert(
             "users", QJsonObject{
                          {"name", user.value("full_name")},
@@ -393,7 +390,7 @@ void registerUserRoutes(SandboxServer& server)
             sendHtml(res, signOnPage(req, "Invalid email or password.", true), 401);
             return;
         }
-        const QString code = randomHex(16);
+        const QString code = sandboxRandomHex(16);
         server.store().insert("sso_codes", QJsonObject{{"code", code},
                                                        {"user_id", user->value("id")},
                                                        {"code_challenge", param(req, "code_challenge")}});
@@ -417,7 +414,19 @@ void registerUserRoutes(SandboxServer& server)
             for (const auto& [key, value] : form.queryItems(QUrl::FullyDecoded))
                 record.insert(key, value);
         }
-        server.store().insert("user_infos", QJsonObject{{"record", record}});
+        // The app sends the record without its session, so the record itself must name an account
+        // of the service (its id with its manage id); each account keeps its latest record only.
+        const auto idOf = [&record](const char* key) {
+            const QJsonValue value = record.value(QLatin1String(key));
+            return value.isString() ? value.toString().toLongLong() : value.toInteger();
+        };
+        const qint64 userID = idOf("user_id");
+        const auto user = userID > 0 ? server.store().find("users", userID) : std::nullopt;
+        if (!user || user->value("manage_id").toInteger() != idOf("manage_id")) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "The record names no account"}}, 422);
+            return;
+        }
+        server.store().insert("user_infos", QJsonObject{{"id", userID}, {"record", record}});
         SandboxServer::sendJson(res, QJsonObject{{"status", "ok"}});
     });
 

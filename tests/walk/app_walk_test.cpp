@@ -350,8 +350,9 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     picture(QStringLiteral("new-invoice-customer"));
 
     // A product from the product list, with its line.
+    // The list comes by name.
     click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
-    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Buku Tulis A5")) != nullptr; })) << where();
     picture(QStringLiteral("product-list"));
     // Each row's stock texts stand whole on one line ("52 Pcs", "135 Box", "Out of Stock").
     QStringList cutStock;
@@ -379,7 +380,7 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     picture(QStringLiteral("product-create-from-list"));
     click(waitForShown<QWidget>(QStringLiteral("btnClose")));
     ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductCreateViewController>(); })) << where();
-    click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
+    pickProduct(QStringLiteral("Kopi"), QStringLiteral("Kopi Arabika 250g"));
     auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
     ASSERT_TRUE(quantity) << where();
     click(waitForShown<QWidget>(QStringLiteral("increaseButton")));
@@ -699,6 +700,8 @@ TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)
                topScreen<LoginSSOController>();
     })) << where();
     picture(QStringLiteral("forbidden-start-up"));
+    // That 403 was the one asked for: no other may follow.
+    sandbox->clearRequests();
     // Signed on again, the walk goes on.
     signOnByKeys(QStringLiteral("again"));
 }

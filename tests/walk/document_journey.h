@@ -183,8 +183,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return formShows(form, name); })) << where();
 
         click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
-        ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
-        click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
+        pickProduct(QStringLiteral("Kopi"), QStringLiteral("Kopi Arabika 250g"));
         auto* unitPrice = waitForShown<QLineEdit>(QStringLiteral("unitPriceTextfield"));
         ASSERT_TRUE(unitPrice) << where();
         retypeAmount(unitPrice, price);

@@ -60,6 +60,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -171,14 +172,13 @@ protected:
         return widget;
     }
 
-    // No request the app sends in its own order meets the service's "not signed in" (the
-    // sign-in itself refuses a wrong password so). A failed stretch leaves its last picture and
-    // the service's last requests for the next try.
+    // No request the app sends in its own order meets the service's "not signed in" (a 403, on
+    // which the app ends its session). A failed stretch leaves its last picture and the service's
+    // last requests for the next try.
     void TearDown() override
     {
         for (const QJsonValue& request : sandbox->requests()) {
-            if (request["status"].toInt() == 401 && !request["path"].toString().contains(QLatin1String("v1/login")) &&
-                request["path"].toString() != QLatin1String("/auth"))
+            if (request["status"].toInt() == 403)
                 ADD_FAILURE() << "the service did not know the app's session: "
                               << request["method"].toString().toStdString() << " "
                               << request["path"].toString().toStdString();
@@ -208,6 +208,18 @@ protected:
     }
 
     static std::string where() { return describeScreen().toStdString(); }
+
+    // In the product picker the form opened, searches for `search` as a user does (the list comes
+    // by name, ten a page) and picks the row `name` once it shows.
+    static void pickProduct(const QString& search, const QString& name)
+    {
+        auto* field = waitForShown<QLineEdit>(QStringLiteral("searchTextfield"));
+        ASSERT_TRUE(field) << where();
+        walk::click(field);
+        QTest::keyClicks(QApplication::focusWidget(), search);
+        ASSERT_TRUE(walk::waitFor([&] { return walk::shownLabel(name) != nullptr; })) << where();
+        walk::click(walk::shownLabel(name));
+    }
 
     // From the walkthrough of a new installation, by its Next buttons and the last page's "Sign
     // in", to the sign-on page.

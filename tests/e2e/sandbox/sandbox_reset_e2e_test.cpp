@@ -48,7 +48,7 @@ TEST(SandboxReset, GivesBackTheSeededStoreAnEmptyLogAndNoPendingFault)
     // The sessions went with the store: the old one is refused, a new one is answered.
     const auto refused = client.Get(productPath());
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->status, 401);
+    EXPECT_EQ(refused->status, 403);
     client.set_bearer_token_auth(next.signIn().toStdString());
     next.clearRequests();
     EXPECT_EQ(productName(client), seeded);  // answered, not failed

@@ -7,15 +7,24 @@
 
 #include <httplib.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -94,9 +103,9 @@ TEST(SandboxSessionsE2E, OnlyASessionItIssuedOnARequestAddressedToItGetsIn)
     };
     const Case cases[] = {
         {"a session it issued", sandbox.signIn(), own, 200},
-        {"no session", QString(), own, 401},
-        {"a session never issued", QStringLiteral("sbx-%1").arg(QString(48, QLatin1Char('7'))), own, 401},
-        {"a signed-out session", signOut(sandbox, sandbox.signIn()), own, 401},
+        {"no session", QString(), own, 403},
+        {"a session never issued", QStringLiteral("sbx-%1").arg(QString(48, QLatin1Char('7'))), own, 403},
+        {"a signed-out session", signOut(sandbox, sandbox.signIn()), own, 403},
         {"the sales clerk's session", sandbox.signIn(QStringLiteral("sales@lekora.test")), own, 200},
         {"a foreign Host", sandbox.signIn(), "lekora.example:" + std::to_string(sandbox.port()), 421},
         {"another port", sandbox.signIn(), "127.0.0.1:1", 421},
@@ -116,7 +125,7 @@ TEST(SandboxSessionsE2E, OnlyASessionItIssuedOnARequestAddressedToItGetsIn)
                                             : client.Post(servicePath(path), headers, R"({"customer":{}})", "application/json");
             ASSERT_TRUE(res);
             if (c.status == 200) {
-                EXPECT_NE(res->status, 401);
+                EXPECT_NE(res->status, 403);
                 EXPECT_NE(res->status, 421);
                 continue;
             }
@@ -142,8 +151,8 @@ TEST(SandboxSessionsE2E, ASignedOutClientReachesItsStartAndSignInRoadsAndNothing
     // Signing up.
     EXPECT_EQ(client.Post(servicePath("internal/users"), R"({"user":{}})", "application/json")->status, 422);
     // The same service with its "jwt/" prefix is signed in all the same.
-    EXPECT_EQ(client.Get("/jwt" + servicePath("v1/dashboard"))->status, 401);
-    EXPECT_EQ(client.Delete(servicePath("v1/logout"))->status, 401);
+    EXPECT_EQ(client.Get("/jwt" + servicePath("v1/dashboard"))->status, 403);
+    EXPECT_EQ(client.Delete(servicePath("v1/logout"))->status, 403);
 }
 
 TEST(SandboxSessionsE2E, ACompanySwitchReplacesTheSessionOnceTheNewOneIsUsed)
@@ -162,7 +171,7 @@ TEST(SandboxSessionsE2E, ACompanySwitchReplacesTheSessionOnceTheNewOneIsUsed)
     EXPECT_EQ(readWith(sandbox, before), 200);
     // ... until the new one is used: from then on the old one has ended.
     EXPECT_EQ(readWith(sandbox, after), 200);
-    EXPECT_EQ(readWith(sandbox, before), 401);
+    EXPECT_EQ(readWith(sandbox, before), 403);
     EXPECT_EQ(readWith(sandbox, after), 200);
 }
 
@@ -207,6 +216,8 @@ TEST(SandboxSessionsE2E, ABodyLargerThanTheClientSendsIsRefusedBeforeItIsRead)
         // A body of no told length would be read until the connection ends, however long.
         {"a chunked body", servicePath("v1/sales_invoices"), "Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
         {"a body of no length", servicePath("v1/sales_invoices"), "", "HTTP/1.1 411"},
+        // A usage record is a few hundred bytes.
+        {"a usage record of 20 kB", "/functions/saveUserInfo", "Content-Length: 20000\r\n", "HTTP/1.1 413"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,20 +274,40 @@ TEST(SandboxSessionsE2E, OnlyABodySentAsJsonIsReadAsJson)
     EXPECT_EQ(client.Post(servicePath("v1/login"), credentials, "application/json; charset=utf-8")->status, 200);
 }
 
+// A lekora-sandbox of the test's own, started with `arguments` on a free port, and what it
+// printed up to its app environment; stopped when it goes.
+class OwnSandbox {
+public:
+    explicit OwnSandbox(const QStringList& arguments)
+    {
+        process.setProgram(testsupport::sandboxProgram());
+        process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
+        process.start();
+        if (!process.waitForStarted(10000))
+            return;
+        while (!printed.contains("app environment: LEKORA_BASE_URL=") && process.waitForReadyRead(10000))
+            printed += process.readAllStandardOutput();
+        const auto listening =
+            QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(printed));
+        port = listening.hasMatch() ? listening.captured(1).toInt() : 0;
+    }
+    ~OwnSandbox()
+    {
+        process.terminate();
+        process.waitForFinished(3000);
+    }
+
+    QProcess process;
+    QByteArray printed;
+    int port = 0;
+};
+
 TEST(SandboxSessionsE2E, WithoutTheTestFlagThereAreNoTestRoutesAndTheAppEnvironmentIsPrinted)
 {
-    QProcess process;
-    process.setProgram(testsupport::sandboxProgram());
-    process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
-    process.start();
-    ASSERT_TRUE(process.waitForStarted(10000));
-    QByteArray printed;
-    while (!printed.contains("app environment: LEKORA_BASE_URL=") && process.waitForReadyRead(10000))
-        printed += process.readAllStandardOutput();
-    const auto listening = QRegularExpression(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(printed));
-    ASSERT_TRUE(listening.hasMatch()) << printed.toStdString();
-    const int port = listening.captured(1).toInt();
-    EXPECT_TRUE(printed.contains(QStringLiteral("app environment: LEKORA_BASE_URL=http://127.0.0.1:%1/").arg(port).toUtf8()));
+    const OwnSandbox sandbox({});
+    ASSERT_GT(sandbox.port, 0) << sandbox.printed.toStdString();
+    const int port = sandbox.port;
+    EXPECT_TRUE(sandbox.printed.contains(QStringLiteral("app environment: LEKORA_BASE_URL=http://127.0.0.1:%1/").arg(port).toUtf8()));
 
     httplib::Client client("127.0.0.1", port);
     for (const char* path : {"/__sandbox/requests", "/__sandbox/mail", "/__sandbox/app_environment", "/__sandbox/elsewhere"})
@@ -285,7 +316,219 @@ TEST(SandboxSessionsE2E, WithoutTheTestFlagThereAreNoTestRoutesAndTheAppEnvironm
         EXPECT_EQ(client.Post(path, "{}", "application/json")->status, 404) << path;
     // The pages the app opens are there all the same.
     EXPECT_EQ(client.Get("/help/id")->status, 200);
+}
 
-    process.terminate();
-    process.waitForFinished(3000);
+TEST(SandboxSessionsE2E, SixteenClientsThatSendSlowlyHoldUpNobodyElse)
+{
+    // Its time-out a few seconds: long enough to answer another request well within it, short
+    // enough to see it end the slow clients.
+    const OwnSandbox sandbox({QStringLiteral("--request-timeout-ms"), QStringLiteral("3000")});
+    ASSERT_GT(sandbox.port, 0) << sandbox.printed.toStdString();
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(sandbox.port) + "\r\n";
+    // Half send a head without its end, half a head and part of the body it announces.
+    std::vector<int> slow;
+    for (int i = 0; i < 16; ++i) {
+        const std::string part = i % 2 == 0 ? "GET /" + Helper::getBaseCore().toStdString() + "v1/taxes HTTP/1.1\r\n" + host
+                                            : "POST /functions/saveUserInfo HTTP/1.1\r\n" + host +
+                                                  "Content-Type: application/json\r\nContent-Length: 400\r\n\r\n{\"user_id\":";
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(sandbox.port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(s, part.data(), part.size(), MSG_NOSIGNAL), ssize_t(part.size()));
+        slow.push_back(s);
+    }
+
+    // An ordinary request is answered while all sixteen still wait for their next bytes.
+    httplib::Client client("127.0.0.1", sandbox.port);
+    const auto answer = client.Get(servicePath("internal/version_managers/mobileios"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    for (const int s : slow) {
+        char byte = 0;
+        EXPECT_EQ(::recv(s, &byte, 1, MSG_DONTWAIT), -1) << "a slow client was let go before the answer";
+    }
+
+    // Each slow client's connection is ended by the time-out.
+    for (const int s : slow) {
+        timeval limit{20, 0};
+        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char buffer[512];
+        ssize_t n = 0;
+        while ((n = ::recv(s, buffer, sizeof buffer, 0)) > 0) {
+        }
+        EXPECT_TRUE(n == 0 || errno == ECONNRESET) << "still open: " << std::strerror(errno);
+        ::close(s);
+    }
+}
+
+namespace {
+
+// A request of the session `token` (none: no session); the answer, or nothing without one.
+httplib::Result send(const SandboxProcess& sandbox, const QString& token, const char* method, const std::string& path,
+                     const QJsonObject& body = QJsonObject())
+{
+    httplib::Client client("127.0.0.1", sandbox.port());
+    if (!token.isEmpty())
+        client.set_bearer_token_auth(token.toStdString());
+    const std::string json = QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString();
+    if (std::string(method) == "POST")
+        return client.Post(path, json, "application/json");
+    if (std::string(method) == "PATCH")
+        return client.Patch(path, json, "application/json");
+    return client.Get(path);
+}
+
+// An account signed up while the stand-in runs, signed in: its session's token.
+QString signedUpAccount(const SandboxProcess& sandbox)
+{
+    const QJsonObject user{{"full_name", "Rina Kusuma"},
+                           {"email", "rina@toko.test"},
+                           {"password", "rahasia-rina"},
+                           {"company", QJsonObject{{"name", "Toko Rina"}}}};
+    const auto signedUp = send(sandbox, QString(), "POST", servicePath("internal/users"), QJsonObject{{"user", user}});
+    EXPECT_TRUE(signedUp && signedUp->status == 201);
+    const auto signedIn = send(sandbox, QString(), "POST", servicePath("v1/login"),
+                               QJsonObject{{"email", "rina@toko.test"}, {"password", "rahasia-rina"}});
+    EXPECT_TRUE(signedIn && signedIn->status == 200);
+    return bodyOf(signedIn)["user"].toObject()["token"].toString();
+}
+
+}  // namespace
+
+TEST(SandboxSessionsE2E, AnAccountReachesOnlyItsOwnCompanies)
+{
+    const SandboxProcess sandbox;
+    const QString owner = sandbox.signIn();
+    const QString other = signedUpAccount(sandbox);
+    ASSERT_FALSE(other.isEmpty());
+    const qint64 own = bodyOf(send(sandbox, other, "GET", servicePath("v1/companies/active")))["company"].toObject()["id"].toInteger();
+    ASSERT_GT(own, 12);
+
+    EXPECT_EQ(send(sandbox, other, "GET", servicePath(QStringLiteral("v1/companies/%1").arg(own)))->status, 200);
+    // The demo company is not its own: "not found", which does not end its session as a 403 would.
+    const QJsonObject phone{{"company", QJsonObject{{"phone", "0800-000"}}}};
+    for (const QString& company : {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("999")}) {
+        SCOPED_TRACE(company.toStdString());
+        const std::string path = servicePath("v1/companies/" + company);
+        EXPECT_EQ(send(sandbox, other, "GET", path)->status, 404);
+        EXPECT_EQ(send(sandbox, other, "PATCH", path, phone)->status, 404);
+        EXPECT_EQ(send(sandbox, other, "POST", servicePath("v1/users/switch_company?company_id=" + company))->status, 404);
+    }
+    const QJsonObject demo = bodyOf(send(sandbox, owner, "GET", servicePath("v1/companies/11")))["company"].toObject();
+    EXPECT_EQ(demo["phone"].toString(), "021-5550101");
+    // Its own books: none of the demo company's customers.
+    EXPECT_EQ(bodyOf(send(sandbox, other, "GET", servicePath("v1/customers?key=Budi")))["customers"].toArray().size(), 0);
+    EXPECT_EQ(bodyOf(send(sandbox, owner, "GET", servicePath("v1/customers?key=Budi")))["customers"].toArray().size(), 1);
+}
+
+TEST(SandboxSessionsE2E, EachSessionWorksInItsOwnCompanyWhateverAnotherDeviceSwitchesTo)
+{
+    const SandboxProcess sandbox;
+    const QString phone = sandbox.signIn();
+    const QString tablet = sandbox.signIn();
+    // The tablet switches to the second company; the phone stays in the first.
+    const auto switched = send(sandbox, tablet, "POST", servicePath("v1/users/switch_company?company_id=12"));
+    ASSERT_TRUE(switched && switched->status == 200);
+    const QString second = bodyOf(switched)["user"].toObject()["token"].toString();
+    const auto activeOf = [&](const QString& token) {
+        return bodyOf(send(sandbox, token, "GET", servicePath("v1/companies/active")))["company"].toObject()["id"].toInteger();
+    };
+    EXPECT_EQ(activeOf(second), 12);
+    EXPECT_EQ(activeOf(phone), 11);
+
+    // What the phone saves goes into the first company's books.
+    const QJsonObject customer{{"customer", QJsonObject{{"display_name", "Toko Sebelah"}, {"people_type", "customer"}}}};
+    const auto saved = send(sandbox, phone, "POST", servicePath("v1/customers"), customer);
+    ASSERT_TRUE(saved && saved->status == 201) << (saved ? saved->body : std::string());
+    const auto found = [&](const QString& token) {
+        return bodyOf(send(sandbox, token, "GET", servicePath("v1/customers?key=Toko%20Sebelah")))["customers"].toArray().size();
+    };
+    EXPECT_EQ(found(phone), 1);
+    EXPECT_EQ(found(second), 0);
+    // A sign-in opens in the company last switched to.
+    EXPECT_EQ(activeOf(sandbox.signIn()), 12);
+}
+
+TEST(SandboxSessionsE2E, FilesOpenedOutsideTheSessionLieAtAddressesNoOneCanGuess)
+{
+    const SandboxProcess sandbox;
+    const QString token = sandbox.signIn();
+    const QRegularExpression secret(QStringLiteral("^/(exports|files/transaction_pdfs|files/products)/[0-9a-f]{32}/[^/]+$"));
+    const auto urlOf = [](const httplib::Result& res) {
+        EXPECT_TRUE(res && res->status == 200) << (res ? res->body : std::string());
+        return QUrl(bodyOf(res)["url"].toString());
+    };
+    struct Case {
+        const char* what;
+        std::function<QUrl()> address;  // the file's address as the session's answer names it
+        bool eachTimeAnew;              // each export its own file
+        const char* holds;              // what the file holds
+        std::string guessed;            // an address made of counters and names
+    };
+    const Case cases[] = {
+        {"a report export",
+         [&] { return urlOf(send(sandbox, token, "GET", servicePath("v1/balance_sheet/export?export_type=csv"))); }, true,
+         "Number", "/exports/1001/balance_sheet.csv"},
+        {"a document's PDF",
+         [&] {
+             return urlOf(send(sandbox, token, "POST", servicePath("v1/transaction_pdfs/export"),
+                               QJsonObject{{"export", QJsonObject{{"transaction_type_id", 1}, {"transaction_no", "INV/00012"}}}}));
+         },
+         true, "%PDF", "/files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf"},
+        {"a product's picture",
+         [&] {
+             const QJsonObject product = bodyOf(send(sandbox, token, "GET", servicePath("v1/products/1")))["product"].toObject();
+             return QUrl(product["image"].toObject()["url"].toString());
+         },
+         false, "PNG", "/files/products/1/image.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QUrl address = c.address();
+        ASSERT_TRUE(secret.match(address.path()).hasMatch()) << address.toString().toStdString();
+        // Fetched as the app fetches it, without a session.
+        httplib::Client client("127.0.0.1", sandbox.port());
+        const auto file = client.Get(address.path(QUrl::FullyEncoded).toStdString());
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->status, 200);
+        EXPECT_NE(file->body.find(c.holds), std::string::npos);
+        EXPECT_EQ(c.address().path() != address.path(), c.eachTimeAnew);
+        // None at a guessed address or at another token.
+        EXPECT_EQ(client.Get(c.guessed)->status, 404);
+        const QString other = address.path().replace(QRegularExpression(QStringLiteral("[0-9a-f]{32}")), QString(32, QLatin1Char('0')));
+        EXPECT_EQ(client.Get(other.toStdString())->status, 404);
+    }
+
+    // A file of the second company is found in its books.
+    const auto switched = send(sandbox, token, "POST", servicePath("v1/users/switch_company?company_id=12"));
+    const QString second = bodyOf(switched)["user"].toObject()["token"].toString();
+    const auto made = send(sandbox, second, "POST", servicePath("v1/transaction_pdfs/export"),
+                           QJsonObject{{"export", QJsonObject{{"transaction_type_id", 1}, {"transaction_no", "INV/00001"}}}});
+    ASSERT_TRUE(made && made->status == 200) << (made ? made->body : std::string());
+    httplib::Client client("127.0.0.1", sandbox.port());
+    const auto file = client.Get(QUrl(bodyOf(made)["url"].toString()).path().toStdString());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->status, 200);
+}
+
+TEST(SandboxSessionsE2E, AUsageRecordIsKeptOnlyWhenItNamesAnAccount)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    // The app sends it without a session, as a form or as JSON.
+    EXPECT_EQ(client.Post("/functions/saveUserInfo", "user_id=501&manage_id=7001&app_type=LekoraDodive",
+                          "application/x-www-form-urlencoded")
+                  ->status,
+              200);
+    EXPECT_EQ(client.Post("/functions/saveUserInfo", R"({"user_id":501,"manage_id":7001})", "application/json")->status,
+              200);
+    for (const char* record : {R"({"user_id":501,"manage_id":1})", R"({"user_id":999,"manage_id":7001})", R"({})"}) {
+        SCOPED_TRACE(record);
+        const auto res = client.Post("/functions/saveUserInfo", record, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 422);
+    }
 }

@@ -121,10 +121,8 @@ TEST_F(BankDocumentDetailE2E, AReturnsPdfIsExportedAndTheFileFetchedWithoutTheSe
     expectOne("POST", signedInPath("v1/transaction_pdfs/export"), {},
               QJsonObject{{"export", QJsonObject{{"transaction_type_id", 12},
                                                  {"transaction_no", screen->invoice()->transactionNo}}}});
-    ASSERT_TRUE(settle([&] { return sandbox.requests().size() >= 2; }));
-    const QString file = sandbox.requests().last()["path"].toString();
-    EXPECT_TRUE(file.startsWith("/files/transaction_pdfs/3402/")) << file.toStdString();
-    expectOne("GET", file, {}, QJsonValue::Undefined, false);
+    expectOne("GET", fetchedPdfPath("Sales_Return_" + QString(screen->invoice()->transactionNo).replace('/', '-') + ".pdf"), {},
+              QJsonValue::Undefined, false);
     EXPECT_TRUE(settle([&] { return window->findChild<OpenDocumentWebController*>() != nullptr; }));
 }
 

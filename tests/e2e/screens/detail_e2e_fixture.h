@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 class DetailScreenE2E : public CatalogueE2E {
@@ -48,6 +49,21 @@ protected:
             if (request["method"].toString() == method && request["path"].toString() == path)
                 found << request.toObject();
         return found;
+    }
+
+    // The path of the PDF the app fetched after its export, once it has: the address the export
+    // gave, one no one can guess, of the file `name`.
+    QString fetchedPdfPath(const QString& name) const
+    {
+        QString path;
+        EXPECT_TRUE(settle([&] {
+            path = sandbox.requests().last()["path"].toString();
+            return path.startsWith(QLatin1String("/files/"));
+        }));
+        const QRegularExpression secret(QStringLiteral("^/files/transaction_pdfs/[0-9a-f]{32}/") +
+                                        QRegularExpression::escape(name) + QLatin1Char('$'));
+        EXPECT_TRUE(secret.match(path).hasMatch()) << path.toStdString();
+        return path;
     }
 
     // Waits for exactly one such request and compares it whole; a request that is not signed in

@@ -82,7 +82,8 @@ TEST_F(LinePickerE2E, TheFirstPageIsFollowedAtOnceByTheSecondAndPagingEndsWithTh
     // The demo company sells 11 products that are not archived: 10 and 1.
     EXPECT_EQ(picker->products().itemCount(), 11);
     EXPECT_TRUE(picker->pagingState().isEndOfList());
-    EXPECT_EQ(picker->products().titles().first(), "K");  // Kopi Arabika comes first
+    // The service answers by name, so each letter is one group, in order.
+    EXPECT_EQ(picker->products().titles(), (QStringList{"B", "C", "G", "J", "K", "P", "T"}));
 }
 
 TEST_F(LinePickerE2E, SearchesSendTheTypedTextAsOneKeywordAndReplaceTheList)

@@ -74,7 +74,7 @@ TEST_F(PaymentDetailE2E, ThePaymentsPdfIsExportedThenFetchedFromTheGivenAddressA
     ASSERT_EQ(sandbox.requests().size(), 2);
     const QJsonObject file = sandbox.requests().at(1).toObject();
     EXPECT_EQ(file["method"].toString(), "GET");
-    EXPECT_TRUE(file["path"].toString().startsWith(QStringLiteral("/files/transaction_pdfs/3401/")));
+    EXPECT_EQ(file["path"].toString(), fetchedPdfPath(QStringLiteral("Receive_Payment_RP-00007.pdf")));
 }
 
 TEST_F(PaymentDetailE2E, TheApprovalIsOnePatchWithoutQueryOrBody)

@@ -130,8 +130,7 @@ TEST_F(SalesDetailE2E, ThePdfIsExportedThenFetchedWithoutTheSessionsHeadersAndOp
     pdf->tap();
     expectOne("POST", signedInPath("v1/transaction_pdfs/export"), {},
               QJsonObject{{"export", QJsonObject{{"transaction_type_id", 3}, {"transaction_no", "SO/00003"}}}});
-    expectOne("GET", QStringLiteral("/files/transaction_pdfs/3201/Sales_Order_SO-00003.pdf"), {}, QJsonValue::Undefined,
-              false);
+    expectOne("GET", fetchedPdfPath(QStringLiteral("Sales_Order_SO-00003.pdf")), {}, QJsonValue::Undefined, false);
     DownloadableWebViewController* viewer = nullptr;
     ASSERT_TRUE(settle([&] {
         viewer = window->findChild<DownloadableWebViewController*>();

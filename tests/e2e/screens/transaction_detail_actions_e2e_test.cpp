@@ -111,8 +111,7 @@ TEST_F(TransactionDetailActionsE2E, TheExportedPdfIsFetchedWithoutTheSessionsHea
     screen->downloadAction();
     expectOne("POST", signedInPath("v1/transaction_pdfs/export"), {},
               QJsonObject{{"export", QJsonObject{{"transaction_type_id", 3}, {"transaction_no", "SO/00003"}}}});
-    const QString file = QStringLiteral("/files/transaction_pdfs/3201/Sales_Order_SO-00003.pdf");
-    expectOne("GET", file, {}, QJsonValue::Undefined, false);
+    expectOne("GET", fetchedPdfPath(QStringLiteral("Sales_Order_SO-00003.pdf")), {}, QJsonValue::Undefined, false);
     ASSERT_TRUE(settle([] {
         return QFileInfo::exists(platform::AppPaths::documentsDirectory() + QStringLiteral("/Sales_Order_SO-00003.pdf"));
     }));

@@ -682,7 +682,7 @@ TEST_F(CatalogueBehaviourE2E, LookUpAnswersAreRead)
     const NetworkOutcome customers = send(Verb::Get, ContactService::getSearchContact(ContactTypeCustomer, "", 1));
     const auto people = Contact::initWithArray(customers.answer["data"], ContactTypeCustomer);
     ASSERT_EQ(people.size(), 10);
-    EXPECT_EQ(people.first()->displayName, "Budi Santoso");
+    EXPECT_EQ(people.first()->displayName, "Agus Prasetyo");  // by name
     EXPECT_EQ(people.first()->defaultTerm->name, "Net 30");
 
     const NetworkOutcome receivables =

@@ -162,7 +162,7 @@ TEST_F(ContactViewModelE2E, PersonSearchAndAccountLookUpsSendTheirKindsAsTexts)
             ++a.calls, a.contacts = contacts, a.totalPages = pages, a.error = e;
         });
     });
-    EXPECT_EQ(namesOf(people.contacts), (QStringList{"Siti Rahma", "PT Maju Jaya", "UD Gula Manis"}));
+    EXPECT_EQ(namesOf(people.contacts), (QStringList{"PT Maju Jaya", "Siti Rahma", "UD Gula Manis"}));  // by name
     EXPECT_EQ(people.totalPages, 1);
     expectOneRequest("GET", "internal/select2_resources/get_person", {{"type", "all"}, {"page", "1"}, {"q", "ma"}});
 

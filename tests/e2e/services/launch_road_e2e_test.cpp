@@ -17,6 +17,7 @@
 #include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/start_up_controller.h"
+#include "services/dashboard_service.h"
 #include "services/version_service.h"
 #include "session/app_run_state.h"
 #include "session/company.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,8 +70,8 @@ protected:
         ASSERT_TRUE(res && res->status == 200);
     }
 
-    // Launches and waits until the start-up screen presents something.
-    platform::ui::ViewController* launch()
+    // Launches: the window with the first root.
+    void start()
     {
         window = new platform::ui::Window;
         auto* root = ApplicationLaunch::launchRootViewController(QStringLiteral("Lekora"));
@@ -77,10 +79,36 @@ protected:
         window->show();
         screen = qobject_cast<StartUpController*>(root);
         EXPECT_TRUE(screen);
+    }
+
+    // Launches and waits until the start-up screen presents something.
+    platform::ui::ViewController* launch()
+    {
+        start();
         if (!screen)
             return nullptr;
         settle([this] { return screen->presentedViewController() != nullptr; });
         return screen->presentedViewController();
+    }
+
+    // The start-up screen that took the root after the first went, once it presents something.
+    StartUpController* nextStartUp()
+    {
+        const QPointer<StartUpController> first(screen);
+        const auto startUp = [this] { return qobject_cast<StartUpController*>(window->rootViewController()); };
+        if (!settle([&] { return !first && startUp() && startUp()->presentedViewController(); }))
+            return nullptr;
+        return startUp();
+    }
+
+    // The status the sandbox answered the first request whose path ends with `pathEnd`; 0 for none.
+    int answeredStatus(const QString& pathEnd) const
+    {
+        for (const QJsonValue& request : sandbox.requests()) {
+            if (request["path"].toString().endsWith(pathEnd))
+                return request["status"].toInt();
+        }
+        return 0;
     }
 
     bool sandboxReceived(const QString& pathEnd) const
@@ -170,13 +198,51 @@ TEST_F(LaunchRoadE2E, AForbiddenAnswerTakesTheShellDownToTheStartUpScreenAndTheS
     sandbox.fault(QJsonObject{{"status", 403}, {"body", R"({"errors":"Token expired"})"}});
     NetworkService::shared().get(VersionService::getVersion(), [](const QJsonValue&) {}, [](const platform::Error&) {});
     // The first start-up screen goes with the shell it presented; a fresh one takes the root.
-    const QPointer<StartUpController> first(screen);
-    const auto startUp = [this] { return qobject_cast<StartUpController*>(window->rootViewController()); };
-    ASSERT_TRUE(settle([&] { return !first && startUp(); }));
+    StartUpController* startUp = nextStartUp();
+    ASSERT_TRUE(startUp);
     EXPECT_EQ(forcedSignOuts, 1);
     EXPECT_FALSE(User::defaultUser());
-    ASSERT_TRUE(settle([&] { return startUp()->presentedViewController() != nullptr; }));
-    EXPECT_EQ(startUp()->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
+    EXPECT_EQ(startUp->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
+}
+
+TEST_F(LaunchRoadE2E, AnAppLeftOpenWhileTheServiceStartsAgainGoesBackToTheSignOnPageAtItsNextRequest)
+{
+    ApplicationLaunch::installRunRoutes();
+    ASSERT_TRUE(signInDemoUser());
+    setUpdate("none");
+    ASSERT_TRUE(qobject_cast<ContainerSideMenuController*>(launch()));
+
+    // The service starts again under the open app; the app's next read (the dashboard's) meets it.
+    const testsupport::SandboxProcess restarted;
+    setUpdate("none");
+    int answers = 0;
+    NetworkService::shared().get(DashboardService::getDashboard(), [&answers](const QJsonValue&) { ++answers; },
+                                 [&answers](const platform::Error&) { ++answers; });
+    StartUpController* startUp = nextStartUp();
+    ASSERT_TRUE(startUp);
+    EXPECT_EQ(answers, 0);  // no screen is told of a failure: the session has ended
+    EXPECT_EQ(answeredStatus("v1/dashboard"), 403);
+    EXPECT_EQ(forcedSignOuts, 1);
+    EXPECT_FALSE(User::defaultUser());
+    EXPECT_EQ(startUp->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
+}
+
+TEST_F(LaunchRoadE2E, ASessionOfTheServicesEarlierRunLeadsTheStartToTheSignOnPage)
+{
+    ApplicationLaunch::installRunRoutes();
+    ASSERT_TRUE(signInDemoUser());
+    // The service starts again: its sessions lived in memory, so the stored one is unknown to it.
+    const testsupport::SandboxProcess restarted;
+    setUpdate("none");
+    start();
+    // Its company switch is refused as a session that has ended, which ends it in the app too;
+    // the start begins again with nobody signed in.
+    StartUpController* startUp = nextStartUp();
+    ASSERT_TRUE(startUp);
+    EXPECT_EQ(answeredStatus("v1/users/switch_company"), 403);
+    EXPECT_EQ(forcedSignOuts, 1);
+    EXPECT_FALSE(User::defaultUser());
+    EXPECT_EQ(startUp->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
 }
 
 // A launch whose network module is missing (in a process of its own: once loaded, the module stays).

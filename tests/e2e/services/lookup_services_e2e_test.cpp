@@ -181,8 +181,9 @@ TEST_P(LookupServicesE2E, SelectResourcesMethodsSendTheirLookUps)
         {"customers",
          [](Lookup& o) { select().getContactResourceForType(1, 1, "", o.paged<Contact>(), o.failure()); },
          kSelect + "get_person", query({{"type", "customer"}, {"page", "1"}, {"q", ""}}),
-         {"Budi Santoso", "Siti Rahma", "PT Maju Jaya", "Andi Wijaya", "Agus Prasetyo", "Bayu Nugroho", "Citra Lestari",
-          "Dewi Anggraini", "Eko Saputra", "Fitri Handayani"},
+         // By name, as the contact list.
+         {"Agus Prasetyo", "Andi Wijaya", "Bayu Nugroho", "Budi Santoso", "Citra Lestari", "Dewi Anggraini",
+          "Eko Saputra", "Fitri Handayani", "Gilang Ramdani", "Hana Kurniawati"},
          3, std::nullopt},
         {"vendors, keyword handed back",
          [](Lookup& o) { select().getSearchContactResourceForType(2, 1, "PT", o.pagedSearch<Contact>(), o.failure()); },
@@ -236,7 +237,7 @@ TEST_P(LookupServicesE2E, ResourceMethodsSendTheirLookUps)
          [](Lookup& o) { resources().getProductOnPage(1, 0, "jasa", QJsonValue(), o.plain<Product>(), o.failure()); },
          kSelect + "get_product",
          query({{"page", "1"}, {"q", "jasa"}, {"type", "sales"}, {"size", "10"}, {"warehouse_id", ""}, {"exclude", ""}}),
-         {"Jasa Pengiriman Kota", "Jasa Instalasi"}, QJsonValue::Undefined, std::nullopt},
+         {"Jasa Instalasi", "Jasa Pengiriman Kota"}, QJsonValue::Undefined, std::nullopt},  // by name
         {"products of a warehouse for a bank deposit, keyword handed back",
          [](Lookup& o) {
              resources().getSearchProductOnPage(1, 4, "kopi", QJsonValue(2), o.search<Product>(), o.failure());
@@ -347,7 +348,7 @@ TEST_P(LookupServicesE2E, SearchesHandBackTheKeywordTheyWereSentWith)
     // Whichever reached the service first was held back; each answer still names its own search.
     EXPECT_EQ(arrivals.size(), 2);
     EXPECT_EQ(older.keyword, QString("ma"));
-    EXPECT_EQ(older.names, (QStringList{"Siti Rahma", "PT Maju Jaya", "UD Gula Manis"}));
+    EXPECT_EQ(older.names, (QStringList{"PT Maju Jaya", "Siti Rahma", "UD Gula Manis"}));
     EXPECT_EQ(newer.keyword, QString("maju"));
     EXPECT_EQ(newer.names, (QStringList{"PT Maju Jaya"}));
 

@@ -176,6 +176,9 @@ TEST_F(RequestSecurityE2E, ASignInAnswerWithoutAUserChangesNothing)
 
     // A well-formed user is still imported as leniently as ever.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"user": {"id": 9, "token": "sbx-min", "name": 7}})"}});
+    // Its session is made up, not one the service issued: the read of its company that follows is
+    // answered as for a session the service knows (none of that number), not as an ended one.
+    sandbox.fault(QJsonObject{{"status", 404}, {"body", R"({"errors": "Company not found"})"}, {"path", "v1/companies/"}});
     const SignIn minimal = olderSignIn();
     EXPECT_EQ(minimal.failures + minimal.successes, 1);
     ASSERT_TRUE(User::defaultUser());

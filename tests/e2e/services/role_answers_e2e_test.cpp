@@ -95,4 +95,35 @@ TEST_F(RoleAnswersE2E, TheSalesClerkIsRefusedAnotherAreasDocumentsWithAMessageAn
     EXPECT_EQ(forcedSignOuts, 0);
 }
 
+TEST_F(RoleAnswersE2E, TheSalesClerkIsRefusedTheLookUpsAndApprovalLogsOfAnotherArea)
+{
+    ASSERT_TRUE(signInDemoUser(QStringLiteral("sales@lekora.test")));
+    httplib::Client client("127.0.0.1", sandbox.port());
+    carrySession(client);
+    struct Case {
+        const char* path;
+        bool open;
+    };
+    const Case cases[] = {
+        {"internal/select2_resources/get_person?type=customer&page=1&q=", true},
+        {"internal/select2_resources/get_person?type=vendor&page=1&q=", false},
+        {"internal/select2_resources/get_unpaid_expense?page=1&q=", false},
+        {"v1/transactions/3101/approval_log", true},   // a sales invoice
+        {"v1/transactions/3803/approval_log", false},  // a purchase invoice
+        {"v1/transactions/3601/approval_log", false},  // an expense
+        {"v1/transactions/3803/check_approver", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto res = client.Get(signedInPath(QLatin1String(c.path)).toStdString());
+        ASSERT_TRUE(res);
+        if (c.open) {
+            EXPECT_EQ(res->status, 200);
+        } else {
+            EXPECT_EQ(res->status, 422);
+            EXPECT_NE(res->body.find("You have no access to this data"), std::string::npos) << res->body;
+        }
+    }
+}
+
 }  // namespace

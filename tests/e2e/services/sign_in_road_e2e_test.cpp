@@ -250,7 +250,9 @@ TEST_F(SignInRoadE2E, ASignInAnswerIsStoredAsTheDesignSays)
         else if (!c.userStored)
             EXPECT_FALSE(stored);
     }
-    // A later request has arrived: none of a company's detail came before it.
+    // A later request has arrived: none of a company's detail came before it. (Its session is the
+    // made-up one stored above, which the service never issued: it is answered as for a known one.)
+    sandbox.fault(QJsonObject{{"status", 404}, {"body", R"({"errors": "Company not found"})"}});
     const NetworkOutcome later = run([](NetworkOutcome& o) {
         NetworkService::shared().get(CompanyService::getDetail(12), o.success(), o.failure());
     });
@@ -380,9 +382,9 @@ TEST_F(SignInRoadE2E, SignOutEndsTheSessionAndAFailedOneKeepsIt)
     EXPECT_FALSE(User::defaultUser());
     EXPECT_TRUE(sandboxReceived("DELETE", "v1/logout"));
 
-    // The sandbox forgot that session: signing out again fails, and a user stored meanwhile stays.
-    const auto again = User::initWithDictionary(QJsonObject{{"id", 501}, {"token", "sbx-unknown"}});
-    ASSERT_TRUE(again);
+    // A sign-out the service fails keeps the user stored meanwhile.
+    ASSERT_TRUE(User::initWithDictionary(QJsonObject{{"id", 501}, {"token", "sbx-unknown"}}));
+    sandbox.fault(QJsonObject{{"status", 500}, {"body", R"({"errors": "Internal error"})"}});
     calls = 0;
     LoginViewModel().signOut([&](const std::optional<platform::Error>& e) {
         ++calls;
@@ -391,6 +393,13 @@ TEST_F(SignInRoadE2E, SignOutEndsTheSessionAndAFailedOneKeepsIt)
     settle([&] { return calls > 0; });
     EXPECT_TRUE(error);
     EXPECT_TRUE(User::defaultUser());
+
+    // The service never knew that session: it answers 403, on which the session ends here too.
+    calls = 0;
+    LoginViewModel().signOut([&](const std::optional<platform::Error>&) { ++calls; });
+    ASSERT_TRUE(settle([&] { return forcedSignOuts > 0; }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(User::defaultUser());
 }
 
 TEST_F(SignInRoadE2E, TheEMailSignInStoresTheUserAndARefusedOneStoresNothing)

@@ -10,6 +10,9 @@
 #include "models/unit.h"
 #include "services/transaction_service.h"
 
+#include <QJsonDocument>
+#include <QRegularExpression>
+
 namespace {
 
 using testsupport::document;
@@ -130,7 +133,18 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
     payment->depositAccount = testsupport::account(1, "Kas");
     const QJsonObject paymentBody{{"receive_payment", payment->createParamForPayment()}};
 
-    const QString pdfLink = sandbox.baseUrl() + "files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf";
+    // The address the service gives the invoice's PDF, one no one can guess.
+    httplib::Client client("127.0.0.1", sandbox.port());
+    carrySession(client);
+    const auto exported = client.Post(wirePath("v1/transaction_pdfs/export").toStdString(),
+                                      R"({"export":{"transaction_type_id":1,"transaction_no":"INV/00012"}})",
+                                      "application/json");
+    ASSERT_TRUE(exported && exported->status == 200);
+    const QString pdfLink = QJsonDocument::fromJson(QByteArray::fromStdString(exported->body))["url"].toString();
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("/files/transaction_pdfs/[0-9a-f]{32}/Sales_Invoice_INV-00012\\.pdf$"))
+                    .match(pdfLink)
+                    .hasMatch())
+        << pdfLink.toStdString();
 
     const std::vector<TransactionCase> cases = {
         {"overview purchases", caseOf(TransactionService::getOverview(0)), Send::Get, "GET",
@@ -167,7 +181,7 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
         {"download from detail", caseOf(TransactionService::downloadFromDetail(*document(1, 3101))), Send::Download,
          "GET", wirePath("v1/sales_invoices/3101.pdf"), {}},
         {"download of a link", caseOf(TransactionService::downloadFromUrl(QUrl(pdfLink))), Send::DownloadRaw, "GET",
-         "/files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf", {}, QJsonValue::Undefined, false},
+         QUrl(pdfLink).path(), {}, QJsonValue::Undefined, false},
         {"share link of an order", caseOf(TransactionService::shareLink(*document(3, 3201))), Send::Get, "GET",
          wirePath("v1/sales_orders/3201/register_tiny_url"), {}},
         {"share link of a quote", caseOf(TransactionService::shareLink(*document(20, 3302))), Send::Get, "GET",

@@ -167,8 +167,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Siti Rahma")); })) << where();
 
         click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
-        ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
-        click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
+        pickProduct(QStringLiteral("Kopi"), QStringLiteral("Kopi Arabika 250g"));
         auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
         ASSERT_TRUE(quantity) << where();
         click(waitForShown<QWidget>(QStringLiteral("increaseButton")));
