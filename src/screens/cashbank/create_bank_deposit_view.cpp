@@ -48,34 +48,34 @@ void CreateBankDepositView::build()
     settings.deleteActionIdentifier = QStringLiteral("btnDeleteItem");
     buildTable(settings);
 
-    makeNumberRow("cellTransactionNumber");
-    cellPayerName_ = makeValueRow("cellPayerName", text("BankDepositCreate-Payer"), QString(), true);
-    makeDateRow("cellTransactionDate");
-    cellDepositTo_ = makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true);
-    makeAddItemRow("cellAddItem", text("BankWithdrawalCreate-AddAccount"));
-    makeSubtotalRow();
-    makeTaxRow();
-    makeTotalRow();
-    setAmountRows({cellSubtotal(), cellTax(), cellTotal()});
-
-    makeAddInfoRow();
-    cellMemo_ = BaseTableViewCell::create<VerticalSubtitleCell>();
-    cellMemo_->setObjectName(QStringLiteral("cellMemo"));
-    cellMemo_->configureCellWithTitle(text("TransactionDetail-Memo"), QString());
-    platform::ui::setTextColor(cellMemo_->lblTitle(), UIColorExt::dodgerBlueColor());
-    platform::ui::setTextColor(cellMemo_->lblSubtitle(), UIColorExt::defaultDetailTextColor());
-    cellMemo_->lblSubtitle()->setWordWrap(true);
-    cellMemo_->lblSubtitle()->setFont(UIFontExt::customRegularFont(kValueFontSize));
-    adoptRow(cellMemo_);
-    makeTagRow();
-    makeAttachmentRow();
-    setAdditionalRows({cellAddInfo(), cellMemo_, cellTag(), cellAttachment()});
-
     auto source = [this] { return dataSource(); };
     auto tell = [this](auto message) {
         if (CreateBankDepositViewDelegate* d = delegate())
             message(d);
     };
+
+    openSection(text("TransactionDetail-TransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber"));
+
+    openSection(text("BankDepositCreate-PayerDepositInfo"));
+    cellPayerName_ = place(makeValueRow("cellPayerName", text("BankDepositCreate-Payer"), QString(), true), {}, {},
+                           [tell] { tell([](auto* d) { d->createDepositDidSelectPayer(); }); });
+    place(makeDateRow("cellTransactionDate"), {}, {}, [this, source, tell] {
+        const QDateTime date = source() ? source()->dateOfTransaction() : QDateTime();
+        presentTransactionDatePicker(date, [tell](const QDateTime& picked) {
+            tell([&picked](auto* d) { d->createDepositDidSelectTransactionDate(picked); });
+        });
+    });
+    cellDepositTo_ = place(makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true), {}, {},
+                           [tell] { tell([](auto* d) { d->createDepositDidSelectDepositTo(); }); });
+
+    openSection(text("BankDepositCreate-ReceiveFrom"), 0);
+    place(
+        makeAddItemRow("cellAddItem", text("BankWithdrawalCreate-AddAccount")), {},
+        [this, source] {
+            setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(), kErrorMarkTag, kErrorMarkName);
+        },
+        [tell] { tell([](auto* d) { d->createDepositDidSelectAddItem(); }); });
     setLines({[source] { return source() ? source()->numberOfItems() : 0; },
               [source](CTItemCell* cell, qint64 index) {
                   CreateBankDepositViewDataSource* s = source();
@@ -87,44 +87,28 @@ void CreateBankDepositView::build()
               [tell](qint64 index) { tell([index](auto* d) { d->createDepositDidSelectItemAtIndex(index); }); },
               [tell](qint64 index) { tell([index](auto* d) { d->createDepositDidDeleteItemAtIndex(index); }); }});
 
-    const QList<Row> info = {
-        {cellPayerName_, {}, {}, [tell] { tell([](auto* d) { d->createDepositDidSelectPayer(); }); }},
-        {cellTransactionDate(), {}, {},
-         [this, source, tell] {
-             const QDateTime date = source() ? source()->dateOfTransaction() : QDateTime();
-             presentTransactionDatePicker(date, [tell](const QDateTime& picked) {
-                 tell([&picked](auto* d) { d->createDepositDidSelectTransactionDate(picked); });
-             });
-         }},
-        {cellDepositTo_, {}, {}, [tell] { tell([](auto* d) { d->createDepositDidSelectDepositTo(); }); }},
-    };
-    const Row addItem = {cellAddItem(), {},
-                         [this, source] {
-                             setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(), kErrorMarkTag,
-                                          kErrorMarkName);
-                         },
-                         [tell] { tell([](auto* d) { d->createDepositDidSelectAddItem(); }); }};
-    const QList<Row> amounts = {
-        {cellSubtotal()},
-        {cellTax(), heightWhen([source] { return source() && source()->shouldShowTax(); })},
-        {cellTotal()},
-    };
-    const QList<Row> additional = {
-        {cellAddInfo(), heightWhen([this] { return !cellAddInfo()->detailTextLabel()->text().isEmpty(); }), {},
-         [this] { showAddInfoPopover(); }},
-        {cellMemo_, heightWhen([this] { return !cellMemo_->lblSubtitle()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createDepositDidSelectMemo(); }); }},
-        {cellTag(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createDepositDidSelectTags(); }); }},
-        {cellAttachment(), heightWhen([source] { return source() && source()->shouldShowAttachmentInfo(); })},
-    };
-    setSections({
-        {text("TransactionDetail-TransactionNumber"), {{cellTransactionNumber()}}},
-        {text("BankDepositCreate-PayerDepositInfo"), info},
-        {text("BankDepositCreate-ReceiveFrom"), {addItem}, 0},
-        {text("Amount-Other"), amounts},
-        {text("TransactionDetail-AdditionalInfo"), additional},
-    });
+    openSection(text("Amount-Other"), -1, false, Cells::AmountOther);
+    place(makeSubtotalRow());
+    place(makeTaxRow(), heightWhen([source] { return source() && source()->shouldShowTax(); }));
+    place(makeTotalRow());
+
+    openSection(text("TransactionDetail-AdditionalInfo"), -1, false, Cells::AdditionalInfo);
+    place(makeAddInfoRow(), heightWhen([this] { return !cellAddInfo()->detailTextLabel()->text().isEmpty(); }), {},
+          [this] { showAddInfoPopover(); });
+    cellMemo_ = BaseTableViewCell::create<VerticalSubtitleCell>();
+    cellMemo_->setObjectName(QStringLiteral("cellMemo"));
+    cellMemo_->configureCellWithTitle(text("TransactionDetail-Memo"), QString());
+    platform::ui::setTextColor(cellMemo_->lblTitle(), UIColorExt::dodgerBlueColor());
+    platform::ui::setTextColor(cellMemo_->lblSubtitle(), UIColorExt::defaultDetailTextColor());
+    cellMemo_->lblSubtitle()->setWordWrap(true);
+    cellMemo_->lblSubtitle()->setFont(UIFontExt::customRegularFont(kValueFontSize));
+    adoptRow(cellMemo_);
+    place(cellMemo_, heightWhen([this] { return !cellMemo_->lblSubtitle()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createDepositDidSelectMemo(); }); });
+    place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createDepositDidSelectTags(); }); });
+    place(makeAttachmentRow(), heightWhen([source] { return source() && source()->shouldShowAttachmentInfo(); }));
+    endSections();
 
     makeAddInfoPopover(
         {[source] { return source() ? source()->numberOfAdditionalInfo() : 0; },

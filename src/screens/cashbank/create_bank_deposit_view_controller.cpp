@@ -90,7 +90,6 @@ void CreateBankDepositViewController::configureAdditionalInfoList()
 void CreateBankDepositViewController::refreshCreateDepositTable()
 {
     TRXDeposit& draft = *transaction_;
-    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setPayerName(draft.person ? draft.person->displayName : QString());
     mView_->setTransactionDate(draft.formattedTransactionDate());
     mView_->setDepositToName(draft.depositToAccount ? draft.depositToAccount->longName() : QString());

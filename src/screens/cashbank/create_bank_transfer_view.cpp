@@ -39,12 +39,21 @@ void CreateBankTransferView::build()
     settings.tableName = QStringLiteral("tbl");
     buildTable(settings);
 
-    // Section 0: the number.
-    makeNumberRow("cellTransactionNumber");
+    auto source = [this] { return dataSource_.get(); };
+    auto tell = [this](auto message) {
+        if (CreateBankTransferViewDelegate* d = delegate_.get())
+            message(d);
+    };
 
-    // Section 1: the transfer.
-    cellTransferFrom_ = makeValueRow("cellTransferFrom", text("TransactionDetail-TransferFrom"), QString(), true);
-    cellDepositTo_ = makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true);
+    openSection(text("TransactionDetail-TransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber"));
+
+    openSection(text("BankTransferCreate-TransferInfo"));
+    cellTransferFrom_ =
+        place(makeValueRow("cellTransferFrom", text("TransactionDetail-TransferFrom"), QString(), true), {}, {},
+              [tell] { tell([](auto* d) { d->createTransferDidSelectTransferFrom(); }); });
+    cellDepositTo_ = place(makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true), {}, {},
+                           [tell] { tell([](auto* d) { d->createTransferDidSelectDepositTo(); }); });
     cellTransferAmount_ = BaseTableViewCell::create<TextFieldSubtitleCell>();
     cellTransferAmount_->setObjectName(QStringLiteral("cellTransferAmount"));
     cellTransferAmount_->configureCellWithTitle(text("PaymentCreate-PaymentAmount"), QStringLiteral("0,00"), QString());
@@ -52,48 +61,24 @@ void CreateBankTransferView::build()
     cellTransferAmount_->setNumberOnly(true, true);
     cellTransferAmount_->setDelegate(this);
     adoptRow(cellTransferAmount_);
-    makeDateRow("cellTransactionDate");
-
-    // Section 2: the additional info.
-    makeAddInfoRow();
-    makeMemoRow();
-    makeTagRow();
-    makeAttachmentRow();
-    setAdditionalRows({cellAddInfo(), cellMemo(), cellTag(), cellAttachment()});
-
-    auto source = [this] { return dataSource_.get(); };
-    auto tell = [this](auto message) {
-        if (CreateBankTransferViewDelegate* d = delegate_.get())
-            message(d);
-    };
-    const QList<Row> transfer = {
-        {cellTransferFrom_, {}, {}, [tell] { tell([](auto* d) { d->createTransferDidSelectTransferFrom(); }); }},
-        {cellDepositTo_, {}, {}, [tell] { tell([](auto* d) { d->createTransferDidSelectDepositTo(); }); }},
-        {cellTransferAmount_},
-        {cellTransactionDate(), {}, {},
-         [this, source, tell] {
-             const QDateTime date = source() ? source()->dateOfTransaction() : QDateTime();
-             presentTransactionDatePicker(date, [tell](const QDateTime& picked) {
-                 tell([&picked](auto* d) { d->createTransferDidSelectTransactionDate(picked); });
-             });
-         }},
-    };
-    // The add-info row always; the memo and the tags once they have a detail; the attachments
-    // once the draft has one.
-    const QList<Row> additional = {
-        {cellAddInfo(), {}, {}, [this] { showAddInfoPopover(); }},
-        {cellMemo(), heightWhen([this] { return !cellMemo()->detailLabel()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createTransferDidSelectMemo(); }); }},
-        {cellTag(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createTransferDidSelectTags(); }); }},
-        {cellAttachment(), heightWhen([source] { return source() && source()->shouldShowAttachmentInfo(); })},
-    };
-    setSections({
-        {text("TransactionDetail-TransactionNumber"), {{cellTransactionNumber()}}},
-        {text("BankTransferCreate-TransferInfo"), transfer},
-        // The transfer form leaves out the additional rows with nothing to show.
-        {text("TransactionDetail-AdditionalInfo"), additional, -1, true},
+    place(cellTransferAmount_);
+    place(makeDateRow("cellTransactionDate"), {}, {}, [this, source, tell] {
+        const QDateTime date = source() ? source()->dateOfTransaction() : QDateTime();
+        presentTransactionDatePicker(date, [tell](const QDateTime& picked) {
+            tell([&picked](auto* d) { d->createTransferDidSelectTransactionDate(picked); });
+        });
     });
+
+    // The add-info row always; the memo and the tags once they have a detail; the attachments
+    // once the draft has one. The transfer form leaves out the additional rows with nothing to show.
+    openSection(text("TransactionDetail-AdditionalInfo"), -1, true, Cells::AdditionalInfo);
+    place(makeAddInfoRow(), {}, {}, [this] { showAddInfoPopover(); });
+    place(makeMemoRow(), heightWhen([this] { return !cellMemo()->detailLabel()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createTransferDidSelectMemo(); }); });
+    place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createTransferDidSelectTags(); }); });
+    place(makeAttachmentRow(), heightWhen([source] { return source() && source()->shouldShowAttachmentInfo(); }));
+    endSections();
 
     makeAddInfoPopover(
         {[source] { return source() ? source()->numberOfAdditionalInfo() : 0; },

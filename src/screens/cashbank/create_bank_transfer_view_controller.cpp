@@ -92,7 +92,6 @@ void CreateBankTransferViewController::buildAdditionalInfoList()
 void CreateBankTransferViewController::refreshCreateTransferTable()
 {
     const TRXTransfer& draft = *transaction_;
-    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setTransactionDate(draft.formattedTransactionDate());
     mView_->setTransferFrom(draft.transferFromAccount ? draft.transferFromAccount->longName() : QString());
     mView_->setDepositTo(draft.depositToAccount ? draft.depositToAccount->longName() : QString());

@@ -78,24 +78,6 @@ void CreateBankWithdrawalView::build()
     settings.lineRowHeight = kItemRowHeight;
     buildTable(settings);
 
-    makeNumberRow("cellTransactionNumber");
-    cellPayeeName_ = makeValueRow("cellPayeeName", text("BankWithdrawalCreate-Payee"), QString(), true);
-    makeDateRow("cellTransactionDate");
-    cellPayFrom_ = makeValueRow("cellPayFrom", text("TransactionDetail-PayFrom"), QString(), true);
-    cellPaymentFor_ = makeValueRow("cellPaymentFor", text("BankWithdrawalCreate-PaymentFor"), QString(), true);
-    makeAddItemRow("cellAddItem", text("ExpenseCreate-AddExpenses"));
-    makeSubtotalRow();
-    makeTaxRow();
-    makeTotalRow();
-    makeWithholdingRow();
-    makeBalanceDueRow();
-    setAmountRows({cellSubtotal(), cellTax(), cellTotal(), cellWithholding(), cellBalanceDue()});
-    makeAddInfoRow();
-    makeMemoRow();
-    makeTagRow();
-    makeAttachmentRow();
-    setAdditionalRows({cellAddInfo(), cellMemo(), cellTag(), cellAttachment()});
-
     auto source = [this] { return dataSource(); };
     auto tell = [this](auto message) {
         if (CreateBankWithdrawalViewDelegate* d = delegate())
@@ -104,6 +86,43 @@ void CreateBankWithdrawalView::build()
     const auto payeeLocked = [source] { return source() && source()->shouldDisablePayee(); };
     const auto paymentForLocked = [source] { return source() && source()->shouldDisablePaymentFor(); };
 
+    openSection(text("TransactionDetail-TransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber"));
+
+    openSection(text("BankWithdrawalCreate-PayeeWithdrawalInfo"));
+    cellPayeeName_ = place(
+        makeValueRow("cellPayeeName", text("BankWithdrawalCreate-Payee"), QString(), true),
+        [source] { return source() && !source()->shouldShowPayee() ? 0 : platform::ui::TableView::kAutomaticDimension; },
+        [this, payeeLocked] { UIUtil::setCellViewPropertiesIsDisable(cellPayeeName_, payeeLocked()); },
+        [tell, payeeLocked] {
+            if (!payeeLocked())
+                tell([](auto* d) { d->createWithdrawalDidSelectPayee(); });
+        });
+    place(makeDateRow("cellTransactionDate"), {}, {}, [this, source, tell] {
+        presentTransactionDatePicker(source() ? source()->dateOfTransaction() : std::nullopt,
+                                     [tell](const QDateTime& date) {
+                                         tell([&date](auto* d) { d->createWithdrawalDidSelectTransactionDate(date); });
+                                     });
+    });
+    cellPayFrom_ = place(makeValueRow("cellPayFrom", text("TransactionDetail-PayFrom"), QString(), true), {}, {},
+                         [tell] { tell([](auto* d) { d->createWithdrawalDidSelectPayFrom(); }); });
+    cellPaymentFor_ = place(
+        makeValueRow("cellPaymentFor", text("BankWithdrawalCreate-PaymentFor"), QString(), true), {},
+        [this, paymentForLocked] { UIUtil::setCellViewPropertiesIsDisable(cellPaymentFor_, paymentForLocked()); },
+        [this, paymentForLocked] {
+            if (!paymentForLocked())
+                popoverPaymentFor_->showPopoverFromView(cellPaymentFor_->detailTextLabel());
+        });
+
+    openSection(text("Payment"), 0);
+    place(
+        makeAddItemRow("cellAddItem", text("ExpenseCreate-AddExpenses")), {},
+        [this, source] {
+            cellAddItem()->textLabel()->setText(source() ? source()->titleOfAddItem() : QString());
+            setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(), kErrorMarkerTag,
+                         QString::fromLatin1(kErrorMarkerName));
+        },
+        [tell] { tell([](auto* d) { d->createWithdrawalDidSelectAddItem(); }); });
     setLines({[source] { return source() ? source()->numberOfItems() : 0; },
               [source](CTItemCell* cell, qint64 index) {
                   CreateBankWithdrawalViewDataSource* s = source();
@@ -113,57 +132,21 @@ void CreateBankWithdrawalView::build()
               [tell](qint64 index) { tell([index](auto* d) { d->createWithdrawalDidSelectItemAtIndex(index); }); },
               [tell](qint64 index) { tell([index](auto* d) { d->createWithdrawalDidDeleteItemAtIndex(index); }); }});
 
-    const QList<Row> info = {
-        {cellPayeeName_, [source] { return source() && !source()->shouldShowPayee() ? 0 : platform::ui::TableView::kAutomaticDimension; },
-         [this, payeeLocked] { UIUtil::setCellViewPropertiesIsDisable(cellPayeeName_, payeeLocked()); },
-         [tell, payeeLocked] {
-             if (!payeeLocked())
-                 tell([](auto* d) { d->createWithdrawalDidSelectPayee(); });
-         }},
-        {cellTransactionDate(), {}, {},
-         [this, source, tell] {
-             presentTransactionDatePicker(source() ? source()->dateOfTransaction() : std::nullopt,
-                                          [tell](const QDateTime& date) {
-                                              tell([&date](auto* d) { d->createWithdrawalDidSelectTransactionDate(date); });
-                                          });
-         }},
-        {cellPayFrom_, {}, {}, [tell] { tell([](auto* d) { d->createWithdrawalDidSelectPayFrom(); }); }},
-        {cellPaymentFor_, {},
-         [this, paymentForLocked] { UIUtil::setCellViewPropertiesIsDisable(cellPaymentFor_, paymentForLocked()); },
-         [this, paymentForLocked] {
-             if (!paymentForLocked())
-                 popoverPaymentFor_->showPopoverFromView(cellPaymentFor_->detailTextLabel());
-         }},
-    };
-    const Row addItem = {cellAddItem(), {},
-                         [this, source] {
-                             cellAddItem()->textLabel()->setText(source() ? source()->titleOfAddItem() : QString());
-                             setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(), kErrorMarkerTag,
-                                          QString::fromLatin1(kErrorMarkerName));
-                         },
-                         [tell] { tell([](auto* d) { d->createWithdrawalDidSelectAddItem(); }); }};
-    const QList<Row> amounts = {
-        {cellSubtotal()},
-        {cellTax(), [this, source] { return taxRowHeight(source() && source()->shouldShowTax()); }},
-        {cellTotal()},
-        {cellWithholding(), {}, {}, [tell] { tell([](auto* d) { d->createWithdrawalDidSelectWithholding(); }); }},
-        {cellBalanceDue()},
-    };
-    const QList<Row> additional = {
-        {cellAddInfo(), {}, {}, [this] { showAddInfoPopover(); }},
-        {cellMemo(), [this] { return subtitleRowHeight(cellMemo()); }, {},
-         [tell] { tell([](auto* d) { d->createWithdrawalDidSelectMemo(); }); }},
-        {cellTag(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createWithdrawalDidSelectTags(); }); }},
-        {cellAttachment(), heightWhen([source] { return source() && source()->shouldShowAttachmentInfo(); })},
-    };
-    setSections({
-        {text("TransactionDetail-TransactionNumber"), {{cellTransactionNumber()}}},
-        {text("BankWithdrawalCreate-PayeeWithdrawalInfo"), info},
-        {text("Payment"), {addItem}, 0},
-        {text("Amount-Other"), amounts},
-        {text("TransactionDetail-AdditionalInfo"), additional},
-    });
+    openSection(text("Amount-Other"), -1, false, Cells::AmountOther);
+    place(makeSubtotalRow());
+    place(makeTaxRow(), [this, source] { return taxRowHeight(source() && source()->shouldShowTax()); });
+    place(makeTotalRow());
+    place(makeWithholdingRow(), {}, {}, [tell] { tell([](auto* d) { d->createWithdrawalDidSelectWithholding(); }); });
+    place(makeBalanceDueRow());
+
+    openSection(text("TransactionDetail-AdditionalInfo"), -1, false, Cells::AdditionalInfo);
+    place(makeAddInfoRow(), {}, {}, [this] { showAddInfoPopover(); });
+    place(makeMemoRow(), [this] { return subtitleRowHeight(cellMemo()); }, {},
+          [tell] { tell([](auto* d) { d->createWithdrawalDidSelectMemo(); }); });
+    place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createWithdrawalDidSelectTags(); }); });
+    place(makeAttachmentRow(), heightWhen([source] { return source() && source()->shouldShowAttachmentInfo(); }));
+    endSections();
 
     popoverPaymentFor_ = makePopover(
         "popoverPaymentFor", true,

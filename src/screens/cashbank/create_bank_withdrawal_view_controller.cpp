@@ -91,7 +91,6 @@ void CreateBankWithdrawalViewController::rebuildChoiceLists()
 void CreateBankWithdrawalViewController::refreshCreateWithdrawalTable()
 {
     TRXWithdrawal& draft = *transaction_;
-    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setPayeeName(draft.person ? draft.person->displayName : QString());
     mView_->setTransactionDate(draft.formattedTransactionDate());
     mView_->setPayFromName(draft.payFromAccount ? draft.payFromAccount->longName() : QString());

@@ -66,32 +66,6 @@ void CreateExpenseView::build()
     settings.prepareBeforeHeight = true;
     buildTable(settings);
 
-    makeNumberRow("cellExpenseNumber");
-    cellBeneficiary_ = makeValueRow("cellBeneficiary", text("ExpenseCreate-Beneficiary"), QString(), true);
-    cellPayLater_ = new SwitchCell;
-    cellPayLater_->setObjectName(QStringLiteral("cellPayLater"));
-    cellPayLater_->setSwitchTitle(text("ExpenseCreate-PayLater"));
-    cellPayLater_->setDelegate(this);
-    adoptRow(cellPayLater_);
-    makeDateRow("cellTransactionDate");
-    makeDueDateRow();
-    cellPayFrom_ = makeValueRow("cellPayFrom", text("TransactionDetail-PayFrom"), QString(), true);
-    cellPaymentMethod_ = makeValueRow("cellPaymentMethod", text("TransactionDetail-PaymentMethod"), QString(), true);
-    makeAddItemRow("cellAddExpense", text("ExpenseCreate-AddExpenses"));
-    makeSubtotalRow();
-    makeTaxRow();
-    makeTotalRow();
-    makeWithholdingRow();
-    cellPaymentPaid_ = makeAmountRow("cellPaymentPaid", text("TransactionDetail-PaymentPaid"));
-    makeBalanceDueRow();
-    setAmountRows({cellSubtotal(), cellTax(), cellTotal(), cellWithholding(), cellPaymentPaid_, cellBalanceDue()});
-    makeAddInfoRow();
-    cellBillingAddress_ = makeSubtitleRow("cellBillingAddress", text("ContactDetail-BillingAddress"));
-    makeMemoRow();
-    makeTagRow();
-    makeAttachmentRow();
-    setAdditionalRows({cellAddInfo(), cellBillingAddress_, cellMemo(), cellTag(), cellAttachment()});
-
     auto source = [this] { return dataSource(); };
     auto tell = [this](auto message) {
         if (CreateExpenseViewDelegate* d = delegate())
@@ -102,6 +76,59 @@ void CreateExpenseView::build()
         return heightWhen([source, rule] { return !source() || (source()->*rule)(); });
     };
 
+    openSection(text("ExpenseCreate-ExpenseNumber"));
+    place(makeNumberRow("cellExpenseNumber"));
+
+    openSection(text("ExpenseCreate-BeneficiaryExpenseInfo"));
+    cellBeneficiary_ = place(
+        makeValueRow("cellBeneficiary", text("ExpenseCreate-Beneficiary"), QString(), true),
+        unlessSource(&CreateExpenseViewDataSource::shouldShowBeneficiary),
+        [this, source] {
+            if (source())
+                UIUtil::setCellViewPropertiesIsDisable(cellBeneficiary_, source()->shouldDisableBeneficiary());
+        },
+        [source, tell] {
+            if (source() && !source()->shouldDisableBeneficiary())
+                tell([](auto* d) { d->createExpenseDidSelectBeneficiary(); });
+        });
+    cellPayLater_ = new SwitchCell;
+    cellPayLater_->setObjectName(QStringLiteral("cellPayLater"));
+    cellPayLater_->setSwitchTitle(text("ExpenseCreate-PayLater"));
+    cellPayLater_->setDelegate(this);
+    adoptRow(cellPayLater_);
+    place(cellPayLater_, fixedHeight(kFixedRowHeight), [this, source] {
+        if (source())
+            cellPayLater_->setSwitchDisable(source()->shouldDisablePayLaterSwitch());
+    });
+    place(makeDateRow("cellTransactionDate"), {}, {}, [this, source, tell] {
+        presentTransactionDatePicker(source() ? source()->dateOfTransaction() : std::nullopt,
+                                     [tell](const QDateTime& date) {
+                                         tell([&date](auto* d) { d->createExpenseDidSelectTransactionDate(date); });
+                                     });
+    });
+    place(makeDueDateRow(), unlessSource(&CreateExpenseViewDataSource::shouldShowDueDate), {},
+          [this] { showDueDatePopover(); });
+    cellPayFrom_ = place(
+        makeValueRow("cellPayFrom", text("TransactionDetail-PayFrom"), QString(), true), {},
+        [this, source] {
+            if (source())
+                UIUtil::setCellViewPropertiesIsDisable(cellPayFrom_, source()->shouldDisablePayFromAccount());
+        },
+        [source, tell] {
+            if (source() && !source()->shouldDisablePayFromAccount())
+                tell([](auto* d) { d->createExpenseDidSelectPayFromAccount(); });
+        });
+    cellPaymentMethod_ =
+        place(makeValueRow("cellPaymentMethod", text("TransactionDetail-PaymentMethod"), QString(), true), {}, {},
+              [tell] { tell([](auto* d) { d->createExpenseDidSelectPaymentMethod(); }); });
+
+    openSection(text("ExpenseCreate-ExpenseAccount"), 0);
+    place(
+        makeAddItemRow("cellAddExpense", text("ExpenseCreate-AddExpenses")), {},
+        [this, source] {
+            setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(), FieldErrorMark::kExpenseTag);
+        },
+        [tell] { tell([](auto* d) { d->createExpenseDidSelectAddExpense(); }); });
     setLines({[source] { return source() ? source()->numberOfExpenses() : 0; },
               [source](CTItemCell* cell, qint64 index) {
                   CreateExpenseViewDataSource* s = source();
@@ -111,73 +138,27 @@ void CreateExpenseView::build()
               [tell](qint64 index) { tell([index](auto* d) { d->createExpenseDidSelectItemAtIndex(index); }); },
               [tell](qint64 index) { tell([index](auto* d) { d->createExpenseDidDeleteItemAtIndex(index); }); }});
 
-    const QList<Row> info = {
-        {cellBeneficiary_, unlessSource(&CreateExpenseViewDataSource::shouldShowBeneficiary),
-         [this, source] {
-             if (source())
-                 UIUtil::setCellViewPropertiesIsDisable(cellBeneficiary_, source()->shouldDisableBeneficiary());
-         },
-         [source, tell] {
-             if (source() && !source()->shouldDisableBeneficiary())
-                 tell([](auto* d) { d->createExpenseDidSelectBeneficiary(); });
-         }},
-        {cellPayLater_, fixedHeight(kFixedRowHeight),
-         [this, source] {
-             if (source())
-                 cellPayLater_->setSwitchDisable(source()->shouldDisablePayLaterSwitch());
-         }},
-        {cellTransactionDate(), {}, {},
-         [this, source, tell] {
-             presentTransactionDatePicker(source() ? source()->dateOfTransaction() : std::nullopt,
-                                          [tell](const QDateTime& date) {
-                                              tell([&date](auto* d) { d->createExpenseDidSelectTransactionDate(date); });
-                                          });
-         }},
-        {cellDueDate(), unlessSource(&CreateExpenseViewDataSource::shouldShowDueDate), {},
-         [this] { showDueDatePopover(); }},
-        {cellPayFrom_, {},
-         [this, source] {
-             if (source())
-                 UIUtil::setCellViewPropertiesIsDisable(cellPayFrom_, source()->shouldDisablePayFromAccount());
-         },
-         [source, tell] {
-             if (source() && !source()->shouldDisablePayFromAccount())
-                 tell([](auto* d) { d->createExpenseDidSelectPayFromAccount(); });
-         }},
-        {cellPaymentMethod_, {}, {}, [tell] { tell([](auto* d) { d->createExpenseDidSelectPaymentMethod(); }); }},
-    };
-    const Row addExpense = {cellAddItem(), {},
-                            [this, source] {
-                                setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(),
-                                             FieldErrorMark::kExpenseTag);
-                            },
-                            [tell] { tell([](auto* d) { d->createExpenseDidSelectAddExpense(); }); }};
-    const QList<Row> amounts = {
-        {cellSubtotal()},
-        {cellTax(), [this, source] { return taxRowHeight(!source() || source()->shouldShowTax()); }},
-        {cellTotal()},
-        {cellWithholding(), {}, {}, [tell] { tell([](auto* d) { d->createExpenseDidSelectWithholding(); }); }},
-        {cellPaymentPaid_, unlessSource(&CreateExpenseViewDataSource::shouldShowPaymentPaid)},
-        {cellBalanceDue()},
-    };
-    const QList<Row> additional = {
-        {cellAddInfo(), heightWhen([this] { return !cellAddInfo()->detailTextLabel()->text().isEmpty(); }), {},
-         [this] { showAddInfoPopover(); }},
-        {cellBillingAddress_, [this] { return billingAddressHeight(); }, {},
-         [tell] { tell([](auto* d) { d->createExpenseDidSelectBillingAddress(); }); }},
-        {cellMemo(), [this] { return subtitleRowHeight(cellMemo()); }, {},
-         [tell] { tell([](auto* d) { d->createExpenseDidSelectMemo(); }); }},
-        {cellTag(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createExpenseDidSelectTags(); }); }},
-        {cellAttachment(), unlessSource(&CreateExpenseViewDataSource::shouldShowAttachmentInfo)},
-    };
-    setSections({
-        {text("ExpenseCreate-ExpenseNumber"), {{cellTransactionNumber()}}},
-        {text("ExpenseCreate-BeneficiaryExpenseInfo"), info},
-        {text("ExpenseCreate-ExpenseAccount"), {addExpense}, 0},
-        {text("Amount-Other"), amounts},
-        {text("TransactionDetail-AdditionalInfo"), additional},
-    });
+    openSection(text("Amount-Other"), -1, false, Cells::AmountOther);
+    place(makeSubtotalRow());
+    place(makeTaxRow(), [this, source] { return taxRowHeight(!source() || source()->shouldShowTax()); });
+    place(makeTotalRow());
+    place(makeWithholdingRow(), {}, {}, [tell] { tell([](auto* d) { d->createExpenseDidSelectWithholding(); }); });
+    cellPaymentPaid_ = place(makeAmountRow("cellPaymentPaid", text("TransactionDetail-PaymentPaid")),
+                             unlessSource(&CreateExpenseViewDataSource::shouldShowPaymentPaid));
+    place(makeBalanceDueRow());
+
+    openSection(text("TransactionDetail-AdditionalInfo"), -1, false, Cells::AdditionalInfo);
+    place(makeAddInfoRow(), heightWhen([this] { return !cellAddInfo()->detailTextLabel()->text().isEmpty(); }), {},
+          [this] { showAddInfoPopover(); });
+    cellBillingAddress_ = place(makeSubtitleRow("cellBillingAddress", text("ContactDetail-BillingAddress")),
+                                [this] { return billingAddressHeight(); }, {},
+                                [tell] { tell([](auto* d) { d->createExpenseDidSelectBillingAddress(); }); });
+    place(makeMemoRow(), [this] { return subtitleRowHeight(cellMemo()); }, {},
+          [tell] { tell([](auto* d) { d->createExpenseDidSelectMemo(); }); });
+    place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createExpenseDidSelectTags(); }); });
+    place(makeAttachmentRow(), unlessSource(&CreateExpenseViewDataSource::shouldShowAttachmentInfo));
+    endSections();
 
     makeDueDatePopover([source] { return source() ? source()->dateOfDue() : std::nullopt; },
                        [tell](const QDateTime& date) {

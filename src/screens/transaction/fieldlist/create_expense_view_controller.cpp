@@ -125,7 +125,6 @@ void CreateExpenseViewController::rebuildAdditionalInfoList()
 void CreateExpenseViewController::refreshCreateExpenseTable()
 {
     TRXExpense& draft = *transaction_;
-    mView_->setExpenseNumber(draft.transactionNo);
     mView_->setBeneficiaryName(draft.person ? draft.person->displayName : QString());
     mView_->setPayLater(draft.isPayLater);
     mView_->setTransactionDate(draft.formattedTransactionDate());

@@ -112,66 +112,50 @@ void CreatePaymentView::build()
     settings.prepareBeforeHeight = true;
     buildTable(settings, column);
 
-    makeNumberRow("cellTransactionNumber");
-    makeDateRow("cellPaymentDate", text("TransactionDetail-PaymentDate"));
-    cellDepositTo_ = makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true);
-    cellPaymentMethod_ = makeValueRow("cellPaymentMethod", text("TransactionDetail-PaymentMethod"), QString(), true);
+    auto source = [this] { return dataSource(); };
+    auto tell = [this](auto message) {
+        if (CreatePaymentViewDelegate* d = delegate())
+            message(d);
+    };
 
-    makeBalanceDueRow();
+    openSection(text("TransactionDetail-TransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber"));
+
+    openSection(text("TransactionCreate-TransactionInfo"));
+    place(makeDateRow("cellPaymentDate", text("TransactionDetail-PaymentDate")), {}, {}, [this, source, tell] {
+        presentDatePicker(datePickerPaymentDate_, "datePickerPaymentDate",
+                          source() ? source()->dateOfPayment() : std::nullopt, [tell](const QDateTime& date) {
+                              tell([&date](auto* d) { d->createPaymentDidSelectPaymentDate(date); });
+                          });
+    });
+    cellDepositTo_ = place(
+        makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true), {},
+        [this, source] { cellDepositTo_->textLabel()->setText(source() ? source()->titleOfDepositTo() : QString()); },
+        [tell] { tell([](auto* d) { d->createPaymentDidSelectDepositAccount(); }); });
+    cellPaymentMethod_ =
+        place(makeValueRow("cellPaymentMethod", text("TransactionDetail-PaymentMethod"), QString(), true), {}, {},
+              [tell] { tell([](auto* d) { d->createPaymentDidSelectPaymentMethod(); }); });
+
+    openSection(text("Amount-Other"), -1, false, Cells::AmountOther);
+    place(makeBalanceDueRow());
     cellPaymentAmount_ = new TextFieldSubtitleCell;
     cellPaymentAmount_->setObjectName(QStringLiteral("cellPaymentAmount"));
     cellPaymentAmount_->configureCellWithTitle(text("PaymentCreate-PaymentAmount"), QString::fromLatin1(kZero), QString());
     cellPaymentAmount_->setNumberOnly(true, true);
     cellPaymentAmount_->setDelegate(this);
     adoptRow(cellPaymentAmount_);
-    makeWithholdingRow();
-    makeTotalRow();
-    setAmountRows({cellBalanceDue(), cellPaymentAmount_, cellWithholding(), cellTotal()});
+    place(cellPaymentAmount_);
+    place(makeWithholdingRow(), {}, {}, [tell] { tell([](auto* d) { d->createPaymentDidSelectWithholding(); }); });
+    place(makeTotalRow());
 
-    makeAddInfoRow();
-    makeMemoRow();
-    makeTagRow();
-    makeAttachmentRow();
-    setAdditionalRows({cellAddInfo(), cellMemo(), cellTag(), cellAttachment()});
-
-    auto source = [this] { return dataSource(); };
-    auto tell = [this](auto message) {
-        if (CreatePaymentViewDelegate* d = delegate())
-            message(d);
-    };
-    const QList<Row> info = {
-        {cellPaymentDate(), {}, {},
-         [this, source, tell] {
-             presentDatePicker(datePickerPaymentDate_, "datePickerPaymentDate",
-                               source() ? source()->dateOfPayment() : std::nullopt, [tell](const QDateTime& date) {
-                                   tell([&date](auto* d) { d->createPaymentDidSelectPaymentDate(date); });
-                               });
-         }},
-        {cellDepositTo_, {},
-         [this, source] { cellDepositTo_->textLabel()->setText(source() ? source()->titleOfDepositTo() : QString()); },
-         [tell] { tell([](auto* d) { d->createPaymentDidSelectDepositAccount(); }); }},
-        {cellPaymentMethod_, {}, {}, [tell] { tell([](auto* d) { d->createPaymentDidSelectPaymentMethod(); }); }},
-    };
-    const QList<Row> amounts = {
-        {cellBalanceDue()},
-        {cellPaymentAmount_},
-        {cellWithholding(), {}, {}, [tell] { tell([](auto* d) { d->createPaymentDidSelectWithholding(); }); }},
-        {cellTotal()},
-    };
-    const QList<Row> additional = {
-        {cellAddInfo(), {}, {}, [this] { showAddInfoPopover(); }},
-        {cellMemo(), [this] { return subtitleRowHeight(cellMemo()); }, {},
-         [tell] { tell([](auto* d) { d->createPaymentDidSelectMemo(); }); }},
-        {cellTag(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createPaymentDidSelectTags(); }); }},
-        {cellAttachment(), heightWhen([source] { return !source() || source()->shouldShowAttachmentInfo(); })},
-    };
-    setSections({
-        {text("TransactionDetail-TransactionNumber"), {{cellTransactionNumber()}}},
-        {text("TransactionCreate-TransactionInfo"), info},
-        {text("Amount-Other"), amounts},
-        {text("TransactionDetail-AdditionalInfo"), additional},
-    });
+    openSection(text("TransactionDetail-AdditionalInfo"), -1, false, Cells::AdditionalInfo);
+    place(makeAddInfoRow(), {}, {}, [this] { showAddInfoPopover(); });
+    place(makeMemoRow(), [this] { return subtitleRowHeight(cellMemo()); }, {},
+          [tell] { tell([](auto* d) { d->createPaymentDidSelectMemo(); }); });
+    place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createPaymentDidSelectTags(); }); });
+    place(makeAttachmentRow(), heightWhen([source] { return !source() || source()->shouldShowAttachmentInfo(); }));
+    endSections();
 
     makeAddInfoPopover(
         {[source] { return source() ? source()->numberOfAdditionalInfo() : 0; },

@@ -118,7 +118,6 @@ void CreatePaymentViewController::showAmounts()
 void CreatePaymentViewController::refreshCreatePaymentTable()
 {
     const TRXPayment& draft = *transaction_;
-    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setPaymentDate(draft.formattedPaymentDate());
     mView_->setDepositAccountName(draft.depositAccount ? draft.depositAccount->longName() : QString());
     mView_->setPaymentMethodName(draft.paymentMethod ? draft.paymentMethod->name : QString());

@@ -102,63 +102,6 @@ void CreatePurchaseView::build()
     settings.prepareBeforeHeight = true;
     buildTable(settings);
 
-    // Number.
-    makeNumberRow("cellTransactionNumber");
-
-    // Vendor, origin, deliveries and dates.
-    cellVendor_ = makeValueRow("cellVendor", text("Contact-Vendor"), QString(), true);
-    cellConvertNumber_ = makeValueRow("cellConvertNumber", text("TransactionCreate-SalesOrderNo"));
-    platform::ui::setTextColor(cellConvertNumber_->detailTextLabel(), Qt::black);
-    cellConvertNumber_->setSelectionStyle(DetailTableViewCell::SelectionStyle::None);
-    cellDeliveryList_ = BaseTableViewCell::create<CTTaxCell>();
-    cellDeliveryList_->setObjectName(QStringLiteral("cellDeliveryList"));
-    adoptRow(cellDeliveryList_);
-    cellDeliveryList_->setTitle(text("TransactionCreate-Deliveries"));
-    cellDeliveryList_->configureCellWithValue(QString(), {}, {});
-    makeDateRow("cellTransactionDate");
-    makeDueDateRow();
-
-    // Warehouse and the add-line row.
-    cellWarehouse_ = makeValueRow("cellWarehouse", text("TransactionDetail-Warehouse"), QString(), true);
-    makeAddItemRow("cellAddItem", text("TransactionCreate-AddItems"));
-
-    // Amounts.
-    auto tappableAmount = [this](const char* name, const char* key) {
-        DetailTableViewCell* cell = makeValueRow(name, text(key), QString::fromLatin1(kZero));
-        platform::ui::setTextColor(cell->textLabel(), UIColorExt::dodgerBlueColor());
-        return cell;
-    };
-    makeSubtotalRow();
-    cellDiscount_ = tappableAmount("cellDiscount", "TransactionDetail-Discount");
-    cellDiscountPerLine_ = makeAmountRow("cellDiscountPerLine", text("TransactionDetail-DiscountPerLine"));
-    makeTaxRow();
-    cellShippingFee_ = tappableAmount("cellShippingFee", "TransactionDetail-ShippingFee");
-    makeTotalRow();
-    makeWithholdingRow();
-    cellDeposit_ = tappableAmount("cellDeposit", "TransactionDetail-Deposit");
-    cellAddField_ = tappableAmount("cellAddField", "TransactionCreate-AddOthers");
-    cellAddField_->detailTextLabel()->setText(QString());
-    // The hint is a shade darker than the light grey of disabled texts, so it stays readable on white.
-    platform::ui::setTextColor(cellAddField_->detailTextLabel(), UIColorExt::mediumGreyColor());
-    cellPaymentPaid_ = makeAmountRow("cellPaymentPaid", text("TransactionDetail-PaymentPaid"));
-    makeBalanceDueRow();
-    cellCreditMemo_ = makeAmountRow("cellCreditMemo", text("TransactionDetail-TotalCreditMemo"));
-    setAmountRows({cellSubtotal(), cellDiscountPerLine_, cellDiscount_, cellTax(), cellShippingFee_, cellTotal(),
-                   cellWithholding(), cellDeposit_, cellAddField_, cellPaymentPaid_, cellBalanceDue(), cellCreditMemo_});
-
-    // Additional information.
-    makeAddInfoRow();
-    cellShippingInfo_ = makeValueRow("cellShippingInfo", text("Options-ShippingInfo"), QString(), true);
-    platform::ui::setTextColor(cellShippingInfo_->textLabel(), UIColorExt::dodgerBlueColor());
-    cellMessage_ = makeSubtitleRow("cellMessage", text("TransactionDetail-Message"));
-    makeMemoRow();
-    cellVendorRefNo_ = makeSubtitleRow("cellVendorRefNo", text("TransactionDetail-VendorRefNumber"));
-    cellVendorRefNo_->detailLabel()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeTagRow();
-    makeAttachmentRow();
-    setAdditionalRows({cellAddInfo(), cellShippingInfo_, cellMessage_, cellMemo(), cellVendorRefNo_, cellTag(),
-                       cellAttachment()});
-
     auto source = [this] { return dataSource(); };
     auto tell = [this](auto message) {
         if (CreatePurchaseViewDelegate* d = delegate())
@@ -172,6 +115,57 @@ void CreatePurchaseView::build()
         return [source, rule, height = std::move(height)] { return !source() || rule(source()) ? height() : 0; };
     };
 
+    // Number.
+    openSection(text("TransactionDetail-TransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber"));
+
+    // Vendor, origin, deliveries and dates.
+    openSection(text("PurchaseCreate-VendorInvoiceInfo"));
+    cellVendor_ = place(
+        makeValueRow("cellVendor", text("Contact-Vendor"), QString(), true), {},
+        [this, source] {
+            setErrorMark(cellVendor_, source() && source()->shouldShowErrorVendor(), FieldErrorMark::kPurchaseTag);
+        },
+        [tell] { tell([](auto* d) { d->createPurchaseDidSelectVendor(); }); });
+    cellConvertNumber_ =
+        place(makeValueRow("cellConvertNumber", text("TransactionCreate-SalesOrderNo")),
+              shownBy([](CreatePurchaseViewDataSource* s) { return s->shouldShowConvertTransactionNumber(); }));
+    platform::ui::setTextColor(cellConvertNumber_->detailTextLabel(), Qt::black);
+    cellConvertNumber_->setSelectionStyle(DetailTableViewCell::SelectionStyle::None);
+    cellDeliveryList_ = BaseTableViewCell::create<CTTaxCell>();
+    cellDeliveryList_->setObjectName(QStringLiteral("cellDeliveryList"));
+    adoptRow(cellDeliveryList_);
+    cellDeliveryList_->setTitle(text("TransactionCreate-Deliveries"));
+    cellDeliveryList_->configureCellWithValue(QString(), {}, {});
+    place(cellDeliveryList_,
+          shownUnder([](CreatePurchaseViewDataSource* s) { return s->shouldShowDeliveryTransactionNumberList(); },
+                     [this] { return heightOfListRow(cellDeliveryList_); }));
+    place(makeDateRow("cellTransactionDate"), {}, {}, [this, source, tell] {
+        presentDatePicker(datePickerInvoiceDate_, "datePickerInvoiceDate",
+                          source() ? source()->dateOfTransaction() : std::nullopt, [tell](const QDateTime& date) {
+                              tell([&date](auto* d) { d->createPurchaseDidSelectInvoiceDate(date); });
+                          });
+    });
+    place(makeDueDateRow(), {}, {}, [this] { showDueDatePopover(); });
+
+    // Warehouse and the add-line row.
+    openSection(text("TransactionCreate-Items"), 1);
+    const auto warehouseLocked = [source] { return source() && source()->shouldDisableWarehouse(); };
+    cellWarehouse_ = place(
+        makeValueRow("cellWarehouse", text("TransactionDetail-Warehouse"), QString(), true),
+        shownBy([](CreatePurchaseViewDataSource* s) { return s->isSupportedWarehouse(); }),
+        [this, warehouseLocked] { UIUtil::setCellViewPropertiesIsDisable(cellWarehouse_, warehouseLocked()); },
+        [tell, warehouseLocked] {
+            if (!warehouseLocked())
+                tell([](auto* d) { d->createPurchaseDidSelectWarehouse(); });
+        });
+    place(
+        makeAddItemRow("cellAddItem", text("TransactionCreate-AddItems")),
+        shownBy([](CreatePurchaseViewDataSource* s) { return s->shouldShowAddItem(); }),
+        [this, source] {
+            setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(), FieldErrorMark::kPurchaseTag);
+        },
+        [tell] { tell([](auto* d) { d->createPurchaseDidSelectAddItem(); }); });
     setLines({[source] { return source() ? source()->numberOfItems() : 0; },
               [source](CTItemCell* cell, qint64 index) {
                   CreatePurchaseViewDataSource* s = source();
@@ -185,64 +179,57 @@ void CreatePurchaseView::build()
               // A list that takes no new line deletes none either.
               [source] { return !(source() && !source()->shouldShowAddItem()); }});
 
-    const QList<Row> info = {
-        {cellVendor_, {},
-         [this, source] {
-             setErrorMark(cellVendor_, source() && source()->shouldShowErrorVendor(), FieldErrorMark::kPurchaseTag);
-         },
-         [tell] { tell([](auto* d) { d->createPurchaseDidSelectVendor(); }); }},
-        {cellConvertNumber_, shownBy([](CreatePurchaseViewDataSource* s) { return s->shouldShowConvertTransactionNumber(); })},
-        {cellDeliveryList_,
-         shownUnder([](CreatePurchaseViewDataSource* s) { return s->shouldShowDeliveryTransactionNumberList(); },
-                    [this] { return heightOfListRow(cellDeliveryList_); })},
-        {cellTransactionDate(), {}, {},
-         [this, source, tell] {
-             presentDatePicker(datePickerInvoiceDate_, "datePickerInvoiceDate",
-                               source() ? source()->dateOfTransaction() : std::nullopt, [tell](const QDateTime& date) {
-                                   tell([&date](auto* d) { d->createPurchaseDidSelectInvoiceDate(date); });
-                               });
-         }},
-        {cellDueDate(), {}, {}, [this] { showDueDatePopover(); }},
+    // Amounts: each row's rule is amountRow's (which knows a row by its member, set first), and the
+    // tax order's change of places reuses it.
+    openSection(text("Amount-Other"), -1, false, Cells::AmountOther);
+    auto placeAmount = [this](auto* cell) {
+        placeRow(amountRow(cell));
+        return cell;
     };
-    const auto warehouseLocked = [source] { return source() && source()->shouldDisableWarehouse(); };
-    const QList<Row> items = {
-        {cellWarehouse_, shownBy([](CreatePurchaseViewDataSource* s) { return s->isSupportedWarehouse(); }),
-         [this, warehouseLocked] { UIUtil::setCellViewPropertiesIsDisable(cellWarehouse_, warehouseLocked()); },
-         [tell, warehouseLocked] {
-             if (!warehouseLocked())
-                 tell([](auto* d) { d->createPurchaseDidSelectWarehouse(); });
-         }},
-        {cellAddItem(), shownBy([](CreatePurchaseViewDataSource* s) { return s->shouldShowAddItem(); }),
-         [this, source] {
-             setErrorMark(cellAddItem(), source() && source()->shouldShowErrorAddItem(), FieldErrorMark::kPurchaseTag);
-         },
-         [tell] { tell([](auto* d) { d->createPurchaseDidSelectAddItem(); }); }},
+    auto tappableAmount = [this](const char* name, const char* key) {
+        DetailTableViewCell* cell = makeValueRow(name, text(key), QString::fromLatin1(kZero));
+        platform::ui::setTextColor(cell->textLabel(), UIColorExt::dodgerBlueColor());
+        return cell;
     };
-    const QList<Row> additional = {
-        {cellAddInfo(), heightWhen([this] { return !cellAddInfo()->detailTextLabel()->text().isEmpty(); }), {},
-         [this] { showAddInfoPopover(); }},
-        {cellShippingInfo_,
-         shownBy([](CreatePurchaseViewDataSource* s) {
-             return s->shouldShowShipppingAdditionalInfo() && s->isSupportedShipping();
-         }),
-         {}, [tell] { tell([](auto* d) { d->createPurchaseDidSelectShippingInfo(); }); }},
-        {cellMessage_, [this] { return subtitleRowHeight(cellMessage_); }, {},
-         [tell] { tell([](auto* d) { d->createPurchaseDidSelectMesssage(); }); }},
-        {cellMemo(), [this] { return subtitleRowHeight(cellMemo()); }, {},
-         [tell] { tell([](auto* d) { d->createPurchaseDidSelectMemo(); }); }},
-        {cellVendorRefNo_, [this] { return subtitleRowHeight(cellVendorRefNo_); }, {},
-         [tell] { tell([](auto* d) { d->createPurchaseDidSelectVendorRefNumber(); }); }},
-        {cellTag(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
-         [tell] { tell([](auto* d) { d->createPurchaseDidSelectTags(); }); }},
-        {cellAttachment(), shownBy([](CreatePurchaseViewDataSource* s) { return s->shouldShowAttachmentInfo(); })},
-    };
-    setSections({
-        {text("TransactionDetail-TransactionNumber"), {{cellTransactionNumber()}}},
-        {text("PurchaseCreate-VendorInvoiceInfo"), info},
-        {text("TransactionCreate-Items"), items, 1},
-        {text("Amount-Other"), rowsOf(cellAmountOtherList(), [this](TableViewCell* cell) { return amountRow(cell); })},
-        {text("TransactionDetail-AdditionalInfo"), additional},
-    });
+    placeAmount(makeSubtotalRow());
+    placeAmount(cellDiscountPerLine_ = makeAmountRow("cellDiscountPerLine", text("TransactionDetail-DiscountPerLine")));
+    placeAmount(cellDiscount_ = tappableAmount("cellDiscount", "TransactionDetail-Discount"));
+    placeAmount(makeTaxRow());
+    placeAmount(cellShippingFee_ = tappableAmount("cellShippingFee", "TransactionDetail-ShippingFee"));
+    placeAmount(makeTotalRow());
+    placeAmount(makeWithholdingRow());
+    placeAmount(cellDeposit_ = tappableAmount("cellDeposit", "TransactionDetail-Deposit"));
+    placeAmount(cellAddField_ = tappableAmount("cellAddField", "TransactionCreate-AddOthers"));
+    cellAddField_->detailTextLabel()->setText(QString());
+    // The hint is a shade darker than the light grey of disabled texts, so it stays readable on white.
+    platform::ui::setTextColor(cellAddField_->detailTextLabel(), UIColorExt::mediumGreyColor());
+    placeAmount(cellPaymentPaid_ = makeAmountRow("cellPaymentPaid", text("TransactionDetail-PaymentPaid")));
+    placeAmount(makeBalanceDueRow());
+    placeAmount(cellCreditMemo_ = makeAmountRow("cellCreditMemo", text("TransactionDetail-TotalCreditMemo")));
+
+    // Additional information.
+    openSection(text("TransactionDetail-AdditionalInfo"), -1, false, Cells::AdditionalInfo);
+    place(makeAddInfoRow(), heightWhen([this] { return !cellAddInfo()->detailTextLabel()->text().isEmpty(); }), {},
+          [this] { showAddInfoPopover(); });
+    cellShippingInfo_ = place(makeValueRow("cellShippingInfo", text("Options-ShippingInfo"), QString(), true),
+                              shownBy([](CreatePurchaseViewDataSource* s) {
+                                  return s->shouldShowShipppingAdditionalInfo() && s->isSupportedShipping();
+                              }),
+                              {}, [tell] { tell([](auto* d) { d->createPurchaseDidSelectShippingInfo(); }); });
+    platform::ui::setTextColor(cellShippingInfo_->textLabel(), UIColorExt::dodgerBlueColor());
+    cellMessage_ = place(makeSubtitleRow("cellMessage", text("TransactionDetail-Message")),
+                         [this] { return subtitleRowHeight(cellMessage_); }, {},
+                         [tell] { tell([](auto* d) { d->createPurchaseDidSelectMesssage(); }); });
+    place(makeMemoRow(), [this] { return subtitleRowHeight(cellMemo()); }, {},
+          [tell] { tell([](auto* d) { d->createPurchaseDidSelectMemo(); }); });
+    cellVendorRefNo_ = place(makeSubtitleRow("cellVendorRefNo", text("TransactionDetail-VendorRefNumber")),
+                             [this] { return subtitleRowHeight(cellVendorRefNo_); }, {},
+                             [tell] { tell([](auto* d) { d->createPurchaseDidSelectVendorRefNumber(); }); });
+    cellVendorRefNo_->detailLabel()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
+          [tell] { tell([](auto* d) { d->createPurchaseDidSelectTags(); }); });
+    place(makeAttachmentRow(), shownBy([](CreatePurchaseViewDataSource* s) { return s->shouldShowAttachmentInfo(); }));
+    endSections();
 
     makeDueDatePopover([source] { return source() ? source()->dateOfDue() : std::nullopt; },
                        [tell](const QDateTime& date) {
@@ -352,7 +339,6 @@ void CreatePurchaseView::setTaxAfterDiscount(bool isTaxAfterDiscount)
                                              : QList<TableViewCell*>{cellTax(), cellDiscountPerLine_, cellDiscount_};
     for (int i = 0; i < middle.size(); ++i)
         order[i + 1] = middle.at(i);
-    setAmountRows(order);
     sections()[kSectionAmount].rows = rowsOf(order, [this](TableViewCell* cell) { return amountRow(cell); });
     reloadData();
 }

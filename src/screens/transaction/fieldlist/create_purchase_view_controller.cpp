@@ -177,7 +177,6 @@ void CreatePurchaseViewController::rebuildPopoverLists()
 void CreatePurchaseViewController::refreshCreatePurchaseTable()
 {
     TRXPurchase& draft = *transaction_;
-    mView_->setInvoiceNumber(draft.transactionNo);
     mView_->setVendor(draft.person ? draft.person->displayName : QString());
     if (draft.isConvertFromQuote())
         mView_->setConvertTitleAndConvertTransactionNumber(

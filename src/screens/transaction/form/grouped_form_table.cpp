@@ -62,8 +62,38 @@ void GroupedFormTable::buildTable(const Settings& settings, QBoxLayout* column)
 void GroupedFormTable::setSections(QList<Section> sections)
 {
     sections_ = std::move(sections);
+    endSections();
+}
+
+void GroupedFormTable::openSection(const QString& title, int linesAt, bool leavesOutHidden, Cells cells)
+{
+    sections_.append(Section(title, {}, linesAt, leavesOutHidden, cells));
+}
+
+QList<TableViewCell*> GroupedFormTable::cellsOf(Cells cells) const
+{
+    QList<TableViewCell*> list;
+    for (const Section& section : sections_) {
+        if (section.cells != cells)
+            continue;
+        for (const Row& row : section.rows)
+            list.append(row.cell);
+    }
+    return list;
+}
+
+void GroupedFormTable::placeRow(Row row)
+{
+    if (sections_.isEmpty())
+        openSection(QString());
+    sections_.last().rows.append(std::move(row));
+}
+
+void GroupedFormTable::endSections()
+{
     // Wired once the rows are known, so that the table's first questions find them.
     if (tableView_ && !tableView_->dataSource()) {
+        showBoundTexts();
         tableView_->setDataSource(this);
         tableView_->setDelegate(this);
     }
@@ -112,21 +142,31 @@ DetailTableViewCell* GroupedFormTable::makeAmountRow(const char* name, const QSt
     return cell;
 }
 
-TextFieldCell* GroupedFormTable::makeTextRow(const char* name, const QString& placeholder, TextEdit edit)
+TextFieldCell* GroupedFormTable::makeTextRow(const char* name, const QString& placeholder, TextBinding binding)
 {
     auto* row = new TextFieldCell;
     row->setObjectName(QString::fromLatin1(name));
     row->setDelegate(this);
     row->setPlaceholder(placeholder);
     adoptRow(row);
-    bindText(row, std::move(edit));
+    bindText(row, std::move(binding));
     return row;
 }
 
-void GroupedFormTable::bindText(TextFieldCell* row, TextEdit edit)
+void GroupedFormTable::bindText(TextFieldCell* row, TextBinding binding)
 {
-    if (row)
-        textEdits_.insert(row, std::move(edit));
+    if (!row)
+        return;
+    textBindings_.insert(row, std::move(binding));
+    showBoundTexts();
+}
+
+void GroupedFormTable::showBoundTexts()
+{
+    for (auto it = textBindings_.cbegin(); it != textBindings_.cend(); ++it) {
+        TextFieldCell* row = it.key();
+        it.value().showOn(row->txtField()->text(), [row](const QString& value) { row->setInput(value); });
+    }
 }
 
 TextFieldCell* GroupedFormTable::makeNumberRow(const char* name)
@@ -155,37 +195,42 @@ DetailTableViewCell* GroupedFormTable::makeAddItemRow(const char* name, const QS
     return cellAddItem_;
 }
 
-void GroupedFormTable::makeSubtotalRow()
+DetailTableViewCell* GroupedFormTable::makeSubtotalRow()
 {
     cellSubtotal_ = makeAmountRow("cellSubtotal", text("TransactionDetail-Subtotal"));
+    return cellSubtotal_;
 }
 
-void GroupedFormTable::makeTaxRow()
+CTTaxCell* GroupedFormTable::makeTaxRow()
 {
     cellTax_ = BaseTableViewCell::create<CTTaxCell>();
     cellTax_->setObjectName(QStringLiteral("cellTax"));
     cellTax_->setTitle(text("TransactionDetail-Tax"));
     cellTax_->configureCellWithValue(QString::fromLatin1(kZero), {}, {});
     adoptRow(cellTax_);
+    return cellTax_;
 }
 
-void GroupedFormTable::makeTotalRow()
+DetailTableViewCell* GroupedFormTable::makeTotalRow()
 {
     cellTotal_ = makeAmountRow("cellTotal", text("TransactionDetail-Total"));
+    return cellTotal_;
 }
 
-void GroupedFormTable::makeWithholdingRow()
+DetailTableViewCell* GroupedFormTable::makeWithholdingRow()
 {
     cellWithholding_ = makeValueRow("cellWithholding", text("TransactionDetail-Withholding"), QString::fromLatin1(kZero));
     platform::ui::setTextColor(cellWithholding_->textLabel(), UIColorExt::dodgerBlueColor());
+    return cellWithholding_;
 }
 
-void GroupedFormTable::makeBalanceDueRow()
+DetailTableViewCell* GroupedFormTable::makeBalanceDueRow()
 {
     cellBalanceDue_ = makeAmountRow("cellBalanceDue", text("TransactionDetail-BalanceDue"));
+    return cellBalanceDue_;
 }
 
-void GroupedFormTable::makeAddInfoRow()
+DetailTableViewCell* GroupedFormTable::makeAddInfoRow()
 {
     cellAddInfo_ =
         makeValueRow("cellAddInfo", text("TransactionCreate-AddInfo"), text("TransactionCreate-AdditionalInfoDetail"));
@@ -193,27 +238,31 @@ void GroupedFormTable::makeAddInfoRow()
     // The hint is a shade darker than the light grey of disabled texts, so it stays readable on white.
     platform::ui::setTextColor(cellAddInfo_->detailTextLabel(), UIColorExt::mediumGreyColor());
     cellAddInfo_->detailTextLabel()->setFont(UIFontExt::customRegularFont(kDetailFontSize));
+    return cellAddInfo_;
 }
 
-void GroupedFormTable::makeMemoRow()
+LKSubtitleCell* GroupedFormTable::makeMemoRow()
 {
     cellMemo_ = makeSubtitleRow("cellMemo", text("TransactionDetail-Memo"));
+    return cellMemo_;
 }
 
-void GroupedFormTable::makeTagRow()
+DetailTableViewCell* GroupedFormTable::makeTagRow()
 {
     cellTag_ = makeValueRow("cellTag", text("TransactionDetail-Tags"), QString(), true);
     platform::ui::setTextColor(cellTag_->textLabel(), UIColorExt::dodgerBlueColor());
     cellTag_->detailTextLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cellTag_->detailTextLabel()->setFont(UIFontExt::customRegularFont(kDetailFontSize));
+    return cellTag_;
 }
 
-void GroupedFormTable::makeAttachmentRow()
+CTAttachmentTableCell* GroupedFormTable::makeAttachmentRow()
 {
     cellAttachment_ = BaseTableViewCell::create<CTAttachmentTableCell>();
     cellAttachment_->setObjectName(QStringLiteral("cellAttachment"));
     cellAttachment_->detailTextLabel()->setText(QStringLiteral("."));
     adoptRow(cellAttachment_);
+    return cellAttachment_;
 }
 
 QList<GroupedFormTable::Row> GroupedFormTable::rowsOf(const QList<TableViewCell*>& cells,
@@ -301,11 +350,13 @@ void GroupedFormTable::setTagDetail(const QString& tagDetail)
 
 void GroupedFormTable::reloadData()
 {
+    showBoundTexts();
     tableView_->reloadData();
 }
 
 void GroupedFormTable::reloadDataWithAnimation(bool animated)
 {
+    showBoundTexts();
     if (animated)
         tableView_->reloadRowHeightsWithAnimation();
     else
@@ -493,9 +544,9 @@ QList<platform::ui::TableViewRowAction> GroupedFormTable::trailingSwipeActionsFo
 
 void GroupedFormTable::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& text)
 {
-    const TextEdit edit = textEdits_.value(cell);
-    if (edit)
-        edit(text);
+    const TextBinding binding = textBindings_.value(cell);
+    if (binding.edit)
+        binding.edit(text);
 }
 
 LKPopoverView* GroupedFormTable::makePopover(const char* name, bool dynamic, PopoverList list)

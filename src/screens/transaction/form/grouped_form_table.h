@@ -3,6 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/lk_date_picker_view.h"
 #include "components/lk_popover_view.h"
+#include "components/text_binding.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/ui/table_view.h"
 
@@ -63,15 +64,20 @@ public:
     // A section under its header title; with `linesAt` >= 0 the document's lines stand before
     // rows[linesAt] (after the last row when it is rows.size()). With `leavesOutHidden` a row of
     // height 0 is left out of the section instead of keeping its place.
+    // The rows of a section that make one of the form's named lists of cells.
+    enum class Cells { Own, AmountOther, AdditionalInfo };
     struct Section {
-        Section(QString title = {}, QList<Row> rows = {}, int linesAt = -1, bool leavesOutHidden = false)
-            : title(std::move(title)), rows(std::move(rows)), linesAt(linesAt), leavesOutHidden(leavesOutHidden)
+        Section(QString title = {}, QList<Row> rows = {}, int linesAt = -1, bool leavesOutHidden = false,
+                Cells cells = Cells::Own)
+            : title(std::move(title)), rows(std::move(rows)), linesAt(linesAt), leavesOutHidden(leavesOutHidden),
+              cells(cells)
         {
         }
         QString title;
         QList<Row> rows;
         int linesAt = -1;
         bool leavesOutHidden = false;
+        Cells cells = Cells::Own;
     };
     // The document's lines; every part is optional.
     struct Lines {
@@ -119,8 +125,8 @@ public:
         QString deleteActionIdentifier = QStringLiteral("deleteItem");
     };
 
-    // What a text row's edit sets: the form's draft field the row stands for.
-    using TextEdit = std::function<void(const QString& text)>;
+    // A text row's binding to the form's draft field it stands for: shown at each reload.
+    using TextBinding = ::TextBinding;
 
     // The due-date list: a date of the user's own, or a term.
     enum DueDateChoice { kDueDateChoiceDate = 0, kDueDateChoiceTerm, kDueDateChoiceCount };
@@ -143,8 +149,9 @@ public:
     LKSubtitleCell* cellMemo() const { return cellMemo_; }
     platform::ui::DetailTableViewCell* cellTag() const { return cellTag_; }
     CTAttachmentTableCell* cellAttachment() const { return cellAttachment_; }
-    const QList<platform::ui::TableViewCell*>& cellAmountOtherList() const { return cellAmountOtherList_; }
-    const QList<platform::ui::TableViewCell*>& cellAdditionalInfoList() const { return cellAdditionalInfoList_; }
+    // The cells of the amounts' and the additional information's sections, in their order.
+    QList<platform::ui::TableViewCell*> cellAmountOtherList() const { return cellsOf(Cells::AmountOther); }
+    QList<platform::ui::TableViewCell*> cellAdditionalInfoList() const { return cellsOf(Cells::AdditionalInfo); }
     // Null until the date row is first tapped.
     LKDatePickerView* datePickerTransactionDate() const { return datePickerTransactionDate_; }
     LKDatePickerView* datePickerDueDate() const { return datePickerDueDate_; }
@@ -186,8 +193,9 @@ public:
     QList<platform::ui::TableViewRowAction> trailingSwipeActionsForRowAtIndexPath(
         platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
-    // Binds the text row `row` to `edit`: each edit of its field goes there, and nowhere else.
-    void bindText(TextFieldCell* row, TextEdit edit);
+    // Binds the text row `row` to its draft field: each edit of the row goes there, and nowhere
+    // else, and each reload shows the field's value.
+    void bindText(TextFieldCell* row, TextBinding binding);
     // A text row's edit goes to its binding; a row without one sets nothing.
     void textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& text) override;
 
@@ -215,6 +223,21 @@ protected:
     void buildTable(const Settings& settings, QBoxLayout* column = nullptr);
     void setSections(QList<Section> sections);
     QList<Section>& sections() { return sections_; }
+    // The sections are laid down as the rows are made, top to bottom, so that a row is declared
+    // once, with its rule: `openSection` starts a section, `place` puts a row (the cell it is
+    // given, under `rule`) at the end of the section opened last, and `endSections` hands the
+    // sections to the table.
+    void openSection(const QString& title, int linesAt = -1, bool leavesOutHidden = false, Cells cells = Cells::Own);
+    template <class Cell>
+    Cell* place(Cell* cell, std::function<int()> height = {}, std::function<void()> prepare = {},
+                std::function<void()> select = {})
+    {
+        placeRow(Row(cell, std::move(height), std::move(prepare), std::move(select)));
+        return cell;
+    }
+    // The same for a row whose rule is made elsewhere (its cell the rule's).
+    void placeRow(Row row);
+    void endSections();
     void setLines(Lines lines) { lines_ = std::move(lines); }
 
     // The fixed rows' makers: each cell is held by the table's viewport, white and hidden until
@@ -225,27 +248,25 @@ protected:
     LKSubtitleCell* makeSubtitleRow(const char* name, const QString& title);
     // An amount: black value "0,00", not selectable.
     platform::ui::DetailTableViewCell* makeAmountRow(const char* name, const QString& title);
-    // A text row with its hint, bound to `edit` (or later, by bindText).
-    TextFieldCell* makeTextRow(const char* name, const QString& placeholder, TextEdit edit = {});
-    // The shared rows, kept in their members. The number row is a text row hinted "Auto".
+    // A text row with its hint, bound to its field (or later, by bindText).
+    TextFieldCell* makeTextRow(const char* name, const QString& placeholder, TextBinding binding = {});
+    // The shared rows, kept in their members (and answered). The number row is a text row hinted "Auto".
     TextFieldCell* makeNumberRow(const char* name);
     // The date row, titled "TransactionDetail-TransactionDate" unless told.
     platform::ui::DetailTableViewCell* makeDateRow(const char* name, const QString& title = QString());
     platform::ui::DetailTableViewCell* makeDueDateRow();
     platform::ui::DetailTableViewCell* makeAddItemRow(const char* name, const QString& title);
-    void makeSubtotalRow();
-    void makeTaxRow();
-    void makeTotalRow();
+    platform::ui::DetailTableViewCell* makeSubtotalRow();
+    CTTaxCell* makeTaxRow();
+    platform::ui::DetailTableViewCell* makeTotalRow();
     // The withholding opens its editor: blue title, "0,00".
-    void makeWithholdingRow();
-    void makeBalanceDueRow();
+    platform::ui::DetailTableViewCell* makeWithholdingRow();
+    platform::ui::DetailTableViewCell* makeBalanceDueRow();
     // Add-info (blue, with its hint), memo, tags and attachments.
-    void makeAddInfoRow();
-    void makeMemoRow();
-    void makeTagRow();
-    void makeAttachmentRow();
-    void setAmountRows(QList<platform::ui::TableViewCell*> rows) { cellAmountOtherList_ = std::move(rows); }
-    void setAdditionalRows(QList<platform::ui::TableViewCell*> rows) { cellAdditionalInfoList_ = std::move(rows); }
+    platform::ui::DetailTableViewCell* makeAddInfoRow();
+    LKSubtitleCell* makeMemoRow();
+    platform::ui::DetailTableViewCell* makeTagRow();
+    CTAttachmentTableCell* makeAttachmentRow();
     // The fixed rows of a list of cells, in their order, each with the rule `rowFor` gives it.
     static QList<Row> rowsOf(const QList<platform::ui::TableViewCell*>& cells,
                              const std::function<Row(platform::ui::TableViewCell*)>& rowFor);
@@ -276,6 +297,9 @@ protected:
     static platform::ui::ImageView* errorMarkOf(const QWidget* row, int tag);
 
 private:
+    QList<platform::ui::TableViewCell*> cellsOf(Cells cells) const;
+    // Each bound text row shows its field.
+    void showBoundTexts();
     qint64 lineCount() const;
     int lineRows(int section) const;
     const Row* rowAt(const platform::ui::IndexPath& indexPath) const;
@@ -287,7 +311,7 @@ private:
     Lines lines_;
     QHash<LKPopoverView*, PopoverList> popoverLists_;
     QHash<LKDatePickerView*, std::function<void(const QDateTime&)>> pickerSubmits_;
-    QHash<TextFieldCell*, TextEdit> textEdits_;
+    QHash<TextFieldCell*, TextBinding> textBindings_;
 
     platform::ui::TableView* tableView_ = nullptr;
     TextFieldCell* cellTransactionNumber_ = nullptr;
@@ -303,8 +327,6 @@ private:
     LKSubtitleCell* cellMemo_ = nullptr;
     platform::ui::DetailTableViewCell* cellTag_ = nullptr;
     CTAttachmentTableCell* cellAttachment_ = nullptr;
-    QList<platform::ui::TableViewCell*> cellAmountOtherList_;
-    QList<platform::ui::TableViewCell*> cellAdditionalInfoList_;
     QPointer<LKDatePickerView> datePickerTransactionDate_;
     QPointer<LKDatePickerView> datePickerDueDate_;
     LKPopoverView* popoverDueDate_ = nullptr;

@@ -9,6 +9,7 @@
 #include "models/trx_withdrawal.h"
 #include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/text_field.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
@@ -41,6 +42,7 @@ protected:
         navigationController()->pushViewController(form, false);
         processEvents();
         EXPECT_EQ(form->isEdit(), edit);
+        EXPECT_EQ(form->mView()->cellTransactionNumber()->txtField()->text(), number) << "the number row shows the draft's";
         EXPECT_EQ(fake->accounts.isEmpty(), edit) << "only a new document asks for its default accounts";
         const char* title = edit ? "Common-UpdateEdit" : "Common-Create";
         EXPECT_EQ(form->submitButton()->text(), platform::Localization::shared().localized(QLatin1String(title)));

@@ -237,7 +237,7 @@ TEST_F(CreateBankDepositViewTest, TapsAndTypingReachTheDelegate)
 
     form.told.clear();
     // The number row is a text row: its edits go where the form binds it.
-    view->bindText(view->cellTransactionNumber(), [&](const QString& n) { form.told << "number " + n; });
+    view->bindText(view->cellTransactionNumber(), {{}, [&](const QString& n) { form.told << "number " + n; }});
     tap(View::kSectionNumber, 0);
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "B1");
     EXPECT_EQ(form.told, (QStringList{"number B", "number B1"}));

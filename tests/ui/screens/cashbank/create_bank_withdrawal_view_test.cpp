@@ -337,7 +337,7 @@ TEST_F(CreateBankWithdrawalViewTest, TheNumberAndTheDatePickerTellTheirValues)
     TableViewCell* number = row(View::kSectionNumber, 0);
     ASSERT_NE(number, nullptr);
     // The number row is a text row: its edits go where the form binds it.
-    view->bindText(view->cellTransactionNumber(), [&](const QString& n) { form.told << "number " + n; });
+    view->bindText(view->cellTransactionNumber(), {{}, [&](const QString& n) { form.told << "number " + n; }});
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "WD-7");
     EXPECT_EQ(form.told.last(), "number WD-7");
 

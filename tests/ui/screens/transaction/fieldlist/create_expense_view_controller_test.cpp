@@ -15,6 +15,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trx_expense.h"
+#include "platform/ui/text_field.h"
 #include "platform/localization.h"
 #include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/pickers/picker_view_model.h"
@@ -139,6 +140,7 @@ TEST_F(CreateExpenseFormTest, AStoredExpenseKeepsWhatItWasSavedWithAndUpdatesWit
     open(stored());
     EXPECT_TRUE(form->isEdit());
     EXPECT_EQ(form->submitButton()->text(), text("Common-UpdateEdit"));
+    EXPECT_EQ(form->mView()->cellTransactionNumber()->txtField()->text(), "EXP/00041");
     // No term and no payment method: nothing is filled in that the user did not choose.
     EXPECT_TRUE(fake->accounts.isEmpty());
     EXPECT_TRUE(fake->paymentMethods.isEmpty());

@@ -109,6 +109,7 @@ TEST_F(CreatePaymentFormTest, EachKindIsTitledAndAskedForItsDefaultsAsANewOrASto
         EXPECT_EQ(form->title(), text(c.title)) << c.name;
         EXPECT_EQ(view()->cellDepositTo()->textLabel()->text(), text(c.accountTitle)) << c.name;
         EXPECT_EQ(form->isEdit(), c.stored) << c.name;
+        EXPECT_EQ(view()->cellTransactionNumber()->txtField()->text(), c.stored ? "PP/00088" : "") << c.name;
         EXPECT_EQ(form->submitButton()->text(), text(c.stored ? "Common-UpdateEdit" : "Common-Create")) << c.name;
         EXPECT_EQ(view()->lblTransactionToPayNo()->text(), "#10023") << c.name;
         EXPECT_EQ(view()->lblCustomerName()->text(), "PT Sumber Rejeki") << c.name;

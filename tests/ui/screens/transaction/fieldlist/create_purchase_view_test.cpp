@@ -515,7 +515,7 @@ TEST_F(CreatePurchaseViewTest, TheDueDateListPicksADateOrATermAndTheListsTellThe
     }
 
     // The number row is a text row: its edits go where the form binds it.
-    view->bindText(view->cellTransactionNumber(), [&](const QString& n) { form.told << "number " + n; });
+    view->bindText(view->cellTransactionNumber(), {{}, [&](const QString& n) { form.told << "number " + n; }});
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "P7");
     EXPECT_EQ(form.told.last(), "number P7");
 }

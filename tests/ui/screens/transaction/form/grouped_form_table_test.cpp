@@ -60,14 +60,6 @@ protected:
     {
         GroupedFormTable::initialization();
         buildTable(settings_);
-        lead = makeValueRow("cellLead", QStringLiteral("Lead"));
-        makeNumberRow("cellNumber");
-        bindText(cellTransactionNumber(), [this](const QString& text) { draft.number = text; });
-        reference = makeTextRow("cellReference", QStringLiteral("Reference"),
-                                [this](const QString& text) { draft.reference = text; });
-        makeAddItemRow("cellAddItem", QStringLiteral("Add"));
-        for (const char* name : {"cellNoteA", "cellNoteB", "cellNoteC"})
-            notes << makeValueRow(name, QString::fromLatin1(name));
         setLines({[this] { return lines; },
                   [this](CTItemCell* cell, qint64 index) {
                       configured << index;
@@ -78,17 +70,24 @@ protected:
         auto hasText = [](platform::ui::DetailTableViewCell* cell) {
             return heightWhen([cell] { return !cell->detailTextLabel()->text().isEmpty(); });
         };
-        setSections({
-            {QStringLiteral("Lines"),
-             {{lead, {}, [this] { ++prepared; }, [this] { told << "lead"; }},
-              {cellAddItem(), heightWhen([this] { return addShown; }), {}, [this] { told << "add"; }}},
-             1},
-            {QStringLiteral("Notes"),
-             {{notes[0], hasText(notes[0])}, {notes[1], hasText(notes[1])}, {notes[2], hasText(notes[2])}},
-             -1,
-             true},
-            {QStringLiteral("Fields"), {{cellTransactionNumber()}, {reference}}},
-        });
+        openSection(QStringLiteral("Lines"), 1);
+        lead = place(makeValueRow("cellLead", QStringLiteral("Lead")), {}, [this] { ++prepared; },
+                     [this] { told << "lead"; });
+        place(makeAddItemRow("cellAddItem", QStringLiteral("Add")), heightWhen([this] { return addShown; }), {},
+              [this] { told << "add"; });
+        openSection(QStringLiteral("Notes"), -1, true);
+        for (const char* name : {"cellNoteA", "cellNoteB", "cellNoteC"}) {
+            notes << makeValueRow(name, QString::fromLatin1(name));
+            place(notes.last(), hasText(notes.last()));
+        }
+        openSection(QStringLiteral("Fields"));
+        place(makeNumberRow("cellNumber"));
+        bindText(cellTransactionNumber(),
+                 {[this] { return draft.number; }, [this](const QString& text) { draft.number = text; }});
+        reference = place(makeTextRow("cellReference", QStringLiteral("Reference"),
+                                      {[this] { return draft.reference; },
+                                       [this](const QString& text) { draft.reference = text; }}));
+        endSections();
         colours = makePopover("popoverColours", true,
                               {[] { return qint64(2); },
                                [](qint64 index) { return index == 0 ? QStringLiteral("Red") : QStringLiteral("Blue"); },
@@ -259,4 +258,26 @@ TEST_F(GroupedFormTableTest, ATextRowsEditsLandInItsOwnDraftField)
     QTest::keyClick(table->reference->txtField(), Qt::Key_Backspace);
     EXPECT_EQ(table->draft.reference, "");
     EXPECT_EQ(table->draft.number, "BD/7");
+}
+
+// The same binding shows the draft's field: a draft changed elsewhere (another document opened for
+// an edit, a converted one) is on its row after the next reload, and a row being typed keeps its
+// text and cursor since the draft already holds what it shows.
+TEST_F(GroupedFormTableTest, ATextRowShowsItsDraftFieldAtEachReload)
+{
+    make();
+    EXPECT_EQ(table->cellTransactionNumber()->txtField()->text(), QString());
+    table->draft = {QStringLiteral("INV/0042"), QStringLiteral("PO-9")};
+    EXPECT_EQ(table->reference->txtField()->text(), QString()) << "shown only when the table reloads";
+    table->reloadData();
+    EXPECT_EQ(table->cellTransactionNumber()->txtField()->text(), "INV/0042");
+    EXPECT_EQ(table->reference->txtField()->text(), "PO-9");
+
+    QLineEdit* field = table->reference->txtField();
+    field->setCursorPosition(2);
+    QTest::keyClicks(field, "X");
+    EXPECT_EQ(table->draft.reference, "POX-9");
+    table->reloadDataWithAnimation(true);
+    EXPECT_EQ(field->text(), "POX-9");
+    EXPECT_EQ(field->cursorPosition(), 3);
 }
