@@ -105,8 +105,22 @@ bool mayHoldTooSmallNumber(const QByteArray& bytes)
         if (end - digits > 3 || (end - digits == 3 && text[digits] >= '3'))
             return true;
     }
-    static constexpr char kZeros[] = "00000000000000000000000000000000";
-    return text.find(std::string_view(kZeros, sizeof kZeros - 1)) != std::string_view::npos;
+    // A run of kZeros zeros holds one of every kZeros-th byte: only those are looked at, and the
+    // run is measured around one that is a zero.
+    constexpr std::size_t kZeros = 32;
+    for (std::size_t at = kZeros - 1; at < text.size(); at += kZeros) {
+        if (text[at] != '0')
+            continue;
+        std::size_t first = at;
+        while (first > 0 && text[first - 1] == '0')
+            --first;
+        std::size_t end = at + 1;
+        while (end < text.size() && end - first < kZeros && text[end] == '0')
+            ++end;
+        if (end - first >= kZeros)
+            return true;
+    }
+    return false;
 }
 
 // Qt's reader of an answer reads it inside a list, one level deeper than the answer itself.
@@ -156,11 +170,22 @@ Node Node::member(const QString& key) const
 {
     if (!isDecoded())
         return value_.isObject() ? Node(value_.toObject().value(key)) : Node();
+    const QByteArray utf8 = key.toUtf8();
+    return decodedMember(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+Node Node::member(QLatin1StringView key) const
+{
+    if (!isDecoded())
+        return value_.isObject() ? Node(value_.toObject().value(key)) : Node();
+    return decodedMember(std::string_view(key.data(), std::size_t(key.size())));
+}
+
+Node Node::decodedMember(std::string_view wanted) const
+{
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     if (element.type() != simdjson::dom::element_type::OBJECT)
         return Node();
-    const QByteArray utf8 = key.toUtf8();
-    const std::string_view wanted(utf8.constData(), std::size_t(utf8.size()));
     Node found;
     for (const simdjson::dom::key_value_pair member : simdjson::dom::object(element)) {
         if (member.key == wanted)
@@ -254,6 +279,21 @@ QString Node::text() const
         }
     }
     return NSDictionaryExt::textReading(scalar());
+}
+
+bool Node::hasSameText(const Node& other) const
+{
+    if (isDecoded() && other.isDecoded()) {
+        const simdjson::dom::element mine = elementAt(place_.document, place_.index);
+        const simdjson::dom::element theirs = elementAt(other.place_.document, other.place_.index);
+        if (mine.type() == simdjson::dom::element_type::STRING && theirs.type() == simdjson::dom::element_type::STRING) {
+            const std::string_view a(mine), b(theirs);
+            // A direction control, which the text leaves out, is encoded from the lead byte 0xE2 on.
+            if (!std::memchr(a.data(), 0xE2, a.size()) && !std::memchr(b.data(), 0xE2, b.size()))
+                return a == b;
+        }
+    }
+    return textOf(*this) == textOf(other);
 }
 
 Node objectForKey(const Node& object, const QString& key)

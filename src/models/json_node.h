@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 // One JSON value as the record readers see it, whoever decoded it: a Qt JSON value, or a value
 // of an answer that JsonAnswer decoded from its bytes with the fast reader (read in place, never
@@ -48,6 +49,8 @@ public:
     // The member under the key (the last one when the object holds the key twice); undefined when
     // the value is no object or has no such member.
     Node member(const QString& key) const;
+    // The same for a key in ASCII, without making a text of it.
+    Node member(QLatin1StringView key) const;
     // The number of elements of a list; 0 for anything else.
     qsizetype size() const;
     // Element `index` of a list; undefined when the value is no list or has no such element.
@@ -64,6 +67,9 @@ public:
     double real() const;
     bool truth() const;
     QString text() const;
+    // Whether `textOf` reads the same text from both, told from the bytes where both are texts
+    // of one decoded answer (no text is made for them).
+    bool hasSameText(const Node& other) const;
 
 private:
     friend class JsonAnswer;
@@ -78,6 +84,7 @@ private:
     bool isDecoded() const { return place_.document != nullptr; }
     // A scalar as a Qt JSON value (a list or an object gives an empty one of its kind).
     QJsonValue scalar() const;
+    Node decodedMember(std::string_view wanted) const;
     void forEachElement(void* context, void (*visit)(void*, const Node&)) const;
 
     QJsonValue value_{QJsonValue::Undefined};

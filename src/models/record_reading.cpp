@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <type_traits>
 
 namespace RecordReading {
 
@@ -40,15 +41,9 @@ quint32 spreadOf(const Key& key)
 }
 
 // A key of the table (ASCII) and a key in UTF-8: equal when their bytes are.
-bool sameKey(const QString& tableKey, std::string_view key)
+bool sameKey(const QByteArray& tableKey, std::string_view key)
 {
-    if (tableKey.size() != qsizetype(key.size()))
-        return false;
-    for (qsizetype i = 0; i < tableKey.size(); ++i) {
-        if (tableKey[i].unicode() != unitOf(key[std::size_t(i)]))
-            return false;
-    }
-    return true;
+    return QByteArrayView(tableKey) == QByteArrayView(key.data(), qsizetype(key.size()));
 }
 
 bool sameKey(const QString& tableKey, QStringView key)
@@ -120,6 +115,8 @@ KeyTable::KeyTable(std::initializer_list<const char*> keys)
             bucket = (bucket + 1) & mask;
         buckets_[bucket] = int(keys_.size());
         keys_.append(text);
+        ascii_.append(text.toLatin1());
+        lengths_ |= lengthBit(text.size());
     }
 }
 
@@ -136,14 +133,21 @@ int KeyTable::numberOf(std::string_view key) const
 template <class Key>
 int KeyTable::find(const Key& key) const
 {
+    // Most keys that a table does not hold are told by their length alone.
+    if (!(lengths_ & lengthBit(qsizetype(key.size()))))
+        return -1;
     const quint32 mask = quint32(buckets_.size() - 1);
     // At most a quarter of the buckets are taken, so the probe always meets an empty one.
     for (quint32 bucket = (spreadOf(key) >> 8) & mask;; bucket = (bucket + 1) & mask) {
         const int number = buckets_[bucket];
         if (number < 0)
             return -1;
-        if (sameKey(keys_[number], key))
+        if constexpr (std::is_same_v<Key, std::string_view>) {
+            if (sameKey(ascii_[number], key))
+                return number;
+        } else if (sameKey(keys_[number], key)) {
             return number;
+        }
     }
 }
 

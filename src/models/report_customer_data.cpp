@@ -11,10 +11,11 @@ const RecordReading::KeyTable& customerKeys()
     return keys;
 }
 
-const RecordReading::KeyTable& lineKeys()
+// A text of a line, the one read before it again where the line sends the same (consecutive
+// sales mostly share their kind and date), so that a run of them keeps one text.
+QString textReusing(const RecordReading::Node& value, const RecordReading::Node& before, const QString& readBefore)
 {
-    static const RecordReading::KeyTable keys{"id", "type", "transaction_date", "transaction_no"};
-    return keys;
+    return value.hasSameText(before) ? readBefore : RecordReading::textOf(value);
 }
 
 }  // namespace
@@ -34,27 +35,34 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
     customer->subtotal = fields.text(QStringLiteral("subtotal"));
 
     // A transaction is told apart by its first line: its number, kind, date and ID; its lines are
-    // read when they are first asked for.
+    // read when they are first asked for. A line's number is only compared with the first line's.
     const RecordReading::Node lines = fields.array(QStringLiteral("transactions"));
     QList<std::shared_ptr<ReportTransactionSalesData>> transactions;
     std::shared_ptr<ReportTransactionSalesData> current;
+    RecordReading::Node currentNumber, currentType, currentDate;
     qsizetype first = 0;
     qsizetype index = 0;
-    lines.forEach([&](const RecordReading::Node& element) {
-        const RecordReading::Members line(lineKeys(), element);
-        const QString number = line.text(QStringLiteral("transaction_no"));
-        if (current && !current->name.isEmpty() && current->name == number) {
+    lines.forEach([&](const RecordReading::Node& line) {
+        const RecordReading::Node number = line.member(QLatin1StringView("transaction_no"));
+        if (current && !current->name.isEmpty() && number.hasSameText(currentNumber)) {
             ++index;
             return;
         }
         if (current)
             current->setLines(lines, first, index - first, answer);
         first = index;
-        current = std::make_shared<ReportTransactionSalesData>();
-        current->ID = line.integer(QStringLiteral("id"));
-        current->type = line.text(QStringLiteral("type"));
-        current->transactionDate = line.text(QStringLiteral("transaction_date"));
-        current->name = number;
+        const RecordReading::Node type = line.member(QLatin1StringView("type"));
+        const RecordReading::Node date = line.member(QLatin1StringView("transaction_date"));
+        auto next = std::make_shared<ReportTransactionSalesData>();
+        next->ID = line.member(QLatin1StringView("id")).integer();
+        next->type = current ? textReusing(type, currentType, current->type) : RecordReading::textOf(type);
+        next->transactionDate =
+            current ? textReusing(date, currentDate, current->transactionDate) : RecordReading::textOf(date);
+        next->name = RecordReading::textOf(number);
+        current = std::move(next);
+        currentNumber = number;
+        currentType = type;
+        currentDate = date;
         transactions.append(current);
         ++index;
     });
