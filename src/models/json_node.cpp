@@ -133,10 +133,16 @@ constexpr std::size_t kDeepestAnswer = 1023;
 
 Node::Node(const QJsonValue& value) : value_(value) {}
 
+const QJsonValue& Node::qtValue() const
+{
+    static const QJsonValue undefined(QJsonValue::Undefined);
+    return value_ ? *value_ : undefined;
+}
+
 QJsonValue::Type Node::type() const
 {
     if (!isDecoded())
-        return value_.type();
+        return qtValue().type();
     switch (elementAt(place_.document, place_.index).type()) {
     case simdjson::dom::element_type::OBJECT:
         return QJsonValue::Object;
@@ -158,7 +164,7 @@ QJsonValue::Type Node::type() const
 
 QJsonValue Node::toJsonValue() const
 {
-    return isDecoded() ? copyOf(elementAt(place_.document, place_.index)) : value_;
+    return isDecoded() ? copyOf(elementAt(place_.document, place_.index)) : qtValue();
 }
 
 QJsonObject Node::toJsonObject() const
@@ -169,23 +175,12 @@ QJsonObject Node::toJsonObject() const
 Node Node::member(const QString& key) const
 {
     if (!isDecoded())
-        return value_.isObject() ? Node(value_.toObject().value(key)) : Node();
-    const QByteArray utf8 = key.toUtf8();
-    return decodedMember(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-}
-
-Node Node::member(QLatin1StringView key) const
-{
-    if (!isDecoded())
-        return value_.isObject() ? Node(value_.toObject().value(key)) : Node();
-    return decodedMember(std::string_view(key.data(), std::size_t(key.size())));
-}
-
-Node Node::decodedMember(std::string_view wanted) const
-{
+        return qtValue().isObject() ? Node(qtValue().toObject().value(key)) : Node();
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     if (element.type() != simdjson::dom::element_type::OBJECT)
         return Node();
+    const QByteArray utf8 = key.toUtf8();
+    const std::string_view wanted(utf8.constData(), std::size_t(utf8.size()));
     Node found;
     for (const simdjson::dom::key_value_pair member : simdjson::dom::object(element)) {
         if (member.key == wanted)
@@ -197,7 +192,7 @@ Node Node::decodedMember(std::string_view wanted) const
 qsizetype Node::size() const
 {
     if (!isDecoded())
-        return value_.isArray() ? value_.toArray().size() : 0;
+        return qtValue().isArray() ? qtValue().toArray().size() : 0;
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     if (element.type() != simdjson::dom::element_type::ARRAY)
         return 0;
@@ -207,7 +202,7 @@ qsizetype Node::size() const
 Node Node::at(qsizetype index) const
 {
     if (!isDecoded()) {
-        const QJsonArray elements = value_.toArray();
+        const QJsonArray elements = qtValue().toArray();
         return index >= 0 && index < elements.size() ? Node(elements.at(index)) : Node();
     }
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
@@ -222,9 +217,9 @@ Node Node::at(qsizetype index) const
 void Node::forEachElement(void* context, void (*visit)(void*, const Node&)) const
 {
     if (!isDecoded()) {
-        if (!value_.isArray())
+        if (!qtValue().isArray())
             return;
-        const QJsonArray elements = value_.toArray();
+        const QJsonArray elements = qtValue().toArray();
         for (const QJsonValue& element : elements)
             visit(context, Node(element));
         return;
@@ -239,7 +234,7 @@ void Node::forEachElement(void* context, void (*visit)(void*, const Node&)) cons
 QJsonValue Node::scalar() const
 {
     if (!isDecoded())
-        return value_;
+        return qtValue();
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     switch (element.type()) {
     case simdjson::dom::element_type::OBJECT:
@@ -288,9 +283,12 @@ bool Node::hasSameText(const Node& other) const
         const simdjson::dom::element theirs = elementAt(other.place_.document, other.place_.index);
         if (mine.type() == simdjson::dom::element_type::STRING && theirs.type() == simdjson::dom::element_type::STRING) {
             const std::string_view a(mine), b(theirs);
-            // A direction control, which the text leaves out, is encoded from the lead byte 0xE2 on.
+            // Texts of other bytes differ, unless a direction control, which the text leaves out
+            // (encoded from the lead byte 0xE2 on), is in either.
+            if (a == b)
+                return true;
             if (!std::memchr(a.data(), 0xE2, a.size()) && !std::memchr(b.data(), 0xE2, b.size()))
-                return a == b;
+                return false;
         }
     }
     return textOf(*this) == textOf(other);
@@ -314,7 +312,7 @@ Node arrayForKey(const Node& object, const QString& key)
 Members::Members(const KeyTable& table, const Node& object) : table_(table), object_(object)
 {
     if (!object.isDecoded()) {
-        fields_.emplace(table, object.value_.toObject());
+        fields_.emplace(table, object.qtValue().toObject());
         return;
     }
     places_.resize(table.size());

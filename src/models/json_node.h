@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 
 // One JSON value as the record readers see it, whoever decoded it: a Qt JSON value, or a value
 // of an answer that JsonAnswer decoded from its bytes with the fast reader (read in place, never
@@ -49,8 +48,6 @@ public:
     // The member under the key (the last one when the object holds the key twice); undefined when
     // the value is no object or has no such member.
     Node member(const QString& key) const;
-    // The same for a key in ASCII, without making a text of it.
-    Node member(QLatin1StringView key) const;
     // The number of elements of a list; 0 for anything else.
     qsizetype size() const;
     // Element `index` of a list; undefined when the value is no list or has no such element.
@@ -84,10 +81,12 @@ private:
     bool isDecoded() const { return place_.document != nullptr; }
     // A scalar as a Qt JSON value (a list or an object gives an empty one of its kind).
     QJsonValue scalar() const;
-    Node decodedMember(std::string_view wanted) const;
     void forEachElement(void* context, void (*visit)(void*, const Node&)) const;
 
-    QJsonValue value_{QJsonValue::Undefined};
+    // A Qt JSON value as it is; undefined for none.
+    const QJsonValue& qtValue() const;
+
+    std::optional<QJsonValue> value_;  // a Qt JSON value; none for a decoded or missing one
     Place place_;
 };
 

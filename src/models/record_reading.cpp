@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <type_traits>
+#include <cstring>
 
 namespace RecordReading {
 
@@ -19,12 +19,6 @@ quint32 unitOf(QChar c)
     return c.unicode();
 }
 
-quint32 unitOf(char c)
-{
-    return quint32(static_cast<unsigned char>(c));
-}
-
-// Alike for a key in UTF-16 and the same key in ASCII.
 template <class Key>
 quint32 spreadOf(const Key& key)
 {
@@ -38,12 +32,6 @@ quint32 spreadOf(const Key& key)
         h = h * 31 + unitOf(key[(2 * n) / 3]);
     }
     return h * 2654435761u;
-}
-
-// A key of the table (ASCII) and a key in UTF-8: equal when their bytes are.
-bool sameKey(const QByteArray& tableKey, std::string_view key)
-{
-    return QByteArrayView(tableKey) == QByteArrayView(key.data(), qsizetype(key.size()));
 }
 
 bool sameKey(const QString& tableKey, QStringView key)
@@ -101,6 +89,7 @@ KeyTable::KeyTable(std::initializer_list<const char*> keys)
 {
     static std::atomic<quint64> tables{0};
     serial_ = ++tables;
+    firstOfLength_.fill(-1);
     qsizetype capacity = 8;
     while (capacity < qsizetype(keys.size()) * 4)
         capacity *= 2;
@@ -116,7 +105,12 @@ KeyTable::KeyTable(std::initializer_list<const char*> keys)
         buckets_[bucket] = int(keys_.size());
         keys_.append(text);
         ascii_.append(text.toLatin1());
-        lengths_ |= lengthBit(text.size());
+        // Chained at the end, so that a length's keys are met in the table's order.
+        nextOfLength_.append(-1);
+        int* link = &firstOfLength_[lengthSlot(text.size())];
+        while (*link >= 0)
+            link = &nextOfLength_[*link];
+        *link = int(keys_.size()) - 1;
     }
 }
 
@@ -127,27 +121,26 @@ int KeyTable::numberOf(QStringView key) const
 
 int KeyTable::numberOf(std::string_view key) const
 {
-    return find(key);
+    // A key in UTF-8 is compared with the table's keys of its length alone.
+    for (int number = firstOfLength_[lengthSlot(qsizetype(key.size()))]; number >= 0; number = nextOfLength_[number]) {
+        const QByteArray& ascii = ascii_[number];
+        if (ascii.size() == qsizetype(key.size()) && std::memcmp(ascii.constData(), key.data(), key.size()) == 0)
+            return number;
+    }
+    return -1;
 }
 
 template <class Key>
 int KeyTable::find(const Key& key) const
 {
-    // Most keys that a table does not hold are told by their length alone.
-    if (!(lengths_ & lengthBit(qsizetype(key.size()))))
-        return -1;
     const quint32 mask = quint32(buckets_.size() - 1);
     // At most a quarter of the buckets are taken, so the probe always meets an empty one.
     for (quint32 bucket = (spreadOf(key) >> 8) & mask;; bucket = (bucket + 1) & mask) {
         const int number = buckets_[bucket];
         if (number < 0)
             return -1;
-        if constexpr (std::is_same_v<Key, std::string_view>) {
-            if (sameKey(ascii_[number], key))
-                return number;
-        } else if (sameKey(keys_[number], key)) {
+        if (sameKey(keys_[number], key))
             return number;
-        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+
+#include <array>
 #include <QStringView>
 #include <QUrl>
 #include <QVarLengthArray>
@@ -164,13 +166,14 @@ private:
     template <class Key>
     int find(const Key& key) const;
 
-    // The bit of `lengths_` for a key of `size` characters.
-    static quint64 lengthBit(qsizetype size) { return quint64(1) << (size < 63 ? size : 63); }
+    // The keys of `size` characters, 63 and more alike, are chained from `firstOfLength_`.
+    static int lengthSlot(qsizetype size) { return size < 63 ? int(size) : 63; }
 
     quint64 serial_;       // tells this table from any other made before or after it
     QList<QString> keys_;  // by number
     QList<QByteArray> ascii_;  // the same keys in ASCII, by number
-    quint64 lengths_ = 0;  // a bit for each length of the keys (the last one for 63 and more)
+    std::array<int, 64> firstOfLength_;  // a number, or -1
+    QList<int> nextOfLength_;  // by number: the next key of its length slot, or -1
     QList<int> buckets_;   // a number, or -1; open addressing over a power-of-two size
 };
 

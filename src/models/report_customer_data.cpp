@@ -11,11 +11,10 @@ const RecordReading::KeyTable& customerKeys()
     return keys;
 }
 
-// A text of a line, the one read before it again where the line sends the same (consecutive
-// sales mostly share their kind and date), so that a run of them keeps one text.
-QString textReusing(const RecordReading::Node& value, const RecordReading::Node& before, const QString& readBefore)
+const RecordReading::KeyTable& lineKeys()
 {
-    return value.hasSameText(before) ? readBefore : RecordReading::textOf(value);
+    static const RecordReading::KeyTable keys{"id", "type", "transaction_date", "transaction_no"};
+    return keys;
 }
 
 }  // namespace
@@ -25,8 +24,25 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
     return setupReportWithDictionary(RecordReading::Node(dictionary), nullptr);
 }
 
+QString ReportCustomerData::RepeatedText::read(const RecordReading::Node& value)
+{
+    if (!value.hasSameText(last_)) {
+        last_ = value;
+        text_ = RecordReading::textOf(value);
+    }
+    return text_;
+}
+
 std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionary(
     const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer)
+{
+    SaleTexts texts;
+    return setupReportWithDictionary(dictionary, answer, texts);
+}
+
+std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionary(
+    const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer,
+    SaleTexts& texts)
 {
     auto customer = std::make_shared<ReportCustomerData>();
     const RecordReading::Members fields(customerKeys(), dictionary);
@@ -39,11 +55,13 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
     const RecordReading::Node lines = fields.array(QStringLiteral("transactions"));
     QList<std::shared_ptr<ReportTransactionSalesData>> transactions;
     std::shared_ptr<ReportTransactionSalesData> current;
-    RecordReading::Node currentNumber, currentType, currentDate;
+    RecordReading::Node currentNumber;
     qsizetype first = 0;
     qsizetype index = 0;
-    lines.forEach([&](const RecordReading::Node& line) {
-        const RecordReading::Node number = line.member(QLatin1StringView("transaction_no"));
+    transactions.reserve(lines.size());
+    lines.forEach([&](const RecordReading::Node& element) {
+        const RecordReading::Members line(lineKeys(), element);
+        const RecordReading::Node number = line.value(QStringLiteral("transaction_no"));
         if (current && !current->name.isEmpty() && number.hasSameText(currentNumber)) {
             ++index;
             return;
@@ -51,18 +69,12 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
         if (current)
             current->setLines(lines, first, index - first, answer);
         first = index;
-        const RecordReading::Node type = line.member(QLatin1StringView("type"));
-        const RecordReading::Node date = line.member(QLatin1StringView("transaction_date"));
-        auto next = std::make_shared<ReportTransactionSalesData>();
-        next->ID = line.member(QLatin1StringView("id")).integer();
-        next->type = current ? textReusing(type, currentType, current->type) : RecordReading::textOf(type);
-        next->transactionDate =
-            current ? textReusing(date, currentDate, current->transactionDate) : RecordReading::textOf(date);
-        next->name = RecordReading::textOf(number);
-        current = std::move(next);
+        current = std::make_shared<ReportTransactionSalesData>();
+        current->ID = line.integer(QStringLiteral("id"));
+        current->type = texts.type.read(line.value(QStringLiteral("type")));
+        current->transactionDate = texts.date.read(line.value(QStringLiteral("transaction_date")));
+        current->name = RecordReading::textOf(number);
         currentNumber = number;
-        currentType = type;
-        currentDate = date;
         transactions.append(current);
         ++index;
     });

@@ -146,6 +146,25 @@ TEST_F(TourFeatureTest, TheCardsAreTheToursStillOpenInTheirFixedOrder)
 
 // W is the screen's width: the first card W - 32 (insets 32, 0), the middle ones W - 48 (16, 0),
 // the last of several W - 16 (16, 32); every content box W - 64.
+// The chooser slides in from below the window: its cards are made as it comes on screen, not
+// while it waits below.
+TEST_F(TourFeatureTest, TheCardsAreMadeAsTheChooserComesOnScreen)
+{
+    host = new Host;
+    show(host.data());
+    processEvents();
+    auto* chooser = qobject_cast<TourFeatureController*>(TourRoutes::makeFeature(host.data()));
+    ASSERT_TRUE(chooser);
+    host->presentViewController(chooser, true);
+    advance(0);
+    ASSERT_FALSE(chooser->geometry().intersects(window()->rect()));
+    EXPECT_EQ(chooser->arrTourType().size(), 4);
+    EXPECT_TRUE(cards(chooser).isEmpty());
+    advance(1000);
+    EXPECT_EQ(cards(chooser).size(), 4);
+    EXPECT_EQ(chooser->pageControl()->numberOfPages(), 4);
+}
+
 TEST_F(TourFeatureTest, CardSizesAndInsetsFollowTheirPlace)
 {
     struct Case {
