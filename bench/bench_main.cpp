@@ -6,6 +6,9 @@
 // A benchmark that cannot do its work says so with `state.SkipWithError`: the run then names it
 // with its message at the end, every ratio it takes part in says that it was not measured, and
 // lekora_bench ends with a non-zero status.
+//
+// `lekora_bench --instructions` counts the chosen cases by instructions instead, each in a run of
+// its own under callgrind (instruction_counts.h), and prints the same ratios by instructions.
 #include "bench_child.h"
 #include "instruction_counts.h"
 #include "session/term_store.h"

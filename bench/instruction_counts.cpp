@@ -122,6 +122,11 @@ Counts countPerCase(const QString& program, const QStringList& given)
     if (arguments.filter(QStringLiteral("--benchmark_min_time")).isEmpty())
         arguments << QStringLiteral("--benchmark_min_time=0");
     const QStringList names = caseNames(program, arguments);
+    if (names.isEmpty()) {
+        std::printf("No benchmark matches the filter: nothing counted.\n");
+        counts.failed = true;
+        return counts;
+    }
     std::printf("Instructions a measured step (callgrind, collected inside the functions named "
                 "*measured* or *Measured*, divided by the iterations):\n");
     for (const QString& name : names) {

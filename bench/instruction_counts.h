@@ -10,7 +10,7 @@
 // whose names hold "measured" or "Measured" ([[gnu::noinline]] steps such as `measured(step)`),
 // divided by the case's iterations. A case that starts programs of its own under callgrind (its
 // name ends in "Instructions") runs as it is and gives its counters. A case with no measured step
-// says so; a case that fails, or a missing valgrind, fails the count.
+// says so; a case that fails, a filter that chooses none, or a missing valgrind fails the count.
 namespace instructioncounts {
 
 struct Counts {
