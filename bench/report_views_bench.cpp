@@ -2,9 +2,10 @@
 // out and painted, against the lean tree (a QTreeView over a small item model with uniform row
 // heights) showing the same rows: the accounts under their groups, a title and an amount column.
 // The sales-by-customer report's first frame at 10,000 customers, from the answer's arrival to
-// the painted list, against the same lean tree over the answer's customers. bench_main prints the
-// ratios by time; the goal (<= 2x the lean tree) is by instructions: collect inside the measured
-// step alone (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
+// the painted list, against the same lean tree over the answer's customers (their bytes decoded by
+// simdjson, the app's decoder). bench_main prints the ratios by time; the goal (<= 2x the lean
+// tree) is by instructions: `lekora_bench --instructions` collects inside the measured step alone
+// (`--toggle-collect='*measured*'`, one benchmark a run) and divides by the iterations.
 #include "bench_check.h"
 #include "bench_looks.h"
 #include "components/base_view.h"
