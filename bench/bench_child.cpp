@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -98,18 +99,21 @@ bool signInDemoUser()
     return signedIn && stored && stored->selectedCompany && stored->selectedCompany->ID > 0;
 }
 
-// The session that the demo owner's sign-in in a launch's folder stored, for the bare dashboard
-// program (which finds no store of its own).
-struct StoredSession {
-    QString token;
-    QString checksum;
-    qint64 companyID = 0;
-};
-
-StoredSession& storedSession()
+// The session that the demo owner's sign-in in a launch's folder stored, written for the bare
+// dashboard program (which keeps no store of the app's) as a settings file of its own.
+QString bareSessionFile(const QString& dataRoot)
 {
-    static StoredSession session;
-    return session;
+    return dataRoot + QStringLiteral("/bare-session.ini");
+}
+
+void storeBareSession(const QString& dataRoot, const User& user)
+{
+    QSettings file(bareSessionFile(dataRoot), QSettings::IniFormat);
+    file.setValue(QStringLiteral("token"), user.token);
+    file.setValue(QStringLiteral("checksum"), PreferenceKeys::storedCheckSum().value_or(QString()));
+    file.setValue(QStringLiteral("company"), QString::number(user.selectedCompany ? user.selectedCompany->ID : 0));
+    file.setValue(QStringLiteral("consumer"), Helper::getApiKey());
+    file.sync();
 }
 
 // The app's data folder under `dataRoot` as the app finds it there ($XDG_DATA_HOME/Lekora), with
@@ -119,10 +123,8 @@ bool prepareSignedInFolder(const QString& dataRoot)
 {
     useDataFolder(dataRoot + QStringLiteral("/data/Lekora"));
     const bool signedIn = signInDemoUser();
-    if (const auto user = User::defaultUser(); signedIn && user) {
-        storedSession() = {user->token, PreferenceKeys::storedCheckSum().value_or(QString()),
-                           user->selectedCompany ? user->selectedCompany->ID : 0};
-    }
+    if (const auto user = User::defaultUser(); signedIn && user)
+        storeBareSession(dataRoot, *user);
     platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
     platform::UserDefaults::standard().synchronize();
     useBenchDataFolder();
@@ -143,10 +145,7 @@ QProcessEnvironment launchEnvironment(const QString& dataRoot, const char* repor
     env.insert(QStringLiteral("LEKORA_FUNCTIONS_URL"), base + QStringLiteral("functions/"));
     env.insert(QStringLiteral("LEKORA_SSO_LOGIN_URL"), base + QStringLiteral("auth?client_id="));
     // The stored session, for the bare dashboard program.
-    env.insert(QStringLiteral("LEKORA_BENCH_TOKEN"), storedSession().token);
-    env.insert(QStringLiteral("LEKORA_BENCH_CHECKSUM"), storedSession().checksum);
-    env.insert(QStringLiteral("LEKORA_BENCH_COMPANY_ID"), QString::number(storedSession().companyID));
-    env.insert(QStringLiteral("LEKORA_BENCH_CONSUMER_ID"), Helper::getApiKey());
+    env.insert(QStringLiteral("LEKORA_BENCH_SESSION"), bareSessionFile(dataRoot));
     return env;
 }
 
@@ -190,7 +189,11 @@ LaunchRun launchAndReport(LaunchProgram program, const char* report, const QStri
     QElapsedTimer clock;
     if (countInstructions) {
         child.setProgram(QStringLiteral("valgrind"));
-        child.setArguments(QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"), exe}
+        // LEKORA_BENCH_CALLGRIND_DIR=<folder> keeps each start's profile there (app.cg, bare.cg).
+        const QString folder = qEnvironmentVariable("LEKORA_BENCH_CALLGRIND_DIR");
+        const QString profile = folder.isEmpty() ? QStringLiteral("/dev/null")
+                                                 : folder + (program == LaunchProgram::App ? "/app.cg" : "/bare.cg");
+        child.setArguments(QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + profile, exe}
                            + arguments);
     } else {
         child.setProgram(exe);
@@ -267,4 +270,25 @@ void measureLaunchesInTurns(benchmark::State& state, const char* report, int sta
             return;
     }
     reportLaunchRatio(state, times, what, bare);
+}
+
+void measureLaunchInstructions(benchmark::State& state, const char* report, const char* what, const char* bare,
+                               double goal)
+{
+    QTemporaryDir root;
+    LaunchRun app, reference;
+    for (auto _ : state) {
+        app = launchAndReport(LaunchProgram::App, report, root.path(), 300000, true);
+        reference = launchAndReport(LaunchProgram::Bare, report, root.path(), 300000, true);
+        if (!workDone(state, app.ok && app.line == report && reference.ok && reference.line == report,
+                      "a start under callgrind did not report (is valgrind installed?)"))
+            return;
+    }
+    const double ratio = double(app.instructions) / double(reference.instructions);
+    state.counters["app_Minstr"] = app.instructions / 1e6;
+    state.counters["bare_Minstr"] = reference.instructions / 1e6;
+    state.counters["ratio"] = ratio;
+    std::printf("%s, instructions (callgrind): app %.1fM, %s %.1fM, %.2fx (goal <= %.1fx: %s)\n", what,
+                app.instructions / 1e6, bare, reference.instructions / 1e6, ratio, goal,
+                ratio <= goal ? "met" : "missed");
 }

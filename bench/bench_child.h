@@ -80,3 +80,10 @@ double medianOf(std::vector<double> values);
 // <bare> .. ms, ..x". The benchmark fails when a start did not end with the line `report` names.
 void measureLaunchesInTurns(benchmark::State& state, const char* report, int starts, const char* what,
                             const char* bare);
+
+// The app and its bare reference started once each under callgrind for `report`; their whole
+// processes' instructions, from the first instruction to the report, go in the benchmark's
+// counters and are printed with the goal (`goal` times the bare program): "<what>, instructions
+// (callgrind): app ..M, <bare> ..M, ..x". The benchmark fails when either start did not report.
+void measureLaunchInstructions(benchmark::State& state, const char* report, const char* what, const char* bare,
+                               double goal);

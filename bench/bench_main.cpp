@@ -6,7 +6,11 @@
 // A benchmark that cannot do its work says so with `state.SkipWithError`: the run then names it
 // with its message at the end, every ratio it takes part in says that it was not measured, and
 // lekora_bench ends with a non-zero status.
+//
+// `lekora_bench --instructions` counts the chosen cases by instructions instead, each in a run of
+// its own under callgrind (instruction_counts.h), and prints the same ratios by instructions.
 #include "bench_child.h"
+#include "instruction_counts.h"
 #include "session/term_store.h"
 
 #include <QApplication>
@@ -180,6 +184,28 @@ private:
     std::map<std::string, std::string> failures_;  // what each benchmark that failed said
 };
 
+// `--instructions`: each chosen case counted by callgrind in a run of its own, then the ratios by
+// instructions.
+int countInstructions(const QStringList& arguments)
+{
+    const instructioncounts::Counts counts =
+        instructioncounts::countPerCase(QCoreApplication::applicationFilePath(), arguments);
+    bool header = false;
+    for (const Ratio& ratio : kRatios) {
+        const auto subject = counts.perIteration.find(ratio.subject);
+        const auto reference = counts.perIteration.find(ratio.reference);
+        if (subject == counts.perIteration.end() || reference == counts.perIteration.end())
+            continue;
+        if (!header) {
+            std::printf("\nRatios of this run by instructions:\n");
+            header = true;
+        }
+        const double of = ratio.throughput ? reference->second / subject->second : subject->second / reference->second;
+        std::printf("  %-56s %6.2fx  (%s)\n", ratio.label, of, ratio.goal);
+    }
+    return counts.failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -187,6 +213,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (QStringList arguments = QApplication::arguments().mid(1); arguments.removeAll(QStringLiteral("--instructions")))
+        return countInstructions(arguments);
     TermStore::install();
     useBenchDataFolder();
     benchmark::Initialize(&argc, argv);

@@ -4,7 +4,8 @@
 // with the demo owner's session stored as the app's sign-in stores it: the app through
 // LEKORA_LAUNCH_REPORT=dashboard-filled (it reports once a dashboard with its figures has painted),
 // the bare program once its figures and charts have painted. Real time runs from the start of the
-// process to its report. Goal: the app within 1.5 times the bare program.
+// process to its report; instructions (callgrind) from the first instruction to the report. Goals:
+// the app within 1.5 times the bare program by time, within 2 times by instructions.
 #include "bench_child.h"
 
 #include <benchmark/benchmark.h>
@@ -18,5 +19,11 @@ void BM_StartToFilledDashboard(benchmark::State& state)
     measureLaunchesInTurns(state, "dashboard-filled", kStarts, "start to the filled dashboard", "bare program");
 }
 BENCHMARK(BM_StartToFilledDashboard)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFilledDashboardInstructions(benchmark::State& state)
+{
+    measureLaunchInstructions(state, "dashboard-filled", "start to the filled dashboard", "bare program", 2.0);
+}
+BENCHMARK(BM_StartToFilledDashboardInstructions)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,10 +5,7 @@
 // of the process to its report (the dynamic loader included); instructions are counted by
 // callgrind from the first instruction to the first paint. Goal: the app within 1.5 times the bare
 // program by both.
-#include "bench_check.h"
 #include "bench_child.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,21 +21,7 @@ BENCHMARK(BM_LaunchToFirstPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LaunchToFirstPaintInstructions(benchmark::State& state)
 {
-    QTemporaryDir root;
-    LaunchRun app, bare;
-    for (auto _ : state) {
-        app = launchAndReport(LaunchProgram::App, "first-paint", root.path(), 300000, true);
-        bare = launchAndReport(LaunchProgram::Bare, "first-paint", root.path(), 300000, true);
-        if (!workDone(state, app.ok && bare.ok, "a start under callgrind failed (is valgrind installed?)"))
-            return;
-    }
-    const double ratio = double(app.instructions) / double(bare.instructions);
-    state.counters["app_Minstr"] = app.instructions / 1e6;
-    state.counters["bare_Minstr"] = bare.instructions / 1e6;
-    state.counters["ratio"] = ratio;
-    std::printf("launch to first paint, instructions (callgrind): app %.1fM, bare window %.1fM, %.2fx "
-                "(goal <= 1.5x: %s)\n",
-                app.instructions / 1e6, bare.instructions / 1e6, ratio, ratio <= 1.5 ? "met" : "missed");
+    measureLaunchInstructions(state, "first-paint", "launch to first paint", "bare window", 1.5);
 }
 BENCHMARK(BM_LaunchToFirstPaintInstructions)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,10 @@
 // out and painted, against the lean tree (a QTreeView over a small item model with uniform row
 // heights) showing the same rows: the accounts under their groups, a title and an amount column.
 // The sales-by-customer report's first frame at 10,000 customers, from the answer's arrival to
-// the painted list, against the same lean tree over the answer's customers. bench_main prints the
-// ratios by time; the goal (<= 2x the lean tree) is by instructions: collect inside the measured
-// step alone (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
+// the painted list, against the same lean tree over the answer's customers (their bytes decoded by
+// simdjson, the app's decoder). bench_main prints the ratios by time; the goal (<= 2x the lean
+// tree) is by instructions: `lekora_bench --instructions` collects inside the measured step alone
+// (`--toggle-collect='*measured*'`, one benchmark a run) and divides by the iterations.
 #include "bench_check.h"
 #include "bench_looks.h"
 #include "components/base_view.h"
@@ -34,7 +35,14 @@
 
 #include <benchmark/benchmark.h>
 
+// The package's library is built with threads; its classes must be seen alike here.
+#ifndef SIMDJSON_THREADS_ENABLED
+#define SIMDJSON_THREADS_ENABLED 1
+#endif
+#include <simdjson.h>
+
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -345,19 +353,11 @@ struct WaitingSalesByCustomer {
 // The lean reference of the customer list: a model over the answer's customers that reads what
 // the report's row shows as the view asks for it: the name over the number of sales, and the
 // subtotal's caption over the subtotal (two columns of two lines). Its rows are as tall as the
-// report's (67 px in the phone window: 10 customers on screen).
-class CustomerModel : public QAbstractItemModel {
+// report's (67 px in the phone window: 10 customers on screen). A subclass reads the customers.
+class CustomerRowsModel : public QAbstractItemModel {
 public:
     static constexpr int kRowHeight = 67;
 
-    // The answer's bytes decoded by Qt's reader.
-    void setAnswer(const QByteArray& bytes) { setAnswer(QJsonDocument::fromJson(bytes).object()); }
-    void setAnswer(const QJsonObject& answer)
-    {
-        beginResetModel();
-        customers_ = answer.value(QLatin1String("sales_by_customers")).toObject().value(QLatin1String("report")).toArray();
-        endResetModel();
-    }
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
     {
         return !parent.isValid() && row >= 0 && row < rowCount() && column >= 0 && column < 2
@@ -365,7 +365,7 @@ public:
                    : QModelIndex();
     }
     QModelIndex parent(const QModelIndex&) const override { return {}; }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(customers_.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : customerCount(); }
     int columnCount(const QModelIndex& = {}) const override { return 2; }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -373,27 +373,118 @@ public:
             return QSize(0, kRowHeight);
         if (!index.isValid() || role != Qt::DisplayRole)
             return {};
-        const QJsonObject customer = customers_.at(index.row()).toObject().value(QLatin1String("customer")).toObject();
         if (index.column() == 1)
-            return QStringLiteral("Total\n") + customer.value(QLatin1String("subtotal")).toString();
+            return QStringLiteral("Total\n") + subtotalOf(index.row());
+        return nameOf(index.row()) + QStringLiteral("\n%1 Transactions").arg(salesOf(index.row()));
+    }
+
+protected:
+    virtual int customerCount() const = 0;
+    virtual QString nameOf(int row) const = 0;
+    virtual QString subtotalOf(int row) const = 0;
+    // Consecutive lines with the same number are one sale; an empty number is a sale of its own.
+    virtual int salesOf(int row) const = 0;
+};
+
+// The customers read from the answer's bytes, decoded by simdjson (the app's decoder) with one
+// parser kept between answers, as the app keeps one; the texts are read when the view asks.
+class CustomerModel : public CustomerRowsModel {
+public:
+    void setAnswer(const QByteArray& bytes)
+    {
+        beginResetModel();
+        customers_.clear();
+        simdjson::dom::array report;
+        if (parser().parse(bytes.constData(), std::size_t(bytes.size()))["sales_by_customers"]["report"].get(report) ==
+            simdjson::SUCCESS) {
+            customers_.reserve(report.size());
+            for (const simdjson::dom::element element : report)
+                customers_.push_back(element["customer"]);
+        }
+        endResetModel();
+    }
+
+protected:
+    using Element = simdjson::simdjson_result<simdjson::dom::element>;
+
+    int customerCount() const override { return int(customers_.size()); }
+    QString nameOf(int row) const override { return textOf(customers_[std::size_t(row)]["name"]); }
+    QString subtotalOf(int row) const override { return textOf(customers_[std::size_t(row)]["subtotal"]); }
+    int salesOf(int row) const override
+    {
+        int sales = 0;
+        std::string_view number;
+        simdjson::dom::array lines;
+        if (customers_[std::size_t(row)]["transactions"].get(lines) != simdjson::SUCCESS)
+            return 0;
+        for (const simdjson::dom::element line : lines) {
+            std::string_view next;
+            if (line["transaction_no"].get(next) != simdjson::SUCCESS)
+                next = {};
+            if (sales == 0 || next.empty() || next != number)
+                ++sales;
+            number = next;
+        }
+        return sales;
+    }
+
+private:
+    // One answer alive at a time: a new answer's decoding replaces the last one's.
+    static simdjson::dom::parser& parser()
+    {
+        static simdjson::dom::parser kept;
+        return kept;
+    }
+    static QString textOf(const Element& value)
+    {
+        std::string_view text;
+        return value.get(text) == simdjson::SUCCESS ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString();
+    }
+
+    std::vector<Element> customers_;
+};
+
+// The customers of the answer decoded by Qt's reader already: what the tree costs beyond the
+// decoding, reported beside the others.
+class DecodedCustomerModel : public CustomerRowsModel {
+public:
+    void setAnswer(const QJsonObject& answer)
+    {
+        beginResetModel();
+        customers_ = answer.value(QLatin1String("sales_by_customers")).toObject().value(QLatin1String("report")).toArray();
+        endResetModel();
+    }
+
+protected:
+    int customerCount() const override { return int(customers_.size()); }
+    QString nameOf(int row) const override { return customer(row).value(QLatin1String("name")).toString(); }
+    QString subtotalOf(int row) const override { return customer(row).value(QLatin1String("subtotal")).toString(); }
+    int salesOf(int row) const override
+    {
         int sales = 0;
         QString number;
-        for (const QJsonValue& line : customer.value(QLatin1String("transactions")).toArray()) {
+        for (const QJsonValue& line : customer(row).value(QLatin1String("transactions")).toArray()) {
             const QString next = line.toObject().value(QLatin1String("transaction_no")).toString();
             if (sales == 0 || next.isEmpty() || next != number)
                 ++sales;
             number = next;
         }
-        return customer.value(QLatin1String("name")).toString() + QStringLiteral("\n%1 Transactions").arg(sales);
+        return sales;
     }
 
 private:
+    QJsonObject customer(int row) const
+    {
+        return customers_.at(row).toObject().value(QLatin1String("customer")).toObject();
+    }
+
     QJsonArray customers_;
 };
 
 // The lean tree of the customers shown, empty.
+template <class Model>
 struct WaitingLeanCustomerTree {
-    CustomerModel model;
+    Model model;
     QTreeView tree;
 
     WaitingLeanCustomerTree()
@@ -554,13 +645,13 @@ BENCHMARK(BM_SalesByCustomerTenThousandCustomers)->Unit(benchmark::kMillisecond)
 
 static void BM_LeanTreeTenThousandCustomers(benchmark::State& state)
 {
-    answerTenThousandCustomers<WaitingLeanCustomerTree>(state);
+    answerTenThousandCustomers<WaitingLeanCustomerTree<CustomerModel>>(state);
 }
 BENCHMARK(BM_LeanTreeTenThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The lean tree given the answer decoded already: what the tree costs beyond Qt's decoding.
 static void BM_LeanTreeTenThousandCustomersDecoded(benchmark::State& state)
 {
-    answerTenThousandCustomers<WaitingLeanCustomerTree, QJsonObject>(state);
+    answerTenThousandCustomers<WaitingLeanCustomerTree<DecodedCustomerModel>, QJsonObject>(state);
 }
 BENCHMARK(BM_LeanTreeTenThousandCustomersDecoded)->Unit(benchmark::kMillisecond)->Iterations(5);

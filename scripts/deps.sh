@@ -12,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-inter
   xvfb xauth
+  valgrind
 )
 
 missing=()

@@ -1,19 +1,25 @@
 // The bare reference of the start to the filled dashboard: a plain Qt program that does what the
 // app's start-up does on the network, as few steps as a program can take, and draws the same
-// dashboard. It shows a window with one label, and once that has painted sends the app's four
-// start-up requests one after another, each when the one before has been answered: the version
-// check, the company switch (whose answer's session the next two use), the company's detail and
-// the dashboard, with the headers the app sends. From the dashboard's answer (decoded by Qt's
-// reader) it makes the dashboard's figures (the period, the four sales and four purchase rows,
-// each a caption, a count and a total) and its two charts (the top expenses as a ring, the
-// income and expenses of the last six months as lines), and prints "dashboard-filled" once they have painted.
+// dashboard. It reads the stored session (a settings file), shows a window with one label, and
+// once that has painted sends the app's four start-up requests one after another, each when the
+// one before has been answered: the version check, the company switch (whose answer's session
+// the next two use), the company's detail and the dashboard, with the headers the app sends.
+// While the version check is out it loads the app's fonts (the faces the app registers after its
+// first paint) and makes their family the default, as the app does. From the dashboard's answer
+// (decoded by Qt's reader) it makes the dashboard's figures (the period, the four sales and four
+// purchase rows, each a caption, a count and a total) and its two charts (the top expenses as a
+// ring, the income and expenses of the last six months as lines), and prints "dashboard-filled"
+// once they have painted.
 //
-// The session comes from the environment as the bench signed the demo owner in:
-// LEKORA_BASE_URL, LEKORA_BENCH_TOKEN, LEKORA_BENCH_CHECKSUM, LEKORA_BENCH_COMPANY_ID,
-// LEKORA_BENCH_CONSUMER_ID. Any failed request ends the program with status 1.
+// The service's address comes from LEKORA_BASE_URL, as ./run hands it to the app; the session
+// (token, checksum, company, consumer ID) from the settings file that LEKORA_BENCH_SESSION names,
+// which the bench writes as it signs the demo owner in. Any failed request ends the program with
+// status 1.
 #include <QApplication>
 #include <QChartView>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +29,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPieSeries>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,10 +52,37 @@ QString setting(const char* name)
     return qEnvironmentVariable(name);
 }
 
+// The stored session, read once at the start.
 struct Session {
-    QString token = setting("LEKORA_BENCH_TOKEN");
-    QString checksum = setting("LEKORA_BENCH_CHECKSUM");
+    QString token;
+    QString checksum;
+    QString company;
+    QByteArray consumer;
+
+    static Session stored()
+    {
+        const QSettings file(setting("LEKORA_BENCH_SESSION"), QSettings::IniFormat);
+        return {file.value(QStringLiteral("token")).toString(), file.value(QStringLiteral("checksum")).toString(),
+                file.value(QStringLiteral("company")).toString(), file.value(QStringLiteral("consumer")).toByteArray()};
+    }
 };
+
+// The app's faces, from the shared data folders, their family made the default.
+void loadFonts()
+{
+    static const char* const kFaces[] = {"Inter-Light.otf",  "Inter-Regular.otf",    "Inter-Medium.otf",
+                                         "Inter-SemiBold.otf", "Inter-Bold.otf",     "Inter-Italic.otf",
+                                         "Inter-BoldItalic.otf", "InterDisplay-Bold.otf"};
+    for (const char* face : kFaces) {
+        const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                    QStringLiteral("fonts/opentype/inter/") + QLatin1String(face));
+        if (path.isEmpty() || QFontDatabase::addApplicationFont(path) < 0)
+            printAndEnd("a face of the app's fonts is missing", 1);
+    }
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QStringLiteral("Inter")});
+    QGuiApplication::setFont(font);
+}
 
 class Start : public QObject {
 public:
@@ -73,7 +108,7 @@ private:
     QNetworkRequest request(const QString& path, bool signedIn) const
     {
         QNetworkRequest request(QUrl(setting("LEKORA_BASE_URL") + QStringLiteral("api/") + path));
-        request.setRawHeader("X-Consumer-ID", setting("LEKORA_BENCH_CONSUMER_ID").toUtf8());
+        request.setRawHeader("X-Consumer-ID", session_.consumer);
         if (signedIn) {
             request.setRawHeader("Authorization", "Bearer " + session_.token.toUtf8());
             request.setRawHeader("apikey", session_.checksum.toUtf8());
@@ -98,11 +133,12 @@ private:
     {
         answered(network_.get(request(QStringLiteral("internal/version_managers/mobileios"), false)),
                  [this](const QJsonObject&) { switchCompany(); });
+        loadFonts();
     }
 
     void switchCompany()
     {
-        const QString company = setting("LEKORA_BENCH_COMPANY_ID");
+        const QString company = session_.company;
         QNetworkRequest post = request(
             QStringLiteral("v1/users/switch_company?migration_qzvr=true&company_id=") + company, true);
         answered(network_.post(post, QByteArray()), [this, company](const QJsonObject& answer) {
@@ -183,7 +219,7 @@ private:
     QWidget* window_;
     QWidget* charts_ = nullptr;
     QNetworkAccessManager network_;
-    Session session_;
+    Session session_ = Session::stored();
     bool started_ = false;
 };
 

@@ -105,8 +105,22 @@ bool mayHoldTooSmallNumber(const QByteArray& bytes)
         if (end - digits > 3 || (end - digits == 3 && text[digits] >= '3'))
             return true;
     }
-    static constexpr char kZeros[] = "00000000000000000000000000000000";
-    return text.find(std::string_view(kZeros, sizeof kZeros - 1)) != std::string_view::npos;
+    // A run of kZeros zeros holds one of every kZeros-th byte: only those are looked at, and the
+    // run is measured around one that is a zero.
+    constexpr std::size_t kZeros = 32;
+    for (std::size_t at = kZeros - 1; at < text.size(); at += kZeros) {
+        if (text[at] != '0')
+            continue;
+        std::size_t first = at;
+        while (first > 0 && text[first - 1] == '0')
+            --first;
+        std::size_t end = at + 1;
+        while (end < text.size() && end - first < kZeros && text[end] == '0')
+            ++end;
+        if (end - first >= kZeros)
+            return true;
+    }
+    return false;
 }
 
 // Qt's reader of an answer reads it inside a list, one level deeper than the answer itself.
@@ -119,10 +133,16 @@ constexpr std::size_t kDeepestAnswer = 1023;
 
 Node::Node(const QJsonValue& value) : value_(value) {}
 
+const QJsonValue& Node::qtValue() const
+{
+    static const QJsonValue undefined(QJsonValue::Undefined);
+    return value_ ? *value_ : undefined;
+}
+
 QJsonValue::Type Node::type() const
 {
     if (!isDecoded())
-        return value_.type();
+        return qtValue().type();
     switch (elementAt(place_.document, place_.index).type()) {
     case simdjson::dom::element_type::OBJECT:
         return QJsonValue::Object;
@@ -144,7 +164,7 @@ QJsonValue::Type Node::type() const
 
 QJsonValue Node::toJsonValue() const
 {
-    return isDecoded() ? copyOf(elementAt(place_.document, place_.index)) : value_;
+    return isDecoded() ? copyOf(elementAt(place_.document, place_.index)) : qtValue();
 }
 
 QJsonObject Node::toJsonObject() const
@@ -155,7 +175,7 @@ QJsonObject Node::toJsonObject() const
 Node Node::member(const QString& key) const
 {
     if (!isDecoded())
-        return value_.isObject() ? Node(value_.toObject().value(key)) : Node();
+        return qtValue().isObject() ? Node(qtValue().toObject().value(key)) : Node();
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     if (element.type() != simdjson::dom::element_type::OBJECT)
         return Node();
@@ -172,7 +192,7 @@ Node Node::member(const QString& key) const
 qsizetype Node::size() const
 {
     if (!isDecoded())
-        return value_.isArray() ? value_.toArray().size() : 0;
+        return qtValue().isArray() ? qtValue().toArray().size() : 0;
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     if (element.type() != simdjson::dom::element_type::ARRAY)
         return 0;
@@ -182,7 +202,7 @@ qsizetype Node::size() const
 Node Node::at(qsizetype index) const
 {
     if (!isDecoded()) {
-        const QJsonArray elements = value_.toArray();
+        const QJsonArray elements = qtValue().toArray();
         return index >= 0 && index < elements.size() ? Node(elements.at(index)) : Node();
     }
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
@@ -197,9 +217,9 @@ Node Node::at(qsizetype index) const
 void Node::forEachElement(void* context, void (*visit)(void*, const Node&)) const
 {
     if (!isDecoded()) {
-        if (!value_.isArray())
+        if (!qtValue().isArray())
             return;
-        const QJsonArray elements = value_.toArray();
+        const QJsonArray elements = qtValue().toArray();
         for (const QJsonValue& element : elements)
             visit(context, Node(element));
         return;
@@ -214,7 +234,7 @@ void Node::forEachElement(void* context, void (*visit)(void*, const Node&)) cons
 QJsonValue Node::scalar() const
 {
     if (!isDecoded())
-        return value_;
+        return qtValue();
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     switch (element.type()) {
     case simdjson::dom::element_type::OBJECT:
@@ -256,6 +276,24 @@ QString Node::text() const
     return NSDictionaryExt::textReading(scalar());
 }
 
+bool Node::hasSameText(const Node& other) const
+{
+    if (isDecoded() && other.isDecoded()) {
+        const simdjson::dom::element mine = elementAt(place_.document, place_.index);
+        const simdjson::dom::element theirs = elementAt(other.place_.document, other.place_.index);
+        if (mine.type() == simdjson::dom::element_type::STRING && theirs.type() == simdjson::dom::element_type::STRING) {
+            const std::string_view a(mine), b(theirs);
+            // Texts of other bytes differ, unless a direction control, which the text leaves out
+            // (encoded from the lead byte 0xE2 on), is in either.
+            if (a == b)
+                return true;
+            if (!std::memchr(a.data(), 0xE2, a.size()) && !std::memchr(b.data(), 0xE2, b.size()))
+                return false;
+        }
+    }
+    return textOf(*this) == textOf(other);
+}
+
 Node objectForKey(const Node& object, const QString& key)
 {
     Node value = object.member(key);
@@ -274,7 +312,7 @@ Node arrayForKey(const Node& object, const QString& key)
 Members::Members(const KeyTable& table, const Node& object) : table_(table), object_(object)
 {
     if (!object.isDecoded()) {
-        fields_.emplace(table, object.value_.toObject());
+        fields_.emplace(table, object.qtValue().toObject());
         return;
     }
     places_.resize(table.size());

@@ -64,6 +64,9 @@ public:
     double real() const;
     bool truth() const;
     QString text() const;
+    // Whether `textOf` reads the same text from both, told from the bytes where both are texts
+    // of one decoded answer (no text is made for them).
+    bool hasSameText(const Node& other) const;
 
 private:
     friend class JsonAnswer;
@@ -80,7 +83,10 @@ private:
     QJsonValue scalar() const;
     void forEachElement(void* context, void (*visit)(void*, const Node&)) const;
 
-    QJsonValue value_{QJsonValue::Undefined};
+    // A Qt JSON value as it is; undefined for none.
+    const QJsonValue& qtValue() const;
+
+    std::optional<QJsonValue> value_;  // a Qt JSON value; none for a decoded or missing one
     Place place_;
 };
 

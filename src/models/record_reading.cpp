@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 
 namespace RecordReading {
 
@@ -18,12 +19,6 @@ quint32 unitOf(QChar c)
     return c.unicode();
 }
 
-quint32 unitOf(char c)
-{
-    return quint32(static_cast<unsigned char>(c));
-}
-
-// Alike for a key in UTF-16 and the same key in ASCII.
 template <class Key>
 quint32 spreadOf(const Key& key)
 {
@@ -37,18 +32,6 @@ quint32 spreadOf(const Key& key)
         h = h * 31 + unitOf(key[(2 * n) / 3]);
     }
     return h * 2654435761u;
-}
-
-// A key of the table (ASCII) and a key in UTF-8: equal when their bytes are.
-bool sameKey(const QString& tableKey, std::string_view key)
-{
-    if (tableKey.size() != qsizetype(key.size()))
-        return false;
-    for (qsizetype i = 0; i < tableKey.size(); ++i) {
-        if (tableKey[i].unicode() != unitOf(key[std::size_t(i)]))
-            return false;
-    }
-    return true;
 }
 
 bool sameKey(const QString& tableKey, QStringView key)
@@ -106,6 +89,7 @@ KeyTable::KeyTable(std::initializer_list<const char*> keys)
 {
     static std::atomic<quint64> tables{0};
     serial_ = ++tables;
+    firstOfLength_.fill(-1);
     qsizetype capacity = 8;
     while (capacity < qsizetype(keys.size()) * 4)
         capacity *= 2;
@@ -120,6 +104,13 @@ KeyTable::KeyTable(std::initializer_list<const char*> keys)
             bucket = (bucket + 1) & mask;
         buckets_[bucket] = int(keys_.size());
         keys_.append(text);
+        ascii_.append(text.toLatin1());
+        // Chained at the end, so that a length's keys are met in the table's order.
+        nextOfLength_.append(-1);
+        int* link = &firstOfLength_[lengthSlot(text.size())];
+        while (*link >= 0)
+            link = &nextOfLength_[*link];
+        *link = int(keys_.size()) - 1;
     }
 }
 
@@ -130,7 +121,13 @@ int KeyTable::numberOf(QStringView key) const
 
 int KeyTable::numberOf(std::string_view key) const
 {
-    return find(key);
+    // A key in UTF-8 is compared with the table's keys of its length alone.
+    for (int number = firstOfLength_[lengthSlot(qsizetype(key.size()))]; number >= 0; number = nextOfLength_[number]) {
+        const QByteArray& ascii = ascii_[number];
+        if (ascii.size() == qsizetype(key.size()) && std::memcmp(ascii.constData(), key.data(), key.size()) == 0)
+            return number;
+    }
+    return -1;
 }
 
 template <class Key>

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+
+#include <array>
 #include <QStringView>
 #include <QUrl>
 #include <QVarLengthArray>
@@ -164,8 +166,14 @@ private:
     template <class Key>
     int find(const Key& key) const;
 
+    // The keys of `size` characters, 63 and more alike, are chained from `firstOfLength_`.
+    static int lengthSlot(qsizetype size) { return size < 63 ? int(size) : 63; }
+
     quint64 serial_;       // tells this table from any other made before or after it
     QList<QString> keys_;  // by number
+    QList<QByteArray> ascii_;  // the same keys in ASCII, by number
+    std::array<int, 64> firstOfLength_;  // a number, or -1
+    QList<int> nextOfLength_;  // by number: the next key of its length slot, or -1
     QList<int> buckets_;   // a number, or -1; open addressing over a power-of-two size
 };
 

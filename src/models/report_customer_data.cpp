@@ -24,8 +24,25 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
     return setupReportWithDictionary(RecordReading::Node(dictionary), nullptr);
 }
 
+QString ReportCustomerData::RepeatedText::read(const RecordReading::Node& value)
+{
+    if (!value.hasSameText(last_)) {
+        last_ = value;
+        text_ = RecordReading::textOf(value);
+    }
+    return text_;
+}
+
 std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionary(
     const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer)
+{
+    SaleTexts texts;
+    return setupReportWithDictionary(dictionary, answer, texts);
+}
+
+std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionary(
+    const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer,
+    SaleTexts& texts)
 {
     auto customer = std::make_shared<ReportCustomerData>();
     const RecordReading::Members fields(customerKeys(), dictionary);
@@ -34,16 +51,18 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
     customer->subtotal = fields.text(QStringLiteral("subtotal"));
 
     // A transaction is told apart by its first line: its number, kind, date and ID; its lines are
-    // read when they are first asked for.
+    // read when they are first asked for. A line's number is only compared with the first line's.
     const RecordReading::Node lines = fields.array(QStringLiteral("transactions"));
     QList<std::shared_ptr<ReportTransactionSalesData>> transactions;
     std::shared_ptr<ReportTransactionSalesData> current;
+    RecordReading::Node currentNumber;
     qsizetype first = 0;
     qsizetype index = 0;
+    transactions.reserve(lines.size());
     lines.forEach([&](const RecordReading::Node& element) {
         const RecordReading::Members line(lineKeys(), element);
-        const QString number = line.text(QStringLiteral("transaction_no"));
-        if (current && !current->name.isEmpty() && current->name == number) {
+        const RecordReading::Node number = line.value(QStringLiteral("transaction_no"));
+        if (current && !current->name.isEmpty() && number.hasSameText(currentNumber)) {
             ++index;
             return;
         }
@@ -52,9 +71,10 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
         first = index;
         current = std::make_shared<ReportTransactionSalesData>();
         current->ID = line.integer(QStringLiteral("id"));
-        current->type = line.text(QStringLiteral("type"));
-        current->transactionDate = line.text(QStringLiteral("transaction_date"));
-        current->name = number;
+        current->type = texts.type.read(line.value(QStringLiteral("type")));
+        current->transactionDate = texts.date.read(line.value(QStringLiteral("transaction_date")));
+        current->name = RecordReading::textOf(number);
+        currentNumber = number;
         transactions.append(current);
         ++index;
     });

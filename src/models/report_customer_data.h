@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/json_node.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -8,10 +10,6 @@
 #include <memory>
 
 class ReportTransactionSalesData;
-namespace RecordReading {
-class JsonAnswer;
-class Node;
-}
 
 // One customer of the sales-by-customer report with its transactions grouped by date.
 class ReportCustomerData {
@@ -32,6 +30,27 @@ public:
     // node lies in, for the transactions' lines (none for a Qt JSON node).
     static std::shared_ptr<ReportCustomerData> setupReportWithDictionary(
         const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer);
+
+    // A text that the lines of an answer send again and again (consecutive sales mostly share
+    // their kind and date, and so do one customer's last sale and the next one's first): read
+    // once for a run of lines that send the same.
+    class RepeatedText {
+    public:
+        QString read(const RecordReading::Node& value);
+
+    private:
+        RecordReading::Node last_;
+        QString text_ = RecordReading::textOf(RecordReading::Node());
+    };
+    // The kinds and dates of the sales, which a report's customers read through one after another.
+    struct SaleTexts {
+        RepeatedText type;
+        RepeatedText date;
+    };
+    // The same, reading the sales' kinds and dates through `texts`.
+    static std::shared_ptr<ReportCustomerData> setupReportWithDictionary(
+        const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer,
+        SaleTexts& texts);
 
     // New outer lists holding the same texts and the same inner lists of transactions.
     std::shared_ptr<ReportCustomerData> copy() const;

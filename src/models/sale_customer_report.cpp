@@ -18,8 +18,9 @@ void SaleCustomerReport::setupReportWithDictionary(const RecordReading::Node& di
     customers = {};
     const RecordReading::Node report = RecordReading::arrayForKey(dictionary, QStringLiteral("report"));
     customers.reserve(report.size());
+    ReportCustomerData::SaleTexts texts;
     report.forEach([&](const RecordReading::Node& element) {
         const RecordReading::Node customer = RecordReading::objectForKey(element, QStringLiteral("customer"));
-        customers.append(ReportCustomerData::setupReportWithDictionary(customer, answer));
+        customers.append(ReportCustomerData::setupReportWithDictionary(customer, answer, texts));
     });
 }

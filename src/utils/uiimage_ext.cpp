@@ -43,18 +43,21 @@ QSize pixelSize(QSize logical, qreal ratio)
 }
 
 // An icon drawn from SVG text at whatever size it is asked for. The drawing is parsed once and
-// shared by the icon's copies; its own size answers `availableSizes` without drawing anything.
+// shared by the icon's copies, and so are the pictures drawn of it, the last few sizes asked for
+// (a screen draws its icons again at every paint); its own size answers `availableSizes` without
+// drawing anything.
 class SvgDataIconEngine : public QIconEngine {
 public:
-    explicit SvgDataIconEngine(const QByteArray& svg) : renderer_(std::make_shared<QSvgRenderer>(svg)) {}
+    explicit SvgDataIconEngine(const QByteArray& svg) : drawing_(std::make_shared<Drawing>(svg)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        if (!renderer_->isValid())
+        QSvgRenderer& renderer = drawing_->renderer;
+        if (!renderer.isValid())
             return;
-        const QSizeF fitted = QSizeF(renderer_->defaultSize()).scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
+        const QSizeF fitted = QSizeF(renderer.defaultSize()).scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
         const QPointF origin(rect.x() + (rect.width() - fitted.width()) / 2, rect.y() + (rect.height() - fitted.height()) / 2);
-        renderer_->render(painter, QRectF(origin, fitted));
+        renderer.render(painter, QRectF(origin, fitted));
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
@@ -63,13 +66,22 @@ public:
         return own.isEmpty() ? size : own.scaled(size, Qt::KeepAspectRatio);
     }
 
+    // Every mode and state draws alike.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        for (const auto& [drawnSize, drawn] : drawing_->pictures) {
+            if (drawnSize == size)
+                return drawn;
+        }
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        if (drawing_->pictures.size() == kKeptPictures)
+            drawing_->pictures.removeFirst();
+        drawing_->pictures.append({size, pixmap});
         return pixmap;
     }
 
@@ -83,9 +95,16 @@ public:
     QString key() const override { return QStringLiteral("lekora-svg-data"); }
 
 private:
-    QSize ownSize() const { return renderer_->isValid() ? renderer_->defaultSize() : QSize(); }
+    static constexpr qsizetype kKeptPictures = 4;
+    struct Drawing {
+        explicit Drawing(const QByteArray& svg) : renderer(svg) {}
+        QSvgRenderer renderer;
+        QList<std::pair<QSize, QPixmap>> pictures;  // the last sizes drawn, the oldest first
+    };
 
-    std::shared_ptr<QSvgRenderer> renderer_;
+    QSize ownSize() const { return drawing_->renderer.isValid() ? drawing_->renderer.defaultSize() : QSize(); }
+
+    std::shared_ptr<Drawing> drawing_;
 };
 
 }  // namespace

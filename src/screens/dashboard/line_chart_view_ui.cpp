@@ -99,7 +99,6 @@ void LineChartViewUI::loadData(const QList<std::shared_ptr<ProfitLossData>>& mon
     settings.noDataColor = UIColorExt::mediumGreyColor();
     lineChart_->setXAxisValueFormatter(LabelValueFormatter::initWithDataSet(dataSets.first()));
     lineChart_->setLeftAxisValueFormatter(std::make_shared<LeftAxisValueFormatter>());
-    lineChart_->setSettings(settings);
-    lineChart_->setData(dataSets, false);
+    lineChart_->setSettingsAndData(settings, dataSets, false);
     lineChart_->animate(kAnimationXMs, kAnimationYMs);
 }

@@ -10,6 +10,7 @@
 #include "session/user_default_util.h"
 #include "utils/constants_layout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QScroller>
@@ -219,6 +220,28 @@ void TourFeatureController::setupData()
             arrTourType_.append(candidate.type);
     }
     updatePageControl();
+    cardsWanted_ = true;
+}
+
+bool TourFeatureController::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (cardsWanted_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        platform::MainQueue::after(0, this, [this] { makeCardsOnScreen(); });
+    }
+    return TourOverlayController::event(event);
+}
+
+bool TourFeatureController::onScreen() const
+{
+    return isVisible() && (!parentWidget() || parentWidget()->rect().intersects(geometry()));
+}
+
+void TourFeatureController::makeCardsOnScreen()
+{
+    if (!cardsWanted_ || !onScreen())
+        return;
+    cardsWanted_ = false;
     reloadData();
 }
 

@@ -87,6 +87,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    bool event(QEvent* event) override;
     // What the twins do differently: the card they make, how a closed card leaves the list, how
     // the chooser goes when no card is left, and what the delegate hears of a choice (made after
     // the dismissal, when the chooser may be gone).
@@ -100,8 +101,13 @@ private:
     void setupData();
     void updatePageControl();
     void reloadData();
+    // The cards are made once the chooser is on screen (it slides in from below the window), at
+    // the turn after it was shown or moved.
+    void makeCardsOnScreen();
+    bool onScreen() const;
 
     QPointer<QObject> delegate_;
+    bool cardsWanted_ = false;
 
 protected:
     QList<qint64> arrTourType_;

@@ -301,6 +301,21 @@ TEST_F(JsonAnswerReading, DecodesOrFailsAsQtDoes)
     }
 }
 
+// A number with many zeros after its point is left to Qt's reader wherever it lies in the bytes;
+// one with fewer is read in place.
+TEST_F(JsonAnswerReading, LongRunsOfZerosGoToQtWhereverTheyLie)
+{
+    for (int pad = 0; pad < 70; ++pad) {
+        for (const int zeros : {31, 32, 33}) {
+            const QByteArray bytes = "{\"p\": \"" + QByteArray(pad, 'x') + "\", \"a\": 0." + QByteArray(zeros, '0') + "1}";
+            const std::optional<JsonAnswer> answer = JsonAnswer::decode(bytes);
+            ASSERT_TRUE(answer) << bytes.constData();
+            EXPECT_EQ(answer->isDecoded(), zeros < 32) << bytes.constData();
+            EXPECT_EQ(answer->value(), *JsonAnswer::decodeWithQt(bytes)) << bytes.constData();
+        }
+    }
+}
+
 // List answers, well formed and not, give the same documents, errors and page counts.
 TEST_F(JsonAnswerReading, ListAnswersReadAlikeThroughBothDecoders)
 {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 QJsonObject parsed(const char* json)
@@ -107,6 +110,28 @@ TEST(RecordReadingFields, KeysOfTheProgramFindTheirNumberInEachTable)
     EXPECT_EQ(second.integer(QStringLiteral("id")), 4);
     EXPECT_EQ(second.text(QStringLiteral("name")), QStringLiteral("Kopi"));
     EXPECT_EQ(first.object(QStringLiteral("child")), object.value(QStringLiteral("child")).toObject());
+}
+
+// A key in UTF-8 finds the number its text has in the table: among keys of one length, keys of
+// 63 characters and more, a repeated key (its first number), and none for a key the table lacks.
+TEST(RecordReadingFields, KeysInUtf8FindTheNumberOfTheSameText)
+{
+    const std::string longKey(63, 'k');
+    const std::string longerKey(70, 'k');
+    static const RecordReading::KeyTable table{"type", "unit", "id", "type", "", "transaction_no", "x"};
+    const RecordReading::KeyTable withLong{longKey.c_str(), longerKey.c_str(), "a"};
+    for (const char* key : {"type", "unit", "id", "", "transaction_no", "x", "typo", "uni", "units", "y", "ID"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(table.numberOf(std::string_view(key)), table.numberOf(QStringView(QString::fromLatin1(key))));
+    }
+    EXPECT_EQ(table.numberOf(std::string_view("type")), 0);
+    EXPECT_EQ(table.numberOf(std::string_view("unit")), 1);
+    EXPECT_EQ(table.numberOf(std::string_view("transaction_no")), 4);
+    EXPECT_EQ(table.numberOf(std::string_view("typo")), -1);
+    EXPECT_EQ(withLong.numberOf(std::string_view(longKey)), 0);
+    EXPECT_EQ(withLong.numberOf(std::string_view(longerKey)), 1);
+    EXPECT_EQ(withLong.numberOf(std::string_view(std::string(64, 'k'))), -1);
+    EXPECT_EQ(withLong.numberOf(std::string_view("a")), 2);
 }
 
 }  // namespace

@@ -103,6 +103,19 @@ TEST(UIImageExt, EveryDesignImageResolvesAndDraws)
     }
 }
 
+// A drawing asked for again at a size it was drawn at is that picture, from any copy of the icon;
+// another size is drawn at its own size.
+TEST(UIImageExt, AnIconDrawnAgainAtOneSizeIsOnePicture)
+{
+    const QIcon icon = UIImageExt::imageNamed("Add");
+    const QPixmap first = icon.pixmap(QSize(24, 24));
+    EXPECT_EQ(UIImageExt::imageNamed("Add").pixmap(QSize(24, 24)).cacheKey(), first.cacheKey());
+    const QPixmap larger = icon.pixmap(QSize(40, 40));
+    EXPECT_EQ(larger.size(), QSize(40, 40));
+    EXPECT_NE(larger.cacheKey(), first.cacheKey());
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).size(), QSize(24, 24));
+}
+
 TEST(UIImageExt, NamesThatAreNoImageGiveNothing)
 {
     for (const char* name : {"", "NoSuchImage", "../en", "images/Add", "Add.svg", "..\\Add", "/resources/images/Add"}) {

@@ -63,6 +63,12 @@ LineChartView::~LineChartView() = default;
 void LineChartView::setSettings(const LineChartSettings& settings)
 {
     // The same settings again (each reload sets them before its data) draw nothing new.
+    if (applySettings(settings))
+        rebuildSeries();
+}
+
+bool LineChartView::applySettings(const LineChartSettings& settings)
+{
     const bool changed = !(settings == settings_);
     settings_ = settings;
     setAttribute(Qt::WA_AcceptTouchEvents, settings.multipleTouchEnabled);
@@ -70,8 +76,14 @@ void LineChartView::setSettings(const LineChartSettings& settings)
     chart()->setPlotAreaBackgroundVisible(settings.drawGridBackground);
     if (marker_)
         marker_->markerWidget()->setVisible(settings.drawMarkers && highlighted_.has_value());
-    if (changed)
-        rebuildSeries();
+    return changed;
+}
+
+void LineChartView::setSettingsAndData(const LineChartSettings& settings,
+                                       const QList<std::shared_ptr<LineChartDataSet>>& dataSets, bool drawValues)
+{
+    applySettings(settings);
+    setData(dataSets, drawValues);
 }
 
 void LineChartView::setMarker(std::unique_ptr<ChartMarker> marker)

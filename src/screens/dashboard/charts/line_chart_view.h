@@ -90,6 +90,9 @@ public:
 
     // Replaces the series shown (drawing value texts is off for the whole data when asked).
     void setData(const QList<std::shared_ptr<LineChartDataSet>>& dataSets, bool drawValues = false);
+    // Both at once: the series are built once, for the new settings and data.
+    void setSettingsAndData(const LineChartSettings& settings, const QList<std::shared_ptr<LineChartDataSet>>& dataSets,
+                            bool drawValues = false);
     const QList<std::shared_ptr<LineChartDataSet>>& dataSets() const { return dataSets_; }
 
     // The x-axis labels as drawn (one per whole value from the first to the last x).
@@ -119,6 +122,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Takes the settings without building the series; whether they differ from the ones before.
+    bool applySettings(const LineChartSettings& settings);
     void rebuildSeries();
     void applyPhase();
     void placeDecorations();

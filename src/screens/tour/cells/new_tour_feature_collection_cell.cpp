@@ -9,6 +9,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -78,6 +79,7 @@ void NewTourFeatureCollectionCell::initialization()
     iconHeader_->setObjectName(QStringLiteral("iconHeader"));
     iconHeader_->setFixedSize(kPictureSide, kPictureSide);
     iconHeader_->setAlignment(Qt::AlignCenter);
+    iconHeader_->installEventFilter(this);
     column->addWidget(iconHeader_, 0, Qt::AlignHCenter);
     column->addSpacing(kPadding);
 
@@ -132,7 +134,17 @@ void NewTourFeatureCollectionCell::fillContent(qint64 featureType)
 void NewTourFeatureCollectionCell::setIcon(const QString& name)
 {
     iconName_ = name;
-    iconHeader_->setPixmap(UIImageExt::imageNamed(name).pixmap(QSize(kPictureSide, kPictureSide)));
+    iconPending_ = true;
+    iconHeader_->update();
+}
+
+bool NewTourFeatureCollectionCell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == iconHeader_ && event->type() == QEvent::Paint && iconPending_) {
+        iconPending_ = false;
+        iconHeader_->setPixmap(UIImageExt::imageNamed(iconName_).pixmap(QSize(kPictureSide, kPictureSide)));
+    }
+    return BaseView::eventFilter(watched, event);
 }
 
 void NewTourFeatureCollectionCell::seeFeatureAction()

@@ -47,8 +47,11 @@ public:
 
 protected:
     void initialization() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Fills the picture and the texts of a feature 1 to 4.
     virtual void fillContent(qint64 featureType);
+    // The picture is drawn from its vector when the card first paints it: the cards off the
+    // screen cost nothing until they are scrolled in.
     void setIcon(const QString& name);
 
 private:
@@ -61,6 +64,7 @@ private:
     QHBoxLayout* insets_ = nullptr;
     QLabel* iconHeader_ = nullptr;
     QString iconName_;
+    bool iconPending_ = false;  // iconName_'s picture is still to be drawn
     LKLabel* titleLabel_ = nullptr;
     LKLabel* descriptionLabel_ = nullptr;
     LKButton* seeFeatureButton_ = nullptr;

@@ -146,6 +146,28 @@ TEST_F(TourFeatureTest, TheCardsAreTheToursStillOpenInTheirFixedOrder)
 
 // W is the screen's width: the first card W - 32 (insets 32, 0), the middle ones W - 48 (16, 0),
 // the last of several W - 16 (16, 32); every content box W - 64.
+// The chooser slides in from below the window: its cards are made as it comes on screen, not
+// while it waits below.
+TEST_F(TourFeatureTest, TheCardsAreMadeAsTheChooserComesOnScreen)
+{
+    host = new Host;
+    show(host.data());
+    processEvents();
+    auto* chooser = qobject_cast<TourFeatureController*>(TourRoutes::makeFeature(host.data()));
+    ASSERT_TRUE(chooser);
+    host->presentViewController(chooser, true);
+    advance(0);
+    ASSERT_FALSE(chooser->geometry().intersects(window()->rect()));
+    EXPECT_EQ(chooser->arrTourType().size(), 4);
+    EXPECT_TRUE(cards(chooser).isEmpty());
+    advance(1000);
+    ASSERT_EQ(cards(chooser).size(), 4);
+    EXPECT_EQ(chooser->pageControl()->numberOfPages(), 4);
+    // The first card's picture is drawn; the last card's, off the screen, not yet.
+    EXPECT_FALSE(cards(chooser).first()->iconHeader()->pixmap().isNull());
+    EXPECT_TRUE(cards(chooser).last()->iconHeader()->pixmap().isNull());
+}
+
 TEST_F(TourFeatureTest, CardSizesAndInsetsFollowTheirPlace)
 {
     struct Case {
@@ -210,7 +232,6 @@ TEST_F(TourFeatureTest, EachCardInEnglishAndIndonesianWithAPicture)
             NewTourFeatureCollectionCell* card = shown[index];
             const qint64 type = card->csatType();
             EXPECT_EQ(card->iconName(), QString::fromLatin1(pictures[type]));
-            EXPECT_FALSE(card->iconHeader()->pixmap().isNull());
             if (QString::fromLatin1(c.language) == QStringLiteral("en")) {
                 EXPECT_EQ(card->titleLabel()->text(), QString::fromLatin1(english[type][0]));
                 EXPECT_EQ(card->descriptionLabel()->text(), QString::fromLatin1(english[type][1]));
@@ -221,6 +242,8 @@ TEST_F(TourFeatureTest, EachCardInEnglishAndIndonesianWithAPicture)
             chooser->scrollViewDidEndDecelerating();
             advance(TourFeatureController::kSnapMs);
             screenshot(QStringLiteral("%1-card%2").arg(QString::fromLatin1(c.picture)).arg(index + 1));
+            // On screen, the card shows its picture.
+            EXPECT_FALSE(card->iconHeader()->pixmap().isNull());
         }
     }
     platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));

@@ -178,6 +178,33 @@ TEST(SalesByCustomerReading, OddAnswerIsGroupedByNumbersAndDates)
     EXPECT_EQ(sales.customers[7]->name, "");
 }
 
+// Numbers, kinds and dates that differ only by direction controls are the same texts: the
+// grouping told from the bytes agrees with the texts' grouping, and a sale's kind and date read
+// as their own texts where they differ from the sale's before.
+TEST(SalesByCustomerReading, TextsThatDifferOnlyByDirectionControlsGroupAlike)
+{
+    const QByteArray bytes = R"({"sales_by_customers": {"report": [{"customer": {"id": 1, "name": "N", "transactions": [
+        {"id": 1, "transaction_no": "INV/1", "type": "Sales Invoice", "transaction_date": "d1", "amount": "1"},
+        {"id": 2, "transaction_no": "‮INV/1‬", "type": "x", "transaction_date": "d9", "amount": "2"},
+        {"id": 3, "transaction_no": "INV/2", "type": "‮Sales Invoice", "transaction_date": "d1⁦"},
+        {"id": 4, "transaction_no": "INV/3", "type": "Sales Return", "transaction_date": "d2"},
+        {"id": 5, "transaction_no": "INV/4", "transaction_date": "d2"}]}}]}})";
+    const Outcome before = readThroughQtJson(bytes);
+    const Outcome after = readFromBytes(bytes);
+    ASSERT_TRUE(before.report && before.report->reportCustomer && after.report && after.report->reportCustomer);
+    expectSameReport(*before.report->reportCustomer, *after.report->reportCustomer);
+    const ReportCustomerData& customer = *after.report->reportCustomer->customers.at(0);
+    EXPECT_EQ(customer.transactionCount, 4);
+    EXPECT_EQ(customer.dateStrings, (QStringList{"d1", "d2"}));
+    ASSERT_EQ(customer.listbyDate.size(), 2);
+    ASSERT_EQ(customer.listbyDate[0].size(), 2);
+    ASSERT_EQ(customer.listbyDate[1].size(), 2);
+    EXPECT_EQ(customer.listbyDate[0][0]->items().size(), 2);
+    EXPECT_EQ(customer.listbyDate[0][1]->type, "Sales Invoice");
+    EXPECT_EQ(customer.listbyDate[1][0]->type, "Sales Return");
+    EXPECT_EQ(customer.listbyDate[1][1]->type, "");
+}
+
 TEST(SalesByCustomerReading, AnswersOfTheWrongShapeReadAsBefore)
 {
     struct Case {
