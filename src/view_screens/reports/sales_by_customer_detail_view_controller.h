@@ -27,6 +27,6 @@ protected:
     // In English one transaction reads in the singular, more in the plural; other languages keep
     // their one word.
     QString transactionCaption(qint64 count) const override;
-    // The e-mail is extra: without it the header keeps its place holder and says nothing.
+    // The e-mail is extra: without it the header keeps its placeholder and says nothing.
     void contactDetailFailed(const platform::Error&) override {}
 };

@@ -178,10 +178,7 @@ void SalesByCustomerDetailController::loadData()
 
 void SalesByCustomerDetailController::addLocalization()
 {
-    if (customer_)
-        transactionTitleLabel_->setText(transactionCaption(customer_->transactionCount));
-    else
-        transactionTitleLabel_->setText(platform::localized("ProductDetail-Transaction", "Product"));
+    transactionTitleLabel_->setText(transactionCaption(customer_ ? customer_->transactionCount : 0));
 }
 
 QString SalesByCustomerDetailController::transactionCaption(qint64 count) const
