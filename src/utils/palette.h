@@ -76,6 +76,7 @@ inline constexpr Entry kDesignColors[] = {
     {"lineGreyColor", 0xFFE5E5E5},         // behind the line editors, around the type filter
     {"rowLineColor", 0xFFEEEEEE},          // under the account rows
     {"dividerGreyColor", 0xFFBDBDBD},      // dividers of the product rows, the chart's axes
+    {"cardFrameColor", 0xFFBEBEC0},        // the frame of the detail screen's line cards
     {"pressedGreyColor", 0xFFD9D9D9},      // a pressed list row
     {"placeholderGreyColor", 0xFFB4B4B4},  // placeholders of the pickers' search fields
     {"fieldPlaceholderColor", 0xFFC4C4C7}, // the toolkit's placeholder of a text field (its grey at 0.3)

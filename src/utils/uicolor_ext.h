@@ -70,6 +70,7 @@ QColor fieldGroundColor();
 QColor lineGreyColor();
 QColor rowLineColor();
 QColor dividerGreyColor();
+QColor cardFrameColor();
 QColor pressedGreyColor();
 QColor placeholderGreyColor();
 QColor fieldPlaceholderColor();

@@ -40,8 +40,12 @@ void ReportDetailCashFlowView::buildBlocks(QWidget* content, QVBoxLayout* column
     // The summary block is its group's container: it collapses as a whole.
     QVBoxLayout* summary = addBlock(content, column, QStringLiteral("blockSummary"), QString(), nullptr, &block);
     addGroup(block, summary, ChartOfAccountSummary, QStringLiteral("Summary"), "ChartOfAccount-Summary", nullptr);
-    if (QWidget* rows = containerWithCOA(ChartOfAccountSummary))
+    if (QWidget* rows = containerWithCOA(ChartOfAccountSummary)) {
         rows->setObjectName(QStringLiteral("containerSummaryRows"));
+        // Its caption closes the rows; the summary has no amount of its own.
+        addTotalRow(rows, static_cast<QVBoxLayout*>(rows->layout()), QStringLiteral("lblSummaryTotalTitle"),
+                    "ChartOfAccountTotal-Summary", QString());
+    }
     block->setObjectName(QStringLiteral("containerSummary"));
     setGroupContainer(ChartOfAccountSummary, block);
 }

@@ -4,11 +4,13 @@
 #include "models/enum_util.h"
 #include "models/report_customer_data.h"
 #include "models/report_transaction_sales_data.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/table_view.h"
 #include "screens/reports/report_web_view_model.h"
 #include "screens/reports/sales_customer/cells/sales_customer_report_detail_table_view_cell.h"
+#include "services/helper.h"
 
 SalesByCustomerDetailViewController::SalesByCustomerDetailViewController(QWidget* parent)
     : SalesByCustomerDetailController(parent)
@@ -60,4 +62,12 @@ ErrorPresentation SalesByCustomerDetailViewController::reloadErrorPresentation()
 SalesCustomerTotalStyle SalesByCustomerDetailViewController::rowTotalStyle() const
 {
     return SalesCustomerTotalStyle::WebFigure;
+}
+
+QString SalesByCustomerDetailViewController::transactionCaption(qint64 count) const
+{
+    // The English table holds the plural, which the product and contact tabs show.
+    if (Helper::isEnglishLanguage())
+        return count > 1 ? QStringLiteral("Transactions") : QStringLiteral("Transaction");
+    return platform::localized("ProductDetail-Transaction", "Product");
 }

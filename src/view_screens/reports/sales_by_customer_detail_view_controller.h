@@ -24,4 +24,9 @@ protected:
     ErrorPresentation reloadErrorPresentation() const override;
     // A row's total as the web figures are: no currency prefix, a negative in parentheses.
     SalesCustomerTotalStyle rowTotalStyle() const override;
+    // In English one transaction reads in the singular, more in the plural; other languages keep
+    // their one word.
+    QString transactionCaption(qint64 count) const override;
+    // The e-mail is extra: without it the header keeps its placeholder and says nothing.
+    void contactDetailFailed(const platform::Error&) override {}
 };

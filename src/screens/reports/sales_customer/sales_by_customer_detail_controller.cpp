@@ -178,10 +178,18 @@ void SalesByCustomerDetailController::loadData()
 
 void SalesByCustomerDetailController::addLocalization()
 {
-    const bool plural = platform::Localization::shared().currentLanguage().contains(QStringLiteral("en")) &&
-                        customer_ && customer_->transactionCount > 1;
-    transactionTitleLabel_->setText(plural ? QStringLiteral("Transactions")
-                                           : platform::localized("ProductDetail-Transaction", "Product"));
+    transactionTitleLabel_->setText(transactionCaption(customer_ ? customer_->transactionCount : 0));
+}
+
+QString SalesByCustomerDetailController::transactionCaption(qint64 count) const
+{
+    const bool plural = platform::Localization::shared().currentLanguage().contains(QStringLiteral("en")) && count > 1;
+    return plural ? QStringLiteral("Transactions") : platform::localized("ProductDetail-Transaction", "Product");
+}
+
+void SalesByCustomerDetailController::contactDetailFailed(const platform::Error& error)
+{
+    showErrorMessage(error, [] {});
 }
 
 void SalesByCustomerDetailController::showOrHideTitle()
@@ -200,7 +208,7 @@ void SalesByCustomerDetailController::getContactDetail()
         contact, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& answered, bool,
                                                     const ContactViewModel::Error& error) {
             if (error) {
-                showErrorMessage(*error, [] {});
+                contactDetailFailed(*error);
                 return;
             }
             if (answered)

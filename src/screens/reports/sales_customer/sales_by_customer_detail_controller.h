@@ -89,6 +89,10 @@ protected:
     virtual void setCustomer(const std::shared_ptr<ReportCustomerData>& customer);
     // How a transaction row writes its total (here with the currency prefix).
     virtual SalesCustomerTotalStyle rowTotalStyle() const;
+    // The caption of the transaction count, and what a failed e-mail look-up shows (here the
+    // error, with nothing to retry).
+    virtual QString transactionCaption(qint64 count) const;
+    virtual void contactDetailFailed(const platform::Error& error);
 
 private:
     void build();

@@ -19,7 +19,7 @@ void TransactionItemCell::initialization()
 
     container = new QWidget(this);
     container->setObjectName(QStringLiteral("container"));
-    KitStyles::box(container, {.fillColor = Qt::white, .cornerRadius = 3, .borderColor = UIColorExt::dividerGreyColor()});
+    KitStyles::box(container, {.fillColor = Qt::white, .cornerRadius = 3, .borderColor = UIColorExt::cardFrameColor()});
     outer->addWidget(container);
 
     auto* grid = new QGridLayout(container);

@@ -29,6 +29,18 @@ TEST_F(DetailCellsTest, ALineRowShowsExactlyWhatItIsGivenEachTime)
     screenshot(QStringLiteral("detail/transaction_item_cell-paid-document"));
 }
 
+TEST_F(DetailCellsTest, ALineRowIsAWhiteCardWithALightGreyFrame)
+{
+    auto* cell = show(BaseTableViewCell::create<TransactionItemCell>());
+    cell->configureCell("Kopi Arabika", "", "", "item 1/1", "Rp. 130.000,00", "");
+    QWidget* card = cell->container;
+    const QImage shot = card->grab().toImage();
+    const int middle = card->height() / 2;
+    EXPECT_EQ(shot.pixelColor(0, middle), QColor(0xBE, 0xBE, 0xC0));
+    EXPECT_EQ(shot.pixelColor(card->width() - 1, middle), QColor(0xBE, 0xBE, 0xC0));
+    EXPECT_EQ(shot.pixelColor(2, middle), QColor(Qt::white));
+}
+
 TEST_F(DetailCellsTest, AnAttachmentWithoutAWebPreviewShowsItsNameAndNoPicture)
 {
     auto* cell = BaseCollectionViewCell::create<AttachmentCell>();

@@ -14,6 +14,7 @@
 #include "models/report_filter.h"
 #include "platform/app_paths.h"
 #include "platform/error.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/floating_action_button.h"
@@ -264,6 +265,11 @@ TEST_F(ReportDetailViewControllerTest, TheBalanceSheetAndTheCashFlowFillTheirOwn
     EXPECT_EQ(text("lblNetCashMovement"), "37.000.000,00");
     ASSERT_EQ(table("tblSummary")->numberOfRowsInSection(0), 4);
     EXPECT_EQ(row("tblSummary", 3)->lblValue()->text(), "47.000.000,00");
+    // The summary's rows end in their caption, with no amount beside it.
+    EXPECT_EQ(text("lblSummaryTotalTitle"), platform::localized("ChartOfAccountTotal-Summary"));
+    EXPECT_NE(text("lblSummaryTotalTitle"), "ChartOfAccountTotal-Summary");
+    EXPECT_TRUE(shown("lblSummaryTotalTitle"));
+    EXPECT_EQ(screen->mView()->findChild<QLabel*>(QStringLiteral("lblSummaryTotal")), nullptr);
     screenshot("reports/report_detail_view-cash_flow");
 }
 

@@ -16,7 +16,9 @@
 #include "models/report_transaction_sales_data.h"
 #include "models/sale_customer_report.h"
 #include "models/trans_invoice.h"
+#include "platform/localization.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/reports/report_routes.h"
 #include "screens/transaction/transaction_detail_controller.h"
@@ -200,6 +202,44 @@ TEST_F(SalesByCustomerDetailViewControllerTest, AReloadWithoutTheCustomerEmpties
     EXPECT_EQ(reports->calls[3].query.value("person_id").toString(), "203");
     reports->answerFixture("reports/sales_by_customers_one.json");
     advance(0);
+    EXPECT_FALSE(emptyShown());
+}
+
+// English says one transaction in the singular and more in the plural; Indonesian keeps its one
+// word.
+TEST_F(SalesByCustomerDetailViewControllerTest, TheCountsCaptionFollowsTheCountInEnglish)
+{
+    struct Case {
+        const char* language;
+        qint64 count;
+        const char* caption;
+    };
+    const Case cases[] = {{"en", 0, "Transaction"}, {"en", 1, "Transaction"}, {"en", 2, "Transactions"},
+                          {"en", 12, "Transactions"}, {"id", 1, "Transaksi"},   {"id", 5, "Transaksi"}};
+    auto report = filledSalesReport();
+    for (const Case& c : cases) {
+        platform::Localization::shared().setCurrentLanguage(QLatin1String(c.language));
+        auto customer = report->reportCustomer->customers[0]->copy();
+        customer->transactionCount = c.count;
+        open(report, customer);
+        EXPECT_EQ(text("transactionTitleLabel"), c.caption) << c.language << " " << c.count;
+        close();
+    }
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+}
+
+// The e-mail is extra: a failed look-up leaves the header as it was and says nothing.
+TEST_F(SalesByCustomerDetailViewControllerTest, AFailedEmailLookUpShowsNothing)
+{
+    auto report = filledSalesReport();
+    open(report, report->reportCustomer->customers[0]->copy());
+    const QString before = text("emailLabel");
+    ASSERT_EQ(contacts->completions.size(), 1);
+    contacts->completions[0](nullptr, false, testsupport::failure(500, "Internal Server Error"));
+    processEvents();
+    EXPECT_EQ(text("emailLabel"), before);
+    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(window()), nullptr);
     EXPECT_FALSE(emptyShown());
 }
 
