@@ -60,6 +60,20 @@ T* findIn(const QObject* root, const QString& name)
     return matches.first();
 }
 
+// The one widget below `root` (or `root` itself) whose accessible name is `name`; null when there
+// is none or more than one.
+inline QWidget* withAccessibleName(QWidget* root, const QString& name)
+{
+    QList<QWidget*> matches;
+    if (root && root->accessibleName() == name)
+        matches << root;
+    if (root)
+        for (QWidget* child : root->findChildren<QWidget*>())
+            if (child->accessibleName() == name)
+                matches << child;
+    return matches.size() == 1 ? matches.first() : nullptr;
+}
+
 // The fixture of screen tests. Each test starts with the default phone shape (375 x 812), the
 // bundled fonts, the English string tables and the deferred-work queue in manual mode (nothing
 // runs until advance()); the window and every screen it shows are gone after the test.

@@ -118,6 +118,13 @@ void AlertController::setPreferredAction(const QString& title)
         build();
 }
 
+void AlertController::setAccessibleNameOfAction(const QString& title, const QString& name)
+{
+    accessibleNames_.insert(title, name);
+    if (isViewLoaded())
+        build();
+}
+
 QList<QPushButton*> AlertController::buttons() const
 {
     return buttons_;
@@ -150,6 +157,7 @@ QPushButton* AlertController::makeButton(const AlertAction& action, QWidget* par
     auto* button = new AlertButton(action.title, parent, emphasised ? style_.cancelFont : style_.actionFont, colour,
                                    style_.pressedColor, height);
     button->setObjectName(QStringLiteral("alertAction"));
+    button->setAccessibleName(accessibleNames_.value(action.title));
     connect(button, &QPushButton::clicked, this, [this, action] { tapped(action); });
     buttons_.append(button);
     return button;

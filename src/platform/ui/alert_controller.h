@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -69,6 +70,9 @@ public:
     // one emphasises its cancel action.
     void setPreferredAction(const QString& title);
     QString preferredAction() const { return preferredAction_; }
+    // The accessible name of the button of the action with that title, by which assistive tools
+    // and tests find it.
+    void setAccessibleNameOfAction(const QString& title, const QString& name);
     // The buttons as they stand, left to right and top to bottom.
     QList<QPushButton*> buttons() const;
     // The button of the action with that title; null when there is none.
@@ -89,6 +93,7 @@ private:
     AlertStyle style_;
     QList<AlertAction> actions_;
     QString preferredAction_;
+    QHash<QString, QString> accessibleNames_;
     QList<QPushButton*> buttons_;
     bool closing_ = false;
 };

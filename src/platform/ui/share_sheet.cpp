@@ -71,7 +71,10 @@ QWidget* ShareSheet::makeCard(QWidget* inView)
     // A web address opens in the desktop's default browser, and says so.
     const bool webAddress = item.scheme() == QLatin1String("http") || item.scheme() == QLatin1String("https");
     choice(QStringLiteral("btnShareOpen"), webAddress ? QStringLiteral("Share-OpenInBrowser") : QStringLiteral("Share-Open"),
-           [item] { QDesktopServices::openUrl(item); });
+           [this, item] {
+               if (!QDesktopServices::openUrl(item))
+                   Q_EMIT openFailed();
+           });
     choice(QStringLiteral("btnShareCopy"), QStringLiteral("Share-Copy"),
            [item] { QGuiApplication::clipboard()->setText(copiedText(item)); });
     card->adjustSize();

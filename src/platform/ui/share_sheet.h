@@ -41,6 +41,8 @@ public:
 Q_SIGNALS:
     // The sheet went away (a choice was made, or it was dismissed).
     void finished();
+    // "Open" found no application that opens the item.
+    void openFailed();
 
 private:
     // The card of choices, made anew inside `inView`.

@@ -82,6 +82,9 @@ void NewOtherFieldController::initData()
     withholdingView_->setHidden(!Helpers::isShowWithholding(variantType));
     discountView_->setHidden(!Helpers::isShowDiscount(overviewType, variantType, isConvertFromOrder));
     depositView_->setHidden(!Helpers::isShowDeposit(overviewType, variantType));
+    discountView_->setAccessibleName(QStringLiteral("view_discount"));
+    depositView_->setAccessibleName(QStringLiteral("view_deposit"));
+    withholdingView_->setAccessibleName(QStringLiteral("view_withholding"));
 }
 
 void NewOtherFieldController::localization()

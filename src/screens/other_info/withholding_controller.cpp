@@ -128,6 +128,9 @@ void WithholdingController::initData()
     popoverWithholdingUsing_->setIsDynamicContent(true);
     lblWithholdingUsingValue_->setText(unitText(item.type));
     updateAddButton();
+    btnAdd_->setAccessibleName(QStringLiteral("btn_add_withholding"));
+    btnDelete_->setAccessibleName(QStringLiteral("btn_delete_withholding"));
+    txtAmount_->setAccessibleName(QStringLiteral("txt_amount_withholding"));
 }
 
 void WithholdingController::viewDidAppear(bool animated)

@@ -213,7 +213,8 @@ platform::ui::AlertAction::Style actionStyleOf(Router::AlertButtonStyle style)
 
 void Router::showAlert(ViewController* caller, const QString& title, const QString& message,
                        const QString& positiveTitle, const QString& negativeTitle,
-                       std::function<void(bool)> completion, AlertButtonStyles styles)
+                       std::function<void(bool)> completion, AlertButtonStyles styles,
+                       const QString& positiveAccessibleName)
 {
     if (!caller)
         return;
@@ -234,5 +235,7 @@ void Router::showAlert(ViewController* caller, const QString& title, const QStri
                               (*answer)(true);
                       }});
     alert->setPreferredAction(yes);
+    if (!positiveAccessibleName.isEmpty())
+        alert->setAccessibleNameOfAction(yes, positiveAccessibleName);
     presentDeferred(caller, alert, false);
 }

@@ -140,11 +140,14 @@ public:
         return {AlertButtonStyle::Destructive, AlertButtonStyle::Cancel};
     }
 
-    // A two-button alert, deferred; the completion gets true for the positive button. Null
-    // button titles take the texts of "Common-Yes" and "Common-No".
+    // A two-button alert, deferred, the negative button first and the positive one second as the
+    // preferred (emphasised) action; the completion gets true for the positive button. Null
+    // button titles take the texts of "Common-Yes" and "Common-No". The positive button may be
+    // given an accessible name.
     static void showAlert(ViewController* caller, const QString& title, const QString& message,
                           const QString& positiveTitle, const QString& negativeTitle,
-                          std::function<void(bool)> completion, AlertButtonStyles styles = {});
+                          std::function<void(bool)> completion, AlertButtonStyles styles = {},
+                          const QString& positiveAccessibleName = QString());
 
     // --- Section switches: bring the section's screen to the top of the given stack ---
 

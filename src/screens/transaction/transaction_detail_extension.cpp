@@ -237,7 +237,8 @@ void TransactionDetailController::deleteTransactionConfirmation(std::function<vo
 {
     Router::showAlert(this, platform::localized("delete_transaction", "Transaction"),
                       platform::localized("delete_transaction_description", "Transaction"), platform::localized("Common-Delete", "Common"),
-                      platform::localized("Common-Cancel", "Common"), std::move(completion));
+                      platform::localized("Common-Cancel", "Common"), std::move(completion),
+                      {}, QStringLiteral("btn_delete_transaction_detail"));
 }
 
 void TransactionDetailController::callDeleteApi()

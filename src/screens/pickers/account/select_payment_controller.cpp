@@ -66,6 +66,12 @@ void SelectPaymentController::viewDidLoad()
     searchView_->hide();
     cancelSearchView_->hide();
     clearButton_->hide();
+    txtSearch_->setAccessibleName(QStringLiteral("txt_search_account"));
+    clearButton_->setAccessibleName(QStringLiteral("btn_clear_search_account"));
+    cancelSearchButton_->setAccessibleName(QStringLiteral("btn_cancel_search_account"));
+    // The close button's name keeps its triple "c": the name is what assistive tools and tests look for.
+    closeButton_->setAccessibleName(QStringLiteral("btn_close_search_acccount"));
+    mainView()->setAccessibleName(QStringLiteral("view_select_account"));
 }
 
 void SelectPaymentController::build()

@@ -1,6 +1,9 @@
 #include "screens/transaction/email/new_send_email_controller.h"
 
 #include "components/kit_styles.h"
+#include "components/lk_label.h"
+#include "components/text_field_subtitle_cell.h"
+#include "components/uitextview_ext.h"
 #include "models/enum_util.h"
 #include "platform/file_names.h"
 #include "platform/localization.h"
@@ -12,6 +15,7 @@
 #include "session/user.h"
 
 #include <QDebug>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 NewSendEmailController::NewSendEmailController(QWidget* parent)
@@ -66,6 +70,16 @@ void NewSendEmailController::viewDidLoad()
     sendEmailView_ = SendEmailView::installIn(this, &texts_);
     setupData();
     setupBarButtonItem();
+    setupSendEmailView();
+}
+
+// The form is the older e-mail screen's; this screen reads its own texts by key and table.
+void NewSendEmailController::setupSendEmailView()
+{
+    UITextViewExt::setPlaceholder(sendEmailView_->txtMessage(), platform::localized("Message", "Transaction"));
+    sendEmailView_->lblInstruction()->setText(
+        platform::localized("Use comma ',' to separate multiple recipients", "Transaction"));
+    sendEmailView_->accessoryView()->doneButton()->setText(platform::localized("Close", "Common"));
 }
 
 void NewSendEmailController::viewWillAppear(bool animated)

@@ -57,6 +57,7 @@ protected:
 
     void setupData();
     void setupBarButtonItem();
+    void setupSendEmailView();
     void configureViewWithCompanyEmail(const QString& companyEmail, const QString& attachmentName);
     void setEmailToErrorWithMessage(const QString& message);
     bool validateData();

@@ -179,7 +179,15 @@ void DownloadableWebViewController::shouldShareLink()
 void DownloadableWebViewController::presentActivityController()
 {
     QWidget* anchor = btnClose_ && btnClose_->isVisible() ? static_cast<QWidget*>(btnClose_) : this;
-    platform::ui::ShareSheet::toggle(shareSheet_, url_, this, anchor, window());
+    platform::ui::ShareSheet* sheet = platform::ui::ShareSheet::toggle(shareSheet_, url_, this, anchor, window());
+    if (!sheet)
+        return;
+    // A share that ends in an error is written to the console and told in a toast.
+    connect(sheet, &platform::ui::ShareSheet::openFailed, this, [this] {
+        qCWarning(platform::lcApp, "An Error occured: %s, %s", "The item could not be opened",
+                  "No application opens it");
+        showToastWithMessage(platform::localized("Common-SomethingWrong"));
+    });
 }
 
 void DownloadableWebViewController::deleteExistingDownloadFileOnSandbox()

@@ -70,6 +70,9 @@ TEST_F(OtherInfoSheetsTest, NewWithholdingNeedsAnAccountAndAnAmountBeforeAdd)
     EXPECT_EQ(sheet->lblWithholdingUsingValue()->text(), "Rp");
     EXPECT_EQ(sheet->txtAmount()->text(), "");
     EXPECT_FALSE(sheet->btnAdd()->isEnabled());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_add_withholding"), sheet->btnAdd());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_delete_withholding"), sheet->btnDelete());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "txt_amount_withholding"), sheet->txtAmount());
     screenshot("other_info/withholding-new");
 
     std::function<void(const std::shared_ptr<Account>&)> answer;
@@ -155,6 +158,10 @@ TEST_F(OtherInfoSheetsTest, AdditionalFieldSheetOfAnExpenseShowsAllThree)
     present(sheet);
     EXPECT_FALSE(sheet->withholdingView()->isHidden());
     EXPECT_FALSE(sheet->discountView()->isHidden());
+    // The rows, not their buttons, carry the names assistive tools find them by.
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "view_discount"), sheet->discountView());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "view_deposit"), sheet->depositView());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "view_withholding"), sheet->withholdingView());
     screenshot("other_info/new_other_field-expense");
     sheet->closeButtonAction();
     advance(500 + platform::ui::Window::kTransitionMs);

@@ -127,6 +127,11 @@ TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEnds
     ASSERT_NE(chosen, nullptr);
     EXPECT_TRUE(chosen->isActive());  // the account of selectedID
     EXPECT_EQ(sheet->titleLabel()->text(), "Select account (CoA)");
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "txt_search_account"), sheet->txtSearch());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_clear_search_account"), sheet->clearButton());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_cancel_search_account"), sheet->cancelSearchButton());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_close_search_acccount"), sheet->closeButton());
+    EXPECT_EQ(testsupport::withAccessibleName(sheet, "view_select_account"), sheet->mainView());
     screenshot("other_info/select_payment-content");
 }
 

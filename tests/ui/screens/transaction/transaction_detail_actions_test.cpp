@@ -269,6 +269,11 @@ TEST_F(TransactionDetailActionsTest, DeletingAQuoteTellsTheOpenerAndLeaves)
     advance(0);
     EXPECT_EQ(alert()->alertTitle(), "Delete transaction");
     EXPECT_EQ(alertButtons(), (QStringList{"Cancel", "Delete"}));
+    // Delete is the emphasised action and is found by its accessible name.
+    QPushButton* confirm = alert()->buttonWithTitle(QStringLiteral("Delete"));
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->accessibleName(), "btn_delete_transaction_detail");
+    EXPECT_GT(confirm->font().weight(), alert()->buttonWithTitle(QStringLiteral("Cancel"))->font().weight());
     tap(QStringLiteral("Delete"));
     ASSERT_EQ(requests->deletes.size(), 1);
 

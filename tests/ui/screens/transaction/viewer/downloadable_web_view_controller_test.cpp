@@ -12,8 +12,10 @@
 #include "screens/transaction/viewer/downloadable_web_view.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 using platform::MainQueue;
@@ -72,6 +74,22 @@ TEST_F(DownloadableWebScreen, OnlyShareAndCloseForKindsThatCannotBeSaved)
         EXPECT_TRUE(find<QToolButton>("btnShare")->isVisible()) << name;
         close();
     }
+}
+
+TEST_F(DownloadableWebScreen, AShareThatEndsInAnErrorIsToldInAToast)
+{
+    // A handler without a slot of that name: opening the address fails, as it does where no
+    // application opens it.
+    QObject noOpener;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &noOpener, "noSuchSlot");
+    ASSERT_TRUE(open(QUrl(QStringLiteral("https://files.lekora.test/products/photo.jpeg")), QStringLiteral("Photo")));
+    QTest::mouseClick(find<QToolButton>("btnShare"), Qt::LeftButton);
+    advance(300);
+    ASSERT_TRUE(viewer->shareSheet() && viewer->shareSheet()->isShown());
+    QTest::mouseClick(testsupport::findIn<QPushButton>(viewer->shareSheet()->content(), "btnShareOpen"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_TRUE(platform::ui::Toast::current(viewer));
+    EXPECT_EQ(platform::ui::Toast::current(viewer)->message(), "Something went wrong");
 }
 
 TEST_F(DownloadableWebScreen, FilesGoThroughTheExportPickerAndShareStartsAtTheCloseButton)
