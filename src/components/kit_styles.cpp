@@ -104,6 +104,7 @@ platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth, platform::
 namespace {
 
 constexpr int kSectionTabFontSize = 14;
+constexpr int kBarImageSize = 22;
 
 // A colour as a style sheet reads it, alpha included.
 QString css(const QColor& color)
@@ -332,6 +333,16 @@ QToolButton* barTextButton(const QString& name, const QString& title)
     QColor faded = tint;
     faded.setAlphaF(tint.alphaF() / 2);
     flatButton(button, {.titleColor = tint, .disabledTitleColor = faded, .extra = QStringLiteral("padding: 0 8px;")});
+    return button;
+}
+
+QToolButton* barImageButton(const QString& name, const QString& imageName)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setIcon(UIImageExt::imageNamedWithColor(imageName, platform::ui::NavigationBar::appearance().resolvedTintColor()));
+    button->setIconSize(QSize(kBarImageSize, kBarImageSize));
+    iconButton(button);
     return button;
 }
 

@@ -109,6 +109,9 @@ void sectionTab(QPushButton* button, bool selected);
 // bar's tint (at half strength while disabled), without frame or fill, named `name` for the tests;
 // the caller connects it.
 QToolButton* barTextButton(const QString& name, const QString& title);
+// The picture button of the navigation bar (a close cross), the image `imageName` in the bar's
+// tint, 22 points, without frame or fill, named `name`; the caller connects it.
+QToolButton* barImageButton(const QString& name, const QString& imageName);
 
 // The floating action button's three looks, each with a dimming veil in navyBlueColor at 70 %,
 // sticky over its scrolling page and without turning its image on opening:

@@ -300,9 +300,12 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
                 ASSERT_TRUE(waitFor(opened)) << where();
         }
         picture(QStringLiteral("menu-") + title.toLower().remove(QLatin1Char('&')).simplified().replace(QLatin1Char(' '), QLatin1Char('-')));
-        // An entry that pushes a screen over the section (the feedback form) is left by its back button.
-        if (!topScreen<BaseCenterViewController>())
-            backToSection();
+        // An entry that pushes a screen over the section (the feedback form) is left by the Close at
+        // the left of its bar.
+        if (!topScreen<BaseCenterViewController>()) {
+            click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+            ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
+        }
     }
 }
 

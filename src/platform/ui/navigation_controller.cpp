@@ -72,7 +72,7 @@ NavigationBarAppearance& NavigationBar::appearance()
 
 NavigationBar::NavigationBar(QWidget* parent)
     : QWidget(parent), appearance_(appearance()), back_(new QToolButton(this)), title_(new QLabel(this)),
-      rightSlot_(new QHBoxLayout)
+      leftSlot_(new QHBoxLayout), rightSlot_(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("navigationBar"));
     setFixedHeight(kBarHeight);
@@ -99,7 +99,8 @@ NavigationBar::NavigationBar(QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
-    layout->addWidget(back_, 0, Qt::AlignLeft);
+    leftSlot_->addWidget(back_, 0, Qt::AlignLeft);
+    layout->addLayout(leftSlot_);
     layout->addWidget(title_, 1);
     layout->addLayout(rightSlot_);
     connect(back_, &QToolButton::clicked, this, &NavigationBar::backRequested);
@@ -121,15 +122,25 @@ void NavigationBar::paintEvent(QPaintEvent*)
 
 void NavigationBar::setRightWidget(QWidget* widget)
 {
-    if (right_ == widget)
+    place(rightSlot_, right_, widget);
+}
+
+void NavigationBar::setLeftWidget(QWidget* widget)
+{
+    place(leftSlot_, left_, widget);
+}
+
+void NavigationBar::place(QHBoxLayout* slot, QPointer<QWidget>& shown, QWidget* widget)
+{
+    if (shown == widget)
         return;
-    if (right_) {
-        rightSlot_->removeWidget(right_);
-        right_->hide();
+    if (shown) {
+        slot->removeWidget(shown);
+        shown->hide();
     }
-    right_ = widget;
+    shown = widget;
     if (widget) {
-        rightSlot_->addWidget(widget);
+        slot->addWidget(widget);
         widget->show();
     }
 }
@@ -188,6 +199,8 @@ void NavigationController::adopt(ViewController* controller)
     stack_->addWidget(controller);
     connect(controller, &ViewController::titleChanged, this, &NavigationController::updateBar, Qt::UniqueConnection);
     connect(controller, &ViewController::rightBarWidgetChanged, this, &NavigationController::updateBar,
+            Qt::UniqueConnection);
+    connect(controller, &ViewController::leftBarWidgetChanged, this, &NavigationController::updateBar,
             Qt::UniqueConnection);
     connect(controller, &ViewController::backButtonTitleChanged, this, &NavigationController::updateBar,
             Qt::UniqueConnection);
@@ -297,8 +310,10 @@ void NavigationController::updateBar()
     const auto list = viewControllers();
     ViewController* top = list.isEmpty() ? nullptr : list.last();
     bar_->titleLabel()->setText(top ? top->title() : QString());
+    QWidget* left = top ? top->leftBarWidget() : nullptr;
     const bool canGoBack = list.size() > 1;
-    bar_->backButton()->setVisible(canGoBack);
+    bar_->setLeftWidget(left);
+    bar_->backButton()->setVisible(canGoBack && !left);
     if (canGoBack) {
         const ViewController* previous = list.at(list.size() - 2);
         QString back = previous->backButtonTitle();

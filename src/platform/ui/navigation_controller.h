@@ -47,6 +47,8 @@ public:
     QToolButton* backButton() const { return back_; }
     QLabel* titleLabel() const { return title_; }
     void setRightWidget(QWidget* widget);
+    // The widget that stands at the left in place of the back button; null: the back button again.
+    void setLeftWidget(QWidget* widget);
     // The text beside the back arrow; a blank text leaves the arrow alone.
     void setBackTitle(const QString& title);
 
@@ -59,10 +61,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Shows `widget` in `slot` in place of the one `shown` there.
+    static void place(QHBoxLayout* slot, QPointer<QWidget>& shown, QWidget* widget);
+
     NavigationBarAppearance appearance_;
     QToolButton* back_;
     QLabel* title_;
+    QHBoxLayout* leftSlot_;
     QHBoxLayout* rightSlot_;
+    QPointer<QWidget> left_;
     QPointer<QWidget> right_;
 };
 

@@ -29,18 +29,35 @@ void ViewController::setBackButtonTitle(const QString& title)
     Q_EMIT backButtonTitleChanged();
 }
 
-void ViewController::setRightBarWidget(QWidget* widget)
+namespace {
+
+// Puts `widget` into a bar slot of `owner`, which owns it from now on; false when it is there already.
+bool takeBarWidget(QPointer<QWidget>& slot, QWidget* widget, QWidget* owner)
 {
-    if (rightBarWidget_ == widget)
-        return;
-    if (rightBarWidget_)
-        rightBarWidget_->deleteLater();
-    rightBarWidget_ = widget;
+    if (slot == widget)
+        return false;
+    if (slot)
+        slot->deleteLater();
+    slot = widget;
     if (widget && !widget->parent())
-        widget->setParent(this);
+        widget->setParent(owner);
     if (widget)
         widget->hide();
-    Q_EMIT rightBarWidgetChanged();
+    return true;
+}
+
+}  // namespace
+
+void ViewController::setRightBarWidget(QWidget* widget)
+{
+    if (takeBarWidget(rightBarWidget_, widget, this))
+        Q_EMIT rightBarWidgetChanged();
+}
+
+void ViewController::setLeftBarWidget(QWidget* widget)
+{
+    if (takeBarWidget(leftBarWidget_, widget, this))
+        Q_EMIT leftBarWidgetChanged();
 }
 
 NavigationController* ViewController::navigationController() const

@@ -35,6 +35,10 @@ public:
     // The widget shown at the right of the navigation bar while this screen is on top (owned by this screen).
     QWidget* rightBarWidget() const { return rightBarWidget_; }
     void setRightBarWidget(QWidget* widget);
+    // The widget shown at the left of the navigation bar while this screen is on top, in place of
+    // the back button (owned by this screen), also at the root of a stack: a form's close button.
+    QWidget* leftBarWidget() const { return leftBarWidget_; }
+    void setLeftBarWidget(QWidget* widget);
 
     // The text of the back button that screens pushed over this one show; null: this screen's
     // title. A blank text shows the back arrow alone.
@@ -81,6 +85,7 @@ Q_SIGNALS:
     void titleChanged(const QString& title);
     void backButtonTitleChanged();
     void rightBarWidgetChanged();
+    void leftBarWidgetChanged();
 
 protected:
     virtual void viewDidLoad() {}
@@ -102,6 +107,7 @@ private:
     QString backButtonTitle_;
     QString storyboardIdentifier_;
     QPointer<QWidget> rightBarWidget_;
+    QPointer<QWidget> leftBarWidget_;
     QPointer<NavigationController> navigationController_;
     QPointer<ViewController> presented_;
     QPointer<ViewController> presenting_;

@@ -12,6 +12,7 @@
 #include "screens/forms/entry_form_flow.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "utils/localized_text.h"
+#include "utils/nsstring_ext.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -164,7 +165,8 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();  // the keyboard closes
-    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_);
+    // This form checks each address by the looser whole-address rule of its own.
+    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_, NSStringExt::isValidEmail);
     // This form words a blank name by its own key, with the contact's kind.
     const char* key = ContactFormRules::messageKey(problem);
     QString message;

@@ -1,18 +1,33 @@
 #pragma once
 
+#include "utils/string_ext.h"
+
 #include <QString>
 
 // The e-mail field of a contact: one address, or several separated by commas.
 namespace ContactEmail {
 
-// Whether the field may be saved: every space is removed, the rest is split at the commas and the
-// empty pieces are dropped; each remaining piece must be one whole address
+// The document contact sheet's rule: every space is removed, the rest is split at the commas and
+// the empty pieces are dropped; each remaining piece must be one whole address
 // (StringExt::isValidEmail). A field without any address (empty, or only spaces and commas) is
-// valid. The contact form and the document contact sheet check the field by this one rule.
+// valid.
 bool isValidEmailList(const QString& text);
 
 // The field as isValidEmailList checks it: every space removed ("a @b.co, c@d.co" is
 // "a@b.co,c@d.co"), so that what is stored is what passed the check.
 QString checkedEmailList(const QString& text);
+
+// The contact forms' field as it is sent: each address without the blanks around it, the empty
+// pieces left out (" a@b.co , c@d.co," is "a@b.co,c@d.co").
+QString sentEmailList(const QString& text);
+
+// The check of one whole address a form applies.
+using AddressCheck = bool (*)(const QString&);
+
+// Whether a contact form may send the field. An empty field may; any other text must hold at least
+// one address, and every address as sentEmailList leaves it must pass `isValidAddress`. A blank
+// inside an address is therefore refused by the whole-address check, and so is a field of blanks
+// or commas only: what passes is what is sent.
+bool isValidSentEmailList(const QString& text, AddressCheck isValidAddress = StringExt::isValidEmail);
 
 }  // namespace ContactEmail

@@ -3,7 +3,6 @@
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/select_type.h"
-#include "screens/contact/contact_email.h"
 #include "screens/contact/contact_form_table.h"
 
 namespace {
@@ -23,11 +22,11 @@ qint64 idOf(const std::shared_ptr<Account>& account)
 
 namespace ContactFormRules {
 
-ContactSaveProblem saveProblem(const Contact& contact)
+ContactSaveProblem saveProblem(const Contact& contact, ContactEmail::AddressCheck isValidAddress)
 {
     if (contact.displayName.isEmpty())
         return ContactSaveProblem::BlankName;
-    if (!ContactEmail::isValidEmailList(contact.email))
+    if (!ContactEmail::isValidSentEmailList(contact.email, isValidAddress))
         return ContactSaveProblem::IncorrectEmail;
     if (isBadNumber(contact.phone))
         return ContactSaveProblem::IncorrectPhone;
@@ -72,6 +71,8 @@ void prepareForSending(Contact& contact)
         if (text->isNull())
             *text = QStringLiteral("");
     }
+    // The addresses go as they were checked, without the blanks around them.
+    contact.email = ContactEmail::sentEmailList(contact.email);
 }
 
 qint64 accountSelectType(int tag)

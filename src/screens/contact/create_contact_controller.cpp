@@ -18,6 +18,7 @@
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "services/helper.h"
+#include "utils/string_ext.h"
 #include "utils/uicolor_ext.h"
 
 #include <QToolButton>
@@ -450,7 +451,7 @@ void CreateContactController::bottomSheetDidSelectAtRow(LKBottomSheet*, qint64 r
 
 QString CreateContactController::validationMessage() const
 {
-    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_);
+    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_, StringExt::isValidEmail);
     // This form words a blank name itself, in the user's language.
     if (problem == ContactSaveProblem::BlankName) {
         return Helper::isEnglishLanguage()

@@ -58,13 +58,9 @@ void closeScreen(platform::ui::ViewController* screen)
 
 void installCloseButton(platform::ui::ViewController* screen)
 {
-    auto* close = new QToolButton;
-    close->setObjectName(QStringLiteral("btnClose"));
-    KitStyles::iconButton(close);
-    close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), Qt::white));
-    close->setIconSize(QSize(kIconSideMenuSize, kIconSideMenuSize));
+    QToolButton* close = KitStyles::barImageButton(QStringLiteral("btnClose"), QStringLiteral("Close"));
     QObject::connect(close, &QToolButton::clicked, screen, [screen] { closeScreen(screen); });
-    screen->setRightBarWidget(close);
+    screen->setLeftBarWidget(close);
 }
 
 }  // namespace AppInfoTexts

@@ -27,7 +27,8 @@ QString noticeText();
 
 // Closes the presented stack that holds `screen` (or `screen` itself when presented alone).
 void closeScreen(platform::ui::ViewController* screen);
-// Puts the close button in the bar of `screen`; a tap closes the presented stack that holds it.
+// Puts the close cross at the left of the bar of `screen`: a tap closes the presented stack that
+// holds it.
 void installCloseButton(platform::ui::ViewController* screen);
 
 }  // namespace AppInfoTexts

@@ -38,6 +38,10 @@ void FeedbackViewController::viewDidLoad()
     btnSubmit_ = KitStyles::barTextButton(QStringLiteral("btnSubmitBar"), platform::localized("Feedback-Submit"));
     connect(btnSubmit_, &QToolButton::clicked, this, [this] { btnSubmitDidClick(); });
     setRightBarWidget(btnSubmit_);
+    // The close cross at the left: the form leaves as it came, popped when pushed, else dismissed.
+    QToolButton* close = KitStyles::barImageButton(QStringLiteral("btnClose"), QStringLiteral("Close"));
+    connect(close, &QToolButton::clicked, this, [this] { leave({}); });
+    setLeftBarWidget(close);
 }
 
 void FeedbackViewController::viewDidAppear(bool animated)
@@ -53,19 +57,20 @@ void FeedbackViewController::btnSubmitDidClick()
 
 void FeedbackViewController::feedbackDidSubmitWithMessage(const QString& message)
 {
-    const QString text = message.trimmed();
-    if (text.isEmpty()) {
+    // A message of blanks only (spaces, tabs or line breaks) would reach the support mailbox as an
+    // empty mail: it is asked for again. Any other message goes as typed.
+    if (message.trimmed().isEmpty()) {
         showToastWithMessage(platform::localized("Feedback-Empty"));
         return;
     }
-    sendEmailWithMessage(text);
+    sendEmailWithMessage(message);
 }
 
 QString FeedbackViewController::subjectLine()
 {
     const std::shared_ptr<User> user = User::defaultUser();
     const std::shared_ptr<Company> company = user ? user->selectedCompany : nullptr;
-    return QStringLiteral("%1 - Lekora Dodive Desktop Version: %2.%3 - from CompanyID: %4 - %5 - Device Version: %6")
+    return QStringLiteral("%1 - Lekora Dodive iOS Version: %2.%3 - from CompanyID: %4 - %5 - Device Version: %6")
         .arg(user ? user->email : QString(), platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")),
              platform::Bundle::stringForKey(QStringLiteral("CFBundleVersion")), QString::number(company ? company->ID : 0),
              company ? company->name : QString(), QSysInfo::productVersion());

@@ -117,7 +117,8 @@ TEST_F(CreateContactFormE2E, ANewCustomerTakesTheDefaultsAndAnEditIsSentAndKeptO
     EXPECT_EQ(sent(), QStringList{"POST v1/customers"});
     const QJsonObject createBody{{"customer", QJsonObject{
                                                   {"display_name", "Toko Sinar"},
-                                                  {"email", "sinar@toko.test, kasir@toko.test"},
+                                                  // the addresses as checked, without the blanks around them
+                                                  {"email", "sinar@toko.test,kasir@toko.test"},
                                                   {"phone", ""},
                                                   {"dodive", ""},
                                                   {"billing_address", QJsonValue::Null},

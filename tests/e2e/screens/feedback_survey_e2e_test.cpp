@@ -80,7 +80,8 @@ TEST_F(FeedbackSurveyE2E, TheFeedbackMailReachesTheRelayAsTheFormWroteIt)
     BaseViewController* underneath = nullptr;
     openFeedback(underneath);
     const QString text = "Tolong <script>alert(1)</script> & \"laporan\" lebih cepat\nTerima kasih";
-    find<QPlainTextEdit>("txtMessage")->setPlainText("  " + text + "\n ");
+    const QString typed = "  " + text + "\n ";  // sent as typed, blanks and line breaks included
+    find<QPlainTextEdit>("txtMessage")->setPlainText(typed);
     QTest::mouseClick(find<QToolButton>("btnSubmitBar"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::settle([&] { return underneath->navigationController()->topViewController() == underneath; }));
 
@@ -99,7 +100,7 @@ TEST_F(FeedbackSurveyE2E, TheFeedbackMailReachesTheRelayAsTheFormWroteIt)
     const QMap<QString, QString> expected{
         {"From", "<" + platform::Bundle::stringForKey("FeedbackSender") + ">"},
         {"To", "<" + support + ">"},
-        {"Subject", QStringLiteral("%1 - Lekora Dodive Desktop Version: %2.%3 - from CompanyID: %4 - %5 - Device Version: %6")
+        {"Subject", QStringLiteral("%1 - Lekora Dodive iOS Version: %2.%3 - from CompanyID: %4 - %5 - Device Version: %6")
                         .arg(user->email, platform::Bundle::stringForKey("CFBundleShortVersionString"),
                              platform::Bundle::stringForKey("CFBundleVersion"), QString::number(user->selectedCompany->ID),
                              user->selectedCompany->name, QSysInfo::productVersion())},
@@ -112,7 +113,7 @@ TEST_F(FeedbackSurveyE2E, TheFeedbackMailReachesTheRelayAsTheFormWroteIt)
     for (const QString& line : body.split("\r\n"))
         EXPECT_LE(line.size(), 76);
     body = QString::fromUtf8(QByteArray::fromBase64(QString(body).remove("\r\n").toLatin1()));
-    EXPECT_EQ(body, NSStringExt::bodyEmailWithDescription(text, ""));
+    EXPECT_EQ(body, NSStringExt::bodyEmailWithDescription(typed, ""));
     EXPECT_TRUE(body.contains("Tolong &lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;laporan&quot;"));
     EXPECT_FALSE(body.contains("<script>"));
 }

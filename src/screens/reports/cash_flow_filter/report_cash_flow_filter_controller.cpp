@@ -247,7 +247,7 @@ void ReportCashFlowFilterController::build()
 
     btnClose_ = KitStyles::barTextButton(QStringLiteral("btnClose"), platform::localized("Close", "Common"));
     connect(btnClose_, &QToolButton::clicked, this, [this] { dismissView(); });
-    setRightBarWidget(btnClose_);
+    setLeftBarWidget(btnClose_);
 
     platform::ui::addTapRecognizer(containerTag_, [this] { filterTagDidSelect(); });
     platform::ui::addTapRecognizer(lblStartDate_, [this] {

@@ -215,14 +215,9 @@ void ReportCustomerFilterController::initData()
 
 void ReportCustomerFilterController::setBarButton()
 {
-    btnClose_ = new QToolButton;
-    btnClose_->setObjectName(QStringLiteral("btnClose"));
-    btnClose_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("ic-close-dark-black"),
-                                                       platform::ui::NavigationBar::appearance().resolvedTintColor()));
-    btnClose_->setIconSize(QSize(22, 22));
-    KitStyles::iconButton(btnClose_);
+    btnClose_ = KitStyles::barImageButton(QStringLiteral("btnClose"), QStringLiteral("ic-close-dark-black"));
     connect(btnClose_, &QToolButton::clicked, this, [this] { dismissView(); });
-    setRightBarWidget(btnClose_);
+    setLeftBarWidget(btnClose_);
 }
 
 void ReportCustomerFilterController::localization()

@@ -260,7 +260,7 @@ void ReportDetailController::setupDownloadButton()
     const auto item = [&](const char* name, const char* titleKey, const QString& icon, qint64 exportType) {
         auto* made = new FloatingActionButtonItem;
         made->setObjectName(QLatin1String(name));
-        made->setTitle(platform::localized(QLatin1String(titleKey)));
+        made->setTitle(platform::localized(QLatin1String(titleKey), QStringLiteral("Reports")));
         made->setTitleFont(font);
         made->setTitleColor(titleColor);
         made->setTitleShadowColor(Qt::transparent);
@@ -272,9 +272,9 @@ void ReportDetailController::setupDownloadButton()
         };
         return made;
     };
-    button->addItem(item("itemExcel", "ReportDetail-ExportExcel", QStringLiteral("ExportExcel"), 1));
-    button->addItem(item("itemCSV", "ReportDetail-ExportCSV", QStringLiteral("ExportCSV"), 0));
-    button->addItem(item("itemPDF", "ReportDetail-ExportPDF", QStringLiteral("ExportPDF"), 2));
+    button->addItem(item("itemExcel", "Export to Excel", QStringLiteral("ExportExcel"), 1));
+    button->addItem(item("itemCSV", "Export to CSV", QStringLiteral("ExportCSV"), 0));
+    button->addItem(item("itemPDF", "Export to PDF", QStringLiteral("ExportPDF"), 2));
     downloadButton_ = button;
     button->raise();
 }

@@ -307,13 +307,15 @@ TEST_F(ContactCreateViewControllerTest, SavingChecksInOrderAndShowsTheFirstProbl
         {"  ", "ana@example", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
         {"A", "ana@example.c1", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
         {"A", "ana@example.com, budi@example", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
+        // Each address by this form's rule: labels of letters, digits and hyphens after the at sign.
+        {"A", "ana@example..com", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
         {"A", "", "12345", "", 11, 21, text("ContactCreate-IncorrectPhone")},
         {"A", "", "123456789,1234", "", 11, 21, text("ContactCreate-IncorrectPhone")},
         {"A", "", "123456", "1234,", 11, 21, text("ContactCreate-IncorrectDodive")},
         {"A", "", "1234567890123", "", -1, 21, text("ContactCreate-BlankReceivable")},
         {"A", "", "", "", 11, -1, text("ContactCreate-BlankPayable")},
         {"A", "", "", "", 11, 11, text("ContactCreate-SameAccount")},
-        {"  ", "ana@example.com, budi@example.co.id", "123456", "1234567890123", 11, 21, QString()},
+        {"  ", " ana!@example.com , budi@example.co.id", "123456", "1234567890123", 11, 21, QString()},
     };
     int sent = 0;
     for (const Case& c : cases) {
@@ -337,6 +339,9 @@ TEST_F(ContactCreateViewControllerTest, SavingChecksInOrderAndShowsTheFirstProbl
     }
     ASSERT_EQ(log->saves.size(), 1);
     EXPECT_EQ(log->saves[0].body.value("customer").toObject().value("display_name").toString(), QStringLiteral("  "));
+    // The addresses go as they were checked, without the blanks around them.
+    EXPECT_EQ(log->saves[0].body.value("customer").toObject().value("email").toString(),
+              QStringLiteral("ana!@example.com,budi@example.co.id"));
 }
 
 // Failures of the save (and the defaults) are told by their code: no answer or no connection on

@@ -165,8 +165,8 @@ TEST(ContactFormRulesTest, TheSaveCheckFindsTheFirstProblemInItsOrder)
          ContactSaveProblem::BlankName},
         {"a bad second address", [](Contact& c) { c.email = QStringLiteral("a@b.co, budi@"); },
          ContactSaveProblem::IncorrectEmail},
-        {"only commas and spaces in the e-mail", [](Contact& c) { c.email = QStringLiteral(" , "); },
-         ContactSaveProblem::None},
+        {"only commas and spaces in the e-mail (a text that is no address)",
+         [](Contact& c) { c.email = QStringLiteral(" , "); }, ContactSaveProblem::IncorrectEmail},
         {"a short phone and a long mobile",
          [](Contact& c) {
              c.phone = QStringLiteral("12345");
@@ -192,7 +192,7 @@ TEST(ContactFormRulesTest, TheSaveCheckFindsTheFirstProblemInItsOrder)
     for (const auto& [what, breakIt, problem] : cases) {
         auto contact = passingContact();
         breakIt(*contact);
-        EXPECT_EQ(ContactFormRules::saveProblem(*contact), problem) << what;
+        EXPECT_EQ(ContactFormRules::saveProblem(*contact, StringExt::isValidEmail), problem) << what;
     }
     EXPECT_EQ(ContactFormRules::messageKey(ContactSaveProblem::None), nullptr);
     EXPECT_EQ(ContactFormRules::messageKey(ContactSaveProblem::BlankName), nullptr);

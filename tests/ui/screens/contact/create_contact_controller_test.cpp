@@ -295,6 +295,7 @@ TEST_F(CreateContactTest, TheChecksRunInTheirOrderAndTheFirstFailureIsTheBannerN
         const char* name;
         std::function<void(Contact&)> change;  // on a contact that passes every check
         QString banner;                         // "" : sent
+        const char* sentEmail = nullptr;        // when given: the e-mail that goes out
     } cases[] = {
         {"blank name", [](Contact& c) { c.displayName = ""; }, "Customer Name can't be blank"},
         {"a name of blanks passes", [](Contact& c) { c.displayName = "  "; }, ""},
@@ -305,6 +306,10 @@ TEST_F(CreateContactTest, TheChecksRunInTheirOrderAndTheFirstFailureIsTheBannerN
         {"a comma list of good addresses", [](Contact& c) { c.email = "budi@toko.co, kasir@toko.co.id"; }, ""},
         {"a comma list with a bad address", [](Contact& c) { c.email = "budi@toko.co, kasir"; },
          "Email address is not valid"},
+        {"a blank inside an address", [](Contact& c) { c.email = "budi @contoh.co.id"; }, "Email address is not valid"},
+        {"blanks only", [](Contact& c) { c.email = "   "; }, "Email address is not valid"},
+        {"blanks around the addresses", [](Contact& c) { c.email = " budi@toko.co , kasir@toko.co.id "; }, "",
+         "budi@toko.co,kasir@toko.co.id"},
         {"phone of 5", [](Contact& c) { c.phone = "12345"; }, "Phone number must be 6 to 13 characters"},
         {"phone of 6", [](Contact& c) { c.phone = "123456"; }, ""},
         {"phone of 13", [](Contact& c) { c.phone = "1234567890123"; }, ""},
@@ -338,6 +343,8 @@ TEST_F(CreateContactTest, TheChecksRunInTheirOrderAndTheFirstFailureIsTheBannerN
         if (c.banner.isEmpty() && !requests->saves.isEmpty()) {
             // Unset texts go as empty texts.
             EXPECT_FALSE(requests->saves.first().contact->dodive.isNull()) << c.name;
+            if (c.sentEmail)
+                EXPECT_EQ(requests->saves.first().contact->email, c.sentEmail) << c.name;
             requests->saves.first().done(nullptr, platform::Error{});  // refused: the form stays for the next case
             processEvents();
         }

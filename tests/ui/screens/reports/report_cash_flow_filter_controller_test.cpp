@@ -431,6 +431,7 @@ TEST_F(CashFlowFilterTest, FilterPostsTheReportsOwnFilterOnceAfterClosingAndClos
 {
     open();
     choosePeriodRow(2);
+    EXPECT_EQ(screen->leftBarWidget(), find<QToolButton>("btnClose"));  // Close stands at the left of the bar
     QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
     advance(Window::kTransitionMs);
     processEvents();

@@ -155,6 +155,7 @@ TEST_F(CustomerFilterTest, CloseLeavesTheFilterAsItWasAndTellsNobody)
     open();
     choose("transactionTypeView", 1);  // Sales Quote
     screen->selectedContact(customer(5, "Budi"));
+    EXPECT_EQ(screen->leftBarWidget(), find<QToolButton>("btnClose"));  // Close stands at the left of the bar
     QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
     advance(Window::kTransitionMs);
     EXPECT_EQ(report->filter->transactionType, 1);

@@ -429,6 +429,9 @@ TEST_F(ReportDetailControllerTest, ExportsLogOneEventPerFirstTryAndOpenTheFileBy
     EXPECT_EQ(screen->downloadButton()->items()[0]->iconName(), "ExportExcel");
     EXPECT_EQ(screen->downloadButton()->items()[1]->iconName(), "ExportCSV");
     EXPECT_EQ(screen->downloadButton()->items()[2]->iconName(), "ExportPDF");
+    EXPECT_EQ(screen->downloadButton()->items()[0]->title(), "Export to Excel");
+    EXPECT_EQ(screen->downloadButton()->items()[1]->title(), "Export to CSV");
+    EXPECT_EQ(screen->downloadButton()->items()[2]->title(), "Export to PDF");
     screenshot("reports/report_detail-export_menu");
 
     screen->downloadButton()->items()[2]->tap();

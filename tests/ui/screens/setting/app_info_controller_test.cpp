@@ -57,12 +57,17 @@ protected:
 TEST_F(AppInfoScreens, TheAboutScreenShowsNameVersionAndNoticeAndCloses)
 {
     pinYear(2031);
-    ASSERT_TRUE(openByRoute());
+    AppInfoController* about = openByRoute();
+    ASSERT_TRUE(about);
     EXPECT_EQ(text("lblAppName"), "Lekora");
     EXPECT_EQ(text("lblVersion"), "2.3.1 (120)");
     EXPECT_EQ(text("lblNotice"), "Copyright © 2024 - 2031\nPT Contoh Pembuat");
     screenshot("setting/app_info");
-    QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
+    // The close cross stands at the left of the bar.
+    auto* close = find<QToolButton>("btnClose");
+    EXPECT_EQ(about->leftBarWidget(), close);
+    EXPECT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
 }

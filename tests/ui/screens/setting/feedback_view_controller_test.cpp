@@ -120,12 +120,13 @@ TEST_F(FeedbackTest, SendsAnEscapedMessageToTheSupportMailboxThenLeavesWithABann
     const platform::MailMessage& mail = sent.first();
     EXPECT_EQ(mail.to, QStringList{platform::Bundle::stringForKey("ContactUsEmail")});
     EXPECT_EQ(mail.from, platform::Bundle::stringForKey("FeedbackSender"));
-    EXPECT_EQ(mail.subject, QStringLiteral("sari@contoh.invalid - Lekora Dodive Desktop Version: %1.%2 - from CompanyID: 11 "
+    EXPECT_EQ(mail.subject, QStringLiteral("sari@contoh.invalid - Lekora Dodive iOS Version: %1.%2 - from CompanyID: 11 "
                                            "- PT Maju Jaya - Device Version: %3")
                                 .arg(platform::Bundle::stringForKey("CFBundleShortVersionString"),
                                      platform::Bundle::stringForKey("CFBundleVersion"), QSysInfo::productVersion()));
+    // The message goes as typed, its blanks and line breaks included, only escaped.
     EXPECT_TRUE(mail.htmlBody.startsWith(
-        "<html><body><p>Tolong &lt;b&gt;tambah&lt;/b&gt; laporan &amp; grafik</p><p><b><img src='data:image/png;base64,"))
+        "<html><body><p>  Tolong &lt;b&gt;tambah&lt;/b&gt; laporan &amp; grafik\n</p><p><b><img src='data:image/png;base64,"))
         << mail.htmlBody.left(120).toStdString();
     EXPECT_FALSE(mail.htmlBody.contains("<b>tambah"));
 
@@ -134,6 +135,20 @@ TEST_F(FeedbackTest, SendsAnEscapedMessageToTheSupportMailboxThenLeavesWithABann
     EXPECT_EQ(navigationController()->topViewController(), underneath);
     EXPECT_EQ(testsupport::lastBannerText(underneath->arrNotification()), "Thank you, your feedback has been sent");
     screenshot("setting/feedback-sent");
+}
+
+TEST_F(FeedbackTest, TheBarsLeftCloseButtonPopsThePushedFormAndSendsNothing)
+{
+    FeedbackViewController* form = open();
+    write("Belum selesai");
+    auto* close = find<QToolButton>("btnClose");
+    EXPECT_EQ(form->leftBarWidget(), close);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_FALSE(navigationController()->navigationBar()->backButton()->isVisible());  // the cross in its place
+    QTest::mouseClick(close, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(navigationController()->topViewController(), underneath);
+    EXPECT_TRUE(sent.isEmpty());
 }
 
 TEST_F(FeedbackTest, AFailureKeepsTheTextAndShowsItByItsCode)
