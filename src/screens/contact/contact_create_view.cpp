@@ -109,7 +109,7 @@ void ContactCreateView::initialization()
     const auto hint = [](const char* key) { return [key] { return text(key); }; };
     field(ContactCreateCellName, "cellName", false,
           TextBinding::through(this, &Source::nameOfPerson, &Told::shouldUpdateContactWithName), [this] {
-              ContactCreateViewDataSource* source = dataSource();
+              Source* source = dataSource();
               return source ? source->placeholderOfName() : QString();
           });
     field(ContactCreateCellEmail, "cellEmail", false,

@@ -199,8 +199,8 @@ private:
     // A text row's edit goes to the binding of the row's tag.
     void editTextRow(const platform::ui::TableViewCell* cell, const QString& text);
 
-    // The text rows by their tag: the field both ways and the key of the row's hint (of a price
-    // row, an amount row, its caption).
+    // The text rows by their tag: the field both ways and the key of the row's hint (of a price,
+    // which is an amount row, the key of its caption).
     struct TextRow {
         const char* key = nullptr;
         TextBinding binding;
