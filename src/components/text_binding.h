@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
+
+class QWidget;
 
 // A text row's binding to the field it stands for, both ways: the row shows `value` whenever its
 // form shows its record again (a row that already shows it is left as typed, cursor and all), and
@@ -11,6 +14,32 @@
 struct TextBinding {
     std::function<QString()> value;
     std::function<void(const QString& text)> edit;
+
+    // The binding of a view's row through the view's data source and delegate: the value is the
+    // source's answer to `question` (empty without a source), and each edit is told to the
+    // delegate as `message` (dropped without one).
+    template <class View, class Source, class Delegate>
+    static TextBinding through(const View* view, QString (Source::*question)(),
+                               void (Delegate::*message)(const QString& text))
+    {
+        return {[view, question] {
+                    Source* source = view->dataSource();
+                    return source ? (source->*question)() : QString();
+                },
+                [view, message](const QString& text) {
+                    if (Delegate* delegate = view->delegate())
+                        (delegate->*message)(text);
+                }};
+    }
+
+    // The binding of a form's row to the form's own `question` and `message`.
+    template <class Owner>
+    static TextBinding of(Owner* owner, QString (Owner::*question)() const,
+                          void (Owner::*message)(const QString& text))
+    {
+        return {[owner, question] { return (owner->*question)(); },
+                [owner, message](const QString& text) { (owner->*message)(text); }};
+    }
 
     // Shows the field on `current` (the row's text now) through `show`, unless it shows it already.
     template <class Show>
@@ -22,4 +51,59 @@ struct TextBinding {
         if (current != shown)
             show(shown);
     }
+
+    // The same on a kit text row (one with `input()` and `setInput`).
+    template <class Row>
+    void showIn(Row* row) const
+    {
+        showOn(row->input(), [row](const QString& shown) { row->setInput(shown); });
+    }
+
+    // An edit of the row, for the field.
+    void take(const QString& text) const
+    {
+        if (edit)
+            edit(text);
+    }
+};
+
+// The text rows a view keeps, each with its binding and what it shows besides its field (its hint
+// or caption), declared once where the row is made: each showing of a row dresses it and shows its
+// field, and each edit of a row goes to its binding.
+class BoundTextRows {
+public:
+    template <class Row>
+    Row* bind(Row* row, TextBinding binding, std::function<void()> dress = {})
+    {
+        if (row)
+            rows_.insert(row, {std::move(binding), [row, dress = std::move(dress)](const TextBinding& bound) {
+                                   if (dress)
+                                       dress();
+                                   bound.showIn(row);
+                               }});
+        return row;
+    }
+    // Shows `row`; false for a row bound here to nothing.
+    bool show(const QWidget* row) const
+    {
+        const auto it = rows_.constFind(row);
+        if (it == rows_.cend())
+            return false;
+        it->show(it->binding);
+        return true;
+    }
+    void showAll() const
+    {
+        for (const Bound& bound : rows_)
+            bound.show(bound.binding);
+    }
+    // Hands an edit of `row` to its binding; an edit of a row bound to nothing sets nothing.
+    void edit(const QWidget* row, const QString& text) const { rows_.value(row).binding.take(text); }
+
+private:
+    struct Bound {
+        TextBinding binding;
+        std::function<void(const TextBinding&)> show;
+    };
+    QHash<const QWidget*, Bound> rows_;
 };

@@ -355,6 +355,11 @@ void TextViewCell::setPlaceholder(const QString& placeholder)
     lblPlaceholder_->setText(placeholder);
 }
 
+QString TextViewCell::input() const
+{
+    return textView_->toPlainText();
+}
+
 void TextViewCell::setInput(const QString& text)
 {
     settingInput_ = true;

@@ -162,6 +162,8 @@ public:
     void configureCellWithTitle(const QString& title, const QString& placeholder, const QString& input);
     void setTitle(const QString& title);
     void setPlaceholder(const QString& placeholder);
+    // The amount as it stands in the field.
+    QString input() const { return txtSubtitle_->text(); }
     void setInput(const QString& input);
     void setNumberOnly(bool numberOnly, bool inCurrencyMode);
     void setError(bool error);
@@ -198,6 +200,8 @@ public:
     void setDelegate(TextFieldCellDelegate* delegate) { delegate_ = delegate; }
 
     void configureCellWithInput(const QString& input, const QString& placeholder);
+    // The text as it stands in the field.
+    QString input() const { return txtField_->text(); }
     void setInput(const QString& input);
     void setPlaceholder(const QString& placeholder);
     void setFocus(bool focus);
@@ -230,6 +234,8 @@ public:
 
     void configureCellWithPlaceholder(const QString& placeholder, const QString& text);
     void setPlaceholder(const QString& placeholder);
+    // The text as it stands in the field.
+    QString input() const;
     void setInput(const QString& text);
     void selfDidTap();
     void shouldCloseKeyboard();

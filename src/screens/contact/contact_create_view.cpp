@@ -93,26 +93,47 @@ void ContactCreateView::initialization()
         cell->hide();
         cells_[size_t(tag)] = cell;
     };
-    auto field = [&](int tag, const char* name, bool numbersOnly) {
+    // Each text row is declared once: its field both ways, through the data source's question and
+    // the delegate's message, and its hint.
+    using Source = ContactCreateViewDataSource;
+    using Told = ContactCreateViewDelegate;
+    const auto field = [&](int tag, const char* name, bool numbersOnly, TextBinding binding,
+                           std::function<QString()> hint) {
         auto* cell = BaseTableViewCell::create<TextFieldCell>();
         cell->setDelegate(this);
         // Mobile and phone take digits and "," only.
         cell->setNumberOnly(numbersOnly, false);
         adopt(cell, tag, name);
+        textRows_.bind(cell, std::move(binding), [cell, hint = std::move(hint)] { cell->setPlaceholder(hint()); });
     };
-    field(ContactCreateCellName, "cellName", false);
-    field(ContactCreateCellEmail, "cellEmail", false);
-    field(ContactCreateCellDodive, "cellDodive", true);
-    field(ContactCreateCellPhone, "cellPhone", true);
+    const auto hint = [](const char* key) { return [key] { return text(key); }; };
+    field(ContactCreateCellName, "cellName", false,
+          TextBinding::through(this, &Source::nameOfPerson, &Told::shouldUpdateContactWithName), [this] {
+              Source* source = dataSource();
+              return source ? source->placeholderOfName() : QString();
+          });
+    field(ContactCreateCellEmail, "cellEmail", false,
+          TextBinding::through(this, &Source::emailOfPerson, &Told::shouldUpdateContactWithEmail),
+          hint("ContactCreate-EmailAddress"));
+    field(ContactCreateCellDodive, "cellDodive", true,
+          TextBinding::through(this, &Source::dodiveNumberOfPerson, &Told::shouldUpdateContactWithDodiveNumber),
+          hint("ContactCreate-DodiveNumber"));
+    field(ContactCreateCellPhone, "cellPhone", true,
+          TextBinding::through(this, &Source::phoneNumberOfPerson, &Told::shouldUpdateContactWithPhoneNumber),
+          hint("ContactCreate-PhoneNumber"));
     adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), ContactCreateCellAccountReceivable, "cellAccountReceivable");
     adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), ContactCreateCellAccountPayable, "cellAccountPayable");
     adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), ContactCreateCellDefaultTerm, "cellDefaultTerm");
-    for (auto [tag, name] : {std::pair{ContactCreateCellBillingAddress, "cellBillingAddress"},
-                             std::pair{ContactCreateCellShippingAddress, "cellShippingAddress"}}) {
+    const auto address = [&](int tag, const char* name, const char* caption, TextBinding binding) {
         auto* cell = BaseTableViewCell::create<TextViewCell>();
         cell->setDelegate(this);
         adopt(cell, tag, name);
-    }
+        textRows_.bind(cell, std::move(binding), [cell, caption] { cell->setPlaceholder(text(caption)); });
+    };
+    address(ContactCreateCellBillingAddress, "cellBillingAddress", "ContactDetail-BillingAddress",
+            TextBinding::through(this, &Source::fullAddressOfBilling, &Told::shouldUpdateContactWithBillingAddress));
+    address(ContactCreateCellShippingAddress, "cellShippingAddress", "ContactDetail-ShippingAddress",
+            TextBinding::through(this, &Source::fullAddressOfShipping, &Told::shouldUpdateContactWithShippingAddress));
 
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
@@ -148,14 +169,6 @@ void ContactCreateView::reloadBottomSheetData()
     bottomSheet_->reloadData();
 }
 
-int ContactCreateView::tagOf(const QWidget* cell) const
-{
-    for (size_t tag = 0; tag < cells_.size(); ++tag)
-        if (cells_[tag] == cell)
-            return int(tag);
-    return -1;
-}
-
 int ContactCreateView::numberOfFormSections()
 {
     ContactCreateViewDataSource* source = dataSource();
@@ -173,7 +186,7 @@ TableViewCell* ContactCreateView::cellForRowAtIndexPath(TableView*, const IndexP
     ContactCreateViewDataSource* source = dataSource();
     const int tag = tagAt(indexPath);
     TableViewCell* cell = tag >= 0 ? cells_[size_t(tag)] : nullptr;
-    if (!cell || !source)
+    if (!cell || !source || textRows_.show(cell))
         return cell;
     auto value = [&](const char* title, const QString& shown) {
         auto* row = static_cast<VerticalSubtitleCell*>(cell);
@@ -184,21 +197,6 @@ TableViewCell* ContactCreateView::cellForRowAtIndexPath(TableView*, const IndexP
             row->configureCellWithTitle(text(title), shown);
     };
     switch (tag) {
-    case ContactCreateCellName:
-        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->nameOfPerson(), source->placeholderOfName());
-        break;
-    case ContactCreateCellEmail:
-        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->emailOfPerson(),
-                                                                  text("ContactCreate-EmailAddress"));
-        break;
-    case ContactCreateCellDodive:
-        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->dodiveNumberOfPerson(),
-                                                                  text("ContactCreate-DodiveNumber"));
-        break;
-    case ContactCreateCellPhone:
-        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->phoneNumberOfPerson(),
-                                                                  text("ContactCreate-PhoneNumber"));
-        break;
     case ContactCreateCellAccountReceivable:
         value("ContactDetail-AccountReceivable", source->fullNameOfAccountReceivable());
         break;
@@ -207,14 +205,6 @@ TableViewCell* ContactCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         break;
     case ContactCreateCellDefaultTerm:
         value("ContactDetail-DefaultTerm", source->fullNameOfDefaultTerm());
-        break;
-    case ContactCreateCellBillingAddress:
-        static_cast<TextViewCell*>(cell)->configureCellWithPlaceholder(text("ContactDetail-BillingAddress"),
-                                                                       source->fullAddressOfBilling());
-        break;
-    case ContactCreateCellShippingAddress:
-        static_cast<TextViewCell*>(cell)->configureCellWithPlaceholder(text("ContactDetail-ShippingAddress"),
-                                                                       source->fullAddressOfShipping());
         break;
     default:
         break;
@@ -250,37 +240,12 @@ void ContactCreateView::shouldOpenTermSheet()
 
 void ContactCreateView::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& value)
 {
-    ContactCreateViewDelegate* d = delegate();
-    if (!d)
-        return;
-    switch (tagOf(cell)) {
-    case ContactCreateCellName:
-        d->shouldUpdateContactWithName(value);
-        break;
-    case ContactCreateCellEmail:
-        d->shouldUpdateContactWithEmail(value);
-        break;
-    case ContactCreateCellDodive:
-        d->shouldUpdateContactWithDodiveNumber(value);
-        break;
-    case ContactCreateCellPhone:
-        d->shouldUpdateContactWithPhoneNumber(value);
-        break;
-    default:
-        break;
-    }
+    textRows_.edit(cell, value);
 }
 
 void ContactCreateView::textViewCellTextDidChangeWithText(TextViewCell* cell, const QString& value)
 {
-    ContactCreateViewDelegate* d = delegate();
-    if (!d)
-        return;
-    const int tag = tagOf(cell);
-    if (tag == ContactCreateCellBillingAddress)
-        d->shouldUpdateContactWithBillingAddress(value);
-    else if (tag == ContactCreateCellShippingAddress)
-        d->shouldUpdateContactWithShippingAddress(value);
+    textRows_.edit(cell, value);
 }
 
 void ContactCreateView::expandableHeaderDidTap(ExpandableHeader* header)

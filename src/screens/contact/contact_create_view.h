@@ -3,6 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/lk_bottom_sheet.h"
 #include "components/new_expandable_header.h"
+#include "components/text_binding.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/contact/contact_form_table.h"
@@ -103,8 +104,8 @@ private:
 // (name, e-mail, mobile, phone), the account mapping (receivable, payable, default term) and the
 // addresses (billing, and shipping when the data source gives two rows), the last two foldable;
 // and the term sheet. It keeps no contact data: every text comes from the data source on each
-// reload, and every edit, choice and header tap goes to the delegate by the row's tag. The nine
-// rows are made once and kept.
+// reload, and every edit, choice and header tap goes to the delegate (a text row's edit as the
+// message its binding names, the rest by the row's tag). The nine rows are made once and kept.
 class ContactCreateView : public BaseScreenView,
                           public ContactFormTable,
                           public TextFieldCellDelegate,
@@ -153,11 +154,10 @@ protected:
     QWidget* foldHeaderForSection(int section) override;
 
 private:
-    int tagOf(const QWidget* cell) const;
-
     platform::ui::WeakDelegate<ContactCreateViewDataSource> dataSource_;
     platform::ui::WeakDelegate<ContactCreateViewDelegate> delegate_;
     platform::ui::TableView* tableView_ = nullptr;
     LKBottomSheet* bottomSheet_ = nullptr;
     std::array<platform::ui::TableViewCell*, 9> cells_{};
+    BoundTextRows textRows_;
 };

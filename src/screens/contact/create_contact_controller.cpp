@@ -53,6 +53,34 @@ CreateContactController::CreateContactController(QWidget* parent)
     termLookup_ = [](qint64 page, const QString& keyword, TermsCompletion completion) {
         CompanyViewModel().getTerm(page, keyword, std::move(completion));
     };
+    bindTextRows();
+}
+
+// Each text row is declared once: its field of the contact on the form (whichever contact it holds
+// by then) both ways, each edit a change, and its hint (of an address, its caption).
+void CreateContactController::bindTextRows()
+{
+    const auto bind = [this](int tag, QString Contact::*field, std::function<QString()> hint, bool numbersOnly,
+                             bool isAddress) {
+        textRows_.insert(tag, {{[this, field] { return (*contact_).*field; },
+                                [this, field](const QString& text) {
+                                    markChanged();
+                                    (*contact_).*field = text;
+                                }},
+                               std::move(hint), numbersOnly, isAddress});
+    };
+    const auto hint = [](const char* key) { return [key] { return contactText(key); }; };
+    bind(ContactCreateCellName, &Contact::displayName, [this] {
+        return Helper::isEnglishLanguage() ? contactTypeWord() + QStringLiteral(" Name")
+                                           : QStringLiteral("Nama ") + contactTypeWord();
+    }, false, false);
+    bind(ContactCreateCellEmail, &Contact::email, hint("ContactCreate-EmailAddress"), false, false);
+    // Mobile and phone take digits and "," only.
+    bind(ContactCreateCellDodive, &Contact::dodive, hint("ContactCreate-DodiveNumber"), true, false);
+    bind(ContactCreateCellPhone, &Contact::phone, hint("ContactCreate-PhoneNumber"), true, false);
+    bind(ContactCreateCellBillingAddress, &Contact::billingAddress, hint("ContactDetail-BillingAddress"), false, true);
+    bind(ContactCreateCellShippingAddress, &Contact::shippingAddress, hint("ContactDetail-ShippingAddress"), false,
+         true);
 }
 
 CreateContactController::~CreateContactController() = default;
@@ -247,16 +275,11 @@ int CreateContactController::numberOfFormAtSection(int section)
 
 QString CreateContactController::valueOfRow(int tag) const
 {
+    const auto text = textRows_.constFind(tag);
+    if (text != textRows_.cend())
+        return text->binding.value();
     const Contact& c = *contact_;
     switch (tag) {
-    case ContactCreateCellName:
-        return c.displayName;
-    case ContactCreateCellEmail:
-        return c.email;
-    case ContactCreateCellDodive:
-        return c.dodive;
-    case ContactCreateCellPhone:
-        return c.phone;
     case ContactCreateCellAccountReceivable:
         return c.accountReceivable ? c.accountReceivable->longName() : QString();
     case ContactCreateCellAccountPayable:
@@ -265,10 +288,6 @@ QString CreateContactController::valueOfRow(int tag) const
         if (!c.defaultTerm)
             return QString();
         return c.defaultTerm->ID < 1 ? commonText("Common-None") : c.defaultTerm->name;
-    case ContactCreateCellBillingAddress:
-        return c.billingAddress;
-    case ContactCreateCellShippingAddress:
-        return c.shippingAddress;
     default:
         return QString();
     }
@@ -277,28 +296,25 @@ QString CreateContactController::valueOfRow(int tag) const
 TableViewCell* CreateContactController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     const int tag = tagAt(indexPath);
-    switch (tag) {
-    case ContactCreateCellName:
-    case ContactCreateCellEmail:
-    case ContactCreateCellDodive:
-    case ContactCreateCellPhone: {
+    const auto text = textRows_.constFind(tag);
+    if (text != textRows_.cend()) {
+        if (text->isAddress) {
+            auto* cell = tableView->dequeueCell<TextViewNewTableCell>(indexPath);
+            cell->setProperty(kTagProperty, tag);
+            cell->setPlaceholder(text->hint());
+            text->binding.showIn(cell);
+            cell->setDelegate(this);
+            return cell;
+        }
         auto* cell = tableView->dequeueCell<TextFieldNewTableCell>(indexPath);
         cell->setProperty(kTagProperty, tag);
-        QString placeholder;
-        if (tag == ContactCreateCellName)
-            placeholder = Helper::isEnglishLanguage() ? contactTypeWord() + QStringLiteral(" Name")
-                                                      : QStringLiteral("Nama ") + contactTypeWord();
-        else if (tag == ContactCreateCellEmail)
-            placeholder = contactText("ContactCreate-EmailAddress");
-        else if (tag == ContactCreateCellDodive)
-            placeholder = contactText("ContactCreate-DodiveNumber");
-        else
-            placeholder = contactText("ContactCreate-PhoneNumber");
-        cell->configure(valueOfRow(tag), placeholder);
-        cell->setNumberOnly(tag == ContactCreateCellDodive || tag == ContactCreateCellPhone, false);
+        cell->setPlaceholder(text->hint());
+        text->binding.showIn(cell);
+        cell->setNumberOnly(text->numbersOnly, false);
         cell->setDelegate(this);
         return cell;
     }
+    switch (tag) {
     case ContactCreateCellAccountReceivable:
     case ContactCreateCellAccountPayable:
     case ContactCreateCellDefaultTerm: {
@@ -313,16 +329,6 @@ TableViewCell* CreateContactController::cellForRowAtIndexPath(TableView* tableVi
             cell->configurePlaceholder(contactText(title), value);
         else
             cell->configure(contactText(title), value);
-        return cell;
-    }
-    case ContactCreateCellBillingAddress:
-    case ContactCreateCellShippingAddress: {
-        auto* cell = tableView->dequeueCell<TextViewNewTableCell>(indexPath);
-        cell->setProperty(kTagProperty, tag);
-        cell->configure(contactText(tag == ContactCreateCellBillingAddress ? "ContactDetail-BillingAddress"
-                                                                           : "ContactDetail-ShippingAddress"),
-                        valueOfRow(tag));
-        cell->setDelegate(this);
         return cell;
     }
     default:
@@ -359,45 +365,18 @@ void CreateContactController::shouldOpenTermSheet()
 
 void CreateContactController::textFieldCell(TextFieldNewTableCell* cell, const QString& text)
 {
-    if (!cell)
-        return;
-    QString* field = nullptr;
-    switch (cell->property(kTagProperty).toInt()) {
-    case ContactCreateCellName:
-        field = &contact_->displayName;
-        break;
-    case ContactCreateCellEmail:
-        field = &contact_->email;
-        break;
-    case ContactCreateCellDodive:
-        field = &contact_->dodive;
-        break;
-    case ContactCreateCellPhone:
-        field = &contact_->phone;
-        break;
-    default:
-        return;
-    }
-    markChanged();
-    *field = text;
+    editTextRow(cell, text);
 }
 
 void CreateContactController::textViewCell(TextViewNewTableCell* textViewCell, const QString& text)
 {
-    if (!textViewCell)
-        return;
-    switch (textViewCell->property(kTagProperty).toInt()) {
-    case ContactCreateCellBillingAddress:
-        markChanged();
-        contact_->billingAddress = text;
-        break;
-    case ContactCreateCellShippingAddress:
-        markChanged();
-        contact_->shippingAddress = text;
-        break;
-    default:
-        break;
-    }
+    editTextRow(textViewCell, text);
+}
+
+void CreateContactController::editTextRow(const QObject* cell, const QString& text)
+{
+    if (cell)
+        textRows_.value(cell->property(kTagProperty).toInt()).binding.take(text);
 }
 
 void CreateContactController::expandableHeaderDidTap(NewExpandableHeader* newExpandableHeader)

@@ -2,6 +2,7 @@
 
 #include "components/lk_bottom_sheet.h"
 #include "components/new_expandable_header.h"
+#include "components/text_binding.h"
 #include "components/text_field_new_table_cell.h"
 #include "screens/contact/contact_form_table.h"
 #include "screens/contact/contact_view_model.h"
@@ -129,6 +130,9 @@ private:
     void configureEditData();
     void reloadData();
     void markChanged() { isValueChanged_ = true; }
+    void bindTextRows();
+    // A text row's edit goes to the binding of the row's tag.
+    void editTextRow(const QObject* cell, const QString& text);
     // The first failed check's message; "" when the contact may be saved.
     QString validationMessage() const;
     void shouldCreateContact();
@@ -137,6 +141,15 @@ private:
     void leave();
     void sendKPICustomEventWithEventNameForCreate(bool isCreate);
 
+    // The text rows by their tag: the field both ways, the hint (of an address, its caption), and
+    // whether the row takes digits only or is an address's multi-line row.
+    struct TextRow {
+        TextBinding binding;
+        std::function<QString()> hint;
+        bool numbersOnly = false;
+        bool isAddress = false;
+    };
+    QHash<int, TextRow> textRows_;
     std::unique_ptr<ContactViewModel> contactVM_;
     TermLookup termLookup_;
     QList<std::shared_ptr<Term>> termList_;

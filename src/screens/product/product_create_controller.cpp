@@ -55,6 +55,21 @@ QString commonText(const char* key)
 ProductCreateController::ProductCreateController(QWidget* parent)
     : ProductFormController(parent)
 {
+    // Each text row is declared once: its field both ways, through the form's question and its
+    // message, and the key of its hint (of a price, its caption).
+    using Form = ProductCreateController;
+    const auto bind = [this](int tag, const char* key, QString (Form::*value)() const,
+                             void (Form::*message)(const QString&), bool isPrice) {
+        textRows_.insert(tag, {key, TextBinding::of(this, value, message), isPrice});
+    };
+    bind(ProductCreateCellName, "ProductCreate-Name", &Form::nameOfProduct, &Form::shouldUpdateProductWithName, false);
+    bind(ProductCreateCellCode, "ProductCreate-Code", &Form::codeOfProduct, &Form::shouldUpdateProductWithCode, false);
+    bind(ProductCreateCellDescription, "ProductDetail-Description", &Form::descriptionOfProduct,
+         &Form::shouldUpdateProductWithDescription, false);
+    bind(ProductCreateCellPriceBuy, "ProductCreate-BuyPrice", &Form::buyPriceOfProduct,
+         &Form::shouldUpdateProductWithBuyingPrice, true);
+    bind(ProductCreateCellPriceSell, "ProductCreate-SellPrice", &Form::sellPriceOfProduct,
+         &Form::shouldUpdateProductWithSellingPrice, true);
 }
 
 ProductCreateController::~ProductCreateController() = default;
@@ -155,11 +170,25 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         return cell;
     }
 
-    // Name, code and description: one-line fields.
-    struct TextRow {
-        const char* placeholder;
-        QString value;
-    };
+    // Name, code and description: one-line fields; prices: a caption beside an amount field.
+    const auto text = textRows_.constFind(cellTypeAt(indexPath));
+    if (text != textRows_.cend()) {
+        if (!text->isPrice) {
+            auto* cell = tableView->dequeueCell<TextFieldNewTableCell>(indexPath);
+            cell->setPlaceholder(productText(text->key));
+            text->binding.showIn(cell);
+            cell->setDelegate(this);
+            return cell;
+        }
+        auto* cell = tableView->dequeueCell<TextFieldSubtitleNewCell>(indexPath);
+        cell->setDelegate(this);
+        cell->setTitle(productText(text->key));
+        cell->setPlaceholder(kPricePlaceholder);
+        text->binding.showIn(cell);
+        cell->setNumberOnly(true, true);
+        return cell;
+    }
+
     // Switches: the caption, the state and whether the user may change it.
     struct SwitchRow {
         const char* title;
@@ -172,17 +201,6 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         const char* title;
         QString value;
         bool disabled;
-    };
-    // Prices: a caption beside an amount field.
-    struct PriceRow {
-        const char* title;
-        QString value;
-    };
-    const auto textCell = [&](const TextRow& spec) -> TableViewCell* {
-        auto* cell = tableView->dequeueCell<TextFieldNewTableCell>(indexPath);
-        cell->configure(spec.value, productText(spec.placeholder));
-        cell->setDelegate(this);
-        return cell;
     };
     const auto switchCell = [&](const SwitchRow& spec) -> TableViewCell* {
         auto* cell = tableView->dequeueCell<ProductSwitchTableCell>(indexPath);
@@ -202,13 +220,6 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         cell->setDisable(spec.disabled);
         return cell;
     };
-    const auto priceCell = [&](const PriceRow& spec) -> TableViewCell* {
-        auto* cell = tableView->dequeueCell<TextFieldSubtitleNewCell>(indexPath);
-        cell->setDelegate(this);
-        cell->configureCellWithTitle(productText(spec.title), kPricePlaceholder, spec.value);
-        cell->setNumberOnly(true, true);
-        return cell;
-    };
     const auto lookupCell = [&](const QString& title, const QString& value) -> TableViewCell* {
         auto* cell = tableView->dequeueCell<HorizontalSubtitleNewCell>(indexPath);
         if (value.isEmpty())
@@ -222,12 +233,6 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
     switch (section) {
     case ProductCreateSectionGeneral:
         switch (row) {
-        case 0:
-            return textCell({"ProductCreate-Name", nameOfProduct()});
-        case 1:
-            return textCell({"ProductCreate-Code", codeOfProduct()});
-        case 2:
-            return textCell({"ProductDetail-Description", descriptionOfProduct()});
         case 3:
             return lookupCell(productText("ProductDetail-Unit"), nameOfSelectedUnit());
         case 4:
@@ -247,8 +252,6 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         case 0:
             return switchCell({"ProductCreate-IBuy", stateOfIBuySwitch(), shouldDisableIBuySwitch(),
                                ProductCreateSwitchCellBuy});
-        case 1:
-            return priceCell({"ProductCreate-BuyPrice", buyPriceOfProduct()});
         case 2:
             return pickCell({"ProductCreate-BuyAccount", fullNameOfBuyAccount(), shouldDisableBuyAccountSwitching()});
         case 3:
@@ -260,8 +263,6 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         case 0:
             return switchCell({"ProductCreate-ISell", stateOfISellSwitch(), shouldDisableISellSwitch(),
                                ProductCreateSwitchCellSell});
-        case 1:
-            return priceCell({"ProductCreate-SellPrice", sellPriceOfProduct()});
         case 2:
             return pickCell({"ProductCreate-SellAccount", fullNameOfSellAccount(), shouldDisableSellAccountSwitching()});
         case 3:
@@ -276,17 +277,12 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
 
 void ProductCreateController::textFieldCell(TextFieldNewTableCell* cell, const QString& text)
 {
-    switch (tagOfCell(cell)) {
-    case ProductCreateCellName:
-        shouldUpdateProductWithName(text);
-        break;
-    case ProductCreateCellCode:
-        shouldUpdateProductWithCode(text);
-        break;
-    case ProductCreateCellDescription:
-        shouldUpdateProductWithDescription(text);
-        break;
-    }
+    editTextRow(cell, text);
+}
+
+void ProductCreateController::editTextRow(const TableViewCell* cell, const QString& text)
+{
+    textRows_.value(tagOfCell(cell)).binding.take(text);
 }
 
 void ProductCreateController::productSwitchTableCell(ProductSwitchTableCell* cell, bool isOn)
@@ -315,11 +311,7 @@ void ProductCreateController::textFieldSubtitleCellDidStartEditing(TextFieldSubt
 
 void ProductCreateController::textFieldSubtitleCell(TextFieldSubtitleNewCell* cell, const QString& text)
 {
-    const int tag = tagOfCell(cell);
-    if (tag == ProductCreateCellPriceBuy)
-        shouldUpdateProductWithBuyingPrice(text);
-    else if (tag == ProductCreateCellPriceSell)
-        shouldUpdateProductWithSellingPrice(text);
+    editTextRow(cell, text);
 }
 
 void ProductCreateController::textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleNewCell* cell)

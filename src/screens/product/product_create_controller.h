@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/lk_upload_view.h"
+#include "components/text_binding.h"
 #include "components/text_field_new_table_cell.h"
 #include "platform/error.h"
 #include "platform/ui/table_view.h"
@@ -195,6 +196,17 @@ private:
                const ProductViewModel::Error& imageError);
     void leave();
     bool isRootOfOwnStack() const;
+    // A text row's edit goes to the binding of the row's tag.
+    void editTextRow(const platform::ui::TableViewCell* cell, const QString& text);
+
+    // The text rows by their tag: the field both ways and the key of the row's hint (of a price,
+    // which is an amount row, the key of its caption).
+    struct TextRow {
+        const char* key = nullptr;
+        TextBinding binding;
+        bool isPrice = false;
+    };
+    QHash<int, TextRow> textRows_;
 
     platform::ui::TableView* tableView_ = nullptr;
     QWidget* mainView_ = nullptr;

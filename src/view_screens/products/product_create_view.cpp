@@ -56,14 +56,22 @@ void ProductCreateView::initialization()
     imageCell_ = static_cast<ProductImageTableCell*>(adopt(BaseTableViewCell::create<ProductImageTableCell>(), "ImageCell"));
     imageCell_->uploadView()->setDelegate(this);
 
-    const auto field = [&](ProductCreateCellTag tag, const char* name) {
+    // Each text row is declared once: its field both ways, through the data source's question and
+    // the delegate's message, and its hint (a price also its caption).
+    using Source = ProductCreateViewDataSource;
+    using Told = ProductCreateViewDelegate;
+    const auto field = [&](ProductCreateCellTag tag, const char* name, const char* hint, TextBinding binding) {
         auto* cell = BaseTableViewCell::create<TextFieldCell>();
         cell->setDelegate(this);
         cells_[size_t(tag)] = adopt(cell, name);
+        textRows_.bind(cell, std::move(binding), [cell, hint] { cell->setPlaceholder(text(hint)); });
     };
-    field(ProductCreateTagName, "cellName");
-    field(ProductCreateTagCode, "cellCode");
-    field(ProductCreateTagDescription, "cellDescription");
+    field(ProductCreateTagName, "cellName", "ProductCreate-Name",
+          TextBinding::through(this, &Source::nameOfProduct, &Told::shouldUpdateProductWithName));
+    field(ProductCreateTagCode, "cellCode", "ProductCreate-Code",
+          TextBinding::through(this, &Source::codeOfProduct, &Told::shouldUpdateProductWithCode));
+    field(ProductCreateTagDescription, "cellDescription", "ProductDetail-Description",
+          TextBinding::through(this, &Source::descriptionOfProduct, &Told::shouldUpdateProductWithDescription));
     unitCell_ = static_cast<HorizontalSubtitleCell*>(adopt(BaseTableViewCell::create<HorizontalSubtitleCell>(), "cellUnit"));
     categoriesCell_ =
         static_cast<HorizontalSubtitleCell*>(adopt(BaseTableViewCell::create<HorizontalSubtitleCell>(), "cellCategories"));
@@ -77,20 +85,26 @@ void ProductCreateView::initialization()
     const auto pick = [&](ProductCreateCellTag tag, const char* name) {
         cells_[size_t(tag)] = adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), name);
     };
-    const auto price = [&](ProductCreateCellTag tag, const char* name) {
+    const auto price = [&](ProductCreateCellTag tag, const char* name, const char* title, TextBinding binding) {
         auto* cell = BaseTableViewCell::create<TextFieldSubtitleCell>();
         cell->setDelegate(this);
         cell->setNumberOnly(true, true);
         cells_[size_t(tag)] = adopt(cell, name);
+        textRows_.bind(cell, std::move(binding), [cell, title] {
+            cell->setTitle(text(title));
+            cell->setPlaceholder(kPricePlaceholder);
+        });
     };
     toggle(ProductCreateTagTrackSwitch, "switchTrack");
     pick(ProductCreateTagTrackAccount, "cellTrackAccount");
     toggle(ProductCreateTagBuySwitch, "switchBuy");
-    price(ProductCreateTagBuyPrice, "cellBuyPrice");
+    price(ProductCreateTagBuyPrice, "cellBuyPrice", "ProductCreate-BuyPrice",
+          TextBinding::through(this, &Source::buyPriceOfProduct, &Told::shouldUpdateProductWithBuyingPrice));
     pick(ProductCreateTagBuyAccount, "cellBuyAccount");
     pick(ProductCreateTagBuyTax, "cellBuyTax");
     toggle(ProductCreateTagSellSwitch, "switchSell");
-    price(ProductCreateTagSellPrice, "cellSellPrice");
+    price(ProductCreateTagSellPrice, "cellSellPrice", "ProductCreate-SellPrice",
+          TextBinding::through(this, &Source::sellPriceOfProduct, &Told::shouldUpdateProductWithSellingPrice));
     pick(ProductCreateTagSellAccount, "cellSellAccount");
     pick(ProductCreateTagSellTax, "cellSellTax");
 
@@ -184,7 +198,7 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
 {
     TableViewCell* cell = cellAt(indexPath.section, indexPath.row);
     ProductCreateViewDataSource* source = dataSource();
-    if (!cell || !source)
+    if (!cell || !source || textRows_.show(cell))
         return cell;
     if (cell == imageCell_) {
         imageCell_->mainView()->raise();
@@ -201,17 +215,11 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
                   source->detailOfSelectedCategories());
         return cell;
     }
-    const auto textField = [cell](const QString& value, const char* placeholder) {
-        static_cast<TextFieldCell*>(cell)->configureCellWithInput(value, text(placeholder));
-    };
     const auto toggle = [cell](const char* title, bool on, bool locked) {
         auto* row = static_cast<SwitchCell*>(cell);
         row->setSwitchTitle(text(title));
         row->setSwitchOn(on);
         row->setSwitchDisable(locked);
-    };
-    const auto price = [cell](const char* title, const QString& value) {
-        static_cast<TextFieldSubtitleCell*>(cell)->configureCellWithTitle(text(title), kPricePlaceholder, value);
     };
     const auto pick = [cell](const char* title, const QString& value, bool locked) {
         auto* row = static_cast<VerticalSubtitleCell*>(cell);
@@ -219,15 +227,6 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         row->setDisable(locked);
     };
     switch (tagOf(cell)) {
-    case ProductCreateTagName:
-        textField(source->nameOfProduct(), "ProductCreate-Name");
-        break;
-    case ProductCreateTagCode:
-        textField(source->codeOfProduct(), "ProductCreate-Code");
-        break;
-    case ProductCreateTagDescription:
-        textField(source->descriptionOfProduct(), "ProductDetail-Description");
-        break;
     case ProductCreateTagTrackSwitch:
         toggle("ProductCreate-ITrackStock", source->stateOfITrackSwitch(), source->shouldDisableITrackSwitch());
         break;
@@ -238,9 +237,6 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
     case ProductCreateTagBuySwitch:
         toggle("ProductCreate-IBuy", source->stateOfIBuySwitch(), source->shouldDisableIBuySwitch());
         break;
-    case ProductCreateTagBuyPrice:
-        price("ProductCreate-BuyPrice", source->buyPriceOfProduct());
-        break;
     case ProductCreateTagBuyAccount:
         pick("ProductCreate-BuyAccount", source->fullNameOfBuyAccount(), source->shouldDisableBuyAccountSwitching());
         break;
@@ -249,9 +245,6 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         break;
     case ProductCreateTagSellSwitch:
         toggle("ProductCreate-ISell", source->stateOfISellSwitch(), source->shouldDisableISellSwitch());
-        break;
-    case ProductCreateTagSellPrice:
-        price("ProductCreate-SellPrice", source->sellPriceOfProduct());
         break;
     case ProductCreateTagSellAccount:
         pick("ProductCreate-SellAccount", source->fullNameOfSellAccount(),
@@ -266,7 +259,7 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
     return cell;
 }
 
-// --- The rows' reports, by tag ---
+// --- The rows' reports: a text row's to its binding, the rest by tag ---
 
 void ProductCreateView::switchCellDidChangeState(SwitchCell* cell, bool on)
 {
@@ -290,34 +283,12 @@ void ProductCreateView::switchCellDidChangeState(SwitchCell* cell, bool on)
 
 void ProductCreateView::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& value)
 {
-    ProductCreateViewDelegate* d = delegate();
-    if (!d)
-        return;
-    switch (tagOf(cell)) {
-    case ProductCreateTagName:
-        d->shouldUpdateProductWithName(value);
-        break;
-    case ProductCreateTagCode:
-        d->shouldUpdateProductWithCode(value);
-        break;
-    case ProductCreateTagDescription:
-        d->shouldUpdateProductWithDescription(value);
-        break;
-    default:
-        break;
-    }
+    textRows_.edit(cell, value);
 }
 
 void ProductCreateView::textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell* cell, const QString& value)
 {
-    ProductCreateViewDelegate* d = delegate();
-    if (!d)
-        return;
-    const int tag = tagOf(cell);
-    if (tag == ProductCreateTagBuyPrice)
-        d->shouldUpdateProductWithBuyingPrice(value);
-    else if (tag == ProductCreateTagSellPrice)
-        d->shouldUpdateProductWithSellingPrice(value);
+    textRows_.edit(cell, value);
 }
 
 void ProductCreateView::textFieldSubtitleCellDidStartEditing(TextFieldSubtitleCell* cell)

@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/lk_upload_view.h"
+#include "components/text_binding.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/product/product_form_model.h"
@@ -107,8 +108,9 @@ public:
 // The product form: one grouped table of the picture; name, code, description, unit and
 // categories; and three switch sections (stock tracking, buying, selling), each followed, while
 // its switch is on, by the rows it needs. The view keeps no product data: each reload asks the
-// data source for counts, texts, states and locks, and every edit and tap goes to the delegate,
-// routed by the reporting row's tag. The rows are made once and kept.
+// data source for counts, texts, states and locks, and every edit and tap goes to the delegate
+// (a text row's edit as the message its binding names, the rest by the reporting row's tag). The
+// rows are made once and kept.
 class ProductCreateView : public BaseScreenView,
                           public ProductFormTable,
                           public SwitchCellDelegate,
@@ -180,4 +182,5 @@ private:
     HorizontalSubtitleCell* unitCell_ = nullptr;
     HorizontalSubtitleCell* categoriesCell_ = nullptr;
     std::array<platform::ui::TableViewCell*, ProductFormModel::kRowTagCount> cells_{};
+    BoundTextRows textRows_;
 };

@@ -155,18 +155,13 @@ TextFieldCell* GroupedFormTable::makeTextRow(const char* name, const QString& pl
 
 void GroupedFormTable::bindText(TextFieldCell* row, TextBinding binding)
 {
-    if (!row)
-        return;
-    textBindings_.insert(row, std::move(binding));
+    textRows_.bind(row, std::move(binding));
     showBoundTexts();
 }
 
 void GroupedFormTable::showBoundTexts()
 {
-    for (auto it = textBindings_.cbegin(); it != textBindings_.cend(); ++it) {
-        TextFieldCell* row = it.key();
-        it.value().showOn(row->txtField()->text(), [row](const QString& value) { row->setInput(value); });
-    }
+    textRows_.showAll();
 }
 
 TextFieldCell* GroupedFormTable::makeNumberRow(const char* name)
@@ -544,9 +539,7 @@ QList<platform::ui::TableViewRowAction> GroupedFormTable::trailingSwipeActionsFo
 
 void GroupedFormTable::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& text)
 {
-    const TextBinding binding = textBindings_.value(cell);
-    if (binding.edit)
-        binding.edit(text);
+    textRows_.edit(cell, text);
 }
 
 LKPopoverView* GroupedFormTable::makePopover(const char* name, bool dynamic, PopoverList list)

@@ -311,7 +311,7 @@ private:
     Lines lines_;
     QHash<LKPopoverView*, PopoverList> popoverLists_;
     QHash<LKDatePickerView*, std::function<void(const QDateTime&)>> pickerSubmits_;
-    QHash<TextFieldCell*, TextBinding> textBindings_;
+    BoundTextRows textRows_;
 
     platform::ui::TableView* tableView_ = nullptr;
     TextFieldCell* cellTransactionNumber_ = nullptr;

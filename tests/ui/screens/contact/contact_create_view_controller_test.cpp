@@ -22,6 +22,7 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/form_wiring.h"
+#include "support/form_text_fields.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -507,6 +508,38 @@ TEST_F(ContactCreateViewControllerTest, ThePickersAndTheCreateRouteOpenTheViewBa
     EXPECT_TRUE(shown->isFromPopupVC());
     EXPECT_EQ(shown->delegate(), static_cast<ContactCreateViewControllerDelegate*>(opener));
     EXPECT_EQ(shown->contact()->type, ContactTypeCustomer);
+}
+
+// Each text row is its contact field both ways: what a user types reaches the contact through the
+// row's message, and a contact handed to the form shows in the rows once the form reloads; a row
+// being typed in keeps its text and its cursor through a reload.
+TEST_F(ContactCreateViewControllerTest, EachTextRowTypesIntoItsContactFieldAndShowsTheContactHandedToTheForm)
+{
+    open(ContactTypeCustomer);
+    ContactCreateView* view = form->mView();
+    const auto row = [view](const testsupport::ContactTextField& field) {
+        view->tableView()->scrollToRow(IndexPath::forRow(field.row, field.section));
+        QCoreApplication::processEvents();
+        return view->cellWithTag(ContactCreateCellTag(field.tag));
+    };
+    testsupport::expectTypingReachesTheRecord(testsupport::contactTextFields(), row, [this] { return form->contact(); });
+    EXPECT_TRUE(form->isValueChanged());
+
+    auto handed = std::make_shared<Contact>();
+    handed->type = ContactTypeCustomer;
+    testsupport::expectRowsShowTheRecord(testsupport::contactTextFields(), row, *handed, [this, view, handed] {
+        form->updateContact(handed);
+        view->reloadData();
+    });
+
+    QLineEdit* name = view->textFieldCell(ContactCreateCellName)->txtField();
+    row(testsupport::contactTextFields().front());
+    name->setCursorPosition(2);
+    QTest::keyClicks(name, "X");
+    EXPECT_EQ(handed->displayName, "CVX Maju Jaya");
+    view->reloadData();
+    EXPECT_EQ(name->text(), "CVX Maju Jaya");
+    EXPECT_EQ(name->cursorPosition(), 3);
 }
 
 }  // namespace

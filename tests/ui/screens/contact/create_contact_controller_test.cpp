@@ -24,6 +24,7 @@
 #include "screens/contact/create_contact_controller.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "support/form_text_fields.h"
 #include "support/records.h"
 #include "utils/language_util.h"
 
@@ -537,4 +538,21 @@ TEST_F(CreateContactTest, FailedDefaultsLeavePlaceholdersThatTheChecksRefuse)
     EXPECT_EQ(bannerText(), "Account receivable can't be blank");
 }
 
+// Each text row is its contact field both ways: what a user types reaches the contact on the form,
+// and what the contact holds shows in the rows once the table reloads, whichever cell each row is
+// given.
+TEST_F(CreateContactTest, EachTextRowTypesIntoItsContactFieldAndShowsTheContactsOwn)
+{
+    open(ContactTypeCustomer);
+    answerEverything();
+    const auto row = [this](const testsupport::ContactTextField& field) {
+        return cell<platform::ui::TableViewCell>(field.section, field.row);
+    };
+    testsupport::expectTypingReachesTheRecord(testsupport::contactTextFields(), row, [this] { return form->contact(); });
+    EXPECT_TRUE(form->isValueChanged());
+    testsupport::expectRowsShowTheRecord(testsupport::contactTextFields(), row, *form->contact(),
+                                         [this] { form->tableView()->reloadData(); });
+}
+
 #include "create_contact_controller_test.moc"
+

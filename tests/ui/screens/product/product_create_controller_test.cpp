@@ -31,6 +31,7 @@
 #include "screens/product/product_routes.h"
 #include "screens/product/product_view_model.h"
 #include "screens/product/token_select_view_controller.h"
+#include "support/form_text_fields.h"
 #include "support/loopback_server.h"
 #include "support/held_product_requests.h"
 #include "support/records.h"
@@ -297,6 +298,23 @@ TEST_F(ProductFormTest, PricesAreReadAsTypedAndShownForEditingWithoutTheCurrency
     name->txtField()->clear();
     QTest::keyClicks(name->txtField(), "Kopi Toraja");
     EXPECT_EQ(form->product()->name, "Kopi Toraja");
+}
+
+// Each text row is its product field both ways: what a user types reaches the product (a price as
+// its amount), and what the product holds shows in the rows once the table reloads, whichever cell
+// each row is given.
+TEST_F(ProductFormTest, EachTextRowTypesIntoItsProductFieldAndShowsTheProductsOwn)
+{
+    auto edited = stored();
+    edited->isBuy = true;
+    open(edited);
+    answerDefaults();
+    const auto row = [this](const testsupport::ProductTextField& field) {
+        return cell<platform::ui::TableViewCell>(field.section, field.row);
+    };
+    testsupport::expectTypingReachesTheRecord(testsupport::productTextFields(), row, [this] { return form->product(); });
+    testsupport::expectRowsShowTheRecord(testsupport::productTextFields(), row, *form->product(),
+                                         [this] { form->reloadData(); });
 }
 
 TEST_F(ProductFormTest, AFilledValueIsDrawnDarkerThanAnEmptyFieldsPlaceholder)

@@ -28,6 +28,7 @@
 #include "screens/product/cells/product_image_table_cell.h"
 #include "screens/product/token_select_view_controller.h"
 #include "screens/shell/router.h"
+#include "support/form_text_fields.h"
 #include "support/loopback_server.h"
 #include "support/held_product_requests.h"
 #include "support/records.h"
@@ -352,6 +353,23 @@ TEST_F(ProductCreateViewControllerTest, PricesAreTypedAsPlainNumbersAndShownInTh
     name->txtField()->clear();
     QTest::keyClicks(name->txtField(), "Kopi Toraja");
     EXPECT_EQ(screen->product()->name, "Kopi Toraja");
+}
+
+// Each text row is its product field both ways: what a user types reaches the product through the
+// row's message (a price as its amount), and what the product holds shows in the rows once the
+// form reloads.
+TEST_F(ProductCreateViewControllerTest, EachTextRowTypesIntoItsProductFieldAndShowsTheProductsOwn)
+{
+    auto edited = stored();
+    edited->isBuy = true;
+    open(edited);
+    answerDefaults();
+    const auto row = [this](const testsupport::ProductTextField& field) {
+        return cell<platform::ui::TableViewCell>(ProductCreateCellTag(field.tag));
+    };
+    testsupport::expectTypingReachesTheRecord(testsupport::productTextFields(), row, [this] { return screen->product(); });
+    testsupport::expectRowsShowTheRecord(testsupport::productTextFields(), row, *screen->product(),
+                                         [this] { view()->reloadData(); });
 }
 
 TEST_F(ProductCreateViewControllerTest, PickersOpenByRowWithTheirTagAndTheirAnswersFillTheRows)
