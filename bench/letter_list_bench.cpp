@@ -596,11 +596,11 @@ struct BareTree {
     QApplication::processEvents();
 }
 
-// The search's tree shows the full list's model again with every group open (the groups alone are
-// expanded: the names have no children).
-[[gnu::noinline]] void measuredBareModelSwap(QTreeView& view, LetterGroupModel& full)
+// The tree shows another model (the search's, or the full list's again) with every group open (the
+// groups alone are expanded: the names have no children).
+[[gnu::noinline]] void measuredBareModelSwap(QTreeView& view, LetterGroupModel& model)
 {
-    view.setModel(&full);
+    view.setModel(&model);
     view.expandToDepth(0);
     QApplication::processEvents();
 }
@@ -716,6 +716,20 @@ static void BM_BareContactTreePageAtTenThousand(benchmark::State& state)
 }
 BENCHMARK(BM_BareContactTreePageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The list of `rows` rows, loaded in one answer, searched: the search's request sent once its
+// delay has passed, and held.
+void startSearch(ProductScreen& s, int rows)
+{
+    s.answer(ProductScreen::rows(0, rows, rows + kPageSize));
+    settle();
+    platform::MainQueue::setManual(true);
+    s.list()->txtSearch()->setText(QStringLiteral("Barang 0001"));
+    Q_EMIT s.list()->txtSearch()->textEdited(s.list()->txtSearch()->text());
+    platform::MainQueue::advance(ProductListController::kSearchDelayMs);
+    platform::MainQueue::setManual(false);
+    settle();
+}
+
 // The search of a 10,000-row list ended: the full list comes back as it was.
 static void BM_ProductListSearchEndAtTenThousand(benchmark::State& state)
 {
@@ -726,13 +740,7 @@ static void BM_ProductListSearchEndAtTenThousand(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ProductScreen s;
-        s.answer(ProductScreen::rows(0, kRows, kRows + kPageSize));
-        settle();
-        platform::MainQueue::setManual(true);
-        s.list()->txtSearch()->setText(QStringLiteral("Barang 0001"));
-        Q_EMIT s.list()->txtSearch()->textEdited(s.list()->txtSearch()->text());
-        platform::MainQueue::advance(ProductListController::kSearchDelayMs);
-        platform::MainQueue::setManual(false);
+        startSearch(s, kRows);
         s.answer(ProductScreen::rows(10, 10, kRows + kPageSize));
         settle();
         state.ResumeTiming();
@@ -745,26 +753,39 @@ static void BM_ProductListSearchEndAtTenThousand(benchmark::State& state)
 }
 BENCHMARK(BM_ProductListSearchEndAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The bare reference of a search's end: the tree shows the full model again in place of the
-// search's.
-static void BM_BareTreeModelSwapAtTenThousand(benchmark::State& state)
+// The bare reference of a search at 10,000 rows: the tree of the full list is shown the search's
+// ten rows in their model (its answer), or the tree of the search the full list's model again
+// (its end).
+void timeBareModelSwap(benchmark::State& state, bool toSearch)
 {
     constexpr int kRows = 10000;
+    const auto fill = [&](LetterGroupModel& model, bool search, QTreeView* view) {
+        model.appendPage(search ? 10 : 0, search ? 10 : kRows, kRows, view);
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        auto full = std::make_unique<BareTree>(BareRows::Products);
-        full->add(0, kRows, kRows);
-        BareTree search(BareRows::Products);
-        search.add(10, 10, kRows);
+        BareTree tree(BareRows::Products);
+        fill(tree.model, !toSearch, &tree.view);
+        LetterGroupModel next(BareRows::Products);
+        fill(next, toSearch, nullptr);
         settle();
+        tree.delegate.forget();
         state.ResumeTiming();
-        measuredBareModelSwap(search.view, full->model);
+        measuredBareModelSwap(tree.view, next);
         state.PauseTiming();
-        search.view.setModel(&search.model);
-        full.reset();
+        const int shown = tree.delegate.paintedTexts(toSearch ? 10 : 0, toSearch ? 10 : kRows);
+        if (!workDone(state, shown >= 0, "no row was painted") ||
+            !workDone(state, shown >= ProductScreen::kTexts, "a row showed fewer texts than the list's"))
+            return;
+        tree.view.setModel(&tree.model);
         QApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+static void BM_BareTreeModelSwapAtTenThousand(benchmark::State& state)
+{
+    timeBareModelSwap(state, false);
 }
 BENCHMARK(BM_BareTreeModelSwapAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -784,14 +805,7 @@ static void BM_ProductListSearchAnswerAtTenThousand(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ProductScreen s;
-        s.answer(ProductScreen::rows(0, kRows, kRows + kPageSize));
-        settle();
-        platform::MainQueue::setManual(true);
-        s.list()->txtSearch()->setText(QStringLiteral("Barang 0001"));
-        Q_EMIT s.list()->txtSearch()->textEdited(s.list()->txtSearch()->text());
-        platform::MainQueue::advance(ProductListController::kSearchDelayMs);
-        platform::MainQueue::setManual(false);
-        settle();
+        startSearch(s, kRows);
         const auto found = ProductScreen::rows(10, 10, kRows + kPageSize);
         PaintedWidgets painted;
         state.ResumeTiming();
@@ -806,30 +820,9 @@ static void BM_ProductListSearchAnswerAtTenThousand(benchmark::State& state)
 }
 BENCHMARK(BM_ProductListSearchAnswerAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The bare reference of a search's answer: the tree of 10,000 rows shows the search's ten rows
-// in their model instead.
 static void BM_BareTreeSearchModelAtTenThousand(benchmark::State& state)
 {
-    constexpr int kRows = 10000;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BareTree full(BareRows::Products);
-        full.add(0, kRows, kRows);
-        LetterGroupModel found(BareRows::Products);
-        found.appendPage(10, 10, kRows, nullptr);
-        settle();
-        full.delegate.forget();
-        state.ResumeTiming();
-        measuredBareModelSwap(full.view, found);
-        state.PauseTiming();
-        const int shown = full.delegate.paintedTexts(10, 10);
-        if (!workDone(state, shown >= 0, "no row of the search was painted") ||
-            !workDone(state, shown >= ProductScreen::kTexts, "a row of the search showed fewer texts than the list's"))
-            return;
-        full.view.setModel(&full.model);
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    timeBareModelSwap(state, true);
 }
 BENCHMARK(BM_BareTreeSearchModelAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
