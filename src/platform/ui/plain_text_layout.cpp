@@ -88,10 +88,10 @@ void PlainTextLayout::setText(const QString& text, const QFont& font)
     taken_ = !text.isEmpty() && !layoutOfItsOwn(text, font);
     unbrokenLaidOut_ = false;
     brokenAt_ = -1;
-    breaksAtSpacesOnly_ = taken_ && breaksAtSpacesOnly(laidOutText(text));
     for (Bounds& b : bounds_)
         b.valid = false;
     const QString shown = taken_ ? laidOutText(text) : QString();
+    breaksAtSpacesOnly_ = taken_ && breaksAtSpacesOnly(shown);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);  // each line is placed by its own alignment
@@ -129,8 +129,7 @@ const QTextLayout& PlainTextLayout::linesAt(qreal lineWidth)
     if (!unbrokenLaidOut_) {
         unbrokenLaidOut_ = true;
         layOut(unbroken_, kUnbrokenLineWidth);
-        unbrokenWidth_ = extent(unbroken_, 0, true).width;
-        fitsFrom_ = unbrokenWidth_;
+        fitsFrom_ = extent(unbroken_, 0, true).width;
     }
     if (lineWidth == kUnbrokenLineWidth || lineWidth >= fitsFrom_)
         return unbroken_;

@@ -40,8 +40,7 @@ public:
     void draw(QPainter* painter, const QRect& rect, int flags);
 
 private:
-    // What the lines that drawText would lay out in a box `height` tall take: all of them when
-    // `all`, else those up to the first that reaches the box's bottom.
+    // What lines take: their widest natural width, their height, and how many.
     struct Extent {
         qreal width = 0;
         qreal height = 0;
@@ -51,6 +50,8 @@ private:
     // The lines at `lineWidth`: the unbroken ones where they fit, else the text laid out again.
     const QTextLayout& linesAt(qreal lineWidth);
     void layOut(QTextLayout& layout, qreal lineWidth) const;
+    // What the lines that drawText would lay out in a box `height` tall take: all of them when
+    // `all`, else those up to the first that reaches the box's bottom.
     static Extent extent(const QTextLayout& layout, qreal height, bool all);
     // Where lines of extent `e` start in a box of `width` and `height` aligned by `flags`.
     static QPointF offsetIn(qreal width, qreal height, const Extent& e, int flags);
@@ -61,7 +62,6 @@ private:
     bool hasFont_ = false;
     QTextLayout unbroken_;  // one line a paragraph
     bool unbrokenLaidOut_ = false;
-    qreal unbrokenWidth_ = 0;  // of its widest line
     // The width from which the unbroken lines fit: theirs, with what their last glyphs reach past
     // their advances.
     qreal fitsFrom_ = 0;
