@@ -1,23 +1,25 @@
-// The product and contact lists (letter sections over pages of ten) taking one more page, ending
-// a search, and the memory they hold, on a phone-sized window with the real list screens, pages
-// answered by stand-ins of the view models, the demo owner signed in (so that each row shows what
-// the owner sees: a product's name, both prices and its stock under its title, a contact's name,
-// company and balance); against a bare QTreeView of the same rows under letter groups, as tall as
-// the list's rows and drawing the same texts. Each benchmark loads what comes before its measured
-// step outside the timing, with the page scrolled to its end as a user who asks for the next page
-// is; the measured step is the page's answer, the page scrolled to its end so that the new rows
-// come on screen, and their painting. A step that painted no row of the new page, or a row with
-// fewer texts than the owner sees, fails the benchmark.
+// The product and contact lists (letter sections over pages of ten) taking one more page,
+// answering and ending a search, scrolling, and the memory they hold, on a phone-sized window with
+// the real list screens, pages answered by stand-ins of the view models, the demo owner signed in
+// (so that each row shows what the owner sees: a product's name, both prices and its stock under
+// its title, a contact's name, company and balance under its caption); against a bare QTreeView of
+// the same rows under letter groups, as tall as the list's rows and drawing the same texts in the
+// same faces. Each benchmark loads what comes before its measured step outside the timing, with the
+// page scrolled to its end as a user who asks for the next page is; the measured step is the
+// page's answer, the page scrolled to its end so that the new rows come on screen, and their
+// painting. A step that painted no row of the new page, or a row with fewer texts than the owner
+// sees, fails the benchmark.
 //
 // - page 100 / page 2 (1,000 rows by pages of ten): goal <= 1.5x;
 // - one more page at 10,000 rows: goal <= 2x the bare tree's, and <= 1.2x the same list's at 1,000;
-// - ending a search at 10,000 rows: goal <= 3x the bare tree's model swap;
+// - a search's answer of ten rows at 10,000 rows and ending the search: goal <= 2x the bare
+//   tree's model swap;
+// - a scroll step (a screen further down) through 1,000 and 10,000 rows: goal <= 2x the bare
+//   tree's, and <= 1.2x the same list's at 1,000;
 // - the heap the list holds at 10,000 rows: goal <= 1.5x the bare tree's + 20 MB (printed).
 //
-// By instructions, collect only inside the measured step (one benchmark a run, divided by its
-// iterations):
-//   valgrind --tool=callgrind --toggle-collect='*measured*' \
-//     build/bench/lekora_bench --benchmark_filter='BM_ProductListPage2$'
+// By instructions (the goals' unit): bench/count_instructions.sh collects only inside the
+// measured step, one benchmark a process, and divides by its iterations.
 #include "bench_check.h"
 #include "bench_child.h"
 #include "grouped_rows_model.h"
@@ -26,6 +28,7 @@
 #include "models/contact.h"
 #include "models/product.h"
 #include "models/unit.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
@@ -40,6 +43,7 @@
 #include <QLineEdit>
 #include <QHash>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -183,8 +187,8 @@ struct ContactScreen {
         screen->show();
         settle();
     }
-    // The name, the company and the balance.
-    static constexpr int kTexts = 3;
+    // The name, the company, and the balance under its caption.
+    static constexpr int kTexts = 4;
     using Cell = NewContactTableCell;
     static Rows rows(int first, int count, int total) { return contacts(first, count, total); }
     static QString nameOf(const Cell* cell) { return cell->nameLabel()->text(); }
@@ -328,6 +332,62 @@ void timeOneMorePage(benchmark::State& state, int rows)
     state.counters["cells_alive"] = cells;
 }
 
+// Scrolls the page to `y` and paints what comes on screen.
+[[gnu::noinline]] void measuredScrollStep(platform::ui::ScrollView* page, int y)
+{
+    page->setContentOffset(QPoint(0, y));
+    QApplication::processEvents();
+}
+
+// The most texts that a painted row on screen showed; -1 when no row was painted.
+template <class Screen>
+int paintedTextsOnScreen(Screen& s, const PaintedWidgets& painted)
+{
+    int most = -1;
+    for (platform::ui::TableViewCell* cell : s.list()->tableView()->visibleCells()) {
+        const auto* row = qobject_cast<typename Screen::Cell*>(cell);
+        if (row && painted.painted(row))
+            most = std::max(most, painted.paintedTexts(row));
+    }
+    return most;
+}
+
+// The next screen of a list scrolled a screen at a time from the top, back at the top once it
+// reaches the end.
+int nextScreenTop(int top, int screen, int end)
+{
+    return top + 2 * screen > end ? 0 : top + screen;
+}
+
+// Times scroll steps of one screen each through a list of `rows` rows loaded in one answer.
+template <class Screen>
+void timeScrollSteps(benchmark::State& state, int rows)
+{
+    DemoUserSession owner;
+    if (!workDone(state, owner.ok(), "the demo owner could not sign in"))
+        return;
+    Screen s;
+    s.answer(Screen::rows(0, rows, rows + kPageSize));
+    settle();
+    platform::ui::ScrollView* page = s.list()->scrollView();
+    const int screen = page->viewport()->height();
+    int top = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        top = nextScreenTop(top, screen, page->contentSize().height());
+        PaintedWidgets painted;
+        state.ResumeTiming();
+        measuredScrollStep(page, top);
+        state.PauseTiming();
+        const int texts = paintedTextsOnScreen(s, painted);
+        if (!workDone(state, texts >= 0, "no row was painted") ||
+            !workDone(state, texts >= Screen::kTexts, "a row showed fewer texts than the owner sees"))
+            return;
+        state.ResumeTiming();
+    }
+    countRowsOnScreen(state, s);
+}
+
 [[gnu::noinline]] void measuredSearchEnd(ProductListController* list)
 {
     list->btnCancelTouchUpInside();
@@ -349,14 +409,37 @@ int rowHeightOf(BareRows kind)
     return kind == BareRows::Products ? 74 : 57;
 }
 
-// The texts of row `index` as the list's row shows them to the owner.
+// The texts of row `index` as the list's row shows them to the owner, in its words.
 QStringList textsOf(BareRows kind, int index, int total)
 {
     if (kind == BareRows::Contacts)
-        return {nameOf(index, total), QStringLiteral("PT Maju Jaya"), QStringLiteral("Rp. %1.000,00").arg(index)};
-    return {nameOf(index, total), QStringLiteral("Buying Price: Rp. %1.000,00").arg(index),
-            QStringLiteral("Selling Price: Rp. %1.500,00").arg(index), QStringLiteral("In Stock"),
+        return {nameOf(index, total), QStringLiteral("PT Maju Jaya"), platform::localized("Balance", "Contact"),
+                QStringLiteral("Rp. %1.000,00").arg(index)};
+    const auto priced = [](const char* key, const QString& price) {
+        return platform::localized(key, "Product") + QStringLiteral(": ") + price;
+    };
+    return {nameOf(index, total), priced("Buying Price", QStringLiteral("Rp. %1.000,00").arg(index)),
+            priced("Selling Price", QStringLiteral("Rp. %1.500,00").arg(index)), platform::localized("Stock", "Product"),
             QStringLiteral("%1 Pcs").arg(index % 40)};
+}
+
+// The faces the list's row draws its texts in (the app's bundled faces, at the rows' sizes): the
+// name, then the lines under it, then the caption and the figure on the right.
+const QList<QFont>& fontsOf(BareRows kind)
+{
+    static const QList<QFont> products = [] {
+        const QFont name = LKLabelStyle::forSizeCode(2, LabelWeight::Medium).font;
+        const QFont line = LKLabelStyle::forSizeCode(0).font;
+        const QFont figure = LKLabelStyle::forSizeCode(1, LabelWeight::Medium).font;
+        return QList<QFont>{name, line, line, line, figure};
+    }();
+    static const QList<QFont> contacts = [] {
+        const QFont name = LKLabelStyle::forSizeCode(2, LabelWeight::Medium).font;
+        const QFont line = LKLabelStyle::forSizeCode(0).font;
+        const QFont figure = LKLabelStyle::forSizeCode(1, LabelWeight::Medium).font;
+        return QList<QFont>{name, line, line, figure};
+    }();
+    return kind == BareRows::Products ? products : contacts;
 }
 
 class LetterGroupModel : public GroupedRowsModel {
@@ -449,15 +532,20 @@ public:
             painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
             return;
         }
-        const int line = option.fontMetrics.height() + 2;
         const bool product = model->kind() == BareRows::Products;
         const int left = product ? 3 : 2;
+        const QList<QFont>& fonts = fontsOf(model->kind());
         int texts = 0;
+        int top[2] = {box.top(), box.top()};  // of the next text on the left and on the right
         for (int i = 0; i < row->texts.size(); ++i) {
             const bool onLeft = i < left;
-            const int place = onLeft ? i : i - left;
-            const QRect where(box.left(), box.top() + place * line, box.width(), line);
-            painter->drawText(where, (onLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, row->texts.at(i));
+            const QFont& font = fonts.at(std::min(i, int(fonts.size()) - 1));
+            const int line = QFontMetrics(font).height() + 2;
+            int& y = top[onLeft ? 0 : 1];
+            painter->setFont(font);
+            painter->drawText(QRect(box.left(), y, box.width(), line),
+                              (onLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, row->texts.at(i));
+            y += line;
             texts += row->texts.at(i).isEmpty() ? 0 : 1;
         }
         int& most = painted_[row->index];
@@ -508,11 +596,11 @@ struct BareTree {
     QApplication::processEvents();
 }
 
-// The search's tree shows the full list's model again with every group open (the groups alone are
-// expanded: the names have no children).
-[[gnu::noinline]] void measuredBareModelSwap(QTreeView& view, LetterGroupModel& full)
+// The tree shows another model (the search's, or the full list's again) with every group open (the
+// groups alone are expanded: the names have no children).
+[[gnu::noinline]] void measuredBareModelSwap(QTreeView& view, LetterGroupModel& model)
 {
-    view.setModel(&full);
+    view.setModel(&model);
     view.expandToDepth(0);
     QApplication::processEvents();
 }
@@ -578,21 +666,20 @@ static void BM_ContactListPageAtTenThousand(benchmark::State& state)
 }
 BENCHMARK(BM_ContactListPageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void timeBareTreePage(benchmark::State& state, BareRows kind, int texts)
+void timeBareTreePage(benchmark::State& state, BareRows kind, int texts, int rows)
 {
-    constexpr int kRows = 10000;
     for (auto _ : state) {
         state.PauseTiming();
         auto tree = std::make_unique<BareTree>(kind);
-        tree->add(0, kRows, kRows + kPageSize);
+        tree->add(0, rows, rows + kPageSize);
         settle();
         tree->view.scrollToBottom();
         settle();
         tree->delegate.forget();
         state.ResumeTiming();
-        measuredBarePage(*tree, kRows, kRows + kPageSize);
+        measuredBarePage(*tree, rows, rows + kPageSize);
         state.PauseTiming();
-        const int shown = tree->delegate.paintedTexts(kRows, kPageSize);
+        const int shown = tree->delegate.paintedTexts(rows, kPageSize);
         if (!workDone(state, shown >= 0, "no row of the new page was painted") ||
             !workDone(state, shown >= texts, "a row of the new page showed fewer texts than the list's"))
             return;
@@ -605,17 +692,43 @@ void timeBareTreePage(benchmark::State& state, BareRows kind, int texts)
     }
 }
 
+static void BM_BareProductTreePageAtThousand(benchmark::State& state)
+{
+    timeBareTreePage(state, BareRows::Products, ProductScreen::kTexts, 1000);
+}
+BENCHMARK(BM_BareProductTreePageAtThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 static void BM_BareProductTreePageAtTenThousand(benchmark::State& state)
 {
-    timeBareTreePage(state, BareRows::Products, ProductScreen::kTexts);
+    timeBareTreePage(state, BareRows::Products, ProductScreen::kTexts, 10000);
 }
 BENCHMARK(BM_BareProductTreePageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+static void BM_BareContactTreePageAtThousand(benchmark::State& state)
+{
+    timeBareTreePage(state, BareRows::Contacts, ContactScreen::kTexts, 1000);
+}
+BENCHMARK(BM_BareContactTreePageAtThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 static void BM_BareContactTreePageAtTenThousand(benchmark::State& state)
 {
-    timeBareTreePage(state, BareRows::Contacts, ContactScreen::kTexts);
+    timeBareTreePage(state, BareRows::Contacts, ContactScreen::kTexts, 10000);
 }
 BENCHMARK(BM_BareContactTreePageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The list of `rows` rows, loaded in one answer, searched: the search's request sent once its
+// delay has passed, and held.
+void startSearch(ProductScreen& s, int rows)
+{
+    s.answer(ProductScreen::rows(0, rows, rows + kPageSize));
+    settle();
+    platform::MainQueue::setManual(true);
+    s.list()->txtSearch()->setText(QStringLiteral("Barang 0001"));
+    Q_EMIT s.list()->txtSearch()->textEdited(s.list()->txtSearch()->text());
+    platform::MainQueue::advance(ProductListController::kSearchDelayMs);
+    platform::MainQueue::setManual(false);
+    settle();
+}
 
 // The search of a 10,000-row list ended: the full list comes back as it was.
 static void BM_ProductListSearchEndAtTenThousand(benchmark::State& state)
@@ -627,13 +740,7 @@ static void BM_ProductListSearchEndAtTenThousand(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         ProductScreen s;
-        s.answer(ProductScreen::rows(0, kRows, kRows + kPageSize));
-        settle();
-        platform::MainQueue::setManual(true);
-        s.list()->txtSearch()->setText(QStringLiteral("Barang 0001"));
-        Q_EMIT s.list()->txtSearch()->textEdited(s.list()->txtSearch()->text());
-        platform::MainQueue::advance(ProductListController::kSearchDelayMs);
-        platform::MainQueue::setManual(false);
+        startSearch(s, kRows);
         s.answer(ProductScreen::rows(10, 10, kRows + kPageSize));
         settle();
         state.ResumeTiming();
@@ -646,28 +753,135 @@ static void BM_ProductListSearchEndAtTenThousand(benchmark::State& state)
 }
 BENCHMARK(BM_ProductListSearchEndAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The bare reference of a search's end: the tree shows the full model again in place of the
-// search's.
-static void BM_BareTreeModelSwapAtTenThousand(benchmark::State& state)
+// The bare reference of a search at 10,000 rows: the tree of the full list is shown the search's
+// ten rows in their model (its answer), or the tree of the search the full list's model again
+// (its end).
+void timeBareModelSwap(benchmark::State& state, bool toSearch)
 {
     constexpr int kRows = 10000;
+    const auto fill = [&](LetterGroupModel& model, bool search, QTreeView* view) {
+        model.appendPage(search ? 10 : 0, search ? 10 : kRows, kRows, view);
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        auto full = std::make_unique<BareTree>(BareRows::Products);
-        full->add(0, kRows, kRows);
-        BareTree search(BareRows::Products);
-        search.add(10, 10, kRows);
+        BareTree tree(BareRows::Products);
+        fill(tree.model, !toSearch, &tree.view);
+        LetterGroupModel next(BareRows::Products);
+        fill(next, toSearch, nullptr);
         settle();
+        tree.delegate.forget();
         state.ResumeTiming();
-        measuredBareModelSwap(search.view, full->model);
+        measuredBareModelSwap(tree.view, next);
         state.PauseTiming();
-        search.view.setModel(&search.model);
-        full.reset();
+        const int shown = tree.delegate.paintedTexts(toSearch ? 10 : 0, toSearch ? 10 : kRows);
+        if (!workDone(state, shown >= 0, "no row was painted") ||
+            !workDone(state, shown >= ProductScreen::kTexts, "a row showed fewer texts than the list's"))
+            return;
+        tree.view.setModel(&tree.model);
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
+
+static void BM_BareTreeModelSwapAtTenThousand(benchmark::State& state)
+{
+    timeBareModelSwap(state, false);
+}
 BENCHMARK(BM_BareTreeModelSwapAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The search's answer of ten rows shown in place of a 10,000-row list.
+[[gnu::noinline]] void measuredSearchAnswer(ProductScreen& s, const ProductScreen::Rows& rows)
+{
+    s.answer(rows);
+    QApplication::processEvents();
+}
+
+static void BM_ProductListSearchAnswerAtTenThousand(benchmark::State& state)
+{
+    constexpr int kRows = 10000;
+    DemoUserSession owner;
+    if (!workDone(state, owner.ok(), "the demo owner could not sign in"))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProductScreen s;
+        startSearch(s, kRows);
+        const auto found = ProductScreen::rows(10, 10, kRows + kPageSize);
+        PaintedWidgets painted;
+        state.ResumeTiming();
+        measuredSearchAnswer(s, found);
+        state.PauseTiming();
+        if (!newPageShown(state, s, found, painted))
+            return;
+        s.screen.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProductListSearchAnswerAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_BareTreeSearchModelAtTenThousand(benchmark::State& state)
+{
+    timeBareModelSwap(state, true);
+}
+BENCHMARK(BM_BareTreeSearchModelAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_ProductListScrollStepAtThousand(benchmark::State& state)
+{
+    timeScrollSteps<ProductScreen>(state, 1000);
+}
+BENCHMARK(BM_ProductListScrollStepAtThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_ProductListScrollStepAtTenThousand(benchmark::State& state)
+{
+    timeScrollSteps<ProductScreen>(state, 10000);
+}
+BENCHMARK(BM_ProductListScrollStepAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Scrolls the tree to `y` and paints what comes on screen.
+[[gnu::noinline]] void measuredBareScrollStep(QTreeView& view, int y)
+{
+    view.verticalScrollBar()->setValue(y);
+    QApplication::processEvents();
+}
+
+// The bare reference of a scroll step: the tree of `rows` product rows scrolled a screen further.
+void timeBareTreeScrollSteps(benchmark::State& state, int rows)
+{
+    BareTree tree(BareRows::Products);
+    tree.add(0, rows, rows);
+    settle();
+    QScrollBar* bar = tree.view.verticalScrollBar();
+    const int screen = tree.view.viewport()->height();
+    int top = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        top = nextScreenTop(top, screen, bar->maximum() + screen);
+        tree.delegate.forget();
+        state.ResumeTiming();
+        measuredBareScrollStep(tree.view, top);
+        state.PauseTiming();
+        const int shown = tree.delegate.paintedTexts(0, rows);
+        if (!workDone(state, shown >= 0, "no row was painted") ||
+            !workDone(state, shown >= ProductScreen::kTexts, "a row showed fewer texts than the list's"))
+            return;
+        state.ResumeTiming();
+    }
+    state.counters["rows_on_screen"] = (screen + rowHeightOf(BareRows::Products) - 1) / rowHeightOf(BareRows::Products);
+    state.counters["row_px"] = rowHeightOf(BareRows::Products);
+}
+
+static void BM_BareProductTreeScrollStepAtThousand(benchmark::State& state)
+{
+    timeBareTreeScrollSteps(state, 1000);
+}
+BENCHMARK(BM_BareProductTreeScrollStepAtThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_BareProductTreeScrollStepAtTenThousand(benchmark::State& state)
+{
+    timeBareTreeScrollSteps(state, 10000);
+}
+BENCHMARK(BM_BareProductTreeScrollStepAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The heap that 10,000 rows take in the product list and in the bare tree.
 static void BM_ProductListMemoryAtTenThousand(benchmark::State& state)

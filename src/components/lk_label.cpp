@@ -1,6 +1,7 @@
 #include "components/lk_label.h"
 
 #include "models/enum_util.h"
+#include "platform/ui/plain_text_layout.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
@@ -10,7 +11,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -56,6 +59,8 @@ LKLabel::LKLabel(QWidget* parent, const LKLabelStyle& st) : QLabel(parent)
     applyStyle(st);
 }
 
+LKLabel::~LKLabel() = default;
+
 void LKLabel::applyStyle(const LKLabelStyle& st)
 {
     setFont(st.font);
@@ -99,6 +104,99 @@ double LKLabel::estimatedWidth() const
     if (text().isEmpty())
         return 0.0;
     return QFontMetricsF(font()).horizontalAdvance(text());
+}
+
+// --- The plain text, shaped once ---------------------------------------------------------------
+
+platform::ui::PlainTextLayout* LKLabel::ownLayout() const
+{
+    const QString& shown = text();
+    if (shown.isEmpty() || textFormat() != Qt::PlainText || frameWidth() != 0 || indent() > 0 || buddy() ||
+        (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
+        testAttribute(Qt::WA_StyleSheet) || testAttribute(Qt::WA_StyleSheetTarget))
+        return nullptr;
+    if (!plain_)
+        plain_ = std::make_unique<platform::ui::PlainTextLayout>();
+    plain_->setText(shown, font());
+    return plain_->isTaken() ? plain_.get() : nullptr;
+}
+
+int LKLabel::textFlags() const
+{
+    return QStyle::visualAlignment(Qt::LeftToRight, alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+QSize LKLabel::sizeForWidth(platform::ui::PlainTextLayout& text, int width) const
+{
+    // As QLabel works it out: the text's box at the width less the margins (centring left out,
+    // so that no half pixel is rounded), or, for the size hint of a wrapping text, at the width
+    // of 80 average characters, then half and a quarter of it while the text stays short.
+    if (minimumWidth() > 0)
+        width = std::max(width, minimumWidth());
+    const QMargins margins = contentsMargins();
+    const int extra = 2 * margin();
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = textFlags() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const bool tryWidth = width < 0 && wordWrap();
+    if (tryWidth)
+        width = std::min(metrics.averageCharWidth() * 80, maximumSize().width());
+    else if (width < 0)
+        width = 2000;
+    width -= extra + margins.left() + margins.right();
+    QRect box = text.boundingRect(width, 2000, flags);
+    if (tryWidth && box.height() < 4 * metrics.lineSpacing() && box.width() > width / 2)
+        box = text.boundingRect(width / 2, 2000, flags);
+    if (tryWidth && box.height() < 2 * metrics.lineSpacing() && box.width() > width / 4)
+        box = text.boundingRect(width / 4, 2000, flags);
+    const QSize size(box.width() + extra + margins.left() + margins.right(),
+                     box.height() + extra + margins.top() + margins.bottom());
+    return size.expandedTo(minimumSize());
+}
+
+QSize LKLabel::sizeHint() const
+{
+    ensurePolished();
+    platform::ui::PlainTextLayout* own = ownLayout();
+    return own ? sizeForWidth(*own, -1) : QLabel::sizeHint();
+}
+
+QSize LKLabel::minimumSizeHint() const
+{
+    ensurePolished();
+    platform::ui::PlainTextLayout* own = ownLayout();
+    if (!own)
+        return QLabel::minimumSizeHint();
+    // One line's height at most, the widest word's width when the text wraps.
+    const QSize hint = sizeForWidth(*own, -1);
+    const int height = std::min(hint.height(), sizeForWidth(*own, QWIDGETSIZE_MAX).height());
+    if (minimumWidth() > 0)
+        return {sizeForWidth(*own, 0).width(), height};
+    const QMargins margins = contentsMargins();
+    const int width = own->narrowestWidth(textFlags() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) + 2 * margin() +
+                      margins.left() + margins.right();
+    return {std::max(width, minimumSize().width()), height};
+}
+
+int LKLabel::heightForWidth(int width) const
+{
+    platform::ui::PlainTextLayout* own = ownLayout();
+    return own ? sizeForWidth(*own, width).height() : QLabel::heightForWidth(width);
+}
+
+void LKLabel::paintEvent(QPaintEvent* event)
+{
+    platform::ui::PlainTextLayout* own = isEnabled() ? ownLayout() : nullptr;
+    if (!own) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const int m = margin();
+    const QRect box = contentsRect().adjusted(m, m, -m, -m);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    own->draw(&painter, box, textFlags() | Qt::TextForceLeftToRight);
 }
 
 // --- Links ------------------------------------------------------------------------------------

@@ -6,7 +6,12 @@
 #include <QList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+
+namespace platform::ui {
+class PlainTextLayout;
+}
 
 // The default text colour (declared in utils/uicolor_ext.h), without the rest of the palette.
 namespace UIColorExt {
@@ -40,10 +45,22 @@ struct LKLabelLink {
 // A label whose text wraps onto as many lines as it needs and is never shrunk, in one of the
 // label sizes. Its text is plain unless the screen asks for rich text (setTextFormat), so a
 // text from the service is shown as it is.
+//
+// A plain text is shaped once for its text and font: the size hints, the height at each width
+// and the paint all come from that one layout, which a width breaks into lines again and a new
+// text or font lays out anew (a row given the same texts again lays out nothing). They are what
+// QLabel gives, to the pixel; what QLabel lays out in ways of its own (rich text, a frame, an
+// indent, a buddy's mnemonic, selectable text, a style sheet, a disabled label's paint, and the
+// texts PlainTextLayout leaves to Qt) is left to QLabel.
 class LKLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LKLabel(QWidget* parent = nullptr, const LKLabelStyle& st = LKLabelStyle::forSizeCode(4));
+    ~LKLabel() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
     void applyStyle(const LKLabelStyle& st);
 
@@ -73,6 +90,7 @@ Q_SIGNALS:
     void linkTapped(const QUrl& url);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -86,6 +104,15 @@ private:
     // with `anchors` each link an anchor named by its index.
     QString markup(int pressed, bool anchors) const;
     void showLinks(int pressed);
+    // The layout of the plain text this label measures and paints itself, or null when QLabel
+    // does.
+    platform::ui::PlainTextLayout* ownLayout() const;
+    // How the text is placed: the alignment (left to right) and the wrapping.
+    int textFlags() const;
+    // As QLabel's size at `width` (-1: the size hint's, 0: the narrowest).
+    QSize sizeForWidth(platform::ui::PlainTextLayout& text, int width) const;
+
+    mutable std::unique_ptr<platform::ui::PlainTextLayout> plain_;
 
     QString linkedText_;
     QList<LKLabelLink> links_;

@@ -130,7 +130,7 @@ platform::ui::TableViewCell* ProductListController::cellForRowAtIndexPath(TableV
     auto* cell = tableView->dequeueCell<NewProductCell>(indexPath);
     const std::shared_ptr<Product> product = rowAt(indexPath);
     if (!product) {
-        cell->configureCellWithProductName(QString(), QString(), QString(), QString(), false, false, false);
+        cell->configure(ProductRow());
         return cell;
     }
     const auto priced = [](const char* key, const QString& price) {
@@ -142,8 +142,7 @@ platform::ui::TableViewCell* ProductListController::cellForRowAtIndexPath(TableV
     const QString selling =
         RoleUtil::isEligibleProductSellInfoRead() ? priced("Selling Price", product->sellingPriceStr) : QString();
     const QString stock = RoleUtil::isEligibleProductInventoryInfoRead() ? product->formattedQuantity() : QString();
-    cell->configureCellWithProductName(product->name, buying, selling, stock, product->hasStock(), product->isBundle,
-                                       product->isArchive);
+    cell->configure({product->name, buying, selling, stock, product->hasStock(), product->isBundle, product->isArchive});
     const QString id = QStringLiteral("product_item_name_[%1, %2]").arg(indexPath.section).arg(indexPath.row);
     cell->lblProductName()->setAccessibleName(id);
     return cell;

@@ -88,14 +88,9 @@ platform::ui::TableViewCell* ContactDetailTransactionView::cellForRowAtIndexPath
     auto* cell = static_cast<TransactionCell*>(table->dequeueReusableCell(kTransactionCell, indexPath));
     TransactionDataSource fallback;
     TransactionDataSource* source = dataSource_.get() ? dataSource_.get() : &fallback;
-    cell->setTitleColor(source->titleColorOfTransactionAtIndexPath(indexPath));
-    cell->configureCellWithTitle(source->titleOfTransactionAtIndexPath(indexPath),
-                                 source->customerOfTransactionAtIndexPath(indexPath),
-                                 source->statusOfTransactionAtIndexPath(indexPath),
-                                 source->statusColorOfTransactionAtIndexPath(indexPath),
-                                 source->balanceOfTransactionAtIndexPath(indexPath), false);
-    if (const std::optional<QString> caption = source->balanceTitleOfTransactionAtIndexPath(indexPath))
-        cell->setBalanceTitle(*caption);
+    TransactionRow row = transactionRowAt(*source, indexPath);
+    row.hasAttachment = false;  // a contact's documents show no paper clip
+    cell->configure(row);
     return cell;
 }
 

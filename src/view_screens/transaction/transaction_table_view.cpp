@@ -105,20 +105,26 @@ QString TransactionTableView::sectionTitle(int section)
     return source ? source->transactionDateAtIndex(section) : QString();
 }
 
+TransactionRow transactionRowAt(TransactionDataSource& source, const IndexPath& indexPath)
+{
+    TransactionRow row;
+    row.title = source.titleOfTransactionAtIndexPath(indexPath);
+    row.titleColor = source.titleColorOfTransactionAtIndexPath(indexPath);
+    row.customer = source.customerOfTransactionAtIndexPath(indexPath);
+    row.status = source.statusOfTransactionAtIndexPath(indexPath);
+    row.statusColor = source.statusColorOfTransactionAtIndexPath(indexPath);
+    row.balance = source.balanceOfTransactionAtIndexPath(indexPath);
+    row.balanceTitle = source.balanceTitleOfTransactionAtIndexPath(indexPath);
+    row.hasAttachment = source.shouldShowAttachmentOfTransactionAtIndexPath(indexPath);
+    return row;
+}
+
 platform::ui::TableViewCell* TransactionTableView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     auto* cell = tableView->dequeueCell<TransactionCell>(indexPath);
     TransactionDataSource fallback;
     TransactionDataSource* source = dataSource_.get() ? dataSource_.get() : &fallback;
-    cell->setTitleColor(source->titleColorOfTransactionAtIndexPath(indexPath));
-    cell->configureCellWithTitle(source->titleOfTransactionAtIndexPath(indexPath),
-                                 source->customerOfTransactionAtIndexPath(indexPath),
-                                 source->statusOfTransactionAtIndexPath(indexPath),
-                                 source->statusColorOfTransactionAtIndexPath(indexPath),
-                                 source->balanceOfTransactionAtIndexPath(indexPath),
-                                 source->shouldShowAttachmentOfTransactionAtIndexPath(indexPath));
-    if (const auto caption = source->balanceTitleOfTransactionAtIndexPath(indexPath))
-        cell->setBalanceTitle(*caption);
+    cell->configure(transactionRowAt(*source, indexPath));
     return cell;
 }
 

@@ -25,6 +25,10 @@ public:
     virtual bool shouldShowAttachmentOfTransactionAtIndexPath(const platform::ui::IndexPath& indexPath);
 };
 
+struct TransactionRow;
+// The row `source` answers for `indexPath`, as the view-based transaction lists show it.
+TransactionRow transactionRowAt(TransactionDataSource& source, const platform::ui::IndexPath& indexPath);
+
 // Told what the user does in the view-based transaction list; every method is optional.
 class TransactionDelegate {
 public:

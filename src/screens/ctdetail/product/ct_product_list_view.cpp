@@ -224,15 +224,18 @@ platform::ui::TableViewCell* CTProductListView::cellForRowAtIndexPath(TableView*
     const int s = indexPath.section;
     const int r = indexPath.row;
     if (!source) {
-        cell->configureCellWithProductName(QString(), QString(), QString(), QString(), false, false, false);
+        cell->configure(ProductRow());
         return cell;
     }
-    cell->configureCellWithProductName(source->nameOfProductAtIndexPath(s, r),
-                                       source->buyingPriceOfProductAtIndexPath(s, r),
-                                       source->sellingPriceOfProductAtIndexPath(s, r),
-                                       source->stockOfProductAtIndexPath(s, r), source->hasStockAtIndexPath(s, r),
-                                       source->shouldShowBundleStockAtIndexPath(s, r),
-                                       source->isArchiveAtIndexPath(s, r));
+    ProductRow row;
+    row.name = source->nameOfProductAtIndexPath(s, r);
+    row.buyingPrice = source->buyingPriceOfProductAtIndexPath(s, r);
+    row.sellingPrice = source->sellingPriceOfProductAtIndexPath(s, r);
+    row.stock = source->stockOfProductAtIndexPath(s, r);
+    row.hasStock = source->hasStockAtIndexPath(s, r);
+    row.isBundle = source->shouldShowBundleStockAtIndexPath(s, r);
+    row.isArchived = source->isArchiveAtIndexPath(s, r);
+    cell->configure(row);
     return cell;
 }
 

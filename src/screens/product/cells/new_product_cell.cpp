@@ -63,12 +63,10 @@ NewProductCell::StockTexts NewProductCell::stockTexts() const
             platform::localized("Archived", "Product"), UIColorExt::orangeredColor()};
 }
 
-void NewProductCell::configureCellWithProductName(const QString& productName, const QString& buyingPrice,
-                                                  const QString& sellingPrice, const QString& stock, bool hasStock,
-                                                  bool shouldShowBundleInfo, bool isArchive)
+void NewProductCell::configure(const ProductRow& row)
 {
     const StockTexts texts = stockTexts();
-    if (hasStock) {
+    if (row.hasStock) {
         platform::ui::setTextColor(lblStock_, UIColorExt::darkGreyColor());
         platform::ui::setTextColor(lblStockTitle_, UIColorExt::mediumGreyColor());
         lblStockTitle_->setText(texts.inStock);
@@ -77,19 +75,19 @@ void NewProductCell::configureCellWithProductName(const QString& productName, co
         platform::ui::setTextColor(lblStockTitle_, UIColorExt::systemRedColor());
         lblStockTitle_->setText(texts.outOfStock);
     }
-    lblStockTitle_->setVisible(!stock.isEmpty());
-    if (isArchive) {
+    lblStockTitle_->setVisible(!row.stock.isEmpty());
+    if (row.isArchived) {
         platform::ui::setTextColor(lblStock_, texts.archivedColor);
         lblStock_->setText(texts.archived);
         lblStockTitle_->setText(QString());
     } else {
-        lblStock_->setText(stock);
+        lblStock_->setText(row.stock);
     }
-    widthBundleStock_ = shouldShowBundleInfo ? kBundleWidth : 0;
-    leadingBundleStock_ = shouldShowBundleInfo ? kBundleLeading : 0;
+    widthBundleStock_ = row.isBundle ? kBundleWidth : 0;
+    leadingBundleStock_ = row.isBundle ? kBundleLeading : 0;
     imgBundleStock_->setFixedSize(widthBundleStock_, kBundleWidth);
     bundleGap_->setFixedSize(leadingBundleStock_, 0);
-    lblProductName_->setText(productName);
-    lblBuyingPrice_->setText(buyingPrice);
-    lblSellingPrice_->setText(sellingPrice);
+    lblProductName_->setText(row.name);
+    lblBuyingPrice_->setText(row.buyingPrice);
+    lblSellingPrice_->setText(row.sellingPrice);
 }

@@ -9,11 +9,21 @@ namespace platform::ui {
 class ImageView;
 }
 
-// The row of the product list: the name (with a small bundle mark for bundles), the buying and
+// What a product row shows, each text as its list words it.
+struct ProductRow {
+    QString name;
+    QString buyingPrice;  // the whole line; empty leaves it empty
+    QString sellingPrice;
+    QString stock;  // empty hides the stock's title
+    bool hasStock = false;  // else the stock and its title show out of stock, in red
+    bool isBundle = false;  // the small bundle mark beside the name
+    bool isArchived = false;  // the archived mark in the stock's place
+};
+
+// The row of the product lists: the name (with a small bundle mark for bundles), the buying and
 // selling prices, and the stock under its title, or the "Archived" mark in the stock's place.
-// The list computes every text; an empty price leaves its label empty and an empty stock hides
-// the stock title. Every configure() sets everything a configure() may change, so a reused row
-// keeps nothing of the one it showed before.
+// Each list builds the row's value; every configure() sets everything a configure() may change,
+// so a reused row keeps nothing of the one it showed before.
 class NewProductCell : public BaseTableViewCell {
     Q_OBJECT
 public:
@@ -22,9 +32,7 @@ public:
 
     explicit NewProductCell(QWidget* parent = nullptr);
 
-    void configureCellWithProductName(const QString& productName, const QString& buyingPrice,
-                                      const QString& sellingPrice, const QString& stock, bool hasStock,
-                                      bool shouldShowBundleInfo, bool isArchive);
+    void configure(const ProductRow& row);
 
     LKLabel* lblProductName() const { return lblProductName_; }
     LKLabel* lblStockTitle() const { return lblStockTitle_; }

@@ -108,12 +108,14 @@ platform::ui::TableViewCell* TransactionHistoryTableView::cellForRowAtIndexPath(
     auto* cell = tableView->dequeueCell<TransactionCell>(indexPath);
     TransactionHistoryTableViewDataSource fallback;
     TransactionHistoryTableViewDataSource* source = dataSource_.get() ? dataSource_.get() : &fallback;
-    cell->setTitleColor(source->titleColorOfTransactionAtIndexPath(this, indexPath));
     // A history row names the document and its amount only: no contact, status, clip or caption.
-    cell->configureCellWithTitle(source->titleOfTransactionAtIndexPath(this, indexPath), QString(), QString(),
-                                 QColor(Qt::transparent), source->totalOfTransactionAtIndexPath(this, indexPath),
-                                 false);
-    cell->setBalanceTitle(QString());
+    TransactionRow row;
+    row.title = source->titleOfTransactionAtIndexPath(this, indexPath);
+    row.titleColor = source->titleColorOfTransactionAtIndexPath(this, indexPath);
+    row.statusColor = QColor(Qt::transparent);
+    row.balance = source->totalOfTransactionAtIndexPath(this, indexPath);
+    row.balanceTitle = QString();
+    cell->configure(row);
     return cell;
 }
 

@@ -18,29 +18,14 @@ void TransactionCell::setupLocalization()
     lblBalanceTitle->setText(platform::Localization::shared().localized(QStringLiteral("TransactionDetail-BalanceDue")));
 }
 
-void TransactionCell::configureCellWithTitle(const QString& title, const QString& customer, const QString& status,
-                                             const QColor& statusColor, const QString& balance, bool shouldShowAttachment)
+void TransactionCell::configure(const TransactionRow& row)
 {
-    lblTitle->setText(title);
-    lblCustomer->setText(customer);
-    lblStatus->setText(status);
-    setStatusColor(statusColor);
-    lblBalance->setText(balance);
-    // Without attachments the paper clip takes no room.
-    imgAttachment->setVisible(shouldShowAttachment);
-}
-
-void TransactionCell::setTitleColor(const QColor& color)
-{
-    platform::ui::setTextColor(lblTitle, color);
-}
-
-void TransactionCell::setStatusColor(const QColor& color)
-{
-    setStatus(color.isValid() ? color : QColor(Qt::transparent), lblStatus->text());
-}
-
-void TransactionCell::setBalanceTitle(const QString& balanceTitle)
-{
-    lblBalanceTitle->setText(balanceTitle);
+    platform::ui::setTextColor(lblTitle, row.titleColor);
+    lblTitle->setText(row.title);
+    lblCustomer->setText(row.customer);
+    setStatus(row.statusColor.isValid() ? row.statusColor : QColor(Qt::transparent), row.status);
+    lblBalance->setText(row.balance);
+    if (row.balanceTitle)
+        lblBalanceTitle->setText(*row.balanceTitle);
+    imgAttachment->setVisible(row.hasAttachment);
 }

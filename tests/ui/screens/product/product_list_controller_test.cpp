@@ -486,7 +486,7 @@ TEST_F(ProductListTest, TheCellShowsStockArchiveAndBundleMarksAndForgetsThemOnRe
         {"", true, false, false, "", "Stock", false, UIColorExt::darkGreyColor(), 0},
     };
     for (const auto& c : cases) {
-        cell->configureCellWithProductName("Kopi", "", "Selling Price: 1", c.stock, c.hasStock, c.bundle, c.archive);
+        cell->configure({"Kopi", "", "Selling Price: 1", c.stock, c.hasStock, c.bundle, c.archive});
         const std::string at = (c.stock + "/" + c.stockText).toStdString();
         EXPECT_EQ(cell->lblStock()->text(), c.stockText) << at;
         EXPECT_EQ(cell->lblStockTitle()->text(), c.titleText) << at;

@@ -141,7 +141,7 @@ TEST_F(ProductTableViewTest, TheRowSetsCaptionColoursMarkAndRoomOnEveryConfigura
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stock.toStdString() + (c.archive ? " archived" : ""));
-        cell->configureCellWithProductName("Kopi", "", "Sell", c.stock, c.hasStock, c.bundle, c.archive);
+        cell->configure({"Kopi", "", "Sell", c.stock, c.hasStock, c.bundle, c.archive});
         EXPECT_EQ(cell->lblStockTitle()->text(), c.caption);
         EXPECT_EQ(cell->lblStock()->text(), c.shownStock);
         EXPECT_EQ(cell->lblStock()->palette().color(QPalette::WindowText), c.stockColour);
