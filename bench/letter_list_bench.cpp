@@ -18,7 +18,7 @@
 //   tree's, and <= 1.2x the same list's at 1,000;
 // - the heap the list holds at 10,000 rows: goal <= 1.5x the bare tree's + 20 MB (printed).
 //
-// By instructions (the goals' unit): bench/count_instructions.sh collects only inside the
+// By instructions (the goals' unit): `lekora_bench --instructions` collects only inside the
 // measured step, one benchmark a process, and divides by its iterations.
 #include "bench_check.h"
 #include "bench_child.h"
