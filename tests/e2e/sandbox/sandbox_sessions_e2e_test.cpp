@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -235,6 +236,10 @@ TEST(SandboxSessionsE2E, TheLargestBodiesTheClientSendsGetThrough)
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
     client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    // Tens of megabytes take the stand-in seconds on a busy machine: the answer is waited for as
+    // long as the app's own requests wait (30 s), not the client library's default of 5 s.
+    client.set_read_timeout(std::chrono::seconds(30));
+    client.set_write_timeout(std::chrono::seconds(30));
     // An attachment of the largest size the client takes (10,240,000 bytes), and a product picture
     // as large as the PNG of a picture near the largest the app decodes (32 MiB of pixels).
     const std::string png = "\x89PNG\r\n\x1a\n";
