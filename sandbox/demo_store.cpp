@@ -179,9 +179,11 @@ void DemoStore::DigestTable::add(const Digest& digest, int sign)
         ++states[{k[0], k[1]}];
         if (k[4] != 0)
             tagged.insert({k[0], k[4], digest.id});
+        byFourth.insert({k[0], k[3], digest.id});
         return;
     }
     ordered.erase({k[0], k[2], k[3], digest.id});
+    byFourth.erase({k[0], k[3], digest.id});
     if (const auto state = states.find({k[0], k[1]}); state != states.end() && --state->second <= 0)
         states.erase(state);
     tagged.erase({k[0], k[4], digest.id});
@@ -246,6 +248,21 @@ std::map<qint64, qint64> DemoStore::statesOfKind(const QString& collection, qint
          state != it->second.states.end() && state->first.first == kind; ++state)
         counts[state->first.second] = state->second;
     return counts;
+}
+
+qint64 DemoStore::highestOfKind(const QString& collection, qint64 kind, qint64 none) const
+{
+    std::lock_guard lock(mutex_);
+    const Books& own = books();
+    const auto it = own.digests.find(collection);
+    if (it == own.digests.end())
+        return none;
+    const qint64 most = std::numeric_limits<qint64>::max();
+    const auto after = it->second.byFourth.upper_bound({kind, most, most});
+    if (after == it->second.byFourth.begin())
+        return none;
+    const auto last = std::prev(after);
+    return (*last)[0] == kind ? (*last)[1] : none;
 }
 
 std::vector<qint64> DemoStore::idsOfKindWithTag(const QString& collection, qint64 kind, qint64 tag) const

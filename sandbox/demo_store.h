@@ -89,6 +89,8 @@ public:
     std::map<qint64, qint64> statesOfKind(const QString& collection, qint64 kind) const;
     // The ids of `kind` with `tag` (not 0), ascending.
     std::vector<qint64> idsOfKindWithTag(const QString& collection, qint64 kind, qint64 tag) const;
+    // The largest fourth key of the digests of `kind` (`none` when it has none).
+    qint64 highestOfKind(const QString& collection, qint64 kind, qint64 none) const;
 
     // Indexes kept beside the collections, in each company's books (reset and copied with them),
     // for readers that keep them up to date themselves. A family of id sets: the ids kept under
@@ -128,6 +130,7 @@ private:
         std::set<std::array<qint64, 4>> ordered;  // {kind, place, place, id}
         std::map<std::pair<qint64, qint64>, qint64> states;  // {kind, state} -> how many
         std::set<std::array<qint64, 3>> tagged;  // {kind, tag, id}
+        std::set<std::array<qint64, 3>> byFourth;  // {kind, fourth key, id}
         void put(qint64 id, const Keys& keys);
         void erase(qint64 id);
 

@@ -349,12 +349,7 @@ std::optional<QJsonObject> documentWithToken(const DemoStore& store, qint64 type
 
 qint64 nextNumber(const DemoStore& store, const Kind& kind)
 {
-    qint64 highest = 0;
-    store.visitDigests("documents", [&](const DemoStore::Digest& digest) {
-        if (digest.keys[kDigestType] == kind.code)
-            highest = std::max(highest, digest.keys[kDigestNumber]);
-    });
-    return highest + 1;
+    return std::max<qint64>(store.highestOfKind("documents", kind.code, 0), 0) + 1;
 }
 
 // An identifier of a body, sent as a number or as its decimal text (the expense's pay-from

@@ -188,6 +188,9 @@ TEST(DemoStoreCompanies, EachKindsDigestsStayInTheirOrderCountedByStateAndFoundB
     EXPECT_EQ(store.statesOfKind("documents", 1), (States{{1, 2}, {3, 2}}));
     EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 7), (Ids{1, 3}));
     EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 0), Ids());
+    EXPECT_EQ(store.highestOfKind("documents", 1, -7), 32);
+    EXPECT_EQ(store.highestOfKind("documents", 2, -7), 1);
+    EXPECT_EQ(store.highestOfKind("documents", 3, -7), -7);
     store.keepAsSeed();
 
     // A change moves a digest in its kind's order and between its states; a removal takes it out.
@@ -197,6 +200,7 @@ TEST(DemoStoreCompanies, EachKindsDigestsStayInTheirOrderCountedByStateAndFoundB
     EXPECT_EQ(store.statesOfKind("documents", 1), (States{{1, 2}, {3, 1}}));
     EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 7), (Ids{3}));
     EXPECT_EQ(store.idsOfKindWithTag("documents", 1, 8), (Ids{2}));
+    EXPECT_EQ(store.highestOfKind("documents", 1, -7), 10) << "the highest goes with its document";
     {
         const DemoStore::CompanyScope second(store, 12);
         EXPECT_EQ(newest(1, 99), Ids());
