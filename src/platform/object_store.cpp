@@ -346,7 +346,6 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    explicit operator bool() const { return query_ != nullptr; }
     QSqlQuery* operator->() const { return query_; }
 
     // Runs it with these values bound in order.
