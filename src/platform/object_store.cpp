@@ -122,6 +122,7 @@ void ObjectStore::close()
 {
     if (!opened_ && !QSqlDatabase::contains(connectionName_))
         return;
+    statements_.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (inWrite_)
@@ -332,14 +333,52 @@ bool ObjectStore::write(const std::function<bool()>& body)
     return commitWrite();
 }
 
+// A kept statement in use: bound again for each use, and finished when its user is done with it,
+// so that no read stays open between uses.
+class ObjectStore::Statement {
+public:
+    Statement(ObjectStore& store, const QString& sql) : query_(store.prepared(sql)) {}
+    ~Statement()
+    {
+        if (query_)
+            query_->finish();
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    QSqlQuery* operator->() const { return query_; }
+
+    // Runs it with these values bound in order.
+    bool exec(const QList<QVariant>& values)
+    {
+        if (!query_)
+            return false;
+        for (const QVariant& value : values)
+            query_->addBindValue(value);
+        return query_->exec();
+    }
+
+private:
+    QSqlQuery* query_;
+};
+
+QSqlQuery* ObjectStore::prepared(const QString& sql)
+{
+    if (const auto kept = statements_.find(sql); kept != statements_.end())
+        return kept->second.get();
+    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName_, false));
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        return nullptr;
+    return statements_.emplace(sql, std::move(query)).first->second.get();
+}
+
 bool ObjectStore::hasTable(const QString& type)
 {
     if (knownTables_.contains(type))
         return true;
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    query.addBindValue(type);
-    if (!query.exec() || !query.next())
+    Statement query(*this, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    if (!query.exec({type}) || !query->next())
         return false;
     knownTables_.insert(type);
     return true;
@@ -394,20 +433,17 @@ QList<ObjectStore::Object> ObjectStore::select(const QString& type, const QStrin
     QList<Object> result;
     if (!isPlainName(type) || !ensureOpen() || !hasTable(type))
         return result;
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    query.setForwardOnly(true);
     QString sql = QStringLiteral("SELECT id, doc FROM %1%2 ORDER BY id").arg(quotedTable(type), where);
-    if (limit >= 0)
+    QList<QVariant> values = bindings;
+    if (limit >= 0) {
         sql += QStringLiteral(" LIMIT ?");
-    query.prepare(sql);
-    for (const QVariant& value : bindings)
-        query.addBindValue(value);
-    if (limit >= 0)
-        query.addBindValue(limit);
-    if (!query.exec())
+        values.append(limit);
+    }
+    Statement query(*this, sql);
+    if (!query.exec(values))
         return result;
-    while (query.next())
-        result.append(Object{query.value(0).toLongLong(), fieldsOfDocument(query.value(1).toString())});
+    while (query->next())
+        result.append(Object{query->value(0).toLongLong(), fieldsOfDocument(query->value(1).toString())});
     return result;
 }
 
@@ -445,13 +481,10 @@ qint64 ObjectStore::count(const QString& type, const Query& query)
     const std::optional<QString> where = whereClause(query, bindings);
     if (!where || !isPlainName(type) || !ensureOpen() || !hasTable(type))
         return 0;
-    QSqlQuery sql(QSqlDatabase::database(connectionName_, false));
-    sql.prepare(QStringLiteral("SELECT count(*) FROM %1%2").arg(quotedTable(type), *where));
-    for (const QVariant& value : bindings)
-        sql.addBindValue(value);
-    if (!sql.exec() || !sql.next())
+    Statement sql(*this, QStringLiteral("SELECT count(*) FROM %1%2").arg(quotedTable(type), *where));
+    if (!sql.exec(bindings) || !sql->next())
         return 0;
-    return sql.value(0).toLongLong();
+    return sql->value(0).toLongLong();
 }
 
 qint64 ObjectStore::addOrUpdate(const QString& type, const QString& primaryKeyField, const QJsonObject& fields)
@@ -463,60 +496,47 @@ qint64 ObjectStore::addOrUpdate(const QString& type, const QString& primaryKeyFi
     const std::optional<QVariant> key = sqlValue(fields.value(primaryKeyField));
     if (!key)
         return 0;
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     qint64 rowId = 0;
     {
-        QSqlQuery find(db);
-        find.prepare(QStringLiteral("SELECT id FROM %1 WHERE pk IS ? LIMIT 1").arg(quotedTable(type)));
-        find.addBindValue(*key);
-        if (!find.exec())
+        Statement find(*this, QStringLiteral("SELECT id FROM %1 WHERE pk IS ? LIMIT 1").arg(quotedTable(type)));
+        if (!find.exec({*key}))
             return 0;
-        if (find.next())
-            rowId = find.value(0).toLongLong();
+        if (find->next())
+            rowId = find->value(0).toLongLong();
     }
     if (rowId != 0)
         return update(type, rowId, fields) ? rowId : 0;
 
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO %1 (pk, doc) VALUES (?, ?)").arg(quotedTable(type)));
-    insert.addBindValue(*key);
-    insert.addBindValue(documentText(fields));
-    if (!insert.exec())
+    Statement insert(*this, QStringLiteral("INSERT INTO %1 (pk, doc) VALUES (?, ?)").arg(quotedTable(type)));
+    if (!insert.exec({*key, documentText(fields)}))
         return 0;
-    return insert.lastInsertId().toLongLong();
+    return insert->lastInsertId().toLongLong();
 }
 
 qint64 ObjectStore::add(const QString& type, const QJsonObject& fields)
 {
     if (!canWrite(type))
         return 0;
-    QSqlQuery insert(QSqlDatabase::database(connectionName_, false));
-    insert.prepare(QStringLiteral("INSERT INTO %1 (pk, doc) VALUES (NULL, ?)").arg(quotedTable(type)));
-    insert.addBindValue(documentText(fields));
-    if (!insert.exec())
+    Statement insert(*this, QStringLiteral("INSERT INTO %1 (pk, doc) VALUES (NULL, ?)").arg(quotedTable(type)));
+    if (!insert.exec({documentText(fields)}))
         return 0;
-    return insert.lastInsertId().toLongLong();
+    return insert->lastInsertId().toLongLong();
 }
 
 bool ObjectStore::update(const QString& type, qint64 rowId, const QJsonObject& fields)
 {
     if (!canWrite(type))
         return false;
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    query.prepare(QStringLiteral("UPDATE %1 SET doc = ? WHERE id = ?").arg(quotedTable(type)));
-    query.addBindValue(documentText(fields));
-    query.addBindValue(qlonglong(rowId));
-    return query.exec() && query.numRowsAffected() == 1;
+    Statement query(*this, QStringLiteral("UPDATE %1 SET doc = ? WHERE id = ?").arg(quotedTable(type)));
+    return query.exec({documentText(fields), qlonglong(rowId)}) && query->numRowsAffected() == 1;
 }
 
 bool ObjectStore::removeObject(const QString& type, qint64 rowId)
 {
     if (!canWrite(type))
         return false;
-    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quotedTable(type)));
-    query.addBindValue(qlonglong(rowId));
-    return query.exec();
+    Statement query(*this, QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quotedTable(type)));
+    return query.exec({qlonglong(rowId)});
 }
 
 bool ObjectStore::removeObjects(const QString& type, const Query& query)
@@ -525,11 +545,8 @@ bool ObjectStore::removeObjects(const QString& type, const Query& query)
     const std::optional<QString> where = whereClause(query, bindings);
     if (!where || !canWrite(type))
         return false;
-    QSqlQuery sql(QSqlDatabase::database(connectionName_, false));
-    sql.prepare(QStringLiteral("DELETE FROM %1%2").arg(quotedTable(type), *where));
-    for (const QVariant& value : bindings)
-        sql.addBindValue(value);
-    return sql.exec();
+    Statement sql(*this, QStringLiteral("DELETE FROM %1%2").arg(quotedTable(type), *where));
+    return sql.exec(bindings);
 }
 
 }  // namespace platform

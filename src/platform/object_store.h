@@ -8,7 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+
+class QSqlQuery;
 
 namespace platform {
 
@@ -125,6 +129,10 @@ private:
     bool canWrite(const QString& type);
     std::optional<QString> whereClause(const Query& query, QList<QVariant>& bindings) const;
     QList<Object> select(const QString& type, const QString& where, const QList<QVariant>& bindings, int limit);
+    class Statement;
+    // The open file's statement of this SQL, prepared at its first use and kept until the store
+    // closes; null when it does not prepare.
+    QSqlQuery* prepared(const QString& sql);
 
     Configuration configuration_;
     QString connectionName_;
@@ -136,6 +144,7 @@ private:
     quint64 generation_ = 1;
     quint64 committedWrites_ = 0;
     QSet<QString> knownTables_;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
 };
 
 }  // namespace platform

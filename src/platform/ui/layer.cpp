@@ -139,15 +139,17 @@ KeptDropShadowEffect::Alpha KeptDropShadowEffect::takeAlpha(const QRegion& regio
     for (const QRect& rect : region & picture_.rect()) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             const auto* pixels = reinterpret_cast<const QRgb*>(picture_.constScanLine(y)) + rect.left();
-            uchar* alphas = alpha_.scanLine(y) + rect.left();
-            // Read first, write only a changed row: the reading loop runs in vector steps.
+            const uchar* kept = alpha_.constScanLine(y) + rect.left();
+            // Read first, write only a changed row: the reading loop runs in vector steps, and
+            // an alpha shared with a made shadow is copied only when it changes.
             uint rowChanged = 0;
             for (int x = 0; x < rect.width(); ++x) {
                 const uint alpha = pixels[x] >> 24;
-                rowChanged |= alphas[x] ^ alpha;
+                rowChanged |= kept[x] ^ alpha;
                 all &= alpha;
             }
             if (rowChanged) {
+                uchar* alphas = alpha_.scanLine(y) + rect.left();
                 for (int x = 0; x < rect.width(); ++x)
                     alphas[x] = uchar(pixels[x] >> 24);
             }
@@ -157,10 +159,38 @@ KeptDropShadowEffect::Alpha KeptDropShadowEffect::takeAlpha(const QRegion& regio
     return {changed != 0, all == 0xff};
 }
 
+// Shadows made lately, by the shape they were made of: widgets of one shape with the same shadow
+// (the cards of a screen, of one size and radius) draw the one shadow, blurred once.
+struct MadeShadow {
+    QImage alpha;
+    QPointF offset;
+    qreal blurRadius = 0;
+    QColor colour;
+    QImage shadow;
+};
+
+QList<MadeShadow>& madeShadows()
+{
+    static QList<MadeShadow> made;
+    return made;
+}
+
+constexpr qsizetype kMadeShadowsKept = 4;
+
 // The shadow as the drop-shadow filter makes it: the picture moved by the offset, its alpha
-// blurred, filled with the colour.
+// blurred, filled with the colour. It depends on the picture's alpha alone.
 void KeptDropShadowEffect::makeShadow()
 {
+    const QColor colour = color();
+    QList<MadeShadow>& made = madeShadows();
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        const MadeShadow& one = made.at(i);
+        if (one.offset == offset() && one.blurRadius == blurRadius() && one.colour == colour && one.alpha == alpha_) {
+            shadow_ = one.shadow;
+            made.move(i, 0);
+            return;
+        }
+    }
     QImage moved(picture_.size(), QImage::Format_ARGB32_Premultiplied);
     moved.fill(0);
     QPainter painter(&moved);
@@ -176,6 +206,9 @@ void KeptDropShadowEffect::makeShadow()
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(shadow_.rect(), color());
     painter.end();
+    made.prepend(MadeShadow{alpha_, offset(), blurRadius(), colour, shadow_});
+    if (made.size() > kMadeShadowsKept)
+        made.removeLast();
 }
 
 // Asks `widget` and every shown widget inside it to draw `area` (in `widget`'s coordinates)

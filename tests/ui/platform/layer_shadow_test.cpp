@@ -43,7 +43,7 @@ protected:
 // otherwise see-through, so it changes the shadow's shape). `plain` swaps the layer's shadow for
 // Qt's drop-shadow effect with the same settings, as the reference.
 struct Card {
-    explicit Card(bool plain)
+    explicit Card(bool plain, const QColor& shadow = Qt::black)
     {
         window.resize(200, 160);
         window.setAutoFillBackground(true);
@@ -52,7 +52,7 @@ struct Card {
         Layer* layer = Layer::of(panel);
         layer->setBackgroundColor(Qt::white);
         layer->setCornerRadius(8);
-        layer->setShadowColor(QColor(Qt::black));
+        layer->setShadowColor(shadow);
         layer->setShadowOpacity(0.3f);
         layer->setShadowOffset(QSizeF(0, 2));
         layer->setShadowRadius(4);
@@ -122,6 +122,33 @@ TEST(LayerShadow, TheWindowShowsWhatQtsOwnDropShadowShowsAfterEachRepaint)
         Card::settle();
         EXPECT_EQ(kept.shown(), plain.shown()) << "after step " << i;
     }
+}
+
+// Cards of one shape draw one shadow, made once: each still shows its own shadow's colour, and
+// one whose shape changes leaves the others' shadows as they were.
+TEST(LayerShadow, CardsOfOneShapeEachShowTheirOwnShadow)
+{
+    Card first(false);
+    Card second(false);
+    Card red(false, Qt::red);
+    Card plain(true);
+    Card plainRed(true, Qt::red);
+    EXPECT_EQ(first.shown(), plain.shown());
+    EXPECT_EQ(second.shown(), plain.shown());
+    EXPECT_EQ(red.shown(), plainRed.shown());
+
+    second.corner->hide();
+    plain.corner->hide();
+    Card::settle();
+    EXPECT_EQ(second.shown(), plain.shown());
+    first.chart->color = Qt::red;
+    first.chart->update();
+    Card::settle();
+    plain.corner->show();
+    plain.chart->color = Qt::red;
+    plain.chart->update();
+    Card::settle();
+    EXPECT_EQ(first.shown(), plain.shown());
 }
 
 // A shadowed widget that lies wholly outside its parent, its shadow falling inside on an opaque

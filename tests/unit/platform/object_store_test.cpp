@@ -162,6 +162,35 @@ TEST(ObjectStore, AFailedOrThrowingWriteIsRolledBack)
     EXPECT_EQ(store.count("Fresh"), 1);
 }
 
+// Statements are kept from use to use: moved to another file, the store reads and writes that
+// file alone, and values bound for one use do not linger into the next.
+TEST(ObjectStore, AStoreMovedToAnotherFileReadsAndWritesThatFile)
+{
+    ObjectStore::Configuration first = config(1);
+    first.fileName = QStringLiteral("first.store");
+    ObjectStore::Configuration second = config(1);
+    second.fileName = QStringLiteral("second.store");
+    QFile::remove(platform::AppPaths::dataDirectory() + QStringLiteral("/first.store"));
+    QFile::remove(platform::AppPaths::dataDirectory() + QStringLiteral("/second.store"));
+
+    ObjectStore store(first);
+    ASSERT_TRUE(store.write([&] { return store.addOrUpdate("Company", "ID", company(1, "Pertama")) != 0; }));
+    EXPECT_EQ(names(store.objects("Company", {{"name", "Pertama"}})), QStringList({"Pertama"}));
+
+    store.setConfiguration(second);
+    EXPECT_TRUE(store.objects("Company").isEmpty());
+    ASSERT_TRUE(store.write([&] {
+        return store.addOrUpdate("Company", "ID", company(2, "Kedua")) && store.addOrUpdate("Company", "ID", company(2, "Kedua lagi"));
+    }));
+    EXPECT_EQ(names(store.objects("Company")), QStringList({"Kedua lagi"}));
+    EXPECT_TRUE(store.objects("Company", {{"name", "Pertama"}}).isEmpty());
+    EXPECT_FALSE(store.objectForPrimaryKey("Company", 1).has_value());
+
+    store.setConfiguration(first);
+    EXPECT_EQ(names(store.objects("Company")), QStringList({"Pertama"}));
+    EXPECT_EQ(store.count("Company", {{"ID", 2}}), 0);
+}
+
 TEST(ObjectStore, RemovesOneObjectOrTheMatchingOnes)
 {
     ObjectStore store(config(1));
