@@ -555,9 +555,6 @@ TEST_F(CreateContactTest, EachTextRowTypesIntoItsContactFieldAndShowsTheContacts
                                          [this] { form->tableView()->reloadData(); });
 }
 
-#include "create_contact_controller_test.moc"
-
-
 // A fast user on a slow network types before the defaults come: each answer reloads the table, and
 // the field typed into stays in its row, so the keys after an answer still go on into the name. A
 // tap on Create before the accounts are in is refused by their check, the typed name kept.
@@ -608,3 +605,5 @@ TEST_F(CreateContactTest, DefaultsThatComeWhileTheNameIsTypedLeaveItWhole)
     ASSERT_EQ(requests->saves.size(), 1);
     EXPECT_EQ(requests->saves.first().contact->displayName, "Aditya Pratama");
 }
+
+#include "create_contact_controller_test.moc"
