@@ -97,11 +97,20 @@ void CellReusePool::registerFactory(const QString& identifier, Factory factory)
     }
 }
 
-ReusableCell* CellReusePool::dequeue(const QString& identifier, QWidget* parent)
+ReusableCell* CellReusePool::dequeue(const QString& identifier, QWidget* parent, const IndexPath& indexPath)
 {
     auto idle = idle_.find(identifier);
     while (idle != idle_.end() && !idle->isEmpty()) {
-        if (ReusableCell* cell = idle->takeLast().data()) {
+        // The cell last shown at the path, else the one recycled last.
+        qsizetype pick = idle->size() - 1;
+        for (qsizetype i = pick; indexPath.isValid() && i >= 0; --i) {
+            if (idle->at(i) && idle->at(i)->shownAt_ == indexPath) {
+                pick = i;
+                break;
+            }
+        }
+        if (ReusableCell* cell = idle->takeAt(pick).data()) {
+            cell->shownAt_ = indexPath;
             cell->setSelected(false);
             cell->prepareForReuse();
             return cell;
@@ -114,6 +123,7 @@ ReusableCell* CellReusePool::dequeue(const QString& identifier, QWidget* parent)
     if (!cell)
         return nullptr;
     cell->reuseIdentifier_ = identifier;
+    cell->shownAt_ = indexPath;
     cell->hide();
     cell->setParent(parent);
     return cell;

@@ -62,6 +62,8 @@ private:
     friend class CellReusePool;
 
     QString reuseIdentifier_;
+    // The row or item the cell was last handed out for.
+    IndexPath shownAt_;
     bool selected_ = false;
     bool pressed_ = false;
 };
@@ -78,8 +80,10 @@ public:
     bool isRegistered(const QString& identifier) const { return factories_.contains(identifier); }
 
     // An idle cell of the identifier (after prepareForReuse) or a new one, a child of `parent`;
-    // null when the identifier is not registered.
-    ReusableCell* dequeue(const QString& identifier, QWidget* parent);
+    // null when the identifier is not registered. The idle cell last handed out for `indexPath`
+    // comes first: a reload gives each row back its own cell, so that the field being typed into
+    // stays in its row, focus, cursor and all.
+    ReusableCell* dequeue(const QString& identifier, QWidget* parent, const IndexPath& indexPath);
     // The cell is no longer shown: it waits for reuse (a cell without identifier is only hidden).
     void recycle(ReusableCell* cell);
     // Hides the idle cells that were not handed out again since they were recycled.
@@ -113,8 +117,7 @@ public:
     // A reused or new cell of a registered identifier (for the row or item at `indexPath`).
     Cell* dequeueReusableCell(const QString& identifier, const IndexPath& indexPath)
     {
-        Q_UNUSED(indexPath);
-        auto* cell = qobject_cast<Cell*>(pool_.dequeue(identifier, parent_));
+        auto* cell = qobject_cast<Cell*>(pool_.dequeue(identifier, parent_, indexPath));
         if (!cell)
             failDequeue(identifier);
         return cell;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -435,6 +436,62 @@ TEST_F(TableViewUi, ReloadingASectionLeavesTheOtherSectionsCells)
     table.reloadSection(0);
     EXPECT_EQ(table.numberOfSections(), 3);
     EXPECT_EQ(table.contentSize().height(), 3 * 40);
+}
+
+namespace {
+
+// Rows of one-line fields, as a form's text rows: each edit is kept by row, and every showing of a
+// row puts its text in again.
+class FieldCell : public TableViewCell {
+public:
+    FieldCell() { (new QVBoxLayout(this))->addWidget(field); }
+    QLineEdit* field = new QLineEdit;
+};
+
+class FieldRows : public TableViewDataSource {
+public:
+    QStringList texts{"", "", "", ""};
+    int numberOfRowsInSection(TableView*, int) override { return int(texts.size()); }
+    TableViewCell* cellForRowAtIndexPath(TableView* table, const IndexPath& path) override
+    {
+        auto* cell = table->dequeueCell<FieldCell>(path);
+        QObject::disconnect(cell->field, nullptr, nullptr, nullptr);
+        if (cell->field->text() != texts[path.row])
+            cell->field->setText(texts[path.row]);
+        QObject::connect(cell->field, &QLineEdit::textEdited, cell, [this, row = path.row](const QString& text) {
+            texts[row] = text;
+        });
+        return cell;
+    }
+    int heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 44; }
+};
+
+}  // namespace
+
+// A reload while a row's field is being typed into (an answer that fills another row) leaves that
+// field in its row: the keys after it go on into the same row, and every row still shows its own.
+TEST_F(TableViewUi, AReloadWhileAFieldIsTypedIntoKeepsTheFieldInItsRow)
+{
+    FieldRows fields;
+    table.registerCell<FieldCell>();
+    table.setDataSource(&fields);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    auto* typed = static_cast<FieldCell*>(table.cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(typed);
+    typed->field->setFocus();
+    QTest::keyClicks(typed->field, "Aditya");
+    for (const QString& more : {QStringLiteral(" Pratama"), QStringLiteral(" Putra")}) {
+        table.reloadData();
+        EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 0)), typed);
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), more);
+    }
+    EXPECT_EQ(fields.texts, (QStringList{"Aditya Pratama Putra", "", "", ""}));
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(static_cast<FieldCell*>(table.cellForRowAtIndexPath(IndexPath::forRow(row, 0)))->field->text(),
+                  fields.texts[row]);
+    }
 }
 
 TEST_F(TableViewUi, InsertedRowsLeaveTheRowsThereAsTheyWere)
@@ -1020,7 +1077,7 @@ TEST_F(TableViewUi, AReusedRowIsMeasuredForTheTextsItTakes)
     const int longHeight = table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)).height();
     ASSERT_GT(longHeight, 2 * shortHeight);
 
-    // The cells come back from the last row up: each takes a text of the other length.
+    // Each row gets its own cell back: the second, measured at the long text, now shows a short one.
     nested.texts = {"short", "short", longText};
     table.reloadData();
     EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height(), shortHeight);

@@ -220,6 +220,16 @@ protected:
         });
     }
 
+    // The new contact's form on top, once the company's default accounts are in and its account
+    // rows no longer spin: a Create tapped before them is refused by their check.
+    static CreateContactController* newContactForm()
+    {
+        auto* form = waitForScreen<CreateContactController>();
+        if (form && waitFor([&] { return form->contact()->accountReceivable && form->contact()->accountPayable; }))
+            return form;
+        return nullptr;
+    }
+
     static void backToContacts()
     {
         click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
@@ -359,7 +369,7 @@ TEST_F(CatalogueJourney, ANewCustomerOpensInItsDetailWithTheTypedValuesAndShowsI
     })) << where();
     picture(QStringLiteral("contacts-add-menu"));
     click(item);
-    auto* form = waitForScreen<CreateContactController>();
+    auto* form = newContactForm();
     ASSERT_TRUE(form) << where();
     typeIntoRow(form->tableView(), IndexPath::forRow(0, ContactCreateSectionGeneral), kCustomer);
     typeIntoRow(form->tableView(), IndexPath::forRow(1, ContactCreateSectionGeneral), QStringLiteral("ahmad@pelanggan.test"));
@@ -451,7 +461,7 @@ TEST_F(CatalogueJourney, ACustomerMadeOnTheVendorPageShowsInTheCustomerList)
         return walk::reachable(item) && fadedIn(item);
     })) << where();
     click(item);
-    auto* form = waitForScreen<CreateContactController>();
+    auto* form = newContactForm();
     ASSERT_TRUE(form) << where();
     typeIntoRow(form->tableView(), IndexPath::forRow(0, ContactCreateSectionGeneral), kOtherCustomer);
     click(form->saveButton());

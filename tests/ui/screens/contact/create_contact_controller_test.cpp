@@ -28,6 +28,7 @@
 #include "support/records.h"
 #include "utils/language_util.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -554,5 +555,55 @@ TEST_F(CreateContactTest, EachTextRowTypesIntoItsContactFieldAndShowsTheContacts
                                          [this] { form->tableView()->reloadData(); });
 }
 
-#include "create_contact_controller_test.moc"
+// A fast user on a slow network types before the defaults come: each answer reloads the table, and
+// the field typed into stays in its row, so the keys after an answer still go on into the name. A
+// tap on Create before the accounts are in is refused by their check, the typed name kept.
+TEST_F(CreateContactTest, DefaultsThatComeWhileTheNameIsTypedLeaveItWhole)
+{
+    const struct {
+        const char* order;
+        std::function<void()> answer;
+    } orders[] = {
+        {"the accounts alone", [this] {
+             answerCompanyDefaults(account(3, "Piutang Usaha", "1-10100"), account(5, "Hutang Usaha", "2-20100"));
+         }},
+        {"the term, then the accounts", [this] {
+             answerContactDefaults(term(3, "Net 30"));
+             answerCompanyDefaults(account(3, "Piutang Usaha", "1-10100"), account(5, "Hutang Usaha", "2-20100"));
+         }},
+        {"the term alone, the accounts after the typing", [this] { answerContactDefaults(term(3, "Net 30")); }},
+    };
+    for (const auto& o : orders) {
+        open(ContactTypeCustomer);
+        auto* edit = cell<TextFieldNewTableCell>(ContactCreateSectionGeneral, 0)->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        processEvents();
+        ASSERT_TRUE(edit->hasFocus()) << o.order;
+        QTest::keyClicks(edit, "Aditya");
+        o.answer();
+        ASSERT_TRUE(QApplication::focusWidget()) << o.order;
+        QTest::keyClicks(QApplication::focusWidget(), " Pratama");
+        EXPECT_EQ(form->contact()->displayName, "Aditya Pratama") << o.order;
+        EXPECT_EQ(edit->text(), "Aditya Pratama") << o.order << ": the name row shows the whole name";
+        EXPECT_EQ(form->contact()->email, "") << o.order;
+        if (!form->contact()->accountReceivable)
+            answerCompanyDefaults(account(3, "Piutang Usaha", "1-10100"), account(5, "Hutang Usaha", "2-20100"));
+        save();
+        ASSERT_EQ(requests->saves.size(), 1) << o.order;
+        EXPECT_EQ(requests->saves.first().contact->displayName, "Aditya Pratama") << o.order;
+        close();
+        requests = std::make_shared<Requests>();
+    }
 
+    open(ContactTypeCustomer);
+    type(0, "Aditya Pratama");
+    save();
+    EXPECT_EQ(bannerText(), "Account receivable can't be blank");
+    EXPECT_TRUE(requests->saves.isEmpty());
+    answerCompanyDefaults(account(3, "Piutang Usaha", "1-10100"), account(5, "Hutang Usaha", "2-20100"));
+    save();
+    ASSERT_EQ(requests->saves.size(), 1);
+    EXPECT_EQ(requests->saves.first().contact->displayName, "Aditya Pratama");
+}
+
+#include "create_contact_controller_test.moc"
