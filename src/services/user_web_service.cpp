@@ -64,12 +64,18 @@ void UserWebService::signinWithEmail(const QString& email, const QString& passwo
 
 void UserWebService::signoutOnSuccess(DoneBlock onSuccess, FailureBlock onFailure) const
 {
+    // The answer ends the session the request named, and only that one: by the time it comes the
+    // app may have ended it already (too many wrong PINs, a 403), or someone may have signed in
+    // again, and a late answer must not sign that new session out or clear its preferences.
+    const auto signingOut = User::defaultUser();
+    const QString token = signingOut ? signingOut->token : QString();
     requestAnswer(jwtManager(), Method::Delete, LoginService::signOut().path(), std::nullopt,
-                  [onSuccess = std::move(onSuccess)](const QJsonValue&) {
-                      if (const auto user = User::defaultUser())
+                  [onSuccess = std::move(onSuccess), token](const QJsonValue&) {
+                      if (const auto user = User::defaultUser(); user && user->token == token) {
                           user->unsubscribeLekoraPayNotification();
-                      User::clearUser();
-                      UserDefaultUtil::removeUserDefault();
+                          User::clearUser();
+                          UserDefaultUtil::removeUserDefault();
+                      }
                       if (onSuccess)
                           onSuccess();
                   },

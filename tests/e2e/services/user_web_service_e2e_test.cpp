@@ -155,6 +155,23 @@ TEST_F(UserWebServiceE2E, SignOutClearsTheSessionOnlyWhenTheServiceAgrees)
     signOut();
     EXPECT_EQ(successes, 2);
     EXPECT_FALSE(User::defaultUser());
+
+    // An answer that comes after the app ended the session itself (too many wrong PINs), or after
+    // someone signed in again, leaves what came since alone: it ends only the session it named.
+    signInDemoUser();
+    UserWebService::sharedInstance().signoutOnSuccess([&] { ++successes; }, {});
+    User::clearUser();
+    defaults.setObject(true, kViewWalkthrough);
+    EXPECT_TRUE(settle([&] { return successes == 3; }));
+    EXPECT_TRUE(defaults.contains(kViewWalkthrough));
+
+    signInDemoUser();
+    UserWebService::sharedInstance().signoutOnSuccess([&] { ++successes; }, {});
+    const auto next = signInDemoUser();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(settle([&] { return successes == 4; }));
+    ASSERT_TRUE(User::defaultUser());
+    EXPECT_EQ(User::defaultUser()->token, next->token);
 }
 
 TEST_F(UserWebServiceE2E, SignUpAnswersTheEmailAndKeepsNoPassword)
