@@ -41,22 +41,16 @@ struct TextBinding {
                 [owner, message](const QString& text) { (owner->*message)(text); }};
     }
 
-    // Shows the field on `current` (the row's text now) through `show`, unless it shows it already.
-    template <class Show>
-    void showOn(const QString& current, Show&& show) const
+    // Shows the field on a kit text row (one with `input()` and `setInput`), unless the row shows it
+    // already.
+    template <class Row>
+    void showIn(Row* row) const
     {
         if (!value)
             return;
         const QString shown = value();
-        if (current != shown)
-            show(shown);
-    }
-
-    // The same on a kit text row (one with `input()` and `setInput`).
-    template <class Row>
-    void showIn(Row* row) const
-    {
-        showOn(row->input(), [row](const QString& shown) { row->setInput(shown); });
+        if (row->input() != shown)
+            row->setInput(shown);
     }
 
     // An edit of the row, for the field.

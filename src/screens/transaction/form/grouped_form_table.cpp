@@ -93,7 +93,7 @@ void GroupedFormTable::endSections()
 {
     // Wired once the rows are known, so that the table's first questions find them.
     if (tableView_ && !tableView_->dataSource()) {
-        showBoundTexts();
+        textRows_.showAll();
         tableView_->setDataSource(this);
         tableView_->setDelegate(this);
     }
@@ -156,11 +156,6 @@ TextFieldCell* GroupedFormTable::makeTextRow(const char* name, const QString& pl
 void GroupedFormTable::bindText(TextFieldCell* row, TextBinding binding)
 {
     textRows_.bind(row, std::move(binding));
-    showBoundTexts();
-}
-
-void GroupedFormTable::showBoundTexts()
-{
     textRows_.showAll();
 }
 
@@ -345,13 +340,13 @@ void GroupedFormTable::setTagDetail(const QString& tagDetail)
 
 void GroupedFormTable::reloadData()
 {
-    showBoundTexts();
+    textRows_.showAll();
     tableView_->reloadData();
 }
 
 void GroupedFormTable::reloadDataWithAnimation(bool animated)
 {
-    showBoundTexts();
+    textRows_.showAll();
     if (animated)
         tableView_->reloadRowHeightsWithAnimation();
     else

@@ -298,8 +298,6 @@ protected:
 
 private:
     QList<platform::ui::TableViewCell*> cellsOf(Cells cells) const;
-    // Each bound text row shows its field.
-    void showBoundTexts();
     qint64 lineCount() const;
     int lineRows(int section) const;
     const Row* rowAt(const platform::ui::IndexPath& indexPath) const;
