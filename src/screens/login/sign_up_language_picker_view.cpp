@@ -7,6 +7,9 @@
 #include "screens/login/cells/language_picker_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
+
+#include <algorithm>
 
 #include <QVBoxLayout>
 
@@ -32,15 +35,15 @@ void SignUpLanguagePickerView::initialization()
     auto* instruction = new QVBoxLayout(containerInstruction_);
     instruction->setContentsMargins(kPaddingSmall, kInstructionMargin, kPaddingSmall, kInstructionMargin);
     instruction->setSpacing(kPaddingSmall);
-    lblTitle_ = new LKLabel(containerInstruction_, LKLabelStyle::forSizeCode(5, LabelWeight::Medium,
-                                                                              UIColorExt::darkGreyColor(), Qt::AlignCenter));
+    lblTitle_ = new LKLabel(containerInstruction_, {UIFontExt::customMediumFont(kTitleSize), UIColorExt::darkGreyColor(),
+                                                    Qt::AlignCenter});
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setWordWrap(true);
     instruction->addWidget(lblTitle_);
     lblSubtitle_ = new LKLabel(containerInstruction_, LKLabelStyle::forSizeCode(1, LabelWeight::Regular,
                                                                                  UIColorExt::darkGreyColor(), Qt::AlignCenter));
     lblSubtitle_->setObjectName(QStringLiteral("lblSubtitle"));
-    lblSubtitle_->setWordWrap(true);  // up to four lines at 0.8 of the width
+    lblSubtitle_->setWordWrap(true);  // at 0.8 of the width
     lblSubtitle_->setFixedWidth(int(platform::Screen::main().width() * 0.8));
     instruction->addWidget(lblSubtitle_, 0, Qt::AlignHCenter);
     column->addWidget(containerInstruction_);
@@ -63,8 +66,11 @@ void SignUpLanguagePickerView::setupLocalization()
     const auto& strings = platform::Localization::shared();
     lblTitle_->setText(strings.localized(QStringLiteral("SignUp-PreferredLanguageTitle")));
     lblSubtitle_->setText(strings.localized(QStringLiteral("SignUp-PreferredLanguageInstruction")));
-    // The instruction is as high as its wrapped subtitle.
-    lblSubtitle_->setMinimumHeight(lblSubtitle_->heightForWidth(lblSubtitle_->width()));
+    // The instruction is as high as its wrapped subtitle, which shows at most four lines.
+    const int lines = lblSubtitle_->fontMetrics().lineSpacing() * kSubtitleMaxLines;
+    const int height = std::min(lblSubtitle_->heightForWidth(lblSubtitle_->width()), lines);
+    lblSubtitle_->setMinimumHeight(height);
+    lblSubtitle_->setMaximumHeight(height);
 }
 
 void SignUpLanguagePickerView::reloadData()

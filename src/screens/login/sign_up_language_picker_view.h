@@ -34,6 +34,8 @@ class SignUpLanguagePickerView : public BaseScreenView,
 public:
     static constexpr int kHeaderHeight = 10;
     static constexpr int kInstructionMargin = 40;
+    static constexpr int kTitleSize = 20;
+    static constexpr int kSubtitleMaxLines = 4;
 
     explicit SignUpLanguagePickerView(QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "screens/setting/security_timeout.h"
+#include "utils/uifont_ext.h"
 
 #include <QVBoxLayout>
 
@@ -91,6 +92,7 @@ platform::ui::TableViewCell* SecurityView::cellForRowAtIndexPath(TableView* tabl
             detail = dataSource() ? dataSource()->currentTimeoutTitle()
                                   : SecurityTimeout::texts(QString()).value(SecurityTimeout::intervals().indexOf(60));
         cell->configureCellWithTitle(platform::localized(timeout ? "Security-Timeout" : "Security-ChangePin"), detail);
+        cell->titleLabel()->setFont(UIFontExt::smallFont());  // the plain face at the small label size
         cell->detailLabel()->setVisible(timeout);
         return cell;
     }

@@ -13,7 +13,7 @@ namespace {
 constexpr int kRowMargin = 16;
 constexpr int kRowVerticalMargin = 12;
 constexpr int kIconSize = 20;
-constexpr qint64 kRowTextSize = 3;  // 16 points
+constexpr qint64 kRowTextSize = 2;  // 16 points
 
 LKLabelStyle rowTextStyle(bool bold)
 {

@@ -2,6 +2,7 @@
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
+#include "platform/screen.h"
 #include "platform/ui/image_view.h"
 #include "screens/login/cells/agreement_cell.h"
 #include "screens/login/cells/language_picker_cell.h"
@@ -111,6 +112,24 @@ TEST_F(SignUpLanguagePickerTest, TheAgreementBoxFlipsAloneAndTheTitleLinksOnlyWh
     EXPECT_EQ(form.titleTaps, 1);
     EXPECT_FALSE(cell->isChecked());
     screenshot("login/agreement_cell-link");
+}
+
+TEST_F(SignUpLanguagePickerTest, TheInstructionIsATwentyPointMediumTitleOverAFourteenPointSubtitleOfAtMostFourLines)
+{
+    open();
+    SignUpLanguagePickerView* view = screen->mView();
+    const QFont title = view->lblTitle()->font();
+    EXPECT_EQ(title.pixelSize(), 20);
+    EXPECT_EQ(title.weight(), QFont::Medium);
+    EXPECT_EQ(view->lblTitle()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(view->lblSubtitle()->font().pixelSize(), 14);
+    EXPECT_EQ(view->lblSubtitle()->width(), int(platform::Screen::main().width() * 0.8));
+    EXPECT_EQ(view->lblTitle()->geometry().top(), 40);
+    EXPECT_EQ(view->containerInstruction()->height() - view->lblSubtitle()->geometry().bottom() - 1, 40);
+
+    // The subtitle never grows past four lines.
+    EXPECT_LE(view->lblSubtitle()->maximumHeight(), 4 * view->lblSubtitle()->fontMetrics().lineSpacing());
+    EXPECT_GT(view->lblSubtitle()->height(), 0);
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ TEST_F(SecurityViewControllerTest, TheRowsFollowThePinAndTheSensor)
     open();
     // A screen whose longer side is 812 points never shows the Touch ID row.
     EXPECT_EQ(rows(), 3);
+    // The time-out and change-PIN titles are in the plain face at 14 points.
+    for (int row : {1, 2}) {
+        auto* cell = qobject_cast<LKSubtitleCell*>(table()->cellForRowAtIndexPath(IndexPath{0, row}));
+        ASSERT_TRUE(cell) << row;
+        EXPECT_EQ(cell->titleLabel()->font().pixelSize(), 14) << row;
+        EXPECT_EQ(cell->titleLabel()->font().weight(), QFont::Normal) << row;
+    }
 
     window()->resize(414, 896);
     processEvents();

@@ -191,6 +191,11 @@ TEST_F(SideMenu, OpensInMenuModeWithTheDashboardMarkedWhenNoSectionIsRemembered)
     EXPECT_EQ(dashboard->lblTitleName()->text(), "Dashboard");
     EXPECT_TRUE(dashboard->isActive());
     EXPECT_FALSE(cell<SideMenuTableCell>(2, 0)->isActive());
+    // The marked row in the bold face, the others in the regular one, both at 16 points.
+    EXPECT_EQ(dashboard->lblTitleName()->font().pixelSize(), 16);
+    EXPECT_EQ(dashboard->lblTitleName()->font().weight(), QFont::Bold);
+    EXPECT_EQ(cell<SideMenuTableCell>(2, 0)->lblTitleName()->font().pixelSize(), 16);
+    EXPECT_EQ(cell<SideMenuTableCell>(2, 0)->lblTitleName()->font().weight(), QFont::Normal);
     screenshot("shell/side_menu-menu_mode");
 }
 
