@@ -290,65 +290,6 @@ protected:
 // --- Edits as round trips: a stored document through its converter into this form, saved at once;
 // every field the form shows arrives in the body it sends as the stored document had it.
 
-// A stored sales invoice (or, with `type`, a purchase invoice or an expense) with a distinct value
-// in every field the form shows.
-TransInvoice storedDocument(qint64 type)
-{
-    TransInvoice d;
-    d.type = type;
-    d.ID = 5101;
-    d.token = "stored-token-5101";
-    d.transactionNo = "DOC/05101";
-    d.status = TransactionStatusPartial;
-    d.personID = 5102;
-    d.personName = "PT Maju";
-    d.billingAddress = "Jl. Tagihan 1";
-    d.email = "tagihan@maju.id";
-    d.shippingAddress = "Jl. Gudang 2";
-    d.transactionDate = roundtrip::day(2025, 4, 3);
-    d.dueDate = roundtrip::day(2025, 5, 3);
-    d.term = term(5103, "Net 30", 30);
-    d.isShipped = true;
-    d.shippingVia = "JNE";
-    d.shippingTrackNo = "RESI-5104";
-    d.shippingFee = 15000;
-    d.shippingDate = roundtrip::day(2025, 4, 5);
-    d.discountType = DiscountTypePercent;
-    d.discountUnit = 7;
-    d.discount = 13650;
-    d.isTaxAfterDiscount = true;
-    d.deposit = 20000;
-    d.depositAccount = testsupport::account(5105, "Bank BCA");
-    d.refundFromAccount = testsupport::account(5115, "Kas Besar");
-    d.payFromAccount = testsupport::account(5116, "Kas Kecil");
-    d.paymentMethodID = 5117;
-    d.paymentMethod = "Transfer Bank";
-    d.isPayable = true;
-    d.withholdingAccountID = 5106;
-    d.withholdingAccount = "PPh 23";
-    d.withholdingType = WithholdingTypePercent;
-    d.withholdingUnit = 2;
-    d.withholding = 3900;
-    d.customerRefNumber = "PO-5107";
-    d.message = "Terima kasih banyak";
-    d.memo = "Catatan dokumen";
-    d.tagList = {roundtrip::tag(5108)};
-    d.attachments = {roundtrip::attachment(5109)};
-    d.warehouse = std::make_shared<Warehouse>();
-    d.warehouse->ID = qint64(5110);
-    d.warehouse->name = "Gudang Utama";
-    d.amountReceived = 30000;
-    d.isUseTaxInclusive = true;
-    auto line = testsupport::productLine(3, 65000, 5, testsupport::tax(5111, "PPN", 11), 185250);
-    line->ID = 5112;
-    line->itemID = 5113;
-    line->desc = "Kopi Arabika";
-    line->unit = std::make_shared<Unit>();
-    line->unit->ID = 5114;
-    d.items = {line};
-    return d;
-}
-
 class CreateTransactionEditRoundTripTest : public CreateTransactionControllerTest {
 protected:
     // Opens the form on the draft of stored document 5101 and saves it at once: one edit is sent.
@@ -358,20 +299,14 @@ protected:
         ASSERT_TRUE(form->isEdit());
         find<QPushButton>("btnAction")->click();
         ASSERT_EQ(sent->size(), 1);
-        EXPECT_EQ(sent->first()->id, 5101) << "the stored document is the one edited";
+        EXPECT_EQ(sent->first()->id, roundtrip::kStoredID) << "the stored document is the one edited";
     }
 };
 
-// The rows every document's form shows of the stored document.
-const roundtrip::Fields kEveryDocument{{"number", "transaction_no", "DOC/05101"},
-                                       {"contact", "person_id", 5102},
-                                       {"date", "transaction_date", "03/04/2025"},
-                                       {"withholding account", "witholding_account_id", 5106},
-                                       {"withholding as entered", "witholding_value", 2},
-                                       {"memo", "memo", "Catatan dokumen"},
-                                       {"tags", "tag_ids", QJsonArray{5108}},
-                                       {"attachments", "included_attachment_ids", QJsonArray{-1, 5109}},
-                                       {"the document's token", "token", "stored-token-5101"}};
+// This form sends the withholding account as a number.
+const roundtrip::Fields kWithholdingAsANumber{{"withholding account", "witholding_account_id", 5106},
+                                              {"withholding as entered", "witholding_value", 2}};
+const roundtrip::Fields kEveryDocument = roundtrip::kEveryForm + roundtrip::kContact + kWithholdingAsANumber;
 
 TEST_F(CreateTransactionEditRoundTripTest, AnEditOfASaleOrPurchaseSendsEveryFieldItShows)
 {
@@ -379,39 +314,18 @@ TEST_F(CreateTransactionEditRoundTripTest, AnEditOfASaleOrPurchaseSendsEveryFiel
     for (const qint64 type : {qint64(TransactionTypeSalesInvoice), qint64(TransactionTypePurchaseInvoice)}) {
         SCOPED_TRACE(type);
         const bool sale = type == TransactionTypeSalesInvoice;
-        ASSERT_NO_FATAL_FAILURE(saveEditOf(TransactionConvertUtil::convertToUpdateTransaction(storedDocument(type))));
+        ASSERT_NO_FATAL_FAILURE(saveEditOf(TransactionConvertUtil::convertToUpdateTransaction(*roundtrip::storedDocument(type))));
         roundtrip::expectFields(
             sent->first()->getParamForCreate(),
-            kEveryDocument + roundtrip::Fields{
-             {"contact's address", "address", "Jl. Tagihan 1"},
-             {"contact's e-mail", "email", "tagihan@maju.id"},
-             {"due date", "due_date", "03/05/2025"},
-             {"term", "term_id", 5103},
-             {"warehouse", "warehouse_id", 5110},
-             {"line: its identifier", "transaction_lines_attributes/0/id", 5112},
-             {"line: product", "transaction_lines_attributes/0/product_id", 5113},
-             {"line: description", "transaction_lines_attributes/0/description", "Kopi Arabika"},
-             {"line: quantity", "transaction_lines_attributes/0/quantity", 3},
+            roundtrip::kSaleOrPurchase + kWithholdingAsANumber + roundtrip::Fields{
              // A tax-inclusive document's price shows (and goes) with its tax: 65,000 + 11%.
              {"line: price", "transaction_lines_attributes/0/rate", 72150},
-             {"line: discount", "transaction_lines_attributes/0/discount", 5},
-             {"line: unit", "transaction_lines_attributes/0/unit_id", 5114},
-             {"line: tax", "transaction_lines_attributes/0/line_tax_id", 5111},
              {"discount kind", "discount_type_name", "Percent"},
              {"discount as entered", "discount_unit", 7},
-             {"tax after discount", "tax_after_discount", true},
              {"deposit", "deposit", 20000},
              {"deposit account", sale ? "deposit_to_id" : "refund_from_id", sale ? "5105" : "5115"},
              {"amount received", "amount_receive", 30000},
              {"withholding kind", "witholding_type", "percent"},
-             {"shipped", "is_shipped", true},
-             {"shipping address", "shipping_address", "Jl. Gudang 2"},
-             {"ship via", "ship_via", "JNE"},
-             {"shipping date", "shipping_date", "05/04/2025"},
-             {"tracking number", "tracking_no", "RESI-5104"},
-             {"shipping fee", "shipping_price", 15000},
-             {"reference", "reference_no", "PO-5107"},
-             {"message", "message", "Terima kasih banyak"},
              {"prices include tax", "use_tax_inclusive", true}});
         close();
     }
@@ -420,11 +334,7 @@ TEST_F(CreateTransactionEditRoundTripTest, AnEditOfASaleOrPurchaseSendsEveryFiel
 TEST_F(CreateTransactionEditRoundTripTest, AnEditOfAnExpenseSendsEveryFieldItShows)
 {
     signIn();
-    TransInvoice expense = storedDocument(TransactionTypeExpense);
-    expense.items = {testsupport::accountLine(185250, testsupport::tax(5111, "PPN", 11))};
-    expense.items.first()->ID = 5112;
-    expense.items.first()->itemID = 5113;
-    expense.items.first()->desc = "Listrik April";
+    const TransInvoice expense = *roundtrip::storedDocument(TransactionTypeExpense, true);
     ASSERT_NO_FATAL_FAILURE(saveEditOf(TransactionConvertUtil::convertToUpdateTransaction(expense)));
     roundtrip::expectFields(sent->first()->getParamForCreate(),
                             kEveryDocument + roundtrip::Fields{
@@ -436,7 +346,7 @@ TEST_F(CreateTransactionEditRoundTripTest, AnEditOfAnExpenseSendsEveryFieldItSho
                              {"amount paid", "amount_receive", 30000},
                              {"line: its identifier", "transaction_account_lines_attributes/0/id", 5112},
                              {"line: account", "transaction_account_lines_attributes/0/account_id", 5113},
-                             {"line: description", "transaction_account_lines_attributes/0/description", "Listrik April"},
+                             {"line: description", "transaction_account_lines_attributes/0/description", "Kopi Arabika"},
                              {"line: amount", "transaction_account_lines_attributes/0/debit", 185250},
                              {"line: tax", "transaction_account_lines_attributes/0/line_tax_id", 5111}});
 }
@@ -447,8 +357,7 @@ TEST_F(CreateTransactionEditRoundTripTest, AnEditOfAPaymentSendsEveryFieldItShow
     for (const qint64 type : {qint64(TransactionTypeReceivePayment), qint64(TransactionTypePurchasePayment)}) {
         SCOPED_TRACE(type);
         const bool received = type == TransactionTypeReceivePayment;
-        TransInvoice payment = storedDocument(type);
-        payment.balanceDue = 40000;
+        TransInvoice payment = *roundtrip::storedDocument(type);
         auto paid = testsupport::document(received ? TransactionTypeSalesInvoice : TransactionTypePurchaseInvoice, 5204,
                                           "INV/05204");
         paid->balanceDue = 45000;
@@ -461,7 +370,7 @@ TEST_F(CreateTransactionEditRoundTripTest, AnEditOfAPaymentSendsEveryFieldItShow
                                  {"payment method", "payment_method_id", 5117},
                                  {"the invoice paid: its payment line", "records_attributes/0/id", 5205},
                                  {"the invoice paid", "records_attributes/0/transaction_id", 5204},
-                                 {"amount", "records_attributes/0/amount", 40000}});
+                                 {"amount", "records_attributes/0/amount", 98000}});
         close();
     }
 }
