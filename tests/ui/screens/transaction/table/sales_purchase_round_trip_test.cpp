@@ -6,6 +6,7 @@
 #include "models/transaction_util.h"
 #include "models/trx_invoice_sales.h"
 #include "models/trx_purchase.h"
+#include "screens/transaction/fieldlist/create_purchase_view_controller.h"
 #include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/create_sale_quote_view_controller.h"
 
@@ -82,16 +83,29 @@ TEST_F(SalesPurchaseRoundTripTest, AnOrderTurnedIntoAnInvoiceSendsWhatTheOrderSh
                                  {"amount received: the order's deposit", "amount_receive", 20000}});
 }
 
+// From the table form and the field-list form alike.
 TEST_F(SalesPurchaseRoundTripTest, APurchaseEditSendsEveryFieldItShows)
 {
-    const auto saved = editedDraft<CreateNewPurchaseViewController>(
-        TransactionUtil::purchaseDetailFromTransaction(storedDocument(TransactionTypePurchaseInvoice)),
-        [](CreateNewPurchaseViewController* form, const auto& draft) { form->setTransaction(draft); });
-    ASSERT_NE(saved, nullptr);
-    expectFields(saved->toDictionary(), kSalesAndPurchases + kDiscount +
-                                            Fields{{"deposit", "deposit", 20000},
-                                                   {"refund from", "refund_from_id", "5115"},
-                                                   {"amount paid", "amount_receive", 30000}});
+    const Fields fields = kSalesAndPurchases + kDiscount +
+                          Fields{{"deposit", "deposit", 20000},
+                                 {"refund from", "refund_from_id", "5115"},
+                                 {"amount paid", "amount_receive", 30000}};
+    {
+        SCOPED_TRACE("the table form");
+        const auto saved = editedDraft<CreateNewPurchaseViewController>(
+            TransactionUtil::purchaseDetailFromTransaction(storedDocument(TransactionTypePurchaseInvoice)),
+            [](CreateNewPurchaseViewController* form, const auto& draft) { form->setTransaction(draft); });
+        ASSERT_NE(saved, nullptr);
+        expectFields(saved->toDictionary(), fields);
+    }
+    {
+        SCOPED_TRACE("the field-list form");
+        const auto saved = editedDraft<CreatePurchaseViewController>(
+            TransactionUtil::purchaseDetailFromTransaction(storedDocument(TransactionTypePurchaseInvoice)),
+            [](CreatePurchaseViewController* form, const auto& draft) { form->initWithTransaction(draft); });
+        ASSERT_NE(saved, nullptr);
+        expectFields(saved->toDictionary(), fields);
+    }
 }
 
 // A purchase order turned into an invoice names the order and takes its deposit as what was paid.
