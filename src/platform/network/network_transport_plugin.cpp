@@ -59,8 +59,9 @@ std::optional<Redirect> redirectOf(QNetworkReply* reply)
     return Redirect{reply->url().resolved(location), status == 307 || status == 308};
 }
 
-// The error the client reports for a finished reply (no value when it succeeded).
-std::optional<Error> errorForReply(QNetworkReply* reply, bool timedOut);
+// The error the client reports for a finished reply of which `received` bytes were read (no
+// value when it succeeded).
+std::optional<Error> errorForReply(QNetworkReply* reply, bool timedOut, qint64 received);
 
 // The step a redirect leads to, with the hops of the whole request counted.
 HttpClient::RedirectStep stepFor(const HttpTransportMaker::Rules& rules, int& hops, const QUrl& from,
@@ -86,8 +87,9 @@ Error cannotStore(int status)
                  QStringLiteral("The downloaded file could not be stored."), status, {}};
 }
 
-// The error of a finished reply, with the client's own reasons for ending it first.
-std::optional<Error> failureOf(QNetworkReply* reply, qint64 maxAnswerBytes)
+// The error of a finished reply of which `received` bytes were read, with the client's own
+// reasons for ending it first.
+std::optional<Error> failureOf(QNetworkReply* reply, qint64 maxAnswerBytes, qint64 received)
 {
     if (abortOf(reply) == Abort::CannotStore)
         return cannotStore(statusOf(reply));
@@ -96,7 +98,7 @@ std::optional<Error> failureOf(QNetworkReply* reply, qint64 maxAnswerBytes)
                      QStringLiteral("The answer is too large: more than %1 MB.")
                          .arg(QString::number(double(maxAnswerBytes) / (1024 * 1024), 'g', 4)),
                      statusOf(reply), {}};
-    return errorForReply(reply, abortOf(reply) == Abort::TimedOut);
+    return errorForReply(reply, abortOf(reply) == Abort::TimedOut, received);
 }
 
 // Keeps what Qt's network thread reads ahead of the client small, and ends a reply whose
@@ -398,8 +400,10 @@ void QtHttpTransport::watch(QNetworkReply* reply, const std::shared_ptr<HttpCall
             return;
         }
 
-        if (std::optional<Error> error = failureOf(reply, maxBytes)) {
-            error->responseBody = response.body;
+        if (std::optional<Error> error = failureOf(reply, maxBytes, response.body.size())) {
+            // Part of an answer is not the answer.
+            if (error->code != NetworkErrorCode::kConnectionLost)
+                error->responseBody = response.body;
             if (call->failure)
                 call->failure(response, *error);
             return;
@@ -442,7 +446,7 @@ void QtHttpTransport::startDownload(const std::shared_ptr<HttpDownloadCall>& cal
         } else if (abortOf(reply) == Abort::WriteFailed) {
             error = sink->writeFailure(response.status);
         } else {
-            error = failureOf(reply, call->maxBytes);
+            error = failureOf(reply, call->maxBytes, sink->received);
         }
         if (!error)
             error = sink->store(response.status);
@@ -460,8 +464,16 @@ void QtHttpTransport::startDownload(const std::shared_ptr<HttpDownloadCall>& cal
     });
 }
 
-// The error the client reports for a finished reply (no value when it succeeded).
-std::optional<Error> errorForReply(QNetworkReply* reply, bool timedOut)
+// Whether a successful answer of that status has a body at all: 1xx, 204 and 304 answers have
+// none, whatever length they give.
+bool hasBody(int status)
+{
+    return status >= 200 && status != 204 && status != 304;
+}
+
+// The error the client reports for a finished reply of which `received` bytes were read (no
+// value when it succeeded).
+std::optional<Error> errorForReply(QNetworkReply* reply, bool timedOut, qint64 received)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError qtError = reply->error();
@@ -506,6 +518,16 @@ std::optional<Error> errorForReply(QNetworkReply* reply, bool timedOut)
         return make(NetworkErrorCode::kBadServerResponse,
                     QStringLiteral("Request failed: %1 (%2)").arg(reason.isEmpty() ? QStringLiteral("error") : reason.toLower()).arg(status));
     }
+    // A connection that ends before the length the answer announced is no answer, however Qt saw
+    // the end: when it finds the socket closed as it reads, it takes what came for the whole body.
+    // (An answer Qt inflates no longer gives its length; its end is the inflater's.)
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && hasBody(status) && received != announced)
+        return make(NetworkErrorCode::kConnectionLost,
+                    QStringLiteral("The network connection was lost: %1 of the %2 bytes announced arrived.")
+                        .arg(received)
+                        .arg(announced));
     return std::nullopt;
 }
 

@@ -171,10 +171,8 @@ platform::ui::TableViewCell* ContactListController::cellForRowAtIndexPath(TableV
 {
     auto* cell = tableView->dequeueCell<NewContactTableCell>(indexPath);
     const std::shared_ptr<Contact> contact = rowAt(indexPath);
-    if (contact)
-        cell->configure(contact->displayName, contact->associateCompany, contact->balanceCurrencyFormatStr);
-    else
-        cell->configure(QString(), QString(), QString());
+    cell->configure(contact ? ContactRow{contact->displayName, contact->associateCompany, contact->balanceCurrencyFormatStr}
+                            : ContactRow());
     cell->setBalanceHidden(!showTotal_);
     const QString prefix = type_ == kContactTypeCustomer ? QStringLiteral("customer_item_name_")
                                                          : QStringLiteral("vendor_item_name_");

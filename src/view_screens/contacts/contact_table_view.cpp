@@ -29,12 +29,7 @@ TableViewCell* ContactTableView::cellForRowAtIndexPath(TableView* tableView, con
 {
     auto* cell = static_cast<ContactCell*>(tableView->dequeueReusableCell(kCustomerCell, indexPath));
     ContactTableViewDataSource* source = dataSource();
-    if (source)
-        cell->configureCellWithname(source->nameOfCustomerAtIndexPath(this, indexPath),
-                                    source->companyOfCustomerAtIndexPath(this, indexPath),
-                                    source->balanceOfCustomerAtIndexPath(this, indexPath));
-    else
-        cell->configureCellWithname(QString(), QString(), QString());
+    cell->configure(source ? source->rowOfCustomerAtIndexPath(this, indexPath) : ContactRow());
     cell->setBalanceHidden(source && source->shouldHideBalance());
     return cell;
 }

@@ -173,10 +173,47 @@ TEST_F(HttpClientBoundsE2E, ADownloadPastItsCapFailsEarlyAndLeavesTheEarlierFile
               QFile::Permissions());
 }
 
+// A connection that ends before the length its answer announced: Qt reports some of those ends
+// as a finished answer, depending on whether it meets the closed socket on its reading or its
+// error path, so each cut is tried a few times.
+TEST_F(HttpClientBoundsE2E, AnAnswerCutOffBeforeItsLengthFailsAsALostConnectionAndStoresNothing)
+{
+    // Cut right after the head, within the first block, and mid-way (not where the read buffer
+    // is exactly full: Qt may then miss the close, and only the inactivity time-out ends the reply).
+    const struct {
+        qint64 announced, sent;
+    } cuts[] = {{kBound, 0}, {kBound, kBound - 1}, {8 * kBound, 3 * kBound + 1000}};
+    writeEarlierFile();
+    for (const auto& cut : cuts) {
+        const QString path = QStringLiteral("/cut-%1.pdf").arg(cut.sent);
+        server.serveCutOff(path, cut.announced, cut.sent);
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(QStringLiteral("%1 of %2 bytes, round %3").arg(cut.sent).arg(cut.announced).arg(round).toStdString());
+            const Outcome saved = download(path);
+            EXPECT_EQ(saved.failures, 1);
+            EXPECT_EQ(saved.error.code, platform::NetworkErrorCode::kConnectionLost);
+            EXPECT_EQ(saved.error.httpStatus, 200);
+            EXPECT_EQ(contentsOfTarget(), "earlier");
+            EXPECT_EQ(stored(), QStringList{"report.pdf"});
+
+            Outcome read;
+            client->get(path.mid(1), std::nullopt, {}, read.success(), read.failure());
+            ASSERT_TRUE(awaitOne(read, 30000));
+            EXPECT_EQ(read.failures, 1);
+            EXPECT_EQ(read.error.code, platform::NetworkErrorCode::kConnectionLost);
+            EXPECT_TRUE(read.error.responseBody.isEmpty()) << "part of an answer is not the answer";
+        }
+    }
+    // The whole answer still arrives whole.
+    server.serveCutOff("/whole.pdf", kBound, kBound);
+    const Outcome whole = download("/whole.pdf");
+    ASSERT_EQ(whole.successes, 1);
+    EXPECT_EQ(contentsOfTarget(), QByteArray(kBound, 'x'));
+    EXPECT_EQ(stored(), QStringList{"report.pdf"});
+}
+
 TEST_F(HttpClientBoundsE2E, AFailedDownloadLeavesTheEarlierFileAndNothingElse)
 {
-    // Cut off mid-way (not where the read buffer is exactly full: Qt may then miss the close,
-    // and only the inactivity time-out ends the reply).
     server.serveCutOff("/broken.pdf", 8 * kBound, 3 * kBound + 1000);
     server.serve("/missing.pdf", R"({"errors":"Not found"})", "application/json", 404);
     server.serve("/kept.pdf", "new", "application/pdf");

@@ -35,6 +35,18 @@ protected:
         return detail;
     }
     platform::ui::ViewController* top() const { return root->navigationController()->topViewController(); }
+    // The detail's own read of product `id` is asked for and answered (its spinner gone).
+    bool detailAnswered(ProductDetailViewController* detail, qint64 id) const
+    {
+        return !requestsTo(QStringLiteral("v1/products/%1").arg(id)).isEmpty() &&
+               !detail->mView()->infoView()->activityIndicator();
+    }
+    // The toast a screen shows (null while it shows none).
+    static platform::ui::Toast* toastOn(QWidget* screen)
+    {
+        const QList<platform::ui::Toast*> shown = screen->findChildren<platform::ui::Toast*>();
+        return shown.isEmpty() ? nullptr : shown.first();
+    }
     static QJsonObject get(const QString& path)
     {
         return QJsonObject{{"method", "GET"}, {"path", path}, {"query", QJsonObject()}};
@@ -71,7 +83,12 @@ TEST_F(ProductDetailViewE2E, AProductIsReadWithItsDocumentsAndItsStockPerWarehou
     QTest::mouseClick(info->containerTotalQty, Qt::LeftButton);
     auto* stock = qobject_cast<ProductStockInfoViewController*>(top());
     ASSERT_NE(stock, nullptr);
-    ASSERT_TRUE(settle([&] { return stock->mView()->tableView->numberOfRowsInSection(0) == 2; }));
+    // The detail's answer already held the stock, so the rows show at once: what the screen waits
+    // for is its own read, asked for and answered (its spinner gone).
+    ASSERT_TRUE(settle([&] {
+        return !requestsTo("v1/products/1/stock_info").isEmpty() && !stock->mView()->activityIndicator() &&
+               stock->mView()->tableView->numberOfRowsInSection(0) == 2;
+    }));
     EXPECT_EQ(requestsTo("v1/products/1/stock_info"), QJsonArray{get("v1/products/1/stock_info")});
     EXPECT_EQ(stock->nameOfWarehouseAtIndex(0).isEmpty(), false);
     EXPECT_EQ(sandbox.requests().size(), 1) << "the stock screen asks for the stock alone";
@@ -87,11 +104,7 @@ TEST_F(ProductDetailViewE2E, ADetailAnswerWithoutItsProductIsAFailureNotAnEmptyP
         sandbox.fault(QJsonObject{{"path", "v1/products/1"}, {"status", 200}, {"body", R"({"product": null})"}});
     ProductDetailViewController* detail = openProduct(1);
     platform::ui::Toast* toast = nullptr;
-    ASSERT_TRUE(settle([&] {
-        const QList<platform::ui::Toast*> shown = detail->findChildren<platform::ui::Toast*>();
-        toast = shown.isEmpty() ? nullptr : shown.first();
-        return toast != nullptr;
-    }));
+    ASSERT_TRUE(settle([&] { return detailAnswered(detail, 1) && (toast = toastOn(detail)) != nullptr; }));
     EXPECT_FALSE(toast->message().isEmpty());
     EXPECT_TRUE(detail->actionDict().isEmpty());
     EXPECT_EQ(requestsTo("v1/products/1"), QJsonArray{get("v1/products/1")});
@@ -113,7 +126,10 @@ TEST_F(ProductDetailViewE2E, ABundleListsItsComponentsAndAProductComponentOpensI
     bundle->shouldOpenProductDetailOfItemAtIndex(1);
     auto* component = qobject_cast<ProductDetailViewController*>(top());
     ASSERT_NE(component, nullptr);
-    ASSERT_TRUE(settle([&] { return component->product()->name == "Keripik Singkong Pedas"; }));
+    // The bundle's row already named the component: its own detail is read once it offers its
+    // options.
+    ASSERT_TRUE(settle([&] { return !component->actionDict().isEmpty(); }));
+    EXPECT_EQ(component->product()->name, "Keripik Singkong Pedas");
     EXPECT_EQ(requestsTo("v1/products/3"), QJsonArray{get("v1/products/3")});
 }
 
@@ -139,7 +155,8 @@ TEST_F(ProductDetailViewE2E, ADeleteAfterTheQuestionRemovesTheProductAndClosesTh
     // The service no longer knows it: a new detail fails and says so.
     sandbox.clearRequests();
     ProductDetailViewController* again = openProduct(7);
-    ASSERT_TRUE(settle([&] { return requestsTo("v1/products/7").size() == 1; }));
+    ASSERT_TRUE(settle([&] { return detailAnswered(again, 7) && toastOn(again) != nullptr; }));
+    EXPECT_EQ(requestsTo("v1/products/7"), QJsonArray{get("v1/products/7")});
     EXPECT_TRUE(again->actionDict().isEmpty());
 }
 

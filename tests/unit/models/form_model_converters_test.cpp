@@ -251,6 +251,35 @@ TEST(TransactionUtil, SalesAndPurchaseEditsKeepTheIdentity)
     EXPECT_TRUE(TransactionUtil::purchaseDetailFromTransaction(shipped)->isShipped);
 }
 
+// The stored document's flags (payments made against it, deliveries it was made from) reach every
+// sales and purchase form made from it, whichever way each is set.
+TEST(TransactionUtil, EditsAndConversionsTakeTheStoredDocumentsFlags)
+{
+    for (const bool payments : {false, true}) {
+        for (const bool deliveries : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "payments " << payments << ", deliveries " << deliveries);
+            const QMap<QString, bool> flags{{"has_payments", payments}, {"has_deliveries", deliveries}};
+            auto invoice = storedDocument(TransactionTypeSalesInvoice);
+            invoice->hasDictionary = flags;
+            const auto sales = TransactionUtil::salesDetailFromTransaction(invoice);
+            EXPECT_EQ(sales->hasReceivedPayment, payments);
+            EXPECT_EQ(sales->isConvertFromDelivery, deliveries);
+            auto order = storedDocument(TransactionTypeSalesOrder);
+            order->hasDictionary = flags;
+            EXPECT_EQ(TransactionUtil::convertSale(order, TransactionVariantTypeInvoice)->hasReceivedPayment, payments);
+
+            auto bill = storedDocument(TransactionTypePurchaseInvoice);
+            bill->hasDictionary = flags;
+            const auto purchase = TransactionUtil::purchaseDetailFromTransaction(bill);
+            EXPECT_EQ(purchase->hasPurchasePayment, payments);
+            EXPECT_EQ(purchase->isConvertFromDelivery, deliveries);
+            auto purchaseOrder = storedDocument(TransactionTypePurchaseOrder);
+            purchaseOrder->hasDictionary = flags;
+            EXPECT_EQ(TransactionUtil::purchaseInvoiceFromPurchaseOrder(purchaseOrder)->hasPurchasePayment, payments);
+        }
+    }
+}
+
 TEST(TransactionUtil, NumberTexts)
 {
     using FormModelValues::amountText;

@@ -41,13 +41,18 @@ void NewContactTableCell::initialization()
     row->addLayout(right.layout);
 }
 
-void NewContactTableCell::configure(const QString& name, const QString& companyName, const QString& balance)
+void NewContactTableCell::configure(const ContactRow& row)
 {
     platform::ui::setTextColor(nameLabel_, UIColorExt::dodgerBlueColor());
-    nameLabel_->setText(name);
-    companyLabel_->setText(companyName);
-    balanceLabel_->setText(balance);
-    balanceTitleLabel_->setText(platform::localized("Balance", "Contact"));
+    nameLabel_->setText(row.name);
+    companyLabel_->setText(row.company);
+    balanceLabel_->setText(row.balance);
+    balanceTitleLabel_->setText(balanceCaption());
+}
+
+QString NewContactTableCell::balanceCaption() const
+{
+    return platform::localized("Balance", "Contact");
 }
 
 void NewContactTableCell::setBalanceHidden(bool hidden)

@@ -121,12 +121,8 @@ int CTContactListView::numberOfRowsInSection(TableView*, int section)
 platform::ui::TableViewCell* CTContactListView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     auto* cell = static_cast<NewContactTableCell*>(tableView->dequeueReusableCell(kCustomerCell, indexPath));
-    if (ContactTableViewDataSource* source = dataSource_.get())
-        cell->configure(source->nameOfCustomerAtIndexPath(this, indexPath),
-                        source->companyOfCustomerAtIndexPath(this, indexPath),
-                        source->balanceOfCustomerAtIndexPath(this, indexPath));
-    else
-        cell->configure(QString(), QString(), QString());
+    ContactTableViewDataSource* source = dataSource_.get();
+    cell->configure(source ? source->rowOfCustomerAtIndexPath(this, indexPath) : ContactRow());
     return cell;
 }
 

@@ -2,22 +2,21 @@
 
 #include "components/base_table_screen_view.h"
 #include "components/lk_search_view.h"
+#include "screens/contact/cells/new_contact_table_cell.h"
 #include "platform/debouncer.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
 class CTContactListView;
 
-// What the contact list shows: letter sections and, per row, the texts of one contact.
+// What the contact list shows: letter sections and, per row, the row of one contact.
 class ContactTableViewDataSource {
 public:
     virtual ~ContactTableViewDataSource() = default;
     virtual int numberOfAlphabetsAtContactTableView(CTContactListView* view) = 0;
     virtual QString letterOfAlphabetAtSection(CTContactListView* view, int section) = 0;
     virtual int numberOfCustomersAtSection(CTContactListView* view, int section) = 0;
-    virtual QString nameOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
-    virtual QString companyOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
-    virtual QString balanceOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
+    virtual ContactRow rowOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
     virtual bool isDeletableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
     virtual bool isArchivableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
     // Whether every row hides its balance and its caption; a source that does not say shows them.

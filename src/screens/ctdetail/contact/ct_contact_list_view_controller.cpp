@@ -140,21 +140,12 @@ int CTContactListViewController::numberOfCustomersAtSection(CTContactListView*, 
     return list_ ? list_->rowCount(section) : 0;
 }
 
-QString CTContactListViewController::nameOfCustomerAtIndexPath(CTContactListView*, const IndexPath& indexPath)
-{
-    return displayNameOf(contactAt(indexPath));
-}
-
-QString CTContactListViewController::companyOfCustomerAtIndexPath(CTContactListView*, const IndexPath& indexPath)
+ContactRow CTContactListViewController::rowOfCustomerAtIndexPath(CTContactListView*, const IndexPath& indexPath)
 {
     const std::shared_ptr<Contact> contact = contactAt(indexPath);
-    return contact ? contact->associateCompany : QString();
-}
-
-QString CTContactListViewController::balanceOfCustomerAtIndexPath(CTContactListView*, const IndexPath& indexPath)
-{
-    const std::shared_ptr<Contact> contact = contactAt(indexPath);
-    return contact ? contact->balanceCurrencyFormatStr : QString();
+    if (!contact)
+        return {};
+    return {contact->displayName, contact->associateCompany, contact->balanceCurrencyFormatStr};
 }
 
 bool CTContactListViewController::isDeletableCustomerAtIndexPath(CTContactListView*, const IndexPath& indexPath)

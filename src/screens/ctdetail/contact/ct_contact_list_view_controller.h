@@ -68,9 +68,7 @@ public:
     int numberOfAlphabetsAtContactTableView(CTContactListView* view) override;
     QString letterOfAlphabetAtSection(CTContactListView* view, int section) override;
     int numberOfCustomersAtSection(CTContactListView* view, int section) override;
-    QString nameOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
-    QString companyOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
-    QString balanceOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    ContactRow rowOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
     bool isDeletableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
     bool isArchivableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
 

@@ -14,8 +14,7 @@ void ContactCell::initialization()
     lblBalance()->setObjectName(QStringLiteral("lblBalance"));
 }
 
-void ContactCell::configureCellWithname(const QString& name, const QString& companyName, const QString& balance)
+QString ContactCell::balanceCaption() const
 {
-    configure(name, companyName, balance);
-    lblBalanceTitle()->setText(platform::localized("Common-Balance"));
+    return platform::localized("Common-Balance");
 }

@@ -2,17 +2,15 @@
 
 #include "screens/contact/cells/new_contact_table_cell.h"
 
-// The row of the view-based contact lists: the contact's name in the link colour, its company,
-// and the balance under the "Common-Balance" caption. The list hands it finished texts (the
-// balance comes formatted by the service) and attaches its own swipe buttons; the cell formats
-// nothing and puts in no placeholder. Every configuration sets all the texts again, so a reused
-// row keeps nothing of its earlier contact but the balance's hidden state.
+// The row of the view-based contact lists: the contact row under the "Common-Balance" caption.
+// The list hands it finished texts (the balance comes formatted by the service) and attaches its
+// own swipe buttons; the cell formats nothing and puts in no placeholder. Every configure() sets
+// all the texts again, so a reused row keeps nothing of its earlier contact but the balance's
+// hidden state.
 class ContactCell : public NewContactTableCell {
     Q_OBJECT
 public:
     explicit ContactCell(QWidget* parent = nullptr);
-
-    void configureCellWithname(const QString& name, const QString& companyName, const QString& balance);
 
     LKLabel* lblName() const { return nameLabel(); }
     LKLabel* lblCompany() const { return companyLabel(); }
@@ -21,4 +19,5 @@ public:
 
 protected:
     void initialization() override;
+    QString balanceCaption() const override;
 };

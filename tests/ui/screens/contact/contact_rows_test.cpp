@@ -24,9 +24,9 @@ TEST_F(ContactRowsUi, ListRowShowsItsTextsAndHidesTheBalanceWithItsCaption)
     auto* filled = BaseTableViewCell::create<NewContactTableCell>();
     auto* bare = BaseTableViewCell::create<NewContactTableCell>();
     auto* hidden = BaseTableViewCell::create<NewContactTableCell>();
-    filled->configure("Budi Santoso", "Toko Budi", "Rp. 1.250.000,00");
-    bare->configure("Andi Wijaya", "", "");
-    hidden->configure("Siti Rahma", "Warung Siti", "Rp. 0,00");
+    filled->configure({"Budi Santoso", "Toko Budi", "Rp. 1.250.000,00"});
+    bare->configure({"Andi Wijaya", "", ""});
+    hidden->configure({"Siti Rahma", "Warung Siti", "Rp. 0,00"});
     hidden->setBalanceHidden(true);
     sheetOf({filled, bare, hidden});
     screenshot("contact/new_contact_table_cell-filled-bare-hidden");
@@ -43,7 +43,7 @@ TEST_F(ContactRowsUi, ListRowShowsItsTextsAndHidesTheBalanceWithItsCaption)
     EXPECT_FALSE(hidden->balanceTitleLabel()->isVisible());
 
     // Reused for another contact, with balances allowed again.
-    hidden->configure("Oscar Wibowo", "", "Rp. 5,00");
+    hidden->configure({"Oscar Wibowo", "", "Rp. 5,00"});
     hidden->setBalanceHidden(false);
     EXPECT_EQ(hidden->companyLabel()->text(), "");
     EXPECT_TRUE(hidden->balanceLabel()->isVisible());

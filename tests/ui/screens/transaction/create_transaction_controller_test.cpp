@@ -15,6 +15,8 @@
 #include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "models/unit.h"
 #include "models/transaction_tag.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
@@ -41,6 +43,7 @@
 #include "session/user_default_util.h"
 #include "support/records.h"
 #include "fake_entry_form_accounts.h"
+#include "round_trip.h"
 #include "utils/preference_keys.h"
 
 #include <QLabel>
@@ -282,6 +285,95 @@ protected:
     FakeFormViewModel* viewModel = nullptr;
     std::shared_ptr<QList<std::shared_ptr<const TRXCreateNormal>>> sent;
 };
+
+
+// --- Edits as round trips: a stored document through its converter into this form, saved at once;
+// every field the form shows arrives in the body it sends as the stored document had it.
+
+class CreateTransactionEditRoundTripTest : public CreateTransactionControllerTest {
+protected:
+    // Opens the form on the draft of stored document 5101 and saves it at once: one edit is sent.
+    void saveEditOf(const std::shared_ptr<TRXCreateNormal>& draft)
+    {
+        open(draft);
+        ASSERT_TRUE(form->isEdit());
+        find<QPushButton>("btnAction")->click();
+        ASSERT_EQ(sent->size(), 1);
+        EXPECT_EQ(sent->first()->id, roundtrip::kStoredID) << "the stored document is the one edited";
+    }
+};
+
+// This form sends the withholding account as a number.
+const roundtrip::Fields kWithholdingAsANumber{{"withholding account", "witholding_account_id", 5106},
+                                              {"withholding as entered", "witholding_value", 2}};
+const roundtrip::Fields kEveryDocument = roundtrip::kEveryForm + roundtrip::kContact + kWithholdingAsANumber;
+
+TEST_F(CreateTransactionEditRoundTripTest, AnEditOfASaleOrPurchaseSendsEveryFieldItShows)
+{
+    signIn();
+    for (const qint64 type : {qint64(TransactionTypeSalesInvoice), qint64(TransactionTypePurchaseInvoice)}) {
+        SCOPED_TRACE(type);
+        const bool sale = type == TransactionTypeSalesInvoice;
+        ASSERT_NO_FATAL_FAILURE(saveEditOf(TransactionConvertUtil::convertToUpdateTransaction(*roundtrip::storedDocument(type))));
+        roundtrip::expectFields(
+            sent->first()->getParamForCreate(),
+            roundtrip::kSaleOrPurchase + kWithholdingAsANumber + roundtrip::Fields{
+             // A tax-inclusive document's price shows (and goes) with its tax: 65,000 + 11%.
+             {"line: price", "transaction_lines_attributes/0/rate", 72150},
+             {"discount kind", "discount_type_name", "Percent"},
+             {"discount as entered", "discount_unit", 7},
+             {"deposit", "deposit", 20000},
+             {"deposit account", sale ? "deposit_to_id" : "refund_from_id", sale ? "5105" : "5115"},
+             {"amount received", "amount_receive", 30000},
+             {"withholding kind", "witholding_type", "percent"},
+             {"prices include tax", "use_tax_inclusive", true}});
+        close();
+    }
+}
+
+TEST_F(CreateTransactionEditRoundTripTest, AnEditOfAnExpenseSendsEveryFieldItShows)
+{
+    signIn();
+    const TransInvoice expense = *roundtrip::storedDocument(TransactionTypeExpense, true);
+    ASSERT_NO_FATAL_FAILURE(saveEditOf(TransactionConvertUtil::convertToUpdateTransaction(expense)));
+    roundtrip::expectFields(sent->first()->getParamForCreate(),
+                            kEveryDocument + roundtrip::Fields{
+                             {"due date", "due_date", "03/05/2025"},
+                             {"term", "term_id", 5103},
+                             {"pay later", "expense_payable", true},
+                             {"pay from", "refund_from_id", 5116},
+                             {"payment method", "payment_method_id", 5117},
+                             {"amount paid", "amount_receive", 30000},
+                             {"line: its identifier", "transaction_account_lines_attributes/0/id", 5112},
+                             {"line: account", "transaction_account_lines_attributes/0/account_id", 5113},
+                             {"line: description", "transaction_account_lines_attributes/0/description", "Kopi Arabika"},
+                             {"line: amount", "transaction_account_lines_attributes/0/debit", 185250},
+                             {"line: tax", "transaction_account_lines_attributes/0/line_tax_id", 5111}});
+}
+
+TEST_F(CreateTransactionEditRoundTripTest, AnEditOfAPaymentSendsEveryFieldItShows)
+{
+    signIn();
+    for (const qint64 type : {qint64(TransactionTypeReceivePayment), qint64(TransactionTypePurchasePayment)}) {
+        SCOPED_TRACE(type);
+        const bool received = type == TransactionTypeReceivePayment;
+        TransInvoice payment = *roundtrip::storedDocument(type);
+        auto paid = testsupport::document(received ? TransactionTypeSalesInvoice : TransactionTypePurchaseInvoice, 5204,
+                                          "INV/05204");
+        paid->balanceDue = 45000;
+        paid->recordID = 5205;
+        payment.records = {paid};
+        ASSERT_NO_FATAL_FAILURE(saveEditOf(TransactionConvertUtil::convertToPayment(payment, true)));
+        roundtrip::expectFields(sent->first()->createParamForPayment(),
+                                kEveryDocument + roundtrip::Fields{
+                                 {"account", received ? "deposit_to_id" : "refund_from_id", received ? 5105 : 5115},
+                                 {"payment method", "payment_method_id", 5117},
+                                 {"the invoice paid: its payment line", "records_attributes/0/id", 5205},
+                                 {"the invoice paid", "records_attributes/0/transaction_id", 5204},
+                                 {"amount", "records_attributes/0/amount", 98000}});
+        close();
+    }
+}
 
 }  // namespace
 

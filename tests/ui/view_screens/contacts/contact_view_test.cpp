@@ -66,7 +66,7 @@ TEST_F(ContactViewTest, ListsLeaveAndComeBackAtTheEnd)
 TEST_F(ContactViewTest, ARowShowsItsTextsAsGivenAndHidesItsBalanceWithItsCaption)
 {
     auto* cell = show(new ContactCell);
-    cell->configureCellWithname("Agus Prasetyo", "", "Rp. 1.000,00");
+    cell->configure({"Agus Prasetyo", "", "Rp. 1.000,00"});
     processEvents();
     EXPECT_EQ(cell->lblName()->text(), "Agus Prasetyo");
     EXPECT_EQ(cell->lblCompany()->text(), "");
@@ -75,7 +75,7 @@ TEST_F(ContactViewTest, ARowShowsItsTextsAsGivenAndHidesItsBalanceWithItsCaption
     cell->setBalanceHidden(true);
     EXPECT_FALSE(cell->lblBalance()->isVisible());
     EXPECT_FALSE(cell->lblBalanceTitle()->isVisible());
-    cell->configureCellWithname("Budi", "Toko", "Rp. 2,00");
+    cell->configure({"Budi", "Toko", "Rp. 2,00"});
     EXPECT_FALSE(cell->lblBalance()->isVisible()) << "only setBalanceHidden changes the hidden state";
     cell->setBalanceHidden(false);
     EXPECT_TRUE(cell->lblBalance()->isVisible());
