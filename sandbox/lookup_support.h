@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-// Small helpers of the account, look-up and company routes: keyword filters, ordering and the
-// request's language (query parameters and amount texts come from catalogue_seed.h).
+// Small helpers of the account, look-up, document and company routes: keyword filters, ordering,
+// a stored document's answer form and the request's language (query parameters and amount texts come from catalogue_seed.h).
 namespace lookup {
 
 // True when the keyword is empty or one of the texts contains it (case-insensitive).
@@ -44,6 +44,17 @@ inline QJsonArray sortedBy(const QJsonArray& items, const char* key, bool descen
     for (const QJsonObject& item : list)
         sorted.append(item);
     return sorted;
+}
+
+// The answer form of a stored document: without its internal members ("_type", "_postings"...).
+inline QJsonObject publicForm(const QJsonObject& stored)
+{
+    QJsonObject out;
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (!it.key().startsWith(QLatin1Char('_')))
+            out.insert(it.key(), it.value());
+    }
+    return out;
 }
 
 inline bool indonesian(const httplib::Request& req)
