@@ -12,6 +12,7 @@
 #include "app/application_start.h"
 #include "components/lk_label.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/popover.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/web_engine_view.h"
@@ -573,6 +574,20 @@ protected:
         ASSERT_FALSE(seen.isEmpty()) << "the tab " << title.toStdString() << " is out of sight";
         walk::clickAt(strip, seen.center());
         ASSERT_TRUE(waitFor([&] { return section->currentIndex() == index; })) << where();
+    }
+
+    // The row of the open popover list at `row`, once it is there.
+    static QWidget* popoverRow(int row)
+    {
+        const QList<QWidget*> panels =
+            walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+        auto* rows = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+        return rows ? rows->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(row, 0)) : nullptr;
+    }
+
+    static bool noPopover()
+    {
+        return walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject).isEmpty();
     }
 
     // --- Cash & Bank ---
