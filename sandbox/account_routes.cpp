@@ -218,11 +218,21 @@ void registerAccountRoutes(SandboxServer& server)
 
     server.route("GET", R"(v1/overview/registers/?)", [&server](const httplib::Request& req, httplib::Response& res) {
         const bool id = lookup::indonesian(req);
-        // What falls due from today to 30 days on, and what is overdue already.
+        // What falls due from today to 30 days on, and what is overdue already, of the invoices and
+        // bills that may have something left to pay.
         const QDate last = QDate::currentDate().addDays(30);
-        const QList<QJsonObject> documents = journal::documentsDated(server.store(), QDate(), last);
-        const books::Figure receivable = books::dueBy(documents, true, last);
-        const books::Figure payable = books::dueBy(documents, false, last);
+        const auto unpaid = [&server](std::initializer_list<qint64> kinds) {
+            QList<QJsonObject> documents;
+            for (const qint64 kind : kinds) {
+                for (const qint64 id : lookup::unpaidIDs(server.store(), kind)) {
+                    if (auto document = server.store().find("documents", id))
+                        documents.append(std::move(*document));
+                }
+            }
+            return documents;
+        };
+        const books::Figure receivable = books::dueBy(unpaid({books::kSalesInvoice}), true, last);
+        const books::Figure payable = books::dueBy(unpaid({books::kPurchaseInvoice, books::kExpense}), false, last);
         const auto [cashCount, cashTotal] = categoryTotals(server.store(), books::kCashAndBankCategory);
         const auto [cardCount, cardTotal] = categoryTotals(server.store(), books::kCreditCardCategory);
         SandboxServer::sendJson(

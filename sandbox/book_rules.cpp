@@ -684,7 +684,7 @@ QStringList nameRefusals(const RecordWrite& write, const char* key, const QStrin
     return problems.list();
 }
 
-// A price, a limit or a balance sent as a number: what the books keep of it.
+// A product's price, sent as a number: what the books keep of it.
 QStringList priceRefusals(const QJsonObject& body, const char* key, const QString& what)
 {
     if (!body.contains(key))

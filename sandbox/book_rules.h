@@ -51,8 +51,9 @@ struct Write {
 QStringList contactRefusals(const Write& write);
 // The lines: a product line's product, a quantity above 0, a rate of at least 0 and a discount of
 // 0..100 %; an account line's account (or the expense a withdrawal pays, which must wait for its
-// payment and not for its approval, and be dated no later than the withdrawal), a debit or a credit of at least 0 and not both, and not the
-// account the bank document moves its money from or into; a known tax. The lines a kind needs.
+// payment and not for its approval, and not be dated after the withdrawal), a debit or a credit
+// of at least 0 and not both, and not the account the bank document moves its money from or into;
+// a known tax. The lines a kind needs.
 QStringList lineRefusals(const Write& write);
 // A payment's records: at least one, each of an invoice or order of the payment's side that
 // counts in the books (not one waiting for its approval), of an amount above 0, and the payment

@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <vector>
-
 // The look-ups of the pickers that the catalogue routes do not answer: payment terms, payment
 // methods and the company's expenses still to pay (one page of a list filtered by the keyword, "q"
 // or "key" for the payment methods; the empty text filters nothing; with "total_pages"). The stock
@@ -104,14 +102,7 @@ void registerLookupRoutes(SandboxServer& server)
                      const qint64 personID = catalogue::intParam(req, "person_id", 0);
                      const qint64 expenseID = catalogue::intParam(req, "expense_id", 0);
                      const QString keyword = catalogue::text(req, "q");
-                     std::vector<qint64> ids;
-                     store.visitKindFromLast("documents", books::kExpense, [&](const DemoStore::Digest& digest) {
-                         const qint64 status = digest.keys[1];  // its state: the status code
-                         if ((status != books::kPaid && status != books::kClosed && status != books::kDraft) ||
-                             digest.id == expenseID)
-                             ids.push_back(digest.id);
-                         return true;
-                     });
+                     const std::vector<qint64> ids = lookup::unpaidIDs(store, books::kExpense, expenseID);
                      QJsonArray rows;
                      for (const qint64 id : ids) {
                          const auto expense = store.find("documents", id);

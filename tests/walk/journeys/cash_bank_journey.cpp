@@ -31,7 +31,6 @@
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "models/enum_util.h"
-#include "session/user.h"
 #include "components/lk_search_view.h"
 #include "screens/pickers/lk_table_select_view.h"
 #include "screens/pickers/table_select_view_controller.h"
@@ -42,9 +41,6 @@
 #include "screens/reports/menu/reports_controller.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
-#include <httplib.h>
-
-#include <QJsonDocument>
 #include <QLineEdit>
 
 using walk::click;
@@ -189,28 +185,6 @@ protected:
         picture(pictureName);
         backToSection();
         return number;
-    }
-
-    // A bill of 250.000 on the rent account, due today, to be paid later: recorded through the
-    // service under the app's own session (as another of the owner's devices records one). Its
-    // number.
-    static QString recordedBill()
-    {
-        const auto user = User::defaultUser();
-        if (!user)
-            return QString();
-        httplib::Client client("127.0.0.1", sandbox->port());
-        client.set_bearer_token_auth(user->token.toStdString());
-        const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        const QJsonObject body{{"expense", QJsonObject{{"person_id", 207}, {"transaction_date", today}, {"due_date", today},
-                                                       {"expense_payable", true},
-                                                       {"transaction_account_lines_attributes",
-                                                        QJsonArray{QJsonObject{{"account_id", 233}, {"debit", 250000}}}}}}};
-        const auto res = client.Post(("/" + Helper::getBaseCore() + "v1/expenses").toStdString(),
-                                     QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
-        EXPECT_TRUE(res && res->status == 201) << (res ? res->body : std::string("no answer"));
-        return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["expense"]["transaction_no"].toString()
-                   : QString();
     }
 
     // Cash & Bank's overview, opened from the side menu (which reloads it), once it shows a
@@ -429,7 +403,7 @@ TEST_F(CashBankJourney, TodaysCashFlowListsTodaysMovementsOnly)
 
 TEST_F(CashBankJourney, ABillToPayLaterIsPickedInPayMoneysBillPickerAndPaidThere)
 {
-    bill = recordedBill();
+    bill = recordedBill(207, 250000);
     ASSERT_FALSE(bill.isEmpty());
     payableWithTheBill = payableInTheNext30Days();
     ASSERT_FALSE(payableWithTheBill.isEmpty());
