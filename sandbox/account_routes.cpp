@@ -17,7 +17,9 @@
 // Collections: "accounts" (the chart, shared with the catalogue: {"id", "name", "number",
 // "category": {"id", "name"}, "lookup_kinds"}), "account_balances" ({"id" (the account's),
 // "parent_id", "indent"}). Every balance and register row is read from the journal
-// (journal_store.h): the opening balances are the seed's journal entry JE/00001.
+// (journal_store.h): the opening balances are the seed's journal entry JE/00001. The client asks
+// a register and the accounts' balances for no date, so both read every stored document, one
+// dated after today too: a register's balance is what its rows add up to, as a contact's is.
 
 namespace {
 
@@ -144,7 +146,7 @@ QJsonObject withBalance(const DemoStore& store, QJsonObject account, const QHash
 QJsonArray accountsOfCategory(const DemoStore& store, qint64 category)
 {
     QJsonArray list;
-    const QHash<qint64, double> balances = sandboxAccountBalances(store, QDate::currentDate());
+    const QHash<qint64, double> balances = sandboxAccountBalances(store, QDate());
     for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {
         const QJsonObject account = value.toObject();
         if (categoryOf(account) == category)
@@ -216,18 +218,32 @@ void registerAccountRoutes(SandboxServer& server)
 
     server.route("GET", R"(v1/overview/registers/?)", [&server](const httplib::Request& req, httplib::Response& res) {
         const bool id = lookup::indonesian(req);
-        const auto [arCount, arTotal] = categoryTotals(server.store(), books::kReceivableCategory);
-        const auto [apCount, apTotal] = categoryTotals(server.store(), books::kPayableCategory);
+        // What falls due from today to 30 days on, and what is overdue already, of the invoices and
+        // bills that may have something left to pay.
+        const QDate last = QDate::currentDate().addDays(30);
+        const auto unpaid = [&server](std::initializer_list<qint64> kinds) {
+            QList<QJsonObject> documents;
+            for (const qint64 kind : kinds) {
+                for (const qint64 id : lookup::unpaidIDs(server.store(), kind)) {
+                    if (auto document = server.store().find("documents", id))
+                        documents.append(std::move(*document));
+                }
+            }
+            return documents;
+        };
+        const books::Figure receivable = books::dueBy(unpaid({books::kSalesInvoice}), true, last);
+        const books::Figure payable = books::dueBy(unpaid({books::kPurchaseInvoice, books::kExpense}), false, last);
         const auto [cashCount, cashTotal] = categoryTotals(server.store(), books::kCashAndBankCategory);
         const auto [cardCount, cardTotal] = categoryTotals(server.store(), books::kCreditCardCategory);
         SandboxServer::sendJson(
             res, QJsonObject{{"overview",
                               QJsonObject{
                                   {"receivable_next_30_days",
-                                   figure(id ? "Piutang 30 hari ke depan" : "Receivable in the next 30 days", arCount,
-                                          arTotal)},
+                                   figure(id ? "Piutang 30 hari ke depan" : "Receivable in the next 30 days",
+                                          receivable.count, receivable.total)},
                                   {"payable_next_30_days",
-                                   figure(id ? "Hutang 30 hari ke depan" : "Payable in the next 30 days", apCount, apTotal)},
+                                   figure(id ? "Hutang 30 hari ke depan" : "Payable in the next 30 days", payable.count,
+                                          payable.total)},
                                   {"cash_balance", figure(id ? "Saldo kas" : "Cash balance", cashCount, cashTotal)},
                                   {"credit_card_balance",
                                    figure(id ? "Saldo kartu kredit" : "Credit card balance", cardCount, cardTotal)},
@@ -266,7 +282,7 @@ void registerAccountRoutes(SandboxServer& server)
                                                            {"name", account->value("name")},
                                                            {"balance_string",
                                                             catalogue::rupiah(
-                                                                sandboxAccountBalances(server.store(), QDate::currentDate()).value(accountID))},
+                                                                sandboxAccountBalances(server.store(), QDate()).value(accountID))},
                                                            {"total_pages", page.value("total_pages")},
                                                            {"current_page", page.value("current_page")},
                                                        }}});

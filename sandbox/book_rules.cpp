@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace book_rules {
 
@@ -280,6 +282,11 @@ QStringList lineRefusals(const Write& write)
             else if (books::isDraft(*expense))
                 problems.add(QString("%1 is waiting for approval and cannot be paid yet")
                                  .arg(expense->value("transaction_no").toString()));
+            else if (const QDate paying = dateOfBody(write.body), expenseDate = dateOf(*expense);
+                     paying.isValid() && expenseDate.isValid() && paying < expenseDate)
+                problems.add(QString("A payment of %1 cannot be dated before it (%2)")
+                                 .arg(expense->value("transaction_no").toString(),
+                                      expense->value("transaction_date").toString()));
         } else if (!store.find("accounts", idOf(line.value("account_id")))) {
             problems.add("Account does not exist");
         } else if (bankAccount > 0 && idOf(line.value("account_id")) == bankAccount) {
@@ -514,14 +521,20 @@ QStringList totalRefusals(const Stored& stored)
         problems.add(QString("Total is too large (at most %1)").arg(money(kLargestAmount)));
     if (document.value("discount_price").toDouble() > subtotal + kCent)
         problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(subtotal)));
-    if (document.value("deposit").toDouble() > total + kCent)
+    const double deposit = document.value("deposit").toDouble();
+    if (deposit > total + kCent)
         problems.add(QString("Deposit cannot be more than the total (%1)").arg(money(total)));
     if (books::isPayment(typeOf(document))) {
         if (document.value("witholding")["amount"].toDouble() > total + kCent)
             problems.add(QString("Withholding cannot be more than the amount paid (%1)").arg(money(total)));
-    } else if (document.value("witholding_amount").toDouble() > total + kCent) {
-        problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
+        return problems.list();
     }
+    const double withheld = document.value("witholding_amount").toDouble();
+    if (withheld > total + kCent)
+        problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
+    // Each within the total, but both together above it: nothing would be left to owe.
+    else if (deposit > 0 && withheld > 0 && deposit <= total + kCent && deposit + withheld > total + kCent)
+        problems.add(QString("Deposit and withholding cannot be more than the total (%1)").arg(money(total)));
     return problems.list();
 }
 
@@ -643,6 +656,142 @@ QStringList documentRefusals(const DemoStore& store, const QJsonObject& document
     return problems;
 }
 
+namespace {
+
+// A rule of a record's body, run in order with the others of its record.
+using RecordRule = QStringList (*)(const RecordWrite&);
+
+QStringList recordRefusals(std::initializer_list<RecordRule> rules, const RecordWrite& write)
+{
+    Problems problems;
+    for (const RecordRule rule : rules) {
+        for (const QString& problem : rule(write))
+            problems.add(problem);
+    }
+    return problems.list();
+}
+
+// A name a create names always, and an edit when its body sends one: its refusals.
+QStringList nameRefusals(const RecordWrite& write, const char* key, const QString& what)
+{
+    if (!write.body.contains(key) && write.existing)
+        return {};
+    Problems problems;
+    const QString name = write.body.value(key).toString().trimmed();
+    if (!isVisibleName(name))
+        problems.add(QString("%1 can't be blank").arg(what));
+    problems.addIf(lengthRefusal(what, name, kLongestName));
+    return problems.list();
+}
+
+// A product's price, sent as a number: what the books keep of it.
+QStringList priceRefusals(const QJsonObject& body, const char* key, const QString& what)
+{
+    if (!body.contains(key))
+        return {};
+    const double price = body.value(key).toDouble(0);
+    if (price < 0)
+        return {QString("%1 must be greater than or equal to 0").arg(what)};
+    if (!(price <= kLargestAmount))
+        return {QString("%1 is too large").arg(what)};
+    return {};
+}
+
+}  // namespace
+
+QStringList personNameRefusals(const RecordWrite& write)
+{
+    return nameRefusals(write, "display_name", "Display name");
+}
+
+QStringList personTextRefusals(const RecordWrite& write)
+{
+    Problems problems;
+    const QJsonObject& body = write.body;
+    for (const auto& [key, what, longest] :
+         {std::tuple{"billing_address", "Billing address", kLongestText}, {"address", "Address", kLongestText},
+          {"email", "Email", kLongestName}, {"phone", "Phone", kLongestName}, {"dodive", "Other details", kLongestText}}) {
+        if (body.contains(key))
+            problems.addIf(lengthRefusal(what, body.value(key), longest));
+    }
+    // The e-mail the contact will have: the body's (a text, else none) or the one it keeps.
+    const QString email = body.contains("email") ? body.value("email").toString()
+                                                 : (write.existing ? write.existing->value("email").toString() : QString());
+    if (!email.isEmpty() && !email.contains('@'))
+        problems.add("Email is invalid");
+    return problems.list();
+}
+
+QStringList personFigureRefusals(const RecordWrite& write)
+{
+    Problems problems;
+    for (const char* key : {"max_credit_limit", "opening_balance"}) {
+        if (!write.body.contains(key))
+            continue;
+        const QJsonValue value = write.body.value(key);
+        if (!value.isNull() && !value.isDouble())
+            problems.add(QString("%1 is not a number").arg(key));
+        else if (value.isDouble() && value.toDouble() < 0)
+            problems.add(QString("%1 must be greater than or equal to 0").arg(key));
+        else if (value.isDouble() && value.toDouble() > kLargestAmount)
+            problems.add(QString("%1 is too large").arg(key));
+    }
+    return problems.list();
+}
+
+QStringList personRefusals(const DemoStore& store, const QJsonObject& body, const std::optional<QJsonObject>& existing)
+{
+    return recordRefusals({personNameRefusals, personTextRefusals, personFigureRefusals}, RecordWrite{store, body, existing});
+}
+
+QStringList productNameRefusals(const RecordWrite& write)
+{
+    return nameRefusals(write, "name", "Name");
+}
+
+QStringList productTextRefusals(const RecordWrite& write)
+{
+    Problems problems;
+    problems.addIf(lengthRefusal("Description", write.body.value("description"), kLongestText));
+    return problems.list();
+}
+
+QStringList productCodeRefusals(const RecordWrite& write)
+{
+    if (!write.body.contains("product_code"))
+        return {};
+    Problems problems;
+    const QString code = write.body.value("product_code").toString().trimmed();
+    problems.addIf(lengthRefusal("Product code", code, kLongestName));
+    const qint64 self = write.existing ? write.existing->value("id").toInteger() : 0;
+    for (const QJsonValue& other : write.store.all("products")) {
+        if (!code.isEmpty() && other["code"].toString().compare(code, Qt::CaseInsensitive) == 0 &&
+            other["id"].toInteger() != self)
+            problems.add("Product code has already been taken");
+    }
+    return problems.list();
+}
+
+QStringList productRecordRefusals(const RecordWrite& write)
+{
+    if (write.body.contains("unit_id") && !write.store.find("units", std::max<qint64>(0, write.body.value("unit_id").toInteger(0))))
+        return {"Unit is invalid"};
+    return {};
+}
+
+QStringList productFigureRefusals(const RecordWrite& write)
+{
+    return priceRefusals(write.body, "sell_price_per_unit", "Sell price") +
+           priceRefusals(write.body, "buy_price_per_unit", "Buy price");
+}
+
+QStringList productRefusals(const DemoStore& store, const QJsonObject& body, const std::optional<QJsonObject>& existing)
+{
+    return recordRefusals({productNameRefusals, productTextRefusals, productCodeRefusals, productRecordRefusals,
+                           productFigureRefusals},
+                          RecordWrite{store, body, existing});
+}
+
 std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJsonObject& document)
 {
     const qint64 id = document.value("id").toInteger();
@@ -656,27 +805,41 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
         {{books::kSalesDelivery, books::kPurchaseDelivery}, "deliveries"},
         {{books::kSalesReturn, books::kPurchaseReturn}, "returns"},
     };
+    // An invoice made from an order: the order and what else takes or pays its advance.
+    const qint64 order = isInvoice(typeOf(document)) ? document.value("_order_id").toInteger() : 0;
+    QList<QJsonObject> ofOrder{document};
     QList<qint64> pointing;
     for (const QJsonValue& value : store.all("documents")) {
         const QJsonObject other = value.toObject();
         if (other.value("id").toInteger() == id)
             continue;
+        const QList<std::pair<qint64, double>> pays = books::paysOf(other);
+        if (order > 0 && (other.value("id").toInteger() == order || other.value("_order_id").toInteger() == order ||
+                          std::any_of(pays.cbegin(), pays.cend(), [order](const auto& paid) { return paid.first == order; })))
+            ofOrder.append(other);
         bool points = other.value("_order_id").toInteger() == id || other.value("_quote_id").toInteger() == id ||
                       other.value("_links").toArray().contains(QJsonValue(id));
-        for (const auto& [paid, amount] : books::paysOf(other))
+        for (const auto& [paid, amount] : pays)
             points = points || paid == id;
         if (points)
             pointing << typeOf(other);
     }
-    if (pointing.isEmpty())
-        return std::nullopt;
     for (const auto& [types, name] : kinds) {
         for (const qint64 type : types) {
             if (pointing.contains(type))
                 return QString("Transaction has %1 and cannot be deleted").arg(name);
         }
     }
-    return QString("Transaction has documents made from it and cannot be deleted");
+    if (!pointing.isEmpty())
+        return QString("Transaction has documents made from it and cannot be deleted");
+    // What was paid for the order in advance and this invoice took: without the invoice it would
+    // be paid for nothing.
+    if (order > 0 && books::paidOn(ofOrder).byOrders.value(id) > 0) {
+        const auto origin = store.find("documents", order);
+        return QString("Transaction is paid by the advance of %1 and cannot be deleted")
+            .arg(origin ? origin->value("transaction_no").toString() : QString());
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> personDeleteRefusal(const DemoStore& store, qint64 personID)

@@ -51,8 +51,9 @@ struct Write {
 QStringList contactRefusals(const Write& write);
 // The lines: a product line's product, a quantity above 0, a rate of at least 0 and a discount of
 // 0..100 %; an account line's account (or the expense a withdrawal pays, which must wait for its
-// payment and not for its approval), a debit or a credit of at least 0 and not both, and not the
-// account the bank document moves its money from or into; a known tax. The lines a kind needs.
+// payment and not for its approval, and not be dated after the withdrawal), a debit or a credit
+// of at least 0 and not both, and not the account the bank document moves its money from or into;
+// a known tax. The lines a kind needs.
 QStringList lineRefusals(const Write& write);
 // A payment's records: at least one, each of an invoice or order of the payment's side that
 // counts in the books (not one waiting for its approval), of an amount above 0, and the payment
@@ -98,8 +99,9 @@ private:
 };
 
 // A total, subtotal, discount, deposit or withholding the books cannot keep: a total beyond
-// kLargestAmount, a discount above the subtotal, a deposit or withholding above the total (a
-// payment's withholding above its amount).
+// kLargestAmount, a discount above the subtotal, a deposit or withholding above the total, or
+// both together above it (a payment's withholding above its amount). Each names only what the
+// document holds.
 QStringList totalRefusals(const Stored& stored);
 // A payment above what is left to pay of each document it pays (what the other payments, and
 // for an invoice made from an order the order's advance, left of it).
@@ -116,8 +118,43 @@ QStringList orderQuantityRefusals(const Stored& stored);
 QStringList documentRefusals(const DemoStore& store, const QJsonObject& document,
                              const std::optional<QJsonObject>& existing);
 
+// A contact's or a product's create (`existing` empty) or edit body, as the rules read it. A
+// member the body leaves out keeps its stored value, and is not checked again.
+struct RecordWrite {
+    const DemoStore& store;
+    const QJsonObject& body;
+    const std::optional<QJsonObject>& existing;
+};
+
+// The rules of a contact's body, each of its own part of it:
+// the display name: one a user can see, within kLongestName (asked of a create always);
+QStringList personNameRefusals(const RecordWrite& write);
+// the texts (the addresses and other details within kLongestText, e-mail and phone within
+// kLongestName) and an e-mail with an "@";
+QStringList personTextRefusals(const RecordWrite& write);
+// the credit limit and the opening balance: a number (or null) from 0 to kLargestAmount.
+QStringList personFigureRefusals(const RecordWrite& write);
+// Every rule of a contact's body, in that order.
+QStringList personRefusals(const DemoStore& store, const QJsonObject& body, const std::optional<QJsonObject>& existing);
+
+// The rules of a product's body, each of its own part of it:
+// the name: one a user can see, within kLongestName (asked of a create always);
+QStringList productNameRefusals(const RecordWrite& write);
+// the description within kLongestText;
+QStringList productTextRefusals(const RecordWrite& write);
+// the code: within kLongestName, and no other product has it, whatever its case;
+QStringList productCodeRefusals(const RecordWrite& write);
+// the unit: one that exists;
+QStringList productRecordRefusals(const RecordWrite& write);
+// the sell and buy prices: from 0 to kLargestAmount.
+QStringList productFigureRefusals(const RecordWrite& write);
+// Every rule of a product's body, in that order.
+QStringList productRefusals(const DemoStore& store, const QJsonObject& body, const std::optional<QJsonObject>& existing);
+
 // Why a stored document cannot be deleted: another document points at it (a payment, an invoice
-// made from an order, an order made from a quote, a delivery, a return).
+// made from an order, an order made from a quote, a delivery, a return), or it is an invoice that
+// took some of its order's advance (the order's deposit and payments), which would then pay for
+// nothing while receivables (payables) kept it.
 std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJsonObject& document);
 // Why a contact cannot be deleted: a document is the contact's.
 std::optional<QString> personDeleteRefusal(const DemoStore& store, qint64 personID);

@@ -262,31 +262,14 @@ qint64 idOrZero(const QJsonValue& value)
     return id > 0 ? id : 0;
 }
 
-// Applies a product request body to the stored form; the keys a body leaves out keep their value.
-QStringList applyProductBody(DemoStore& store, QJsonObject& product, const QJsonObject& body, bool isCreate)
+// Writes a product request body into the stored form (book_rules::productRefusals has checked it);
+// the keys a body leaves out keep their value.
+void applyProductBody(DemoStore& store, QJsonObject& product, const QJsonObject& body, bool isCreate)
 {
-    QStringList problems;
-    if (body.contains("name") || isCreate) {
-        const QString name = body.value("name").toString().trimmed();
-        if (!book_rules::isVisibleName(name))
-            problems << "Name can't be blank";
-        if (const auto tooLong = book_rules::lengthRefusal("Name", name, book_rules::kLongestName))
-            problems << *tooLong;
-        product.insert("name", name);
-    }
-    if (const auto tooLong = book_rules::lengthRefusal("Description", body.value("description"), book_rules::kLongestText))
-        problems << *tooLong;
-    if (body.contains("product_code")) {
-        const QString code = body.value("product_code").toString().trimmed();
-        if (const auto tooLong = book_rules::lengthRefusal("Product code", code, book_rules::kLongestName))
-            problems << *tooLong;
-        for (const QJsonValue& other : store.all("products")) {
-            if (!code.isEmpty() && other["code"].toString().compare(code, Qt::CaseInsensitive) == 0 &&
-                other["id"].toInteger() != product.value("id").toInteger())
-                problems << "Product code has already been taken";
-        }
-        product.insert("code", code);
-    }
+    if (body.contains("name") || isCreate)
+        product.insert("name", body.value("name").toString().trimmed());
+    if (body.contains("product_code"))
+        product.insert("code", body.value("product_code").toString().trimmed());
     if (body.contains("description"))
         product.insert("description", body.value("description").isNull() ? QString() : body.value("description").toString());
     if (body.contains("is_sold"))
@@ -299,22 +282,12 @@ QStringList applyProductBody(DemoStore& store, QJsonObject& product, const QJson
         product.insert("track_inventory", truthOf(body.value("track_inventory")));
     if (body.contains("inventory_asset_account_id"))
         product.insert("inventory_asset_account_id", idOrZero(body.value("inventory_asset_account_id")));
-    if (body.contains("unit_id")) {
-        const qint64 unitID = idOrZero(body.value("unit_id"));
-        if (!store.find("units", unitID))
-            problems << "Unit is invalid";
-        product.insert("unit_id", unitID);
-    }
+    if (body.contains("unit_id"))
+        product.insert("unit_id", idOrZero(body.value("unit_id")));
     for (const char* side : {"sell", "buy"}) {
         const QString prefix = QString::fromLatin1(side);
-        if (body.contains(prefix + "_price_per_unit")) {
-            const double price = body.value(prefix + "_price_per_unit").toDouble(0);
-            if (price < 0)
-                problems << QString("%1 price must be greater than or equal to 0").arg(prefix == "sell" ? "Sell" : "Buy");
-            else if (!(price <= book_rules::kLargestAmount))
-                problems << QString("%1 price is too large").arg(prefix == "sell" ? "Sell" : "Buy");
-            product.insert(prefix + "_price", price);
-        }
+        if (body.contains(prefix + "_price_per_unit"))
+            product.insert(prefix + "_price", body.value(prefix + "_price_per_unit").toDouble(0));
         if (body.contains(prefix + "_tax_id")) {
             const qint64 taxID = idOrZero(body.value(prefix + "_tax_id"));
             product.insert(prefix + "_tax_id", store.find("taxes", taxID) ? taxID : 0);
@@ -342,7 +315,6 @@ QStringList applyProductBody(DemoStore& store, QJsonObject& product, const QJson
         }
         product.insert("bundle_items", items);
     }
-    return problems;
 }
 
 // The rows of one warehouse's stock, by product.
@@ -540,9 +512,9 @@ void registerCatalogueRoutes(SandboxServer& server)
         const auto body = request_reading::record(req, res, "product");
         if (!body)
             return;
-        const QStringList problems = applyProductBody(store, product, *body, true);
-        if (!problems.isEmpty())
+        if (const QStringList problems = book_rules::productRefusals(store, *body, std::nullopt); !problems.isEmpty())
             return invalid(res, problems);
+        applyProductBody(store, product, *body, true);
         const QJsonObject stored = store.insert("products", product);
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, stored, hostOf(req))}}, 201);
     });
@@ -555,9 +527,9 @@ void registerCatalogueRoutes(SandboxServer& server)
         const auto body = request_reading::record(req, res, "product");
         if (!body)
             return;
-        const QStringList problems = applyProductBody(store, *product, *body, false);
-        if (!problems.isEmpty())
+        if (const QStringList problems = book_rules::productRefusals(store, *body, product); !problems.isEmpty())
             return invalid(res, problems);
+        applyProductBody(store, *product, *body, false);
         const auto stored = store.update("products", id, *product);
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *stored, hostOf(req))}});
     });

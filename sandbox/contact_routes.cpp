@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <tuple>
 
 // Customers and vendors of the demo company ("persons"): lists, detail, transactions, create,
 // edit and delete, the defaults of a new contact, the company's default accounts and the person
@@ -95,31 +94,16 @@ qint64 idOrZero(const QJsonValue& value)
     return id > 0 ? id : 0;
 }
 
-// Applies a contact body to the stored form; the keys a body leaves out keep their value.
-QStringList applyPersonBody(const DemoStore& store, QJsonObject& person, const QJsonObject& body)
+// Writes a contact body into the stored form (book_rules::personRefusals has checked it); the
+// keys a body leaves out keep their value.
+void applyPersonBody(const DemoStore& store, QJsonObject& person, const QJsonObject& body)
 {
-    QStringList problems;
-    if (body.contains("display_name") || !person.contains("display_name")) {
-        const QString name = body.value("display_name").toString().trimmed();
-        if (!book_rules::isVisibleName(name))
-            problems << "Display name can't be blank";
-        if (const auto tooLong = book_rules::lengthRefusal("Display name", name, book_rules::kLongestName))
-            problems << *tooLong;
-        person.insert("display_name", name);
+    if (body.contains("display_name") || !person.contains("display_name"))
+        person.insert("display_name", body.value("display_name").toString().trimmed());
+    for (const char* key : {"billing_address", "address", "email", "phone", "dodive"}) {
+        if (body.contains(key))
+            person.insert(key, body.value(key).isString() ? body.value(key) : QJsonValue(QJsonValue::Null));
     }
-    for (const auto& [key, what, longest] :
-         {std::tuple{"billing_address", "Billing address", book_rules::kLongestText},
-          {"address", "Address", book_rules::kLongestText}, {"email", "Email", book_rules::kLongestName},
-          {"phone", "Phone", book_rules::kLongestName}, {"dodive", "Other details", book_rules::kLongestText}}) {
-        if (!body.contains(key))
-            continue;
-        if (const auto tooLong = book_rules::lengthRefusal(what, body.value(key), longest))
-            problems << *tooLong;
-        person.insert(key, body.value(key).isString() ? body.value(key) : QJsonValue(QJsonValue::Null));
-    }
-    const QString email = person.value("email").toString();
-    if (!email.isEmpty() && !email.contains('@'))
-        problems << "Email is invalid";
     const auto account = [&store, &body](const char* key, qint64 fallback) {
         const qint64 id = idOrZero(body.value(key));
         return store.find("accounts", id) ? id : fallback;
@@ -137,18 +121,18 @@ QStringList applyPersonBody(const DemoStore& store, QJsonObject& person, const Q
     if (body.contains("disable_max_credit_limit"))
         person.insert("disable_max_credit_limit", body.value("disable_max_credit_limit").toBool());
     for (const char* key : {"max_credit_limit", "opening_balance"}) {
-        if (!body.contains(key))
-            continue;
-        const QJsonValue value = body.value(key);
-        if (!value.isNull() && !value.isDouble())
-            problems << QString("%1 is not a number").arg(key);
-        else if (value.isDouble() && value.toDouble() < 0)
-            problems << QString("%1 must be greater than or equal to 0").arg(key);
-        else if (value.isDouble() && value.toDouble() > book_rules::kLargestAmount)
-            problems << QString("%1 is too large").arg(key);
-        person.insert(key, value);
+        if (body.contains(key))
+            person.insert(key, body.value(key));
     }
-    return problems;
+}
+
+// The refusals of a contact body, answered as a 422; true when the body was refused.
+bool refused(httplib::Response& res, const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return false;
+    SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
+    return true;
 }
 
 }  // namespace
@@ -224,11 +208,9 @@ void registerContactRoutes(SandboxServer& server)
         const auto body = request_reading::record(req, res, type);
         if (!body)
             return;
-        const QStringList problems = applyPersonBody(store, person, *body);
-        if (!problems.isEmpty()) {
-            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
+        if (refused(res, book_rules::personRefusals(store, *body, std::nullopt)))
             return;
-        }
+        applyPersonBody(store, person, *body);
         const QJsonObject stored = store.insert("persons", person);
         SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, stored)}}, 201);
     });
@@ -242,11 +224,9 @@ void registerContactRoutes(SandboxServer& server)
         const auto body = request_reading::record(req, res, type);
         if (!body)
             return;
-        const QStringList problems = applyPersonBody(store, *person, *body);
-        if (!problems.isEmpty()) {
-            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
+        if (refused(res, book_rules::personRefusals(store, *body, person)))
             return;
-        }
+        applyPersonBody(store, *person, *body);
         const auto stored = store.update("persons", id, *person);
         SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, *stored)}});
     });

@@ -489,6 +489,29 @@ DocumentCard documentCard(const QList<QJsonObject>& documents, qint64 invoiceTyp
     return card;
 }
 
+Figure dueBy(const QList<QJsonObject>& documents, bool receivable, const QDate& last)
+{
+    Figure figure;
+    qint64 sum = 0;
+    for (const QJsonObject& document : documents) {
+        const qint64 type = document.value("_type").toInteger();
+        const bool owed = receivable ? type == kSalesInvoice
+                                     : type == kPurchaseInvoice || (type == kExpense && document.value("is_payable").toBool());
+        const qint64 remaining = toCents(document.value("remaining").toDouble());
+        if (!owed || isDraft(document) || remaining <= 0)
+            continue;
+        QDate due = QDate::fromString(document.value("due_date").toString(), "dd/MM/yyyy");
+        if (!due.isValid())
+            due = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+        if (!due.isValid() || due > last)
+            continue;
+        ++figure.count;
+        sum += remaining;
+    }
+    figure.total = fromCents(sum);
+    return figure;
+}
+
 QList<QJsonObject> expensesOf(const QList<QJsonObject>& documents)
 {
     QList<QJsonObject> expenses;

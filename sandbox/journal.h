@@ -180,6 +180,11 @@ struct DocumentCard {
     Figure paid;
 };
 DocumentCard documentCard(const QList<QJsonObject>& documents, qint64 invoiceType, const QDate& today);
+// What falls due by `last` (overdue included) of what customers owe (`receivable`: the sales
+// invoices' balances due) or of what the company owes (the purchase invoices' and the expenses
+// paid later): the documents with something left to pay and its sum. A document without a due
+// date falls due on its date; a draft counts in no figure.
+Figure dueBy(const QList<QJsonObject>& documents, bool receivable, const QDate& last);
 // The expenses of the period's stored documents (drafts left out), largest first.
 QList<QJsonObject> expensesOf(const QList<QJsonObject>& documents);
 

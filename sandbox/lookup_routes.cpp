@@ -1,18 +1,17 @@
+#include "books.h"
 #include "catalogue_seed.h"
 #include "lookup_support.h"
 #include "sandbox_server.h"
 
-#include <QDate>
 #include <QStringList>
 
 // The look-ups of the pickers that the catalogue routes do not answer: payment terms, payment
-// methods and the unpaid expenses of a person (one page of a list filtered by the keyword, "q"
+// methods and the company's expenses still to pay (one page of a list filtered by the keyword, "q"
 // or "key" for the payment methods; the empty text filters nothing; with "total_pages"). The stock
 // per warehouse and the overviews are answered with the documents (transaction_routes.cpp).
 //
-// Collections: "terms" (shared with the catalogue), "payment_methods", "currencies",
-// "expenses" (list rows of expense documents with their "remaining" amount). Every record is
-// stored once, whichever seed runs first.
+// Collections: "terms" (shared with the catalogue), "payment_methods", "currencies"; the expenses
+// are the stored documents ("documents"). Every record is stored once, whichever seed runs first.
 
 namespace {
 
@@ -41,24 +40,12 @@ QJsonObject currency(qint64 id, const char* code, const char* symbol, const char
                        {"currency_in_words", QLatin1String(words)}};
 }
 
-QJsonObject expense(qint64 id, int daysAgo, qint64 personID, const char* person, double amount, double remaining)
+// Whether an expense of the books is still to pay: recorded to be paid later, not waiting for its
+// approval, with something left to pay.
+bool isToPay(const QJsonObject& expense)
 {
-    const QDate date = QDate::currentDate().addDays(-daysAgo);
-    return QJsonObject{
-        {"id", id},
-        {"transaction_no", QStringLiteral("EXP/%1").arg(10000 + id)},
-        {"transaction_date", date.toString("dd/MM/yyyy")},
-        {"due_date", date.addDays(30).toString("dd/MM/yyyy")},
-        {"memo", QStringLiteral("Biaya operasional %1").arg(id)},
-        {"person", QJsonObject{{"id", personID}, {"display_name", QLatin1String(person)}}},
-        {"transaction_type", QJsonObject{{"id", 4}, {"name", "Expense"}}},
-        {"transaction_status",
-         remaining > 0 ? QJsonObject{{"id", 1}, {"name", "Open"}} : QJsonObject{{"id", 3}, {"name", "Paid"}}},
-        {"original_amount", amount},
-        {"original_amount_currency_format", catalogue::rupiah(amount)},
-        {"remaining", remaining},
-        {"remaining_currency_format", catalogue::rupiah(remaining)},
-    };
+    return expense.value("_type").toInteger() == books::kExpense && expense.value("is_payable").toBool() &&
+           !books::isDraft(expense) && expense.value("remaining").toDouble() > 0;
 }
 
 void seed(DemoStore& store)
@@ -75,14 +62,6 @@ void seed(DemoStore& store)
     insertOnce(store, "currencies", currency(1, "IDR", "Rp", "Indonesia", ",", ".", "Rupiah"));
     insertOnce(store, "currencies", currency(2, "USD", "$", "United States", ".", ",", "Dollar"));
     insertOnce(store, "currencies", currency(3, "SGD", "S$", "Singapore", ".", ",", "Singapore Dollar"));
-    // Expenses of the catalogue's vendors: some unpaid, some paid.
-    for (const QJsonObject& e : {expense(601, 2, 205, "CV Sumber Kopi", 1500000, 1500000),
-                                 expense(602, 5, 205, "CV Sumber Kopi", 750000, 250000),
-                                 expense(603, 9, 206, "PT Kertas Nusantara", 2200000, 2200000),
-                                 expense(604, 12, 205, "CV Sumber Kopi", 480000, 0),
-                                 expense(605, 20, 207, "UD Gula Manis", 930000, 930000),
-                                 expense(606, 45, 206, "PT Kertas Nusantara", 3100000, 0)})
-        insertOnce(store, "expenses", e);
 }
 
 int pageParam(const httplib::Request& req)
@@ -115,21 +94,29 @@ void registerLookupRoutes(SandboxServer& server)
             res, DemoStore::page(rows, pageParam(req), catalogue::intParam(req, "size", kDefaultPageSize), "data"));
     });
 
-    // Unpaid expenses, of one person when "person_id" is given; the expense named by
-    // "expense_id" is listed even when it is paid (the payment being edited settles it).
+    // The company's expenses still to pay, newest first, of one person when "person_id" is given;
+    // the expense named by "expense_id" is listed even when it is paid (the payment being edited
+    // settles it). Only the expenses that are not paid in full are read.
     server.route("GET", R"(internal/select2_resources/get_unpaid_expense)",
                  [&store](const httplib::Request& req, httplib::Response& res) {
                      const qint64 personID = catalogue::intParam(req, "person_id", 0);
                      const qint64 expenseID = catalogue::intParam(req, "expense_id", 0);
+                     const QString keyword = catalogue::text(req, "q");
+                     const std::vector<qint64> ids = lookup::unpaidIDs(store, books::kExpense, expenseID);
                      QJsonArray rows;
-                     for (const QJsonValue& value : filtered(store, "expenses", catalogue::text(req, "q"),
-                                                             {"transaction_no", "memo"}, "transaction_no")) {
-                         const QJsonObject e = value.toObject();
-                         if (personID > 0 && e.value("person").toObject().value("id").toInteger() != personID)
+                     for (const qint64 id : ids) {
+                         const auto expense = store.find("documents", id);
+                         if (!expense)
                              continue;
-                         if (e.value("remaining").toDouble() <= 0 && e.value("id").toInteger() != expenseID)
+                         const bool named = id == expenseID && (*expense)["_type"].toInteger() == books::kExpense &&
+                                            (*expense)["is_payable"].toBool();
+                         if (!isToPay(*expense) && !named)
                              continue;
-                         rows.append(e);
+                         if (personID > 0 && (*expense)["_person_id"].toInteger() != personID)
+                             continue;
+                         if (!lookup::matches(*expense, keyword, {"transaction_no", "memo"}))
+                             continue;
+                         rows.append(lookup::publicForm(*expense));
                      }
                      SandboxServer::sendJson(res, DemoStore::page(rows, pageParam(req), kDefaultPageSize, "data"));
                  });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "books.h"
+#include "demo_store.h"
+
 #include <httplib.h>
 
 #include <QJsonArray>
@@ -8,9 +11,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
-// Small helpers of the account, look-up and company routes: keyword filters, ordering and the
-// request's language (query parameters and amount texts come from catalogue_seed.h).
+// Small helpers of the account, look-up, document and company routes: keyword filters, ordering,
+// a stored document's answer form and the request's language (query parameters and amount texts come from catalogue_seed.h).
 namespace lookup {
 
 // True when the keyword is empty or one of the texts contains it (case-insensitive).
@@ -44,6 +48,32 @@ inline QJsonArray sortedBy(const QJsonArray& items, const char* key, bool descen
     for (const QJsonObject& item : list)
         sorted.append(item);
     return sorted;
+}
+
+// The answer form of a stored document: without its internal members ("_type", "_postings"...).
+inline QJsonObject publicForm(const QJsonObject& stored)
+{
+    QJsonObject out;
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (!it.key().startsWith(QLatin1Char('_')))
+            out.insert(it.key(), it.value());
+    }
+    return out;
+}
+
+// The ids of the stored documents of `kind` that may have something left to pay (their status is
+// none of paid, closed or waiting for approval), newest first, and `also` among them whatever its
+// status: read off the store's digests, so that only they need be read.
+inline std::vector<qint64> unpaidIDs(const DemoStore& store, qint64 kind, qint64 also = 0)
+{
+    std::vector<qint64> ids;
+    store.visitKindFromLast("documents", kind, [&ids, also](const DemoStore::Digest& digest) {
+        const qint64 status = digest.keys[1];  // its state: the status code
+        if ((status != books::kPaid && status != books::kClosed && status != books::kDraft) || digest.id == also)
+            ids.push_back(digest.id);
+        return true;
+    });
+    return ids;
 }
 
 inline bool indonesian(const httplib::Request& req)

@@ -6,6 +6,7 @@
 #include "journal_store.h"
 #include "request_reading.h"
 #include "list_order.h"
+#include "lookup_support.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -149,16 +150,21 @@ QString daysFromToday(int days)
     return QDate::currentDate().addDays(days).toString("dd/MM/yyyy");
 }
 
-// The answer form: the stored document without its internal members.
-QJsonObject publicForm(const QJsonObject& stored)
+// The due date a body gives its document: the one it names, else for an invoice, an order or an
+// expense paid later what its term gives from its date ("" without a term of a number of days).
+QString dueDateOf(const DemoStore& store, qint64 type, const QJsonObject& body, const QString& date)
 {
-    QJsonObject out;
-    for (auto it = stored.begin(); it != stored.end(); ++it) {
-        if (!it.key().startsWith('_'))
-            out.insert(it.key(), it.value());
-    }
-    return out;
+    const QString named = body["due_date"].toString();
+    const bool hasDueDate = type == books::kSalesInvoice || type == books::kPurchaseInvoice || books::isOrder(type) ||
+                            (type == books::kExpense && body["expense_payable"].toBool());
+    const auto term = store.find("terms", body["term_id"].toInteger());
+    const QDate day = QDate::fromString(date, "dd/MM/yyyy");
+    if (!named.isEmpty() || !hasDueDate || !term || !(*term)["longetivity"].isDouble() || !day.isValid())
+        return named;
+    return day.addDays((*term)["longetivity"].toInteger()).toString("dd/MM/yyyy");
 }
+
+using lookup::publicForm;
 
 QJsonArray publicForms(const QList<QJsonObject>& documents)
 {
@@ -463,7 +469,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("person", person.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(person));
     document.insert("email", body["email"].toString().isEmpty() ? person["email"] : body["email"]);
     document.insert("transaction_date", date);
-    document.insert("due_date", body["due_date"].toString());
+    document.insert("due_date", dueDateOf(store, type, body, date));
     document.insert("expiry_date", body["expiry_date"].toString());
     document.insert("term", catalogue::termOrNull(store, body["term_id"].toInteger()));
     document.insert("transaction_lines_attributes", productLines);

@@ -1153,6 +1153,8 @@ TEST_F(AppWalk, ANewDepositTakesAMemoAndATagFromTheirEditors)
 
 TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
 {
+    // A vendor's bill to pay later (the demo company's expenses are all paid when recorded).
+    ASSERT_FALSE(recordedBill(205, 480000).isEmpty());
     auto* form = openNewBankForm<CreateBankWithdrawalViewController>(QStringLiteral("itemBankWithdrawal"));
     ASSERT_TRUE(form) << where();
     ASSERT_TRUE(waitFor([&] { return form->transaction()->payFromAccount != nullptr; })) << where();
@@ -1171,7 +1173,7 @@ TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
     ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddItem()); })) << where();
     picture(QStringLiteral("withdrawal-pays-bills"));
 
-    // Add Expenses: every vendor's unpaid expenses by day; the first one opens its line.
+    // Add Expenses: every vendor's expenses still to pay by day; the first one opens its line.
     click(form->mView()->cellAddItem());
     auto* picker = waitForScreen<CTExpenseListViewController>();
     ASSERT_TRUE(picker) << where();

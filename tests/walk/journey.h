@@ -12,6 +12,7 @@
 #include "app/application_start.h"
 #include "components/lk_label.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/popover.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/web_engine_view.h"
@@ -52,12 +53,17 @@
 #include "services/helper.h"
 #include "session/app_run_state.h"
 #include "session/role_util.h"
+#include "session/user.h"
 #include "support/engine_view.h"
 #include "support/sandbox_mail.h"
 #include "support/sandbox_process.h"
 
 
+#include <httplib.h>
+
+#include <QDate>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -573,6 +579,42 @@ protected:
         ASSERT_FALSE(seen.isEmpty()) << "the tab " << title.toStdString() << " is out of sight";
         walk::clickAt(strip, seen.center());
         ASSERT_TRUE(waitFor([&] { return section->currentIndex() == index; })) << where();
+    }
+
+    // A bill of the vendor `person` of `amount` on the rent account, dated and due today, to be
+    // paid later: recorded through the service under the app's own session, as another of the
+    // owner's devices records one. Its number.
+    static QString recordedBill(qint64 person, double amount)
+    {
+        const auto user = User::defaultUser();
+        if (!user)
+            return QString();
+        httplib::Client client("127.0.0.1", sandbox->port());
+        client.set_bearer_token_auth(user->token.toStdString());
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QJsonObject body{{"expense", QJsonObject{{"person_id", person}, {"transaction_date", today}, {"due_date", today},
+                                                       {"expense_payable", true},
+                                                       {"transaction_account_lines_attributes",
+                                                        QJsonArray{QJsonObject{{"account_id", 233}, {"debit", amount}}}}}}};
+        const auto res = client.Post(("/" + Helper::getBaseCore() + "v1/expenses").toStdString(),
+                                     QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+        EXPECT_TRUE(res && res->status == 201) << (res ? res->body : std::string("no answer"));
+        return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["expense"]["transaction_no"].toString()
+                   : QString();
+    }
+
+    // The row of the open popover list at `row`, once it is there.
+    static QWidget* popoverRow(int row)
+    {
+        const QList<QWidget*> panels =
+            walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+        auto* rows = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+        return rows ? rows->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(row, 0)) : nullptr;
+    }
+
+    static bool noPopover()
+    {
+        return walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject).isEmpty();
     }
 
     // --- Cash & Bank ---

@@ -116,4 +116,28 @@ TEST(SandboxBooksE2E, EverySeededDocumentsTermsAgreeWithItsDueDate)
         }
     }
     EXPECT_GT(checked, 20);
+    // The orders too, which an invoice made from them takes its due date from.
+    EXPECT_EQ(get(client, "v1/purchase_orders/3501").value("purchase_order")["due_date"].toString(), "27/01/2024");
+    EXPECT_EQ(get(client, "v1/sales_orders/3201").value("sales_order")["due_date"].toString(), "01/04/2024");
+}
+
+TEST(SandboxBooksE2E, ADocumentWithATermAndNoDueDateFallsDueWhenItsTermSays)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    const auto saved = [&client](const char* path, const char* key, QJsonObject body) {
+        body.insert("transaction_date", "28/12/2023");
+        body.insert("transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 1}, {"rate", 45000}}});
+        const QByteArray json = QJsonDocument(QJsonObject{{QLatin1String(key), body}}).toJson(QJsonDocument::Compact);
+        const auto res = client.Post(pathOf(path), json.toStdString(), "application/json");
+        EXPECT_TRUE(res && res->status == 201) << (res ? res->body : "");
+        return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body))[key]["due_date"].toString() : QString();
+    };
+    EXPECT_EQ(saved("v1/purchase_invoices", "purchase_invoice", {{"person_id", 205}, {"term_id", 3}}), "27/01/2024");
+    EXPECT_EQ(saved("v1/purchase_orders", "purchase_order", {{"person_id", 205}, {"term_id", 2}, {"due_date", ""}}), "12/01/2024");
+    // A due date named is the one kept; a custom term gives none.
+    EXPECT_EQ(saved("v1/sales_invoices", "sales_invoice", {{"person_id", 201}, {"term_id", 3}, {"due_date", "05/01/2024"}}),
+              "05/01/2024");
+    EXPECT_EQ(saved("v1/sales_invoices", "sales_invoice", {{"person_id", 201}, {"term_id", 5}}), "");
 }

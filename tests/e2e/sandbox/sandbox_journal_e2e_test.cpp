@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
+#include <utility>
 
 using testsupport::SandboxProcess;
 
@@ -383,15 +385,185 @@ TEST_F(SandboxJournalE2E, AnInvoiceOfNothingToPayIsPaid)
     EXPECT_EQ(invoice(saved["id"].toInteger()).value("transaction_status")["id"].toInt(), 3);  // Paid
 }
 
-TEST_F(SandboxJournalE2E, ADocumentDatedAfterTodayCountsInNeitherTheAccountListNorTheSheetOfToday)
+TEST_F(SandboxJournalE2E, ADocumentDatedAfterTodayIsInItsRegistersAndTheirBalancesAndNotInTheSheetOfToday)
 {
     const qint64 kasBefore = kas();
     const qint64 receivables = receivablesOnTheSheet();
-    const QString tomorrow = QDate::currentDate().addDays(1).toString("dd/MM/yyyy");
+    const qint64 kasOnTheSheet = onTheSheet("current_assets", "1-10001");
+    const qint64 budiBefore = budiOwes();
+    const QString later = QDate::currentDate().addDays(3).toString("dd/MM/yyyy");
     send("POST", "v1/bank_deposits",
-         {{"bank_deposit", QJsonObject{{"deposit_to_id", 1}, {"transaction_date", tomorrow},
+         {{"bank_deposit", QJsonObject{{"deposit_to_id", 1}, {"transaction_date", later},
                                        {"transaction_account_lines_attributes",
                                         QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 500000}}}}}}});
-    EXPECT_EQ(kas(), kasBefore);
+    QJsonObject body = sale({{8, 2, 150000}});
+    body.insert("transaction_date", later);
+    const QString number = send("POST", "v1/sales_invoices", {{"sales_invoice", body}}).value("sales_invoice")["transaction_no"].toString();
+
+    // Kas's register lists the deposit first, and its balance is what its rows add up to, as the
+    // account list shows it.
+    const QJsonObject page = get("internal/accounts/1/transactions?order_desc=true&page=1&page_size=1000")["accounts"].toObject();
+    const QJsonArray rows = page["transactions"].toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.at(0)["transaction_date"].toString(), later);
+    EXPECT_EQ(page["total_pages"].toInt(), 1);
+    qint64 sum = 0;
+    for (const QJsonValue& row : rows)
+        sum += qint64(std::llround(row["debit"].toDouble() * 100)) - qint64(std::llround(row["credit"].toDouble() * 100));
+    EXPECT_EQ(cents(page["balance_string"].toString()), sum);
+    EXPECT_EQ(sum, kasBefore + 50000000);
+    EXPECT_EQ(kas(), sum);
+
+    // Budi's register holds the invoice and his balance owes it; so does the product's.
+    EXPECT_EQ(budiOwes(), budiBefore + 30000000);
+    bool listed = false;
+    for (const QJsonValue& row : get("internal/persons/201/customer_transactions").value("customer")["transactions"].toArray())
+        listed = listed || row["transaction"]["transaction_no"].toString() == number;
+    EXPECT_TRUE(listed) << number.toStdString();
+    listed = false;
+    for (const QJsonValue& row : get("v1/products/8/transaction_info").value("product")["transactions"].toArray())
+        listed = listed || row["transaction_no"].toString() == number;
+    EXPECT_TRUE(listed) << number.toStdString();
+
+    // The balance sheet of today is today's.
+    EXPECT_EQ(onTheSheet("current_assets", "1-10001"), kasOnTheSheet);
     EXPECT_EQ(receivablesOnTheSheet(), receivables);
+}
+
+TEST_F(SandboxJournalE2E, TheNextThirtyDaysOfTheCashAndBankOverviewCountWhatFallsDueInThem)
+{
+    const auto figure = [this](const char* key) {
+        const QJsonObject value = get("v1/overview/registers").value("overview")[QLatin1String(key)].toObject();
+        return std::pair{value["count"].toInteger(), cents(value["total"].toString())};
+    };
+    const auto [payableCount, payable] = figure("payable_next_30_days");
+    const auto [receivableCount, receivable] = figure("receivable_next_30_days");
+    const auto in = [](int days) { return QDate::currentDate().addDays(days).toString("dd/MM/yyyy"); };
+    const auto bill = [&](const char* kind, const char* key, int dueIn, double amount) {
+        QJsonObject body{{"person_id", 205}, {"transaction_date", today()}, {"due_date", in(dueIn)}};
+        if (QLatin1String(kind) == QLatin1String("v1/expenses")) {
+            body.insert("expense_payable", true);
+            body.insert("transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 233}, {"debit", amount}}});
+        } else {
+            body.insert("transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 1}, {"rate", amount}}});
+        }
+        send("POST", kind, {{key, body}});
+    };
+    bill("v1/purchase_invoices", "purchase_invoice", 10, 40000);
+    bill("v1/purchase_invoices", "purchase_invoice", 60, 700000);
+    bill("v1/expenses", "expense", 30, 15000);
+    bill("v1/expenses", "expense", 31, 900000);
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{8, 1, 20000}}, {{"due_date", in(5)}})}});
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{8, 1, 600000}}, {{"due_date", in(45)}})}});
+    EXPECT_EQ(figure("payable_next_30_days"), std::pair(payableCount + 2, payable + 5500000));
+    EXPECT_EQ(figure("receivable_next_30_days"), std::pair(receivableCount + 1, receivable + 2000000));
+}
+
+TEST_F(SandboxJournalE2E, AnInvoiceThatTookItsOrdersDepositIsNotDeletedAndAfterEveryDeleteTheFiguresAgree)
+{
+    // Receivables on the sheet, what the customers owe as their list shows it, and what the
+    // sales overview says is open: one figure.
+    const auto expectTheThreeAgree = [this](const char* when) {
+        SCOPED_TRACE(when);
+        qint64 owed = 0;
+        for (const QJsonValue& customer : get("v1/customers?page_size=100")["customers"].toArray())
+            owed += cents(customer["balance_currency_format"].toString());
+        const QJsonObject overview = get("v1/overview/sales")["overview"].toObject();
+        const qint64 open = cents(overview["open_invoice"]["total"].toString()) + cents(overview["overdue_invoice"]["total"].toString());
+        const qint64 receivables = receivablesOnTheSheet();
+        EXPECT_EQ(owed, receivables);
+        EXPECT_EQ(open, receivables);
+    };
+    expectTheThreeAgree("as seeded");
+    const QJsonObject order = send("POST", "v1/sales_orders",
+                                   {{"sales_order", sale({{8, 1, 150000}}, {{"deposit", 100000}, {"deposit_to_id", "1"}})}})
+                                  .value("sales_order")
+                                  .toObject();
+    const QJsonObject made = send("POST", "v1/sales_invoices",
+                                  {{"sales_invoice", sale({{8, 1, 150000}}, {{"selected_po_id", order["id"]}})}})
+                                 .value("sales_invoice")
+                                 .toObject();
+    expectTheThreeAgree("the invoice took the deposit");
+
+    const QString path = QString("v1/sales_invoices/%1").arg(made["id"].toInteger());
+    const auto res = client.Delete(pathOf(path));
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 422);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["error_full_messages"][0].toString(),
+              "Transaction is paid by the advance of " + order["transaction_no"].toString() + " and cannot be deleted");
+    EXPECT_EQ(invoice(made["id"].toInteger())["transaction_no"], made["transaction_no"]);
+    EXPECT_FALSE(invoice(made["id"].toInteger())["deletable"].toBool()) << "the app offers no delete";
+    // INV/00013 took what SOP/00001 paid on SO/00003.
+    const auto seeded = client.Delete(pathOf("v1/sales_invoices/3103"));
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(seeded->status, 422);
+    expectTheThreeAgree("after the refused deletes");
+
+    // An invoice of the order that took none of it goes, and so does any other.
+    const QJsonObject second = send("POST", "v1/sales_orders", {{"sales_order", sale({{8, 2, 150000}})}}).value("sales_order").toObject();
+    const qint64 fromSecond = send("POST", "v1/sales_invoices",
+                                   {{"sales_invoice", sale({{8, 1, 150000}}, {{"selected_po_id", second["id"]}})}})
+                                  .value("sales_invoice")["id"]
+                                  .toInteger();
+    send("DELETE", QString("v1/sales_invoices/%1").arg(fromSecond));
+    expectTheThreeAgree("after an invoice of an order without an advance is deleted");
+    const qint64 plain = send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{8, 1, 90000}})}}).value("sales_invoice")["id"].toInteger();
+    send("DELETE", QString("v1/sales_invoices/%1").arg(plain));
+    expectTheThreeAgree("after a plain invoice is deleted");
+}
+
+TEST_F(SandboxJournalE2E, ThePayMoneyBillPickerListsTheExpensesStillToPayAndAWithdrawalPaysThePickedOne)
+{
+    const auto picker = [this](const QString& query = QString()) {
+        QStringList rows;
+        for (const QJsonValue& row : get("internal/select2_resources/get_unpaid_expense?page=1&q=" + query)["data"].toArray())
+            rows << row["transaction_no"].toString() + " " + row["remaining_currency_format"].toString();
+        return rows;
+    };
+    // The company's expenses are paid when recorded or wait for approval: none is to pay.
+    EXPECT_EQ(picker(), QStringList());
+    const auto expense = [this](qint64 person, int daysAgo, double amount, bool later) {
+        return send("POST", "v1/expenses",
+                    {{"expense", QJsonObject{{"person_id", person},
+                                             {"transaction_date", QDate::currentDate().addDays(-daysAgo).toString("dd/MM/yyyy")},
+                                             {"expense_payable", later}, {"refund_from_id", later ? "0" : "1"},
+                                             {"transaction_account_lines_attributes",
+                                              QJsonArray{QJsonObject{{"account_id", 233}, {"debit", amount}}}}}}})
+            .value("expense")
+            .toObject();
+    };
+    const QJsonObject rent = expense(206, 2, 250000, true);
+    const QJsonObject courier = expense(205, 0, 100000, true);
+    expense(206, 0, 75000, false);  // paid from Kas when recorded
+    const QString rentNo = rent["transaction_no"].toString(), courierNo = courier["transaction_no"].toString();
+    EXPECT_EQ(picker(), (QStringList{courierNo + " Rp. 100.000,00", rentNo + " Rp. 250.000,00"}));
+    EXPECT_EQ(picker("&person_id=206"), QStringList{rentNo + " Rp. 250.000,00"});
+    EXPECT_EQ(picker(rentNo), QStringList{rentNo + " Rp. 250.000,00"});
+
+    // A withdrawal dated before the expense is refused; one of today pays it in part.
+    const auto withdrawal = [&](int daysAgo, double amount) {
+        return QJsonObject{{"bank_withdrawal",
+                            QJsonObject{{"refund_from_id", 1}, {"pay_bill", true},
+                                        {"transaction_date", QDate::currentDate().addDays(-daysAgo).toString("dd/MM/yyyy")},
+                                        {"transaction_account_lines_attributes",
+                                         QJsonArray{QJsonObject{{"expense_id", rent["id"]}, {"debit", amount}}}}}}};
+    };
+    const qint64 payables = onTheSheet("current_liabilities", "2-20100");
+    const qint64 kasBefore = kas();
+    EXPECT_EQ(refused("POST", "v1/bank_withdrawals", withdrawal(3, 100000)),
+              "A payment of " + rentNo + " cannot be dated before it (" + rent["transaction_date"].toString() + ")");
+    EXPECT_EQ(kas(), kasBefore);
+    send("POST", "v1/bank_withdrawals", withdrawal(0, 100000));
+    EXPECT_EQ(picker("&person_id=206"), QStringList{rentNo + " Rp. 150.000,00"});
+    EXPECT_EQ(onTheSheet("current_liabilities", "2-20100"), payables - 10000000);
+    EXPECT_EQ(kas(), kasBefore - 10000000);
+    EXPECT_EQ(get(QString("v1/expenses/%1").arg(rent["id"].toInteger())).value("expense")["transaction_status"]["id"].toInt(), 4);
+
+    // Paid in full it leaves the picker, but for the withdrawal that paid it being edited.
+    send("POST", "v1/bank_withdrawals", withdrawal(0, 150000));
+    EXPECT_EQ(picker(), QStringList{courierNo + " Rp. 100.000,00"});
+    EXPECT_EQ(picker(QString("&expense_id=%1").arg(rent["id"].toInteger())),
+              (QStringList{courierNo + " Rp. 100.000,00", rentNo + " Rp. 0,00"}));
+    const QJsonObject overview = get("v1/overview/expenses")["overview"].toObject();
+    EXPECT_EQ(cents(overview["open_expense"]["total"].toString()), 10000000);
 }

@@ -135,6 +135,10 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
          "Withholding must be greater than or equal to 0", invoices},
         {"POST", invoices, invoice(sale({{"deposit", 200000}, {"deposit_to_id", "1"}})),
          "Deposit cannot be more than the total (Rp. 130.000,00)", invoices},
+        {"POST", invoices,
+         invoice(sale({{"deposit", 100000}, {"deposit_to_id", "1"}, {"witholding_account_id", "5"}, {"witholding_type", "value"},
+                       {"witholding_value", 50000}})),
+         "Deposit and withholding cannot be more than the total (Rp. 130.000,00)", invoices},
         // Known taxes, warehouses, terms and tags.
         {"POST", invoices, invoice(sale({}, line(1, 1, 65000, {{"line_tax_id", 999}}))), "Tax does not exist", invoices},
         {"POST", invoices, invoice(sale({{"warehouse_id", 999}})), "Warehouse does not exist", invoices},

@@ -1,7 +1,7 @@
 // The bank withdrawal's bill payment against the sandbox over loopback: the form's Add Expenses
-// opens the unpaid expense picker, which lists the vendor's unpaid expenses as the sandbox sends
-// them; a picked expense opens the expense line editor, whose Done hands the form its line with
-// the amount held to the balance due; the save sends it.
+// opens the unpaid expense picker, which lists the vendor's expenses still to pay as the sandbox
+// sends them; a picked expense opens the expense line editor, whose Done hands the form its line
+// with the amount held to the balance due; the save sends it.
 #include "screens_e2e_fixture.h"
 
 #include "components/lk_label.h"
@@ -20,7 +20,10 @@
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "support/records.h"
 
+#include <httplib.h>
+
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +52,26 @@ protected:
         return found;
     }
 
+    // A document stored through the service, as another device of the demo owner stores one.
+    QJsonObject stored(const char* word, const char* key, const QJsonObject& record) const
+    {
+        httplib::Client client{"127.0.0.1", sandbox.port()};
+        client.set_bearer_token_auth(sandbox.signIn().toStdString());
+        const QJsonObject body{{QLatin1String(key), record}};
+        const auto res = client.Post(("/" + Helper::getBaseCore() + "v1/" + word).toStdString(),
+                                     QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+        EXPECT_TRUE(res && res->status == 201) << (res ? res->body : "no answer");
+        return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body))[key].toObject() : QJsonObject();
+    }
+    // An expense of `person` of `amount` on the rent account, to be paid later unless `paidFrom`.
+    QJsonObject expense(qint64 person, const char* date, double amount, qint64 paidFrom = 0) const
+    {
+        return stored("expenses", "expense",
+                      {{"person_id", person}, {"transaction_date", date}, {"expense_payable", paidFrom == 0},
+                       {"refund_from_id", QString::number(paidFrom)},
+                       {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 233}, {"debit", amount}}}}});
+    }
+
     QPointer<Form> form;
 };
 
@@ -56,6 +79,16 @@ protected:
 
 TEST_F(ExpenseLineEditorsE2E, AVendorsUnpaidExpenseIsPickedPaidUpToItsBalanceAndSaved)
 {
+    // CV Sumber Kopi's bills: one of 1.500.000 to pay, one of 750.000 of which 500.000 is paid,
+    // and one paid when it was recorded; a bill of another vendor.
+    const QJsonObject coffee = expense(205, "05/03/2026", 1500000);
+    const QJsonObject sugar = expense(205, "01/03/2026", 750000);
+    stored("bank_withdrawals", "bank_withdrawal",
+           {{"refund_from_id", 1}, {"pay_bill", true}, {"transaction_date", "02/03/2026"},
+            {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"expense_id", sugar["id"]}, {"debit", 500000}}}}});
+    expense(205, "04/03/2026", 80000, 1);
+    expense(206, "03/03/2026", 60000);
+
     auto draft = std::make_shared<TRXWithdrawal>();
     draft->UUIDString = "e2e-withdrawal-picked-bill";
     draft->transactionDate = QDateTime(QDate(2026, 3, 9), QTime(10, 0));
@@ -67,7 +100,7 @@ TEST_F(ExpenseLineEditorsE2E, AVendorsUnpaidExpenseIsPickedPaidUpToItsBalanceAnd
     ASSERT_TRUE(settle([&] { return draft->payFromAccount != nullptr; }));
     const qint64 payFromID = draft->payFromAccount->ID;
 
-    // Add Expenses: the vendor's unpaid expenses, the paid one left out by the sandbox.
+    // Add Expenses: the vendor's expenses still to pay, newest first, the paid one left out.
     const qsizetype before = sandbox.requests().size();
     form->createWithdrawalDidSelectAddItem();
     auto* picker = topAs<CTExpenseListViewController>();
@@ -81,10 +114,10 @@ TEST_F(ExpenseLineEditorsE2E, AVendorsUnpaidExpenseIsPickedPaidUpToItsBalanceAnd
     QStringList numbers;
     for (const auto& expense : picker->shownSections().rows())
         numbers << expense->transactionNo;
-    EXPECT_EQ(numbers, (QStringList{"EXP/10601", "EXP/10602"}));
+    EXPECT_EQ(numbers, (QStringList{coffee["transaction_no"].toString(), sugar["transaction_no"].toString()}));
     EXPECT_EQ(picker->numberOfSections(), 2) << "one section per day";
 
-    // EXP/10602 (total 750.000, 250.000 left to pay) opens the editor over the picker.
+    // The older bill (total 750.000, 250.000 left to pay) opens the editor over the picker.
     picker->rowDidSelectAtIndexPath({1, 0});
     auto* editor = topAs<CTExpenseDetailViewController>();
     ASSERT_TRUE(editor);
@@ -98,7 +131,7 @@ TEST_F(ExpenseLineEditorsE2E, AVendorsUnpaidExpenseIsPickedPaidUpToItsBalanceAnd
     QTest::mouseClick(editor->btnDone(), Qt::LeftButton);
     ASSERT_TRUE(settle([&] { return stack()->topViewController() == form.data(); }));
     ASSERT_EQ(draft->items.size(), 1);
-    EXPECT_EQ(draft->items.at(0)->itemID, 602);
+    EXPECT_EQ(draft->items.at(0)->itemID, sugar["id"].toInteger());
     EXPECT_DOUBLE_EQ(draft->items.at(0)->amount, 250000);
 
     // The save sends the picked bill with the amount held to its balance.
@@ -119,5 +152,5 @@ TEST_F(ExpenseLineEditorsE2E, AVendorsUnpaidExpenseIsPickedPaidUpToItsBalanceAnd
     EXPECT_EQ(body["person_id"].toInteger(), 205);
     EXPECT_EQ(body["pay_bill"].toBool(), true);
     EXPECT_EQ(body["transaction_account_lines_attributes"].toArray(),
-              (QJsonArray{QJsonObject{{"expense_id", 602}, {"description", ""}, {"debit", 250000}}}));
+              (QJsonArray{QJsonObject{{"expense_id", sugar["id"]}, {"description", ""}, {"debit", 250000}}}));
 }

@@ -8,7 +8,9 @@
 #include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "models/transaction_convert_util.h"
 #include "models/transaction_util.h"
+#include "models/trx_create_normal.h"
 #include "models/trx_purchase.h"
 #include "platform/notification_center.h"
 #include "platform/ui/alert_controller.h"
@@ -152,7 +154,7 @@ TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseOrderIsSentWholeWithItsNewMemoAndRe
     EXPECT_EQ(request["method"].toString(), "PATCH");
     QJsonObject expected = json(R"({"purchase_order": {
         "address": "", "amount_receive": 100000, "deposit": 0, "discount_type_name": "Value", "discount_unit": 0,
-        "due_date": null, "email": "order@sumberkopi.test", "included_attachment_ids": [-1], "is_shipped": false,
+        "due_date": "27/01/2024", "email": "order@sumberkopi.test", "included_attachment_ids": [-1], "is_shipped": false,
         "memo": "Kirim sebelum akhir bulan", "message": "", "person_id": 205, "reference_no": "SO-8812",
         "refund_from_id": "0", "selected_po_id": null, "ship_via": "", "shipping_address": "", "shipping_date": null,
         "shipping_price": 0, "source": "iOS", "tag_ids": [], "tax_after_discount": false, "term_id": 3,
@@ -190,6 +192,19 @@ TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseInvoiceIsSentWholeWithItsNewMessage
         "witholding_account_id": null, "witholding_type": null, "witholding_value": null}})");
     withStoredIdentity(expected, "purchase_invoice", *invoice);
     EXPECT_EQ(indented(request["json"]), indented(expected));
+}
+
+TEST_F(PurchaseFieldFormE2E, AnInvoiceMadeFromAnOlderOrderFallsDueAsItsDateAndTermSay)
+{
+    // PO/00002 of 28/12/2023 on Net 30, converted from its detail screen.
+    const auto order = stored(TransactionTypePurchaseOrder, 3501);
+    ASSERT_TRUE(order);
+    const auto draft = TransactionConvertUtil::convertToUpdateTransaction(*order, ConvertToType::invoice);
+    ASSERT_TRUE(draft && draft->term);
+    EXPECT_EQ(draft->type, TransactionTypePurchaseInvoice);
+    EXPECT_EQ(draft->transactionDate.date(), QDate(2023, 12, 28));
+    EXPECT_EQ(draft->term->longetivity.value_or(-1), 30);
+    EXPECT_EQ(draft->dueDate.date(), QDate(2024, 1, 27));
 }
 
 TEST_F(PurchaseFieldFormE2E, AnOrderConvertedIntoAnInvoiceIsSentWholeAndOpensTheNewInvoice)

@@ -254,10 +254,11 @@ TEST_F(PurchaseTableFormE2E, AStoredOrderIsPatchedWholeAndTheFormCloses)
     ASSERT_TRUE(settle([this] { return opener->edited != nullptr && !form; }));
     const QList<QJsonObject> edits = requestsTo("PATCH", "v1/purchase_orders/3501");
     ASSERT_EQ(edits.size(), 1);
-    // The order keeps its token, its deposit as the amount received and its line's identifier.
+    // The order keeps its token, its deposit as the amount received, its due date (its date and
+    // Net 30) and its line's identifier.
     QJsonObject expected = json(R"({
         "address": "", "amount_receive": 100000, "deposit": 0, "refund_from_id": "0",
-        "discount_type_name": "Value", "discount_unit": 0, "due_date": "02/03/2026",
+        "discount_type_name": "Value", "discount_unit": 0, "due_date": "27/01/2024",
         "email": "order@sumberkopi.test", "included_attachment_ids": [-1], "is_shipped": false,
         "memo": "", "message": "", "person_id": 205, "selected_po_id": null, "ship_via": "",
         "shipping_address": "", "shipping_date": null, "shipping_price": 0, "source": "iOS",

@@ -285,7 +285,7 @@ TEST_F(SalesTableFormE2E, AStoredOrderConvertedIntoAnInvoiceOffersOnlyItsKindAnd
         "customerRefNumber": "",
         "deposit": 0,
         "deposit_to_id": "0",
-        "due_date": "02/03/2026",
+        "due_date": "01/04/2024",
         "email": "keuangan@majujaya.test",
         "included_attachment_ids": [-1],
         "is_shipped": false,

@@ -107,7 +107,10 @@ TEST_P(AccountEndpointsE2E, AnswersReadIntoTheCashAndBankRecords)
     EXPECT_EQ(record->cashBalance->count, 39);  // the rows of the documents posting to them
     EXPECT_EQ(record->cashBalance->name, "Saldo kas");  // the request's language
     EXPECT_EQ(record->creditCardBalance->totalStr, "Rp. 4.000.000,00");
-    EXPECT_EQ(record->receivableNext30Days->count, 19);
+    // The open sales invoices due within 30 days, the overdue ones among them: INV/00013,
+    // INV/00015, INV/00017 and the twelve of INV/00020 to INV/00031 (INV/00012 is paid, INV/00016
+    // waits for its approval).
+    EXPECT_EQ(record->receivableNext30Days->count, 15);
     // PI/00004, PI/00005 and PI/00006 (1.080.000, 1.800.000 and 650.000) less the payments
     // PP/00001 (on PO/00002, which PI/00004 was made from), PP/00002 and PP/00003 (100.000,
     // 600.000, 150.000).

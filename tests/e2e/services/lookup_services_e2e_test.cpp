@@ -18,10 +18,16 @@
 #include "services/select_resources_service.h"
 #include "session/record_store.h"
 
+#include <httplib.h>
+
+#include <QDate>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -380,8 +386,58 @@ TEST_P(LookupServicesE2E, AccountLookUpPagesThroughTheWholeChart)
     EXPECT_EQ(none.totalPages, QJsonValue(0));
 }
 
+namespace {
+
+// The expenses of the demo company as the tests of the unpaid expenses store them through the
+// service, each as the look-up names it: CV Sumber Kopi's bill of 1.500.000 of two days ago, his
+// bill of 750.000 of five days ago with 500.000 of it paid, PT Kertas Nusantara's of 2.200.000 of
+// nine days ago, CV Sumber Kopi's of 480.000 of twelve days ago paid in full, UD Gula Manis's of
+// 930.000 of twenty days ago, and PT Kertas Nusantara's expense paid when it was recorded.
+struct Bills {
+    qint64 ids[6] = {};
+    QString numbers[6];
+};
+
+Bills storedBills(const testsupport::SandboxProcess& sandbox)
+{
+    httplib::Client client{"127.0.0.1", sandbox.port()};
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    const QString base = "/" + QString(Helper::isBuildProduction() ? "jwt/" : "") + Helper::getBaseCore() + "v1/";
+    const auto post = [&](const char* word, const char* key, const QJsonObject& record) {
+        const auto res = client.Post((base + word).toStdString(),
+                                     QJsonDocument(QJsonObject{{QLatin1String(key), record}}).toJson().toStdString(),
+                                     "application/json");
+        EXPECT_TRUE(res && res->status == 201) << (res ? res->body : "no answer");
+        return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body))[key].toObject() : QJsonObject();
+    };
+    const auto day = [](int daysAgo) { return QDate::currentDate().addDays(-daysAgo).toString("dd/MM/yyyy"); };
+    const std::tuple<qint64, int, double, bool> kinds[] = {{205, 2, 1500000, true}, {205, 5, 750000, true},
+                                                           {206, 9, 2200000, true}, {205, 12, 480000, true},
+                                                           {207, 20, 930000, true}, {206, 1, 310000, false}};
+    Bills bills;
+    for (int i = 0; i < 6; ++i) {
+        const auto& [person, daysAgo, amount, later] = kinds[i];
+        const QJsonObject stored = post("expenses", "expense",
+                                        {{"person_id", person}, {"transaction_date", day(daysAgo)}, {"expense_payable", later},
+                                         {"refund_from_id", later ? "0" : "1"},
+                                         {"transaction_account_lines_attributes",
+                                          QJsonArray{QJsonObject{{"account_id", 233}, {"debit", amount}}}}});
+        bills.ids[i] = stored["id"].toInteger();
+        bills.numbers[i] = stored["transaction_no"].toString();
+    }
+    for (const auto& [bill, amount] : {std::pair{1, 500000.0}, {3, 480000.0}})
+        post("bank_withdrawals", "bank_withdrawal",
+             {{"refund_from_id", 1}, {"pay_bill", true}, {"transaction_date", day(0)},
+              {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"expense_id", bills.ids[bill]}, {"debit", amount}}}}});
+    sandbox.clearRequests();
+    return bills;
+}
+
+}  // namespace
+
 TEST_P(LookupServicesE2E, UnpaidExpensesLeaveOutTheExpensesTheFormHolds)
 {
+    const Bills b = storedBills(sandbox);
     struct Case {
         qint64 person;
         qint64 related;
@@ -389,13 +445,14 @@ TEST_P(LookupServicesE2E, UnpaidExpensesLeaveOutTheExpensesTheFormHolds)
         QJsonObject query;
         QStringList numbers;
     };
+    const QByteArray related = QByteArray::number(b.ids[3]);
     const Case cases[] = {
         // Person and related expense 0: only the two base keys.
-        {0, 0, {601, 603}, query({{"page", "1"}, {"q", ""}}), {"EXP/10602", "EXP/10605"}},
-        {0, 0, {}, query({{"page", "1"}, {"q", ""}}), {"EXP/10601", "EXP/10602", "EXP/10603", "EXP/10605"}},
-        {205, 604, {}, query({{"page", "1"}, {"q", ""}, {"person_id", "205"}, {"expense_id", "604"}}),
-         {"EXP/10601", "EXP/10602", "EXP/10604"}},
-        {205, 0, {602}, query({{"page", "1"}, {"q", ""}, {"person_id", "205"}}), {"EXP/10601"}},
+        {0, 0, {b.ids[0], b.ids[2]}, query({{"page", "1"}, {"q", ""}}), {b.numbers[1], b.numbers[4]}},
+        {0, 0, {}, query({{"page", "1"}, {"q", ""}}), {b.numbers[0], b.numbers[1], b.numbers[2], b.numbers[4]}},
+        {205, b.ids[3], {}, query({{"page", "1"}, {"q", ""}, {"person_id", "205"}, {"expense_id", related.constData()}}),
+         {b.numbers[0], b.numbers[1], b.numbers[3]}},
+        {205, 0, {b.ids[1]}, query({{"page", "1"}, {"q", ""}, {"person_id", "205"}}), {b.numbers[0]}},
     };
     for (const Case& c : cases) {
         const Lookup outcome = call([&](Lookup& o) {
@@ -433,26 +490,33 @@ private:
 
 TEST_P(LookupServicesE2E, UnpaidExpensesOfAPersonIncludeTheRelatedExpense)
 {
+    // The company's expenses are paid when recorded or wait for approval: none is to pay.
+    const auto numbers = [](const QJsonObject& query) {
+        const NetworkOutcome outcome = run([&](NetworkOutcome& o) {
+            NetworkService::shared().get(RawLookup(kSelect + "get_unpaid_expense", query), o.success(), o.failure());
+        });
+        EXPECT_EQ(outcome.answer["total_pages"], QJsonValue(outcome.answer["data"].toArray().isEmpty() ? 0 : 1));
+        QStringList found;
+        for (const QJsonValue& expense : outcome.answer["data"].toArray())
+            found << expense["transaction_no"].toString();
+        return found;
+    };
+    EXPECT_EQ(numbers({{"page", 1}, {"q", ""}}), QStringList());
+    const Bills b = storedBills(sandbox);
     struct Case {
         QJsonObject query;
         QStringList numbers;
     };
     const Case cases[] = {
-        {{{"page", 1}, {"q", ""}}, {"EXP/10601", "EXP/10602", "EXP/10603", "EXP/10605"}},
-        {{{"page", 1}, {"q", ""}, {"person_id", 205}}, {"EXP/10601", "EXP/10602"}},
-        {{{"page", 1}, {"q", ""}, {"person_id", 205}, {"expense_id", 604}}, {"EXP/10601", "EXP/10602", "EXP/10604"}},
-        {{{"page", 1}, {"q", "10603"}}, {"EXP/10603"}},
+        {{{"page", 1}, {"q", ""}}, {b.numbers[0], b.numbers[1], b.numbers[2], b.numbers[4]}},
+        {{{"page", 1}, {"q", ""}, {"person_id", 205}}, {b.numbers[0], b.numbers[1]}},
+        {{{"page", 1}, {"q", ""}, {"person_id", 205}, {"expense_id", b.ids[3]}}, {b.numbers[0], b.numbers[1], b.numbers[3]}},
+        {{{"page", 1}, {"q", b.numbers[2]}}, {b.numbers[2]}},
+        // The expense paid when recorded is never to pay.
+        {{{"page", 1}, {"q", ""}, {"expense_id", b.ids[5]}}, {b.numbers[0], b.numbers[1], b.numbers[2], b.numbers[4]}},
     };
-    for (const Case& c : cases) {
-        const NetworkOutcome outcome = run([&](NetworkOutcome& o) {
-            NetworkService::shared().get(RawLookup(kSelect + "get_unpaid_expense", c.query), o.success(), o.failure());
-        });
-        QStringList numbers;
-        for (const QJsonValue& expense : outcome.answer["data"].toArray())
-            numbers << expense["transaction_no"].toString();
-        EXPECT_EQ(numbers, c.numbers);
-        EXPECT_EQ(outcome.answer["total_pages"], QJsonValue(1));
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(numbers(c.query), c.numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, LookupServicesE2E, ::testing::Values("staging", "production"));

@@ -55,8 +55,9 @@ protected:
         store.insert("persons", QJsonObject{{"id", 201}, {"people_type", "customer"}, {"display_name", "Budi"}});
         store.insert("persons", QJsonObject{{"id", 202}, {"people_type", "customer"}, {"display_name", "Sari"}});
         store.insert("persons", QJsonObject{{"id", 205}, {"people_type", "vendor"}, {"display_name", "CV Kopi"}});
-        store.insert("products", QJsonObject{{"id", 1}});
+        store.insert("products", QJsonObject{{"id", 1}, {"code", "KOPI-01"}});
         store.insert("products", QJsonObject{{"id", 2}});
+        store.insert("units", QJsonObject{{"id", 1}});
         store.insert("transaction_attachments", QJsonObject{{"id", 50}});
         store.insert("transaction_attachments", QJsonObject{{"id", 51}});
         store.insert("documents", QJsonObject{{"id", 10}, {"_type", books::kSalesInvoice}, {"transaction_no", "INV/00001"},
@@ -394,6 +395,27 @@ TEST_F(BookRules, ATotalOutOfTheBooksOrADepositAboveItIsRefused)
               "Withholding cannot be more than the amount paid (Rp. 20.000,00)");
 }
 
+TEST_F(BookRules, DepositAndWithholdingTogetherStayWithinTheTotalAndEachRefusalNamesOnlyWhatTheDocumentHolds)
+{
+    const auto invoice = [](double deposit, double withheld) {
+        return QJsonObject{{"_type", books::kPurchaseInvoice}, {"original_amount", 20000}, {"subtotal", 20000},
+                           {"deposit", deposit}, {"witholding_amount", withheld}};
+    };
+    const std::vector<std::tuple<double, double, const char*>> cases{
+        {15000, 10000, "Deposit and withholding cannot be more than the total (Rp. 20.000,00)"},
+        {10000, 10000, ""},
+        {10000, 10000.004, ""},  // within the cent
+        {0, 25000, "Withholding cannot be more than the total (Rp. 20.000,00)"},
+        {25000, 0, "Deposit cannot be more than the total (Rp. 20.000,00)"},
+        {25000, 1000, "Deposit cannot be more than the total (Rp. 20.000,00)"},
+    };
+    for (const auto& [deposit, withheld, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const QStringList refusals = book_rules::totalRefusals(book_rules::Stored(store, invoice(deposit, withheld), std::nullopt));
+        EXPECT_EQ(refusals.join(" | "), reason);
+    }
+}
+
 TEST_F(BookRules, AWithdrawalPaysAtMostWhatIsLeftOfTheExpense)
 {
     store.insert("documents", QJsonObject{{"id", 19}, {"_type", books::kBankWithdrawal},
@@ -406,6 +428,124 @@ TEST_F(BookRules, AWithdrawalPaysAtMostWhatIsLeftOfTheExpense)
               QStringList{"A payment of Rp. 60.000,00 is more than the Rp. 50.000,00 left to pay on EXP/00001"});
     EXPECT_EQ(book_rules::documentDeleteRefusal(store, *store.find("documents", 16)),
               "Transaction has payments and cannot be deleted");
+}
+
+TEST_F(BookRules, AWithdrawalIsNotDatedBeforeTheExpenseItPays)
+{
+    store.update("documents", 16, QJsonObject{{"transaction_date", "10/03/2026"}});
+    const auto paying = [](const char* date) {
+        return QJsonObject{{"refund_from_id", 1}, {"transaction_date", date},
+                           {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"expense_id", 16}, {"debit", 10}}}}};
+    };
+    expectFirstReasons(book_rules::lineRefusals,
+                       {{books::kBankWithdrawal, paying("09/03/2026"), "A payment of EXP/00001 cannot be dated before it (10/03/2026)"},
+                        {books::kBankWithdrawal, paying("10/03/2026"), ""},
+                        {books::kBankWithdrawal, paying("11/03/2026"), ""}});
+}
+
+TEST_F(BookRules, AnInvoiceThatTookItsOrdersAdvanceIsNotDeleted)
+{
+    // INV/00002 (60.000) is made from SO/00001; without an advance on the order it goes.
+    EXPECT_EQ(book_rules::documentDeleteRefusal(store, *store.find("documents", 14)), std::nullopt);
+    struct Case {
+        QJsonObject order;  // what the order holds
+        QList<QJsonObject> others;
+        std::optional<QString> refusal;
+    };
+    const QString refused = "Transaction is paid by the advance of SO/00001 and cannot be deleted";
+    const QJsonObject orderPayment{{"id", 30}, {"_type", books::kSalesOrderPayment}, {"records", records({{13, 5000}})}};
+    const QJsonObject earlier{{"id", 9}, {"_type", books::kSalesInvoice}, {"_order_id", 13}, {"original_amount", 40000}};
+    const Case cases[] = {
+        {{{"deposit", 30000}}, {}, refused},
+        {{}, {orderPayment}, refused},
+        // An older invoice of the order took all of its advance: this one took nothing.
+        {{{"deposit", 30000}}, {earlier}, std::nullopt},
+        {{{"deposit", 30000}, {"_needs_approval", true}}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DemoStore books;
+        for (const QJsonValue& document : store.all("documents"))
+            books.insert("documents", document.toObject());
+        books.update("documents", 13, c.order);
+        for (const QJsonObject& other : c.others)
+            books.insert("documents", other);
+        EXPECT_EQ(book_rules::documentDeleteRefusal(books, *books.find("documents", 14)), c.refusal);
+    }
+}
+
+TEST_F(BookRules, AContactIsKeptOnlyWithANameItsTextsAndItsFiguresWithinBounds)
+{
+    const std::optional<QJsonObject> budi = store.find("persons", 201);
+    struct Case {
+        QJsonObject body;
+        bool edit;  // of Budi
+        QString reason;
+    };
+    const Case cases[] = {
+        {{{"display_name", "  "}}, false, "Display name can't be blank"},
+        {{}, false, "Display name can't be blank"},
+        {{{"display_name", QString(256, 'x')}}, false, "Display name is too long (at most 255 characters)"},
+        {{{"display_name", "Toko"}, {"address", QString(5001, 'x')}}, false, "Address is too long (at most 5000 characters)"},
+        {{{"display_name", "Toko"}, {"phone", QString(256, '1')}}, false, "Phone is too long (at most 255 characters)"},
+        {{{"display_name", "Toko"}, {"email", "toko"}}, false, "Email is invalid"},
+        {{{"display_name", "Toko"}, {"max_credit_limit", "100"}}, false, "max_credit_limit is not a number"},
+        {{{"display_name", "Toko"}, {"opening_balance", -1}}, false, "opening_balance must be greater than or equal to 0"},
+        {{{"display_name", "Toko"}, {"opening_balance", 1e14}}, false, "opening_balance is too large"},
+        {{{"display_name", "Toko"}, {"email", "toko@contoh.test"}, {"max_credit_limit", QJsonValue::Null}}, false, ""},
+        // An edit checks what its body sends: Budi keeps his name.
+        {{{"phone", "0812"}}, true, ""},
+        {{{"display_name", ""}}, true, "Display name can't be blank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        EXPECT_EQ(book_rules::personRefusals(store, c.body, c.edit ? budi : std::nullopt).value(0), c.reason);
+    }
+    // Each rule answers for its own part of the body alone.
+    const QJsonObject all{{"display_name", ""}, {"email", "x"}, {"opening_balance", -1}};
+    const std::optional<QJsonObject> none;
+    const book_rules::RecordWrite write{store, all, none};
+    EXPECT_EQ(book_rules::personNameRefusals(write), QStringList{"Display name can't be blank"});
+    EXPECT_EQ(book_rules::personTextRefusals(write), QStringList{"Email is invalid"});
+    EXPECT_EQ(book_rules::personFigureRefusals(write), QStringList{"opening_balance must be greater than or equal to 0"});
+    EXPECT_EQ(book_rules::personRefusals(store, all, none).size(), 3);
+}
+
+TEST_F(BookRules, AProductIsKeptOnlyWithANameACodeOfItsOwnAUnitAndPricesWithinBounds)
+{
+    const std::optional<QJsonObject> first = store.find("products", 1);
+    const std::optional<QJsonObject> second = store.find("products", 2);
+    struct Case {
+        QJsonObject body;
+        const std::optional<QJsonObject>& existing;
+        QString reason;
+    };
+    const std::optional<QJsonObject> none;
+    const Case cases[] = {
+        {{{"unit_id", 1}}, none, "Name can't be blank"},
+        {{{"name", QString(256, 'x')}}, none, "Name is too long (at most 255 characters)"},
+        {{{"name", "Teh"}, {"description", QString(5001, 'x')}}, none, "Description is too long (at most 5000 characters)"},
+        {{{"name", "Teh"}, {"product_code", QString(256, 'K')}}, none, "Product code is too long (at most 255 characters)"},
+        {{{"name", "Teh"}, {"product_code", "kopi-01"}}, none, "Product code has already been taken"},
+        {{{"product_code", " KOPI-01 "}}, second, "Product code has already been taken"},
+        {{{"product_code", "KOPI-01"}}, first, ""},  // its own code
+        {{{"name", "Teh"}, {"unit_id", 9}}, none, "Unit is invalid"},
+        {{{"name", "Teh"}, {"sell_price_per_unit", -1}}, none, "Sell price must be greater than or equal to 0"},
+        {{{"name", "Teh"}, {"buy_price_per_unit", 1e14}}, none, "Buy price is too large"},
+        {{{"name", "Teh"}, {"unit_id", 1}, {"sell_price_per_unit", 15000}, {"buy_price_per_unit", 9000}}, none, ""},
+        {{{"sell_price_per_unit", 1}}, first, ""},  // an edit keeps its name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        EXPECT_EQ(book_rules::productRefusals(store, c.body, c.existing).value(0), c.reason);
+    }
+    const QJsonObject all{{"name", ""}, {"description", QString(5001, 'x')}, {"product_code", "KOPI-01"},
+                          {"unit_id", 9}, {"sell_price_per_unit", -1}};
+    const book_rules::RecordWrite write{store, all, none};
+    EXPECT_EQ(book_rules::productNameRefusals(write), QStringList{"Name can't be blank"});
+    EXPECT_EQ(book_rules::productTextRefusals(write), QStringList{"Description is too long (at most 5000 characters)"});
+    EXPECT_EQ(book_rules::productCodeRefusals(write), QStringList{"Product code has already been taken"});
+    EXPECT_EQ(book_rules::productRecordRefusals(write), QStringList{"Unit is invalid"});
+    EXPECT_EQ(book_rules::productFigureRefusals(write), QStringList{"Sell price must be greater than or equal to 0"});
 }
 
 TEST_F(BookRules, WhatOthersUseCannotBeDeleted)

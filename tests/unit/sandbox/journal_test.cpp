@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -335,7 +336,74 @@ TEST(SandboxJournal, FiguresReadThePostings)
 
 namespace {
 
-// A run of random jobs on a list of stored documents, as the service's routes make them.
+qint64 cents(double amount)
+{
+    return qint64(std::llround(amount * 100));
+}
+
+// What payments paid on each document, what each invoice made from an order took of the order's
+// advance (its deposit and payments, the order's invoices oldest first, each up to its balance
+// due), and what is left of each order's advance for no invoice: worked out here on their own,
+// as the identities read them.
+struct Advances {
+    QHash<qint64, qint64> paid;   // document -> cents paid on it by payments and withdrawals
+    QHash<qint64, qint64> taken;  // invoice -> cents it took of its order's advance
+    QHash<qint64, qint64> left;   // order -> cents of its advance no invoice took
+    // What the orders of one side hold for no invoice.
+    qint64 leftOf(const QList<QJsonObject>& documents, bool sales) const
+    {
+        qint64 sum = 0;
+        for (const QJsonObject& d : documents) {
+            if (books::isOrder(d["_type"].toInteger()) && (d["_type"].toInteger() == books::kSalesOrder) == sales)
+                sum += left.value(d["id"].toInteger());
+        }
+        return sum;
+    }
+};
+
+Advances advancesOf(const QList<QJsonObject>& documents)
+{
+    Advances a;
+    for (const QJsonObject& d : documents) {
+        if (books::isDraft(d))
+            continue;
+        for (const auto& [id, amount] : books::paysOf(d))
+            a.paid[id] += cents(amount);
+        if (books::isOrder(d["_type"].toInteger()))
+            a.left[d["id"].toInteger()] += cents(d["deposit"].toDouble());
+    }
+    for (const QJsonObject& d : documents) {
+        if (books::isOrder(d["_type"].toInteger()) && !books::isDraft(d))
+            a.left[d["id"].toInteger()] += a.paid.value(d["id"].toInteger());
+    }
+    QList<QJsonObject> invoices;
+    for (const QJsonObject& d : documents) {
+        const qint64 type = d["_type"].toInteger();
+        if ((type == books::kSalesInvoice || type == books::kPurchaseInvoice) && d["_order_id"].toInteger() > 0 &&
+            !books::isDraft(d))
+            invoices << d;
+    }
+    std::sort(invoices.begin(), invoices.end(), [](const QJsonObject& x, const QJsonObject& y) { return x["id"].toInteger() < y["id"].toInteger(); });
+    for (const QJsonObject& d : invoices) {
+        const qint64 order = d["_order_id"].toInteger();
+        const qint64 taken = std::min(a.left.value(order), std::max<qint64>(0, cents(d["_due"].toDouble())));
+        a.taken[d["id"].toInteger()] = taken;
+        a.left[order] -= taken;
+    }
+    return a;
+}
+
+// The service's store holding `documents` as they stand, for its rules.
+std::unique_ptr<DemoStore> storeOf(const QList<QJsonObject>& documents)
+{
+    auto store = std::make_unique<DemoStore>();
+    for (const QJsonObject& d : documents)
+        store->insert("documents", d);
+    return store;
+}
+
+// A run of random jobs on a list of stored documents, as the service's routes make them: a job
+// the service refuses changes nothing.
 class Books {
 public:
     explicit Books(unsigned seed) : random_(seed) {}
@@ -468,7 +536,10 @@ private:
             fields.insert("_order_id", (*document)["_order_id"]);
             fields.insert("transaction_lines_attributes", (*document)["transaction_lines_attributes"]);
         }
-        save(invoice(typeOf(*document), fields, (*document)["id"].toInteger()));
+        // An edit below what payments paid, to another contact or after them is refused.
+        const QJsonObject edited = invoice(typeOf(*document), fields, (*document)["id"].toInteger());
+        if (book_rules::documentRefusals(*storeOf(documents), edited, document).isEmpty())
+            save(edited);
     }
 
     void pay()
@@ -510,10 +581,14 @@ private:
     // A withdrawal that pays expenses waiting for their payment, each at most what is left of it.
     void payBills()
     {
+        // Dated no earlier than any expense it pays.
+        const QString paying = date();
+        const QDate day = QDate::fromString(paying, "dd/MM/yyyy");
         QJsonArray lines;
         for (const QJsonObject& d : documents) {
             if (typeOf(d) == books::kExpense && d["is_payable"].toBool() && !books::isDraft(d) &&
-                d["remaining"].toDouble() > 0 && chance(60)) {
+                d["remaining"].toDouble() > 0 && QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy") <= day &&
+                chance(60)) {
                 const double left = d["remaining"].toDouble();
                 lines.append(QJsonObject{{"expense", ref(d["id"].toInteger())},
                                          {"debit", chance(50) ? left : std::floor(left * pick(10, 90)) / 100},
@@ -528,7 +603,7 @@ private:
             fields.insert("witholding_type", "percent");
             fields.insert("witholding_value", 2);
         }
-        save(stored(++next_, books::kBankWithdrawal, date(), fields));
+        save(stored(++next_, books::kBankWithdrawal, paying, fields));
     }
 
     // A payment of a document waiting for its approval is refused, and nothing changes.
@@ -551,10 +626,14 @@ private:
             << refusals.join("|").toStdString();
     }
 
-    // Deletes a payment (`payment`) or a document nothing points at.
+    // Deletes a payment (`payment`) or a document nothing points at and the service deletes: what
+    // orders were paid in advance is never left for no invoice by a delete.
     void deleteOne(bool payment)
     {
+        const auto store = storeOf(documents);
         const auto document = any([&](const QJsonObject& d) {
+            if (book_rules::documentDeleteRefusal(*store, d))
+                return false;
             if ((books::isPayment(typeOf(d)) || !books::paysOf(d).isEmpty()) != payment)
                 return false;
             for (const QJsonObject& other : documents) {
@@ -567,8 +646,15 @@ private:
             }
             return true;
         });
-        if (document)
-            documents.removeAt(indexesOf([&](const QJsonObject& d) { return d["id"] == (*document)["id"]; }).first());
+        if (!document)
+            return;
+        const Advances before = advancesOf(documents);
+        documents.removeAt(indexesOf([&](const QJsonObject& d) { return d["id"] == (*document)["id"]; }).first());
+        books::settle(documents);
+        const Advances after = advancesOf(documents);
+        for (const bool sales : {true, false})
+            EXPECT_LE(after.leftOf(documents, sales), before.leftOf(documents, sales))
+                << "deleting " << (*document)["id"].toInteger() << " left an order's advance for no invoice";
     }
 
     // Makes an order, or an invoice of what is left of one.
@@ -652,11 +738,6 @@ private:
     qint64 next_ = 0;
 };
 
-qint64 cents(double amount)
-{
-    return qint64(std::llround(amount * 100));
-}
-
 // Checks every identity of the books on the documents as they stand; `where` names the job.
 void expectIdentities(const Books& b, const std::string& where)
 {
@@ -713,19 +794,8 @@ void expectIdentities(const Books& b, const std::string& where)
     // Each invoice's balance due and status: its balance due less what its payments paid and,
     // for an invoice made from an order, what it takes of the order's advance (the order's deposit
     // and payments), the order's invoices oldest first.
-    QHash<qint64, qint64> paid, advance;
-    for (const QJsonObject& d : b.documents) {
-        if (books::isDraft(d))
-            continue;
-        for (const auto& [id, amount] : books::paysOf(d))
-            paid[id] += cents(amount);
-        if (books::isOrder(d["_type"].toInteger()))
-            advance[d["id"].toInteger()] += cents(d["deposit"].toDouble());
-    }
-    for (const QJsonObject& d : b.documents) {
-        if (books::isOrder(d["_type"].toInteger()) && !books::isDraft(d))
-            advance[d["id"].toInteger()] += paid.value(d["id"].toInteger());
-    }
+    const Advances advances = advancesOf(b.documents);
+    const QHash<qint64, qint64>& paid = advances.paid;
     QList<QJsonObject> invoices;
     for (const QJsonObject& d : b.documents) {
         const qint64 type = d["_type"].toInteger();
@@ -736,11 +806,7 @@ void expectIdentities(const Books& b, const std::string& where)
     for (const QJsonObject& d : invoices) {
         const qint64 id = d["id"].toInteger();
         const qint64 due = cents(d["_due"].toDouble());
-        qint64 taken = 0;
-        if (const qint64 order = d["_order_id"].toInteger(); order > 0 && !books::isDraft(d)) {
-            taken = std::min(advance.value(order), std::max<qint64>(0, due));
-            advance[order] -= taken;
-        }
+        const qint64 taken = advances.taken.value(id);
         const qint64 left = due - paid.value(id) - taken;
         EXPECT_EQ(cents(d["remaining"].toDouble()), std::max<qint64>(0, left)) << "invoice " << id;
         const qint64 status = d["transaction_status"]["id"].toInteger();
@@ -774,6 +840,17 @@ void expectIdentities(const Books& b, const std::string& where)
     const QHash<qint64, double> allBalances = books::balancesOf(totalsOf(all), c);
     EXPECT_EQ(cents(allBalances.value(kReceivable)), owed[0]);
     EXPECT_EQ(cents(allBalances.value(kPayable)), owed[1]);
+
+    // And what the open invoices (and the bills still to pay) leave to pay, less what orders were
+    // paid in advance for no invoice yet: receivables and payables are what the overviews show
+    // open once every advance is invoiced.
+    qint64 open[2] = {0, 0};
+    for (const QJsonObject& d : invoices) {
+        if (!books::isDraft(d))
+            open[d["_type"].toInteger() == books::kSalesInvoice ? 0 : 1] += cents(d["remaining"].toDouble());
+    }
+    EXPECT_EQ(cents(allBalances.value(kReceivable)), open[0] - advances.leftOf(b.documents, true));
+    EXPECT_EQ(cents(allBalances.value(kPayable)), open[1] - advances.leftOf(b.documents, false));
 
     // The cash flow runs from the cash at the start to the cash at the end.
     const books::CashFlow flow = books::cashFlowOf(period, books::cashOf(books::balancesOf(atStart, c), c), c);

@@ -1,7 +1,9 @@
 // The cash and bank jobs, walked to their outcome: a deposit, a withdrawal and a transfer are
 // made from the section's create menu by taps and keys, each saved, and each found in the
 // register of the account it moved money in or out of. The deposit's detail shows its line as
-// typed, and Kas, where it went, has grown by it in Cash & Bank and on the balance sheet.
+// typed, and Kas, where it went, has grown by it in Cash & Bank and on the balance sheet. A bill
+// recorded to be paid later is picked in Pay Money's bill picker and paid there: what is payable
+// in the next 30 days falls by it, and the picker has nothing more to pay.
 
 #include "journey.h"
 
@@ -23,6 +25,12 @@
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/ctdetail/account/cells/ct_amount_cells.h"
+#include "screens/ctdetail/expense/cells/ct_expense_list_cell.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/cashbank/cash_bank_overview_controller.h"
+#include "models/enum_util.h"
 #include "components/lk_search_view.h"
 #include "screens/pickers/lk_table_select_view.h"
 #include "screens/pickers/table_select_view_controller.h"
@@ -64,6 +72,10 @@ protected:
     static inline QString cashFlowOpening;
     static inline QString cashFlowMovement;
     static inline const QString kRent = QStringLiteral("6-60400");  // Beban Sewa
+    // A bill of UD Gula Manis's to pay later, its number; what Cash & Bank showed payable in the
+    // next 30 days with it.
+    static inline QString bill;
+    static inline QString payableWithTheBill;
 
     // Add Account on a bank form: the account named `account` found by the picker's search, then
     // the amount typed into the line editor and Done, which closes both over the form.
@@ -173,6 +185,66 @@ protected:
         picture(pictureName);
         backToSection();
         return number;
+    }
+
+    // Cash & Bank's overview, opened from the side menu (which reloads it), once it shows a
+    // payable figure other than `other`: that figure.
+    static QString payableInTheNext30Days(const QString& other = QString())
+    {
+        openSection(QStringLiteral("Cash & Bank"));
+        auto* section = waitForScreen<CashBankController>();
+        if (!section || section->pages().isEmpty()) {
+            ADD_FAILURE() << "no cash and bank section\n" << where();
+            return QString();
+        }
+        click(section->btnOverview());
+        auto* overview = qobject_cast<CashBankOverviewController*>(section->pages().first());
+        const bool shown = overview && waitFor([&] {
+            const QString figure = overview->lblPayableValue()->text();
+            return walk::reachable(overview->lblPayableValue()) && !figure.isEmpty() && figure != other;
+        });
+        if (!shown) {
+            ADD_FAILURE() << "no payable figure but " << other.toStdString() << "\n" << where();
+            return QString();
+        }
+        return overview->lblPayableValue()->text();
+    }
+
+    // A new Pay Money form paying expenses, its bill picker open from Add Expenses.
+    static CTExpenseListViewController* openBillPicker(CreateBankWithdrawalViewController*& form)
+    {
+        form = openNewBankForm<CreateBankWithdrawalViewController>(QStringLiteral("itemBankWithdrawal"));
+        if (!form)
+            return nullptr;
+        click(form->mView()->cellPaymentFor());
+        // Payment for: the second of Account and Expense.
+        if (!waitFor([] { return walk::reachable(popoverRow(1)) && fadedIn(popoverRow(1)); })) {
+            ADD_FAILURE() << "no payment-for list\n" << where();
+            return nullptr;
+        }
+        click(popoverRow(1));
+        if (!waitFor([&] { return noPopover() && form->transaction()->payForType == BankWithdrawalPaymentForTypeExpense; })) {
+            ADD_FAILURE() << "not paying expenses\n" << where();
+            return nullptr;
+        }
+        EXPECT_EQ(form->mView()->cellPaymentFor()->detailTextLabel()->text(), QStringLiteral("Expense"));
+        if (!waitFor([&] { return walk::reachable(form->mView()->cellAddItem()); })) {
+            ADD_FAILURE() << "no Add Expenses\n" << where();
+            return nullptr;
+        }
+        click(form->mView()->cellAddItem());
+        return waitForScreen<CTExpenseListViewController>();
+    }
+
+    // The picker's rows as a user reads them: "Expense #EXP/00003 Rp. 250.000,00".
+    static QStringList billRows(CTExpenseListViewController* picker)
+    {
+        QStringList rows;
+        for (CTExpenseListCell* cell : picker->findChildren<CTExpenseListCell*>()) {
+            if (walk::reachable(cell->lblExpenseNo()))
+                rows << cell->lblExpenseNo()->text() + QLatin1Char(' ') + cell->lblBalanceDue()->text();
+        }
+        return rows;
     }
 
     // The register of the account named `account` (a first-level row of the accounts tab), with
@@ -327,4 +399,66 @@ TEST_F(CashBankJourney, TodaysCashFlowListsTodaysMovementsOnly)
     EXPECT_EQ(cents(opening), cents(cashFlowOpening)) << opening.toStdString();
     EXPECT_EQ(cents(movement), cents(cashFlowMovement) + 12345600 - 7654300) << movement.toStdString();
     EXPECT_EQ(cents(opening) + cents(movement), cents(closing)) << closing.toStdString();
+}
+
+TEST_F(CashBankJourney, ABillToPayLaterIsPickedInPayMoneysBillPickerAndPaidThere)
+{
+    bill = recordedBill(207, 250000);
+    ASSERT_FALSE(bill.isEmpty());
+    payableWithTheBill = payableInTheNext30Days();
+    ASSERT_FALSE(payableWithTheBill.isEmpty());
+    picture(QStringLiteral("payable-with-the-bill"));
+
+    CreateBankWithdrawalViewController* form = nullptr;
+    auto* picker = openBillPicker(form);
+    ASSERT_TRUE(picker) << where();
+    // The company's one bill to pay, with what is left of it.
+    const QString row = QStringLiteral("Expense #") + bill + QStringLiteral(" Rp. 250.000,00");
+    ASSERT_TRUE(waitFor([&] { return billRows(picker) == QStringList{row}; }))
+        << billRows(picker).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    picture(QStringLiteral("bill-picker"));
+    click(picker->findChildren<CTExpenseListCell*>().first()->lblExpenseNo());
+
+    // The line editor shows its balance due; all of it is paid.
+    auto* editor = waitForScreen<CTExpenseDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(editor->mView()->cellAmountToPay()); })) << where();
+    EXPECT_EQ(figures(editor->mView()->cellBalanceDue()->detailTextLabel()->text()), QStringLiteral("250000"));
+    click(editor->mView()->cellAmountToPay());
+    QLineEdit* typed = editor->mView()->cellAmountToPay()->txtSubtitle();
+    ASSERT_TRUE(waitFor([&] { return typed->hasFocus(); })) << where();
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("250000"));
+    ASSERT_TRUE(waitFor([&] { return typed->text() == QStringLiteral("250.000"); })) << typed->text().toStdString();
+    click(editor->btnDone());
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<CreateBankWithdrawalViewController>() == form && form->transaction()->items.size() == 1 &&
+               form->mView()->cellTotal()->detailTextLabel()->text().contains(QStringLiteral("250.000"));
+    })) << where();
+    picture(QStringLiteral("bill-payment-filled"));
+    ASSERT_FALSE(createAndLeaveDetail(QStringLiteral("bill-payment-saved")).isEmpty());
+}
+
+TEST_F(CashBankJourney, ThePaidBillIsNoLongerPayableNorInTheBillPicker)
+{
+    ASSERT_FALSE(payableWithTheBill.isEmpty());
+    const QString payable = payableInTheNext30Days(payableWithTheBill);
+    EXPECT_EQ(cents(payable), cents(payableWithTheBill) - 25000000)
+        << payable.toStdString() << " / " << payableWithTheBill.toStdString();
+    picture(QStringLiteral("payable-after-the-bill"));
+
+    CreateBankWithdrawalViewController* form = nullptr;
+    auto* picker = openBillPicker(form);
+    ASSERT_TRUE(picker) << where();
+    ASSERT_TRUE(waitFor([&] { return picker->mView()->emptyView() && walk::reachable(picker->mView()->emptyView()); }))
+        << billRows(picker).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    EXPECT_TRUE(billRows(picker).isEmpty());
+    picture(QStringLiteral("bill-picker-empty"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == form; })) << where();
+    // Nothing to pay was added: the form's back leaves it.
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+        click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }

@@ -101,20 +101,6 @@ protected:
         return findings;
     }
 
-    // The row of the open popover list at `row`, once it is there.
-    static QWidget* popoverRow(int row)
-    {
-        const QList<QWidget*> panels =
-            walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
-        auto* rows = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
-        return rows ? rows->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(row, 0)) : nullptr;
-    }
-
-    static bool noPopover()
-    {
-        return walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject).isEmpty();
-    }
-
     // Opens the list `list` and taps its row `row`.
     static void chooseRow(LKPopoverView* list, int row)
     {
