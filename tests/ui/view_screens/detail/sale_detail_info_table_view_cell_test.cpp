@@ -156,4 +156,16 @@ TEST_F(SaleDetailInfoTableViewCellTest, ThePaymentsAccountLinkTellsTheDelegate)
     EXPECT_EQ(recorder.taps, 1);
 }
 
+// The card casts the dark text colour at alpha 0.1 with opacity 0.3, unmoved, blurred 10.
+TEST_F(SaleDetailInfoTableViewCellTest, TheCardCastsItsFaintShadow)
+{
+    load(*documentOf(TransactionTypeSalesInvoice, TransactionStatusOpen));
+    const platform::ui::Layer* layer = platform::ui::Layer::of(cell->findChild<QWidget*>("vShadow"));
+    ASSERT_TRUE(layer && layer->shadowColor());
+    EXPECT_EQ(layer->shadowColor()->rgb(), QColor(0x21, 0x21, 0x21).rgb());
+    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.1, 0.01);
+    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
+    EXPECT_EQ(layer->shadowOffset(), QSizeF(0, 0));
+}
+
 }  // namespace

@@ -114,4 +114,18 @@ TEST_F(ExpenseHeaderCardTest, TheFooterButtonTellsItsDelegateTheIndexAndNothingW
     testsupport::saveScreenshot(footer, QStringLiteral("detail/sale_detail_footer_view"));
 }
 
+// The card casts the dark text colour at alpha 0.1 with opacity 0.3, unmoved, blurred 10.
+TEST_F(ExpenseHeaderCardTest, TheCardCastsItsFaintShadow)
+{
+    auto* card = show(new DetailHeaderInfoCell);
+    card->loadData(*expense(TransactionStatusOpen, true));
+    processEvents();
+    const platform::ui::Layer* layer = platform::ui::Layer::of(card->mainView);
+    ASSERT_TRUE(layer && layer->shadowColor());
+    EXPECT_EQ(layer->shadowColor()->rgb(), QColor(0x21, 0x21, 0x21).rgb());
+    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.1, 0.01);
+    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
+    EXPECT_EQ(layer->shadowOffset(), QSizeF(0, 0));
+}
+
 #include "detail_header_info_cell_test.moc"

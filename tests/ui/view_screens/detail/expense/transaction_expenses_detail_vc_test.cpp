@@ -19,6 +19,7 @@
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/floating_action_button.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
@@ -249,6 +250,13 @@ TEST_F(ExpenseDetailTest, TheAmountsPanelListsEachTaxOnItsOwnLineAndOpensByTapOr
     answer(expense("open"));
     TotalsPanel* panel = screen->viewSubtotal;
     EXPECT_FALSE(panel->isExpanded());
+    // The panel casts the faint shadow of the detail screens: the dark text colour at alpha 0.1,
+    // opacity 0.3, unmoved.
+    const platform::ui::Layer* layer = platform::ui::Layer::of(panel);
+    ASSERT_TRUE(layer->shadowColor());
+    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.1, 0.01);
+    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
+    EXPECT_EQ(layer->shadowOffset(), QSizeF(0, 0));
     screenshot(QStringLiteral("detail/expense_detail-panel_folded"));
 
     QTest::mouseClick(panel->btnMoreAmount, Qt::LeftButton);
