@@ -1,6 +1,7 @@
 // The document info card: its values and captions per kind of document, the status colours of
 // the number and the badge, and the payment's link to its cash account.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/lk_label.h"
 #include "models/account.h"
@@ -161,11 +162,7 @@ TEST_F(SaleDetailInfoTableViewCellTest, TheCardCastsItsFaintShadow)
 {
     load(*documentOf(TransactionTypeSalesInvoice, TransactionStatusOpen));
     const platform::ui::Layer* layer = platform::ui::Layer::of(cell->findChild<QWidget*>("vShadow"));
-    ASSERT_TRUE(layer && layer->shadowColor());
-    EXPECT_EQ(layer->shadowColor()->rgb(), QColor(0x21, 0x21, 0x21).rgb());
-    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.1, 0.01);
-    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
-    EXPECT_EQ(layer->shadowOffset(), QSizeF(0, 0));
+    testsupport::expectDetailShadow(layer, 0.1, QSizeF(0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The expense detail's header card (status text and colour, the rows of an expense paid later or
 // at once) and its section footer, whose button tells the delegate its index.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/lk_label.h"
 #include "models/account.h"
@@ -121,11 +122,7 @@ TEST_F(ExpenseHeaderCardTest, TheCardCastsItsFaintShadow)
     card->loadData(*expense(TransactionStatusOpen, true));
     processEvents();
     const platform::ui::Layer* layer = platform::ui::Layer::of(card->mainView);
-    ASSERT_TRUE(layer && layer->shadowColor());
-    EXPECT_EQ(layer->shadowColor()->rgb(), QColor(0x21, 0x21, 0x21).rgb());
-    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.1, 0.01);
-    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
-    EXPECT_EQ(layer->shadowOffset(), QSizeF(0, 0));
+    testsupport::expectDetailShadow(layer, 0.1, QSizeF(0, 0));
 }
 
 #include "detail_header_info_cell_test.moc"

@@ -2,6 +2,7 @@
 // retry), the header card, the foldable sections and the last-update footer, the amounts panel
 // (one line per tax, payments, currency), and its actions: delete, PDF, pay bill and back.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
@@ -253,10 +254,7 @@ TEST_F(ExpenseDetailTest, TheAmountsPanelListsEachTaxOnItsOwnLineAndOpensByTapOr
     // The panel casts the faint shadow of the detail screens: the dark text colour at alpha 0.1,
     // opacity 0.3, unmoved.
     const platform::ui::Layer* layer = platform::ui::Layer::of(panel);
-    ASSERT_TRUE(layer->shadowColor());
-    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.1, 0.01);
-    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
-    EXPECT_EQ(layer->shadowOffset(), QSizeF(0, 0));
+    testsupport::expectDetailShadow(layer, 0.1, QSizeF(0, 0));
     screenshot(QStringLiteral("detail/expense_detail-panel_folded"));
 
     QTest::mouseClick(panel->btnMoreAmount, Qt::LeftButton);
