@@ -174,6 +174,23 @@ protected:
         return host->answers.isEmpty() ? nullptr
                                        : host->answers.last().record<TransItem>(NotificationKey::kItem).value_or(nullptr);
     }
+    // An editor on a form line whose tax (9) comes without its detail, with fake look-ups handed
+    // in before the line is shown (as the form's route makes it); the editor asks for the tax at once.
+    FakeLookups* openOnLineWithoutTaxDetail()
+    {
+        auto fake = std::make_unique<FakeLookups>();
+        FakeLookups* lookups = fake.get();
+        auto line = formLine();
+        line->tax = tax(9, QString(), 0);
+        editor = new CTProductDetailViewController;
+        editor->setViewModel(std::move(fake));
+        editor->applySettings(purchase());
+        editor->setProductDetailWithTransItem(line);
+        editor->setAnswerTarget(host);
+        navigationController()->pushViewController(editor, false);
+        processEvents();
+        return lookups;
+    }
     platform::ui::AlertController* shownAlert() const
     {
         return qobject_cast<platform::ui::AlertController*>(window()->topViewController());
@@ -304,18 +321,7 @@ TEST_F(CTProductDetailTest, ASalesLineShowsAStockShortageWithoutBlockingAndAPurc
 
 TEST_F(CTProductDetailTest, ATaxWithoutItsDetailIsFetchedAndDoneWaitsForIt)
 {
-    auto fake = std::make_unique<FakeLookups>();
-    FakeLookups* lookups = fake.get();
-    auto line = formLine();
-    line->tax = tax(9, QString(), 0);
-    // Made as the form's route makes it, with the fake handed in before the line is shown.
-    editor = new CTProductDetailViewController;
-    editor->setViewModel(std::move(fake));
-    editor->applySettings(purchase());
-    editor->setProductDetailWithTransItem(line);
-    editor->setAnswerTarget(host);
-    navigationController()->pushViewController(editor, false);
-    processEvents();
+    FakeLookups* lookups = openOnLineWithoutTaxDetail();
     ASSERT_EQ(lookups->taxCalls.size(), 1);
     EXPECT_EQ(lookups->taxCalls[0].ID, 9);
     EXPECT_TRUE(editor->cellTax()->detailTextLabel()->text().isEmpty());
@@ -348,17 +354,7 @@ TEST_F(CTProductDetailTest, AFailedTaxFetchOffersARetryForEveryNetworkFailureAnd
     };
     for (const Case& c : {Case{-1001, true}, Case{-1009, true}, Case{-1005, true}, Case{500, false}}) {
         SCOPED_TRACE(c.code);
-        auto fake = std::make_unique<FakeLookups>();
-        FakeLookups* lookups = fake.get();
-        auto line = formLine();
-        line->tax = tax(9, QString(), 0);
-        editor = new CTProductDetailViewController;
-        editor->setViewModel(std::move(fake));
-        editor->applySettings(purchase());
-        editor->setProductDetailWithTransItem(line);
-        editor->setAnswerTarget(host);
-        navigationController()->pushViewController(editor, false);
-        processEvents();
+        FakeLookups* lookups = openOnLineWithoutTaxDetail();
         ASSERT_EQ(lookups->taxCalls.size(), 1);
         lookups->taxCalls[0].completion(nullptr, platform::Error{.code = c.code, .message = QStringLiteral("Gagal")});
         processEvents();
