@@ -4,6 +4,7 @@
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
+#include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
 #include "screens/csat/csat_view_model.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -29,6 +31,13 @@ constexpr int kSpringMs = 500;
 constexpr int kCloseMs = 700;
 constexpr int kSnapMs = 300;
 constexpr int kChoiceHeight = 36;
+// The height of each step below the header: the rating, the topics and the roles (each lower on a
+// tablet), the thank-you. The topics and the roles grow to their content.
+constexpr int kRatingStepHeight = 138;
+constexpr int kTopicsStepHeight = 316;
+constexpr int kRolesStepHeight = 368;
+constexpr int kTabletChoiceStepHeight = 288;
+constexpr int kThankYouStepHeight = 315;
 
 struct ChoiceText {
     const char* name;
@@ -281,6 +290,19 @@ void CSATFeedbackViewController::buttonCancelAction()
     textviewLikeInput_->clearFocus();
     textfieldRoleInput_->clearFocus();
     closeView(kCloseMs);
+}
+
+int CSATFeedbackViewController::cardHeight(int contentHeight) const
+{
+    const bool tablet = platform::Screen::main().isTablet();
+    const int below = kHeaderHeight + int(Helpers::getBottomPadding());
+    if (viewImproveLikeLekora_->isVisibleTo(mainView()))
+        return std::max(contentHeight, below + (tablet ? kTabletChoiceStepHeight : kTopicsStepHeight));
+    if (viewRoles_->isVisibleTo(mainView()))
+        return std::max(contentHeight, below + (tablet ? kTabletChoiceStepHeight : kRolesStepHeight));
+    if (thankYouStep()->isVisibleTo(mainView()))
+        return below + kThankYouStepHeight;
+    return below + kRatingStepHeight;
 }
 
 int CSATFeedbackViewController::restingTopFor(int height) const

@@ -34,6 +34,7 @@ protected:
     void ratingChosen() override;
     void showNextStep() override;
     int restingTopFor(int height) const override;
+    int cardHeight(int contentHeight) const override;
     void panelDragged(int translation, bool ended) override;
 
 private:

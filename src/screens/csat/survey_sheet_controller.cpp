@@ -66,10 +66,11 @@ void SurveySheetController::viewDidLoad()
     buildSteps(card, column);
     viewSuccess_ = SurveyParts::makeThankYou(card, labelThankTitle_, labelYourFeedbackTitle_);
     column->addWidget(viewSuccess_);
+    column->addStretch(1);  // a card taller than its step keeps the step at its top
     labelThankTitle_->setText(platform::localized("csat_Thankyou"));
     localization();
     // Out of sight below the bottom edge until it rises.
-    placePanel(screenHeight(), SurveyParts::fittedHeight(card));
+    placePanel(screenHeight(), cardHeight(SurveyParts::fittedHeight(card)));
 }
 
 void SurveySheetController::viewWillAppear(bool animated)
@@ -86,7 +87,7 @@ void SurveySheetController::viewDidAppear(bool animated)
 {
     BottomSheetController::viewDidAppear(animated);
     // Measured again now that the sheet has the window's width.
-    placePanel(screenHeight(), SurveyParts::fittedHeight(mainView()));
+    placePanel(screenHeight(), cardHeight(SurveyParts::fittedHeight(mainView())));
     slideInFromBottom();
 }
 
@@ -117,7 +118,7 @@ int SurveySheetController::restingTopFor(int height) const
 
 void SurveySheetController::refit(int ms)
 {
-    const int height = SurveyParts::fittedHeight(mainView());
+    const int height = cardHeight(SurveyParts::fittedHeight(mainView()));
     const int top = std::max(int(Helpers::getTopPadding()), restingTopFor(height));
     placePanel(top, height, ms);
     setRestingTop(top);

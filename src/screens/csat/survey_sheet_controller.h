@@ -53,6 +53,9 @@ protected:
     virtual void showNextStep() = 0;
     // The top of the card at rest for `height` (by default above the keyboard, if any).
     virtual int restingTopFor(int height) const;
+    // The card's height for the step it shows, given the height its content needs (by default
+    // that height).
+    virtual int cardHeight(int contentHeight) const { return contentHeight; }
 
     // Fits the card to what it shows now, over `ms`.
     void refit(int ms);

@@ -15,6 +15,7 @@
 #include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -169,15 +170,17 @@ void NotificationIndexView::initialization()
     containerEditAction_->setObjectName(QStringLiteral("containerEditAction"));
     auto* bar = new QHBoxLayout(containerEditAction_);
     bar->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, kPaddingSmall);
-    bar->setSpacing(kPaddingSmall);
+    bar->setSpacing(0);
     btnMarkAsRead_ = new LKButton(containerEditAction_);
     btnMarkAsRead_->setObjectName(QStringLiteral("btnMarkAsRead"));
     btnDelete_ = new LKButton(containerEditAction_);
     btnDelete_->setObjectName(QStringLiteral("btnDelete"));
-    for (LKButton* button : {btnMarkAsRead_, btnDelete_}) {
+    // Each button takes 0.47 of the bar's width (see resizeEvent), the rest is the gap between them.
+    for (LKButton* button : {btnMarkAsRead_, btnDelete_})
         button->setFixedHeight(kButtonHeightBig);
-        bar->addWidget(button, 1, Qt::AlignBottom);
-    }
+    bar->addWidget(btnMarkAsRead_, 0, Qt::AlignBottom);
+    bar->addStretch(1);
+    bar->addWidget(btnDelete_, 0, Qt::AlignBottom);
     btnMarkAsRead_->setText(platform::localized("Notification-MarkAsRead").toUpper());
     btnDelete_->setText(platform::localized("Common-Delete").toUpper());
     platform::ui::Layer::of(btnMarkAsRead_)->setBorderColor(UIColorExt::lightGreyColor());
@@ -194,6 +197,14 @@ void NotificationIndexView::initialization()
             d->deleteButtonDidClick(this);
     });
     enableEditAction(false);
+}
+
+void NotificationIndexView::resizeEvent(QResizeEvent* event)
+{
+    BaseScreenView::resizeEvent(event);
+    const int buttonWidth = qRound(width() * kEditButtonWidthShare);
+    btnMarkAsRead_->setFixedWidth(buttonWidth);
+    btnDelete_->setFixedWidth(buttonWidth);
 }
 
 void NotificationIndexView::setEmptyNotificationViewVisible(bool visible)

@@ -96,6 +96,7 @@ public:
     static constexpr int kEstimatedRowHeight = 67;
     static constexpr int kFooterHeight = 60;
     static constexpr int kEditBarHeight = 65;  // 1.3 times the big button's height
+    static constexpr double kEditButtonWidthShare = 0.47;  // of the bar's width, for each of its two buttons
 
     explicit NotificationIndexView(QWidget* parent = nullptr);
 
@@ -130,6 +131,7 @@ public:
 
 protected:
     void initialization() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool isLastSection(int section) const;

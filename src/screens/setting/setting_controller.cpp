@@ -24,6 +24,7 @@
 #include "utils/constants_service.h"
 #include "utils/language_util.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -40,18 +41,24 @@ QString settingText(const char* key)
 
 // The group title over sections 1 to 3.
 class SettingGroupHeader : public QWidget {
+    static constexpr int kTitleTop = 24;
+    static constexpr int kTitleHeight = 20;
+
 public:
     SettingGroupHeader(const QString& title, QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("settingGroupHeader"));
         platform::ui::setBackgroundColor(this, UIColorExt::settingsGroundColor());
+        // The title is 20 points high, 24 below the header's top: semibold 14, grey.
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(kPadding, 0, kPadding, kPaddingTiny);
-        column->addStretch(1);
-        auto* label = new LKLabel(this, LKLabelStyle::forSizeCode(3, LabelWeight::Medium, UIColorExt::greyTextColor()));
+        column->setContentsMargins(kPadding, kTitleTop, 0, 0);
+        auto* label = new LKLabel(this, {UIFontExt::customSemiBoldFont(kLabelSizeSmall), UIColorExt::greyTextColor(), std::nullopt});
         label->setObjectName(QStringLiteral("lblGroupName"));
         label->setText(title);
+        label->setWordWrap(false);
+        label->setFixedHeight(kTitleHeight);
         column->addWidget(label);
+        column->addStretch(1);
     }
 };
 

@@ -131,7 +131,7 @@ void DetailFrame::viewWillAppear(bool animated)
 void DetailFrame::viewDidAppear(bool animated)
 {
     BaseViewController::viewDidAppear(animated);
-    if (once_ || !settings_.panelShadow)
+    if (once_)
         return;
     once_ = true;
     DetailTableParts::giveAmountsPanelShadow(amountsPanel, settings_.panelShadowAlpha, settings_.panelShadowX);

@@ -66,8 +66,7 @@ public:
 
     // What the details do differently, each given by the detail in its constructor.
     struct Settings {
-        // The amounts panel's shadow, given once the screen first appears (none for the expense).
-        bool panelShadow = true;
+        // The amounts panel's shadow, given once the screen first appears.
         qreal panelShadowAlpha = 0.1;
         qreal panelShadowX = 0;
         // On a phone with a home indicator the approve block is taller (not for the expense,

@@ -269,18 +269,38 @@ void keepPanelClearOfHomeIndicator(TotalsPanel* panel)
                                         kApproveViewHeightWithHomeIndicator);
 }
 
+namespace {
+
+constexpr qreal kShadowOpacity = 0.3;
+constexpr qreal kShadowBlur = 10;
+constexpr qreal kShadowSpread = 0.2;
+
+QColor darkTextAt(qreal alpha)
+{
+    QColor color = UIColorExt::darkTextColor();
+    color.setAlphaF(alpha);
+    return color;
+}
+
+}  // namespace
+
 void giveAmountsPanelShadow(QWidget* panel, qreal colorAlpha, qreal x)
 {
     if (!panel)
         return;
-    constexpr qreal kOpacity = 0.3;
-    constexpr qreal kBlur = 10;
-    constexpr qreal kSpread = 0.2;
-    QColor color = UIColorExt::darkTextColor();
-    color.setAlphaF(colorAlpha);
     platform::ui::Layer* layer = platform::ui::Layer::of(panel);
     layer->setMasksToBounds(true);
-    CALayerExt::applySketchShadowWidthHeight(layer, color, kOpacity, x, 0, kBlur, kSpread);
+    CALayerExt::applySketchShadowWidthHeight(layer, darkTextAt(colorAlpha), kShadowOpacity, x, 0, kShadowBlur,
+                                             kShadowSpread);
+}
+
+void giveCardShadow(QWidget* card)
+{
+    if (!card)
+        return;
+    constexpr qreal kCardColorAlpha = 0.1;
+    CALayerExt::applySketchShadowWidthHeight(platform::ui::Layer::of(card), darkTextAt(kCardColorAlpha), kShadowOpacity,
+                                             0, 0, kShadowBlur, kShadowSpread);
 }
 
 }  // namespace DetailTableParts

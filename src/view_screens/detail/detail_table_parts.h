@@ -105,6 +105,9 @@ void keepPanelClearOfHomeIndicator(TotalsPanel* panel);
 // then the older screens' shadow in the dark text colour at `colorAlpha`, opacity 0.3, offset
 // `x` across, blur 10, spread 0.2.
 void giveAmountsPanelShadow(QWidget* panel, qreal colorAlpha, qreal x);
+// The header cards' shadow, of the older screens' kind: the dark text colour at alpha 0.1,
+// opacity 0.3, no offset, blur 10, spread 0.2.
+void giveCardShadow(QWidget* card);
 
 // An icon button of a screen's own header bar (white image `image`, `height` high).
 QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, int height,

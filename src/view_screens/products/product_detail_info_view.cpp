@@ -266,6 +266,7 @@ void ProductDetailInfoView::setSellingBuyingPriceVisible(bool visible)
 void ProductDetailInfoView::setCategoryVisible(bool visible)
 {
     containerCategory->setVisible(visible);
+    containerCategory->setFixedHeight(visible ? kCategoryHeight : 0);
 }
 
 void ProductDetailInfoView::stockInfoDidClick()

@@ -34,6 +34,7 @@ class ProductDetailInfoView : public BaseScrollScreenView {
     Q_OBJECT
 public:
     static constexpr int kPictureSize = 80;
+    static constexpr int kCategoryHeight = 57;  // the category row's height while it shows (56.5 on the design's grid)
 
     explicit ProductDetailInfoView(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "screens/ctdetail/product/ct_product_detail_view_controller.h"
 
+#include "components/error_presentation.h"
 #include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
@@ -12,6 +13,7 @@
 #include "models/trans_tax.h"
 #include "models/transaction_util.h"
 #include "models/unit.h"
+#include "platform/error.h"
 #include "platform/localization.h"
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/guarded.h"
@@ -391,7 +393,7 @@ void CTProductDetailViewController::getDefaultTax()
                                   platform::ui::guarded(this, [this, item](const std::shared_ptr<TransTax>& tax,
                                                                            const CTProductViewModel::Error& error) {
                                       if (error) {
-                                          showErrorMessage(*error, [this] { getDefaultTax(); });
+                                          showTaxFailure(*error);
                                           return;
                                       }
                                       if (!tax || tax->name.isEmpty() || item != tempItem_)
@@ -399,6 +401,18 @@ void CTProductDetailViewController::getDefaultTax()
                                       item->tax = tax;
                                       showTax();
                                   }));
+}
+
+// A time-out, no connection or a lost one offers to fetch the tax again; anything else is told
+// on a toast. The line keeps its tax identifier, so Done waits until a fetch succeeds.
+void CTProductDetailViewController::showTaxFailure(const platform::Error& error)
+{
+    if (error.kind() == platform::ErrorKind::Other) {
+        showToastWithMessage(ErrorPresentation::messageOf(error.localizedDescription()));
+        return;
+    }
+    showRetryAlertWithMessage(ErrorPresentation::shownText(error.localizedDescription()),
+                              platform::ui::guarded(this, [this] { getDefaultTax(); }));
 }
 
 void CTProductDetailViewController::openTaxPicker()

@@ -128,6 +128,7 @@ public:
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 private:
+    void showTaxFailure(const platform::Error& error);
     void build();
     platform::ui::TableViewCell* newRow(const QString& name);
     platform::ui::TextField* newNumberField(const QString& name, QWidget* row);

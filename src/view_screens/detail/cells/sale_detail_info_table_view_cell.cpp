@@ -1,7 +1,6 @@
 #include "view_screens/detail/cells/sale_detail_info_table_view_cell.h"
 
 #include "components/lk_label.h"
-#include "components/view_layer_ext.h"
 #include "models/account.h"
 #include "models/enum_util.h"
 #include "models/term.h"
@@ -14,6 +13,7 @@
 #include "utils/date_ext.h"
 #include "utils/string_ext.h"
 #include "utils/uicolor_ext.h"
+#include "view_screens/detail/detail_table_parts.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -52,9 +52,7 @@ void SaleDetailInfoTableViewCell::initialization()
 void SaleDetailInfoTableViewCell::resizeEvent(QResizeEvent* event)
 {
     TransactionDetailCell::resizeEvent(event);
-    if (vShadow)
-        CALayerExt::applySketchShadow(platform::ui::Layer::of(vShadow), UIColorExt::darkTextColor(), 0.1f, 0, 0, 10,
-                                      0.2);
+    DetailTableParts::giveCardShadow(vShadow);
 }
 
 void SaleDetailInfoTableViewCell::loadData(const TransInvoice& invoice)

@@ -2,7 +2,6 @@
 
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
-#include "components/view_layer_ext.h"
 #include "models/account.h"
 #include "models/enum_util.h"
 #include "models/term.h"
@@ -16,6 +15,7 @@
 #include "utils/date_ext.h"
 #include "utils/string_ext.h"
 #include "utils/uicolor_ext.h"
+#include "view_screens/detail/detail_table_parts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -132,9 +132,7 @@ QWidget* DetailHeaderInfoCell::addRow(const char* name, LKLabel*& title, const c
 void DetailHeaderInfoCell::resizeEvent(QResizeEvent* event)
 {
     BaseTableViewCell::resizeEvent(event);
-    if (mainView)
-        CALayerExt::applySketchShadow(platform::ui::Layer::of(mainView), UIColorExt::darkTextColor(), 0.1f, 0, 0, 10,
-                                      0.2);
+    DetailTableParts::giveCardShadow(mainView);
 }
 
 void DetailHeaderInfoCell::localization()

@@ -32,13 +32,12 @@ QString capitalised(const char* key)
     return StringExt::capitalizingFirstLetter(text(key));
 }
 
-// What the expense detail does apart from the other details: its amounts panel has no shadow
-// and no approve block, its floating menu has smaller icons, and after a delete it leaves the
-// closing to its opener.
+// What the expense detail does apart from the other details: its amounts panel has no approve
+// block, its floating menu has smaller icons, and after a delete it leaves the closing to its
+// opener.
 DetailFrame::Settings expenseSettings()
 {
     DetailFrame::Settings settings;
-    settings.panelShadow = false;
     settings.panelClearOfHomeIndicator = false;
     settings.floatingIconSize = kMenuIconSize;
     settings.leavesAfterDelete = false;

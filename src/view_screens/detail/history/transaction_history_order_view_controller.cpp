@@ -62,6 +62,8 @@ void TransactionHistoryOrderViewController::viewDidLoad()
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setForPurchase(transaction_ && transaction_->type == TransactionTypePurchaseOrder);
     layout->addWidget(mView_);
+    // The lists exist as soon as the view is made, so they are wired at once (not a quarter of a
+    // second later): an answer that comes back first finds them ready.
     for (TransactionHistoryTableView* list : mView_->lists()) {
         list->setDelegate(this);
         list->setDataSource(this);

@@ -64,6 +64,10 @@ TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
 {
     CSATFeedbackViewController* survey = open();
     EXPECT_EQ(find<LKLabel>("labelSatisfied")->text(), "How satisfied are you with Lekora?");
+    // Each step has its height under the 56-point header: rating 138, topics 316 and roles 368 (or
+    // their content when taller), thank-you 315.
+    QWidget* sheet = find<QWidget>("mainView");
+    EXPECT_EQ(sheet->height(), 56 + 138);
     screenshot("csat/csat_feedback-rating");
 
     tap("buttonLevel3");
@@ -72,6 +76,7 @@ TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
     advance(1100);
     EXPECT_TRUE(shows("viewImproveLikeLekora"));
     EXPECT_FALSE(shows("viewSatisfied"));
+    EXPECT_GE(sheet->height(), 56 + 316);
 
     tap("buttonLikeOthers");
     tap("buttonPerformance");
@@ -86,6 +91,7 @@ TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
     tap("buttonShareFeedback");
     advance(600);
     EXPECT_TRUE(shows("viewRoles"));
+    EXPECT_GE(sheet->height(), 56 + 368);
     auto* done = find<LKButton>("buttonDone");
     auto* roleField = find<QLineEdit>("textfieldRoleInput");
     EXPECT_FALSE(done->isEnabled());
@@ -135,6 +141,7 @@ TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
     advance(600);
     EXPECT_TRUE(shows("viewSuccess"));
     EXPECT_FALSE(shows("viewRoles"));
+    EXPECT_EQ(sheet->height(), 56 + 315);
     screenshot("csat/csat_feedback-thank-you");
 
     tap("buttonCancel");

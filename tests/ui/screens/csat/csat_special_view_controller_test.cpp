@@ -12,6 +12,7 @@
 #include "platform/ui/window.h"
 #include "screens/csat/csat_special_view_controller.h"
 #include "screens/csat/csat_view_model.h"
+#include "screens/csat/survey_parts.h"
 #include "screens/shell/csat_special_view_controller_delegate.h"
 #include "screens/shell/router.h"
 #include "session/user_default_util.h"
@@ -297,3 +298,30 @@ TEST_F(CSATSpecialTest, ADragDownByHalfTheCardClosesItAShorterOneReturnsAndNoneW
 }
 
 #include "csat_special_view_controller_test.moc"
+
+namespace {
+
+// The survey inputs' height for their text: 36 while one line, then the measured text plus 17; an
+// empty last line is measured as a line, so it gets its room as a written one does.
+TEST(SurveyInputHeight, GrowsWithItsTextAndMakesRoomForAnEmptyLastLine)
+{
+    QWidget parent;
+    parent.resize(320, 400);
+    QPlainTextEdit* input = nullptr;
+    SurveyParts::makeTextInput(&parent, input);
+    input->setFixedWidth(300);
+    parent.show();
+    const auto heightFor = [input](const QString& text) {
+        input->setPlainText(text);
+        QCoreApplication::processEvents();
+        return SurveyParts::inputHeight(input, 250);
+    };
+    EXPECT_EQ(heightFor(""), 36);
+    EXPECT_EQ(heightFor("Rapi"), 36);
+    const int twoLines = heightFor("Rapi\nsekali");
+    EXPECT_GT(twoLines, 36);
+    EXPECT_EQ(heightFor("Rapi\nsekali\n"), heightFor("Rapi\nsekali\nya")) << "an empty last line gets its room";
+    EXPECT_EQ(heightFor(QString("baris\n").repeated(40) + "akhir"), 250) << "never above the cap";
+}
+
+}  // namespace

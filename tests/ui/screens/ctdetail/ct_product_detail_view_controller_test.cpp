@@ -15,6 +15,7 @@
 #include "models/trx_purchase.h"
 #include "models/unit.h"
 #include "platform/error.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/navigation_controller.h"
@@ -173,6 +174,23 @@ protected:
         return host->answers.isEmpty() ? nullptr
                                        : host->answers.last().record<TransItem>(NotificationKey::kItem).value_or(nullptr);
     }
+    // An editor on a form line whose tax (9) comes without its detail, with fake look-ups handed
+    // in before the line is shown (as the form's route makes it); the editor asks for the tax at once.
+    FakeLookups* openOnLineWithoutTaxDetail()
+    {
+        auto fake = std::make_unique<FakeLookups>();
+        FakeLookups* lookups = fake.get();
+        auto line = formLine();
+        line->tax = tax(9, QString(), 0);
+        editor = new CTProductDetailViewController;
+        editor->setViewModel(std::move(fake));
+        editor->applySettings(purchase());
+        editor->setProductDetailWithTransItem(line);
+        editor->setAnswerTarget(host);
+        navigationController()->pushViewController(editor, false);
+        processEvents();
+        return lookups;
+    }
     platform::ui::AlertController* shownAlert() const
     {
         return qobject_cast<platform::ui::AlertController*>(window()->topViewController());
@@ -303,18 +321,7 @@ TEST_F(CTProductDetailTest, ASalesLineShowsAStockShortageWithoutBlockingAndAPurc
 
 TEST_F(CTProductDetailTest, ATaxWithoutItsDetailIsFetchedAndDoneWaitsForIt)
 {
-    auto fake = std::make_unique<FakeLookups>();
-    FakeLookups* lookups = fake.get();
-    auto line = formLine();
-    line->tax = tax(9, QString(), 0);
-    // Made as the form's route makes it, with the fake handed in before the line is shown.
-    editor = new CTProductDetailViewController;
-    editor->setViewModel(std::move(fake));
-    editor->applySettings(purchase());
-    editor->setProductDetailWithTransItem(line);
-    editor->setAnswerTarget(host);
-    navigationController()->pushViewController(editor, false);
-    processEvents();
+    FakeLookups* lookups = openOnLineWithoutTaxDetail();
     ASSERT_EQ(lookups->taxCalls.size(), 1);
     EXPECT_EQ(lookups->taxCalls[0].ID, 9);
     EXPECT_TRUE(editor->cellTax()->detailTextLabel()->text().isEmpty());
@@ -335,6 +342,35 @@ TEST_F(CTProductDetailTest, ATaxWithoutItsDetailIsFetchedAndDoneWaitsForIt)
     editor->setProductDetailWithTransItem(untaxed);
     EXPECT_EQ(editor->tempItem()->tax, nullptr) << "a tax identifier of 0 is no tax";
     EXPECT_EQ(lookups->taxCalls.size(), 1);
+}
+
+// A failed fetch of the line's tax: any network failure (a time-out, no connection, a lost one)
+// offers to fetch it again; a refusal of the service is told on a toast.
+TEST_F(CTProductDetailTest, AFailedTaxFetchOffersARetryForEveryNetworkFailureAndAToastOtherwise)
+{
+    struct Case {
+        int code;
+        bool retryAlert;
+    };
+    for (const Case& c : {Case{-1001, true}, Case{-1009, true}, Case{-1005, true}, Case{500, false}}) {
+        SCOPED_TRACE(c.code);
+        FakeLookups* lookups = openOnLineWithoutTaxDetail();
+        ASSERT_EQ(lookups->taxCalls.size(), 1);
+        lookups->taxCalls[0].completion(nullptr, platform::Error{.code = c.code, .message = QStringLiteral("Gagal")});
+        processEvents();
+        platform::ui::AlertController* alert = shownAlert();
+        EXPECT_EQ(alert != nullptr, c.retryAlert);
+        const platform::ui::Toast* toast = platform::ui::Toast::current(editor.data());
+        EXPECT_EQ(toast != nullptr, !c.retryAlert);
+        if (toast)
+            EXPECT_EQ(toast->message(), QStringLiteral("Gagal"));
+        if (alert) {
+            alert->dismissViewController(false);
+            processEvents();
+        }
+        navigationController()->popViewController(false);
+        processEvents();
+    }
 }
 
 TEST_F(CTProductDetailTest, LocksKeepTheirFieldsAndALockedEmptyDiscountPostsNone)

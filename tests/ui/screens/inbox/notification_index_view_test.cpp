@@ -143,6 +143,15 @@ TEST_F(NotificationIndexViewTest, EditModeShowsItsBarAndTogglesRowsAtOnce)
     EXPECT_FALSE(view->btnDelete()->isEnabled());
     EXPECT_EQ(view->btnDelete()->buttonStyle().backgroundColor, UIColorExt::lightGreyColor());
     EXPECT_EQ(view->btnMarkAsRead()->text(), "MARK AS READ");
+    // Each bar button is 0.47 of the bar's width, 8 points in from its side and from the bar's bottom.
+    const QWidget* bar = view->containerEditAction();
+    for (const LKButton* button : {view->btnMarkAsRead(), view->btnDelete()}) {
+        EXPECT_EQ(button->width(), qRound(bar->width() * 0.47));
+        EXPECT_EQ(button->height(), 50);
+        EXPECT_EQ(bar->height() - button->geometry().bottom() - 1, 8);
+    }
+    EXPECT_EQ(view->btnMarkAsRead()->x(), 8);
+    EXPECT_EQ(bar->width() - view->btnDelete()->geometry().right() - 1, 8);
     EXPECT_EQ(cell(0, 0)->imageEditName(), "UnSelected");
 
     view->didSelectRowAtIndexPath(view->tableView(), IndexPath::forRow(0, 0));

@@ -202,8 +202,14 @@ TEST_F(SettingScreen, ShowsTheCompanyHeaderGroupsByRoleAndTheVersionLine)
         EXPECT_EQ(titles(1), c.companyRows);
         EXPECT_EQ(titles(2), QStringList({"Language", "Push Notification", "Security"}));
         EXPECT_EQ(titles(3), QStringList({"Contact Us", "Guide Book", "Privacy Policy"}));
-        EXPECT_EQ(find<LKLabel>("lblGroupName", table()->headerViewForSection(1))->text(), "Settings");
+        auto* groupName = find<LKLabel>("lblGroupName", table()->headerViewForSection(1));
+        EXPECT_EQ(groupName->text(), "Settings");
         EXPECT_EQ(table()->headerViewForSection(1)->height(), SettingController::kGroupHeaderHeight);
+        // The group title: semibold 14, 20 points high at (16, 24).
+        EXPECT_EQ(groupName->font().pixelSize(), 14);
+        EXPECT_EQ(groupName->font().weight(), QFont::DemiBold);
+        EXPECT_EQ(groupName->geometry().topLeft(), QPoint(16, 24));
+        EXPECT_EQ(groupName->height(), 20);
         if (c.picture)
             screenshot(c.picture);
         table()->scrollToRow(IndexPath::forRow(0, 4), platform::ui::TableView::ScrollPosition::Bottom);

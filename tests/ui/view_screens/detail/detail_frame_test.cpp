@@ -174,19 +174,18 @@ TEST_F(DetailFrameTest, ItsSettingsGiveEachDetailItsFooterMenuIconsAndPanelShado
         bool footerView;
         int footerHeight;
         QSize iconSize;
-        qreal shadowAlpha;  // the frame's shadow colour strength, 0 for the panel's own shadow
+        qreal shadowAlpha;  // the strength of the shadow colour
     };
     DetailFrame::Settings payment;
     payment.lastUpdatedFooter = false;
     payment.otherInfoFooterHeight = 60;
     payment.panelShadowAlpha = 0.5;
     DetailFrame::Settings expense;
-    expense.panelShadow = false;
     expense.floatingIconSize = 24;
     const QList<Case> cases = {
         {"document", DetailFrame::Settings{}, true, SaleDetailFooterView::kHeight, QSize(40, 40), 0.1},
         {"payment", payment, false, 60, QSize(40, 40), 0.5},
-        {"expense", expense, true, SaleDetailFooterView::kHeight, QSize(24, 24), 0},
+        {"expense", expense, true, SaleDetailFooterView::kHeight, QSize(24, 24), 0.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

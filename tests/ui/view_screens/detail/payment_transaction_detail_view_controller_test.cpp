@@ -2,6 +2,7 @@
 // and other information with their foldable headers, the amounts or approve panel by role, the
 // option rules, delete (with and without an opener that takes it), approve, the PDF and back.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/detail_shadow.h"
 
 #include "app/storyboards.h"
 #include "components/base_screen_view.h"
@@ -319,12 +320,7 @@ TEST_F(PaymentDetailTest, TheApproveBlockMakesRoomForAHomeIndicatorAndTheAmounts
     screenshot("view_screens/detail/payment_detail-approve-home-indicator");
 
     const platform::ui::Layer* layer = platform::ui::Layer::find(screen->viewBottome);
-    ASSERT_TRUE(layer && layer->shadowColor());
-    EXPECT_EQ(layer->shadowColor()->rgb(), QColor(0x21, 0x21, 0x21).rgb());
-    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.5, 0.01);
-    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
-    EXPECT_EQ(layer->shadowOffset(), QSizeF(5, 0));
-    EXPECT_FALSE(layer->masksToBounds());
+    testsupport::expectDetailShadow(layer, 0.5, QSizeF(5, 0));
 }
 
 TEST_F(PaymentDetailTest, ApprovingIsConfirmedSentOnceRetriedAfterATimeOutAndReadsThePaymentAgain)

@@ -1,6 +1,7 @@
 // The document info card: its values and captions per kind of document, the status colours of
 // the number and the badge, and the payment's link to its cash account.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/lk_label.h"
 #include "models/account.h"
@@ -154,6 +155,14 @@ TEST_F(SaleDetailInfoTableViewCellTest, ThePaymentsAccountLinkTellsTheDelegate)
     cell->setDelegate(&recorder);
     QTest::mouseClick(cell->depositToButton(), Qt::LeftButton);
     EXPECT_EQ(recorder.taps, 1);
+}
+
+// The card casts the dark text colour at alpha 0.1 with opacity 0.3, unmoved, blurred 10.
+TEST_F(SaleDetailInfoTableViewCellTest, TheCardCastsItsFaintShadow)
+{
+    load(*documentOf(TransactionTypeSalesInvoice, TransactionStatusOpen));
+    const platform::ui::Layer* layer = platform::ui::Layer::of(cell->findChild<QWidget*>("vShadow"));
+    testsupport::expectDetailShadow(layer, 0.1, QSizeF(0, 0));
 }
 
 }  // namespace

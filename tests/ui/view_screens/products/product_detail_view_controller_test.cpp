@@ -139,6 +139,7 @@ TEST_F(ProductDetailScreenTest, AnIdentifierOnlyProductShowsPlaceholdersUntilIts
     EXPECT_TRUE(info()->isQtyCostEqualWidth());
     EXPECT_TRUE(info()->isSellingBuyingPriceEqualWidth());
     EXPECT_EQ(info()->lblCategory->text(), "Minuman");
+    EXPECT_EQ(info()->containerCategory->height(), 57) << "56.5 on the whole-point grid";
     EXPECT_FALSE(info()->containerBundleInfo->isVisibleTo(info()));
     EXPECT_EQ(documents()->lblName->text(), "Kopi Arabika 250g");
     EXPECT_EQ(screen->actionDict(), QStringList({"Edit", "Delete"}));

@@ -1,6 +1,7 @@
 // The expense detail's header card (status text and colour, the rows of an expense paid later or
 // at once) and its section footer, whose button tells the delegate its index.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/lk_label.h"
 #include "models/account.h"
@@ -112,6 +113,16 @@ TEST_F(ExpenseHeaderCardTest, TheFooterButtonTellsItsDelegateTheIndexAndNothingW
     EXPECT_EQ(listener.taps, QList<qint64>{2});
     EXPECT_EQ(footer->button->text(), QStringLiteral("View history"));
     testsupport::saveScreenshot(footer, QStringLiteral("detail/sale_detail_footer_view"));
+}
+
+// The card casts the dark text colour at alpha 0.1 with opacity 0.3, unmoved, blurred 10.
+TEST_F(ExpenseHeaderCardTest, TheCardCastsItsFaintShadow)
+{
+    auto* card = show(new DetailHeaderInfoCell);
+    card->loadData(*expense(TransactionStatusOpen, true));
+    processEvents();
+    const platform::ui::Layer* layer = platform::ui::Layer::of(card->mainView);
+    testsupport::expectDetailShadow(layer, 0.1, QSizeF(0, 0));
 }
 
 #include "detail_header_info_cell_test.moc"

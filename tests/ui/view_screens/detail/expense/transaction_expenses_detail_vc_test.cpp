@@ -2,6 +2,7 @@
 // retry), the header card, the foldable sections and the last-update footer, the amounts panel
 // (one line per tax, payments, currency), and its actions: delete, PDF, pay bill and back.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
@@ -19,6 +20,7 @@
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/floating_action_button.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
@@ -249,6 +251,10 @@ TEST_F(ExpenseDetailTest, TheAmountsPanelListsEachTaxOnItsOwnLineAndOpensByTapOr
     answer(expense("open"));
     TotalsPanel* panel = screen->viewSubtotal;
     EXPECT_FALSE(panel->isExpanded());
+    // The panel casts the faint shadow of the detail screens: the dark text colour at alpha 0.1,
+    // opacity 0.3, unmoved.
+    const platform::ui::Layer* layer = platform::ui::Layer::of(panel);
+    testsupport::expectDetailShadow(layer, 0.1, QSizeF(0, 0));
     screenshot(QStringLiteral("detail/expense_detail-panel_folded"));
 
     QTest::mouseClick(panel->btnMoreAmount, Qt::LeftButton);
