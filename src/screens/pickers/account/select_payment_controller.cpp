@@ -5,9 +5,11 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
+#include "platform/notification_center.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/pickers/account/select_payment_table_cell.h"
@@ -44,6 +46,7 @@ SelectPaymentController::SelectPaymentController(QWidget* parent)
     : BottomSheetController(platform::ui::SheetStyle::accountPicker(), parent), contactVM_(std::make_unique<ContactViewModel>())
 {
     setStoryboardIdentifier(QStringLiteral("SelectPaymentController"));
+    setKeyboardDistance(kKeyboardDistance);
 }
 
 SelectPaymentController::~SelectPaymentController() = default;
@@ -120,6 +123,7 @@ void SelectPaymentController::build()
     fieldRow->addWidget(clearButton_);
     cancelSearchView_ = new QWidget(searchRow);
     cancelSearchView_->setObjectName(QStringLiteral("cancelSearchView"));
+    cancelSearchView_->setFixedWidth(kCancelSearchWidth);
     auto* cancelRow = new QHBoxLayout(cancelSearchView_);
     cancelRow->setContentsMargins(0, 0, 0, 0);
     cancelLabel_ = new LKLabel(cancelSearchView_, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, UIColorExt::blueColor()));
@@ -174,6 +178,28 @@ void SelectPaymentController::localization()
     titleLabel_->setText(platform::localized(QStringLiteral("Select account (CoA)"), QStringLiteral("Common")));
     cancelLabel_->setText(platform::localized(QStringLiteral("Common-Cancel"), QStringLiteral("Common")));
     txtSearch_->setPlaceholderText(platform::localized(QStringLiteral("Search..."), QStringLiteral("Contact")));
+}
+
+void SelectPaymentController::viewWillAppear(bool animated)
+{
+    BottomSheetController::viewWillAppear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    platform::ui::KeyboardManager::observe(
+        this, [this](int height) { keyboardWillShow(height); }, [this] { heightOfKeyBoard_ = 0; });
+}
+
+void SelectPaymentController::keyboardWillShow(int keyboardHeight)
+{
+    // A keyboard without a usable end frame counts as one of 240 points.
+    heightOfKeyBoard_ = keyboardHeight > 0 ? keyboardHeight : kDefaultKeyboardHeight;
+    updateConstraintTopMainView();
+    hideCancelSearchView(false);
+}
+
+void SelectPaymentController::viewWillDisappear(bool animated)
+{
+    BottomSheetController::viewWillDisappear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
 void SelectPaymentController::viewDidAppear(bool animated)
@@ -354,6 +380,9 @@ void SelectPaymentController::closeButtonAction()
 
 int SelectPaymentController::heightContent() const
 {
+    // With the keyboard up the sheet takes the whole screen.
+    if (heightOfKeyBoard_ > 0)
+        return screenHeight();
     // The views of a failed first page (a picture, a text and a button) get their room.
     if (activeGroups().isEmpty() && listView_ && listView_->emptyView())
         return kFailureViewHeight;
@@ -385,7 +414,8 @@ void SelectPaymentController::fitSheet()
 void SelectPaymentController::updateConstraintTopMainView()
 {
     const int screen = screenHeight();
-    if (heightContent() > screen) {
+    const int content = heightOfKeyBoard_ > 0 ? screen + 1 : heightContent();
+    if (content > screen) {
         currentTopMain_ = topPadding_;
         placePanelTop(currentTopMain_, 300);
     } else {
