@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -103,7 +104,7 @@ void SelectPaymentController::build()
     searchRow->setObjectName(QStringLiteral("searchRow"));
     auto* searchLayout = new QHBoxLayout(searchRow);
     searchLayout->setContentsMargins(kPadding, 4, kPadding, 8);
-    searchLayout->setSpacing(kPaddingSmall);
+    searchLayout->setSpacing(0);
     searchView_ = new QWidget(searchRow);
     searchView_->setObjectName(QStringLiteral("searchView"));
     searchView_->setAttribute(Qt::WA_StyledBackground, true);
@@ -123,9 +124,10 @@ void SelectPaymentController::build()
     fieldRow->addWidget(clearButton_);
     cancelSearchView_ = new QWidget(searchRow);
     cancelSearchView_->setObjectName(QStringLiteral("cancelSearchView"));
-    cancelSearchView_->setFixedWidth(kCancelSearchWidth);
+    // The search bar's trailing room for the cancel control: none until the field is in use.
+    cancelSearchView_->setFixedWidth(0);
     auto* cancelRow = new QHBoxLayout(cancelSearchView_);
-    cancelRow->setContentsMargins(0, 0, 0, 0);
+    cancelRow->setContentsMargins(kPaddingSmall, 0, 0, 0);
     cancelLabel_ = new LKLabel(cancelSearchView_, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, UIColorExt::blueColor()));
     cancelLabel_->setObjectName(QStringLiteral("cancelLabel"));
     cancelRow->addWidget(cancelLabel_);
@@ -363,7 +365,22 @@ void SelectPaymentController::clearButtonAction()
 void SelectPaymentController::hideCancelSearchView(bool hide)
 {
     KitStyles::box(searchView_, {.fillColor = UIColorExt::lightSmokeColor(), .cornerRadius = 8});
-    cancelSearchView_->setHidden(hide);
+    // The room slides open or shut over 0.3 s; the control shows as it starts to open.
+    const int from = cancelSearchView_->width();
+    const int to = hide ? 0 : kCancelSearchWidth;
+    if (!hide)
+        cancelSearchView_->show();
+    QPointer<QWidget> room(cancelSearchView_);
+    platform::ui::Animation::animate(
+        cancelSearchView_, "cancelRoom", kCancelSlideMs,
+        [room, from, to](double progress) {
+            if (room)
+                room->setFixedWidth(int(std::lround(from + (to - from) * progress)));
+        },
+        [room, hide] {
+            if (room && hide)
+                room->hide();
+        });
 }
 
 void SelectPaymentController::cancelSearchButtonAction()

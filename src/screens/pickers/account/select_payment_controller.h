@@ -53,7 +53,8 @@ public:
     static constexpr int kCloseDelayMs = 400;
     static constexpr int kKeyboardDistance = 80;
     static constexpr int kDefaultKeyboardHeight = 240;
-    static constexpr int kCancelSearchWidth = 71;  // the search field's trailing room for the cancel control
+    static constexpr int kCancelSearchWidth = 71;  // the search bar's trailing room for the cancel control
+    static constexpr int kCancelSlideMs = 300;
 
     explicit SelectPaymentController(QWidget* parent = nullptr);
     ~SelectPaymentController() override;

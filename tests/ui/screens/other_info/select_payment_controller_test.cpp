@@ -170,6 +170,7 @@ TEST_F(SelectPaymentControllerTest, TheKeyboardLiftsAShortSheetToTheTopInsetAndI
     advance(400);
     const int fit = 40 + 2 * 71 + 56;
     ASSERT_EQ(sheet->panelTop(), 812 - fit);
+    EXPECT_EQ(sheet->cancelSearchView()->width(), 0);  // no room for the cancel control yet
     // A keyboard without an end frame counts as one of 240 points.
     platform::ui::KeyboardManager::shared().keyboardWillShow(std::nullopt);
     EXPECT_EQ(sheet->heightOfKeyBoard(), 240);
