@@ -374,12 +374,18 @@ void FloatingActionButton::place()
     int floor = visible.bottom() + 1;
     if (restingAbove_ && !restingAbove_->isHidden() && host_->isAncestorOf(restingAbove_))
         floor = std::min(floor, restingAbove_->mapTo(host_.data(), QPoint()).y());
-    setGeometry(visible.right() + 1 - kPadding - size_, floor - kPadding - size_, size_, size_);
+    setGeometry(visible.right() + 1 - kPadding - size_, floor - paddingY_ - size_, size_, size_);
     overlay_->setGeometry(visible);
     overlay_->raise();
     raise();
     layoutItems(progress_);
     coverChanged();
+}
+
+void FloatingActionButton::setPaddingY(int points)
+{
+    paddingY_ = std::max(0, points);
+    place();
 }
 
 void FloatingActionButton::setRestingAbove(QWidget* bar)

@@ -150,6 +150,9 @@ public:
     // bar's top instead of above the host's bottom; null rests it on the host's bottom again.
     QWidget* restingAbove() const { return restingAbove_; }
     void setRestingAbove(QWidget* bar);
+    // The distance of the button from the bottom edge (or the bar it rests above); kPadding unless set.
+    int paddingY() const { return paddingY_; }
+    void setPaddingY(int points);
 
     // The veil behind the open menu (it holds the items).
     QWidget* overlay() const { return overlay_; }
@@ -175,6 +178,7 @@ private:
     void coverChanged();
 
     int size_ = kDefaultSize;
+    int paddingY_ = kPadding;
     QColor buttonColor_{0x00, 0x9B, 0xDE};
     QIcon image_;
     QColor overlayColor_{0, 0, 0, 0x4D};

@@ -52,6 +52,28 @@ KeyboardManager::KeyboardManager()
     }
 }
 
+void KeyboardManager::observe(QObject* owner, std::function<void(int height)> willShow, std::function<void()> willHide)
+{
+    auto& center = NotificationCenter::defaultCenter();
+    center.addObserver(owner, kKeyboardWillShowNotification, [willShow = std::move(willShow)](const Notification& n) {
+        const QVariant frame = n.userInfo.value(kKeyboardFrameEndUserInfoKey);
+        if (willShow)
+            willShow(frame.canConvert<QRect>() && frame.isValid() ? frame.toRect().height() : 0);
+    });
+    center.addObserver(owner, kKeyboardWillHideNotification, [willHide = std::move(willHide)](const Notification&) {
+        if (willHide)
+            willHide();
+    });
+}
+
+void KeyboardManager::enableWithoutToolbar(int distance, bool resignOnTouchOutside)
+{
+    setEnable(true);
+    setEnableAutoToolbar(false);
+    setKeyboardDistanceFromTextField(distance);
+    setShouldResignOnTouchOutside(resignOnTouchOutside);
+}
+
 void KeyboardManager::setEnable(bool enabled)
 {
     enabled_ = enabled;

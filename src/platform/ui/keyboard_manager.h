@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -36,6 +37,9 @@ public:
     bool isEnabled() const { return enabled_; }
     // Switching it off also puts the settings below back to their defaults.
     void setEnable(bool enabled);
+    // Switches the manager on for a screen that keeps `distance` points between the keyboard and
+    // the focused field, without the input toolbar.
+    void enableWithoutToolbar(int distance, bool resignOnTouchOutside);
     // The input toolbar above the keyboard; nothing here draws one, the setting is kept for screens
     // that ask.
     bool enableAutoToolbar() const { return autoToolbar_; }
@@ -52,6 +56,10 @@ public:
     // manager is on, brings the focused field into sight above it.
     void keyboardWillShow(const std::optional<QRect>& endFrame);
     void keyboardWillHide();
+
+    // Observes the two notifications for `owner` (removed with it, or by removing its observers):
+    // `willShow` gets the end frame's height (0 without one), `willHide` runs as the keyboard goes.
+    static void observe(QObject* owner, std::function<void(int height)> willShow, std::function<void()> willHide);
 
     // Scrolls the nearest scroll area around `field` so that the field and the distance below it
     // are in sight (above the keyboard while one shows). True when a scroll area holds the field.

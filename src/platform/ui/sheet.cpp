@@ -72,7 +72,6 @@ SheetStyle SheetStyle::contactPopup()
     style.cornerRadius = 12;
     style.drag.closeDistance = 240;
     style.drag.upperMargin = 330;
-    style.drag.belowTopInset = false;
     style.drag.returnMs = 400;
     return style;
 }
@@ -80,7 +79,6 @@ SheetStyle SheetStyle::contactPopup()
 SheetStyle SheetStyle::documentContact()
 {
     SheetStyle style = contactPopup();
-    style.drag.belowTopInset = true;
     style.drag.springMs = 400;
     return style;
 }

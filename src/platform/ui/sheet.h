@@ -64,10 +64,10 @@ struct SheetStyle {
     // what shows of it closes it over 0.3 s, 20 points from the top springs back.
     static SheetStyle accountPicker();
     // The contact confirmation popup: rounded, 10 points below the edge, 0.5 s in; a 240-point
-    // drag closes it.
+    // drag closes it, a drag up beyond the host's height less the top inset less 330 points
+    // springs back over 0.3 s.
     static SheetStyle contactPopup();
-    // The document contact sheet: as the contact popup, but a drag up beyond the host's height less
-    // the top inset less 330 points, or a released one, springs back over 0.4 s.
+    // The document contact sheet: as the contact popup, but it springs back over 0.4 s.
     static SheetStyle documentContact();
     // The titled list of the kit: a light grey backdrop at half strength fading with the 0.3 s
     // slide; not dragged.

@@ -19,7 +19,7 @@ using platform::ui::TableView;
 namespace {
 
 const QString kErrorMarkName = QStringLiteral("imgErrorAddItem");
-constexpr int kErrorMarkTag = 0;
+constexpr int kErrorMarkTag = 999;
 constexpr int kValueFontSize = 17;
 
 QString text(const char* key)

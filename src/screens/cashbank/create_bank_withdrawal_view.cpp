@@ -16,7 +16,7 @@ namespace {
 
 // The add-line row's marker: its own name, so that tests and the walk find it.
 const char* const kErrorMarkerName = "errorMarker";
-constexpr int kErrorMarkerTag = 0;
+constexpr int kErrorMarkerTag = 999;
 
 }  // namespace
 

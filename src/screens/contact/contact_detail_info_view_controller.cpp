@@ -59,7 +59,8 @@ void ContactDetailInfoViewController::build()
             delegate->refreshDetailsData();
     });
     QWidget* content = column->parentWidget();
-    column->setContentsMargins(0, 0, 0, kPaddingMedium);
+    // 100 points of room under the lowest block, the default term.
+    column->setContentsMargins(0, 0, 0, kContentBottomRoom);
     column->setSpacing(kPaddingSmall);
 
     const LKLabelStyle titleStyle = LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor());

@@ -26,6 +26,8 @@ public:
 class ContactDetailInfoViewController : public ContactDetailPage {
     Q_OBJECT
 public:
+    static constexpr int kContentBottomRoom = 100;
+
     explicit ContactDetailInfoViewController(QWidget* parent = nullptr);
 
     void setDelegate(ContactDetailInfoViewControllerDelegate* delegate) { delegate_ = delegate; }
@@ -43,6 +45,7 @@ public:
     QWidget* containerDodiveNumber() const { return containerDodiveNumber_; }
     QWidget* containerEmail() const { return containerEmail_; }
     QWidget* containerShippingAddress() const { return containerShippingAddress_; }
+    QWidget* defaultTermView() const { return defaultTermView_; }
     // Whether a tap on the box reaches the owner.
     bool isDodiveNumberTappable() const;
     bool isEmailTappable() const;

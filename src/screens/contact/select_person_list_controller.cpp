@@ -132,6 +132,8 @@ void SelectPersonListController::build()
     tableview_->setLoadMoreDistance(kLoadMoreDistance);
     tableview_->setLoadMoreEnabled(false);
     column->addWidget(tableview_, 1);
+    // The room under the last row, as the other lists keep it.
+    column->addSpacing(kTableBottomInset);
 }
 
 void SelectPersonListController::localization()

@@ -48,6 +48,7 @@ class SelectPersonListController : public BaseViewController,
 public:
     static constexpr int kHeaderHeight = 44;
     static constexpr int kLoadMoreDistance = 200;
+    static constexpr int kTableBottomInset = 16;
 
     using Contacts = QList<std::shared_ptr<Contact>>;
     using OnSelectContact = std::function<void(const std::shared_ptr<Contact>&)>;

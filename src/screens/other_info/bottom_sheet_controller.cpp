@@ -1,6 +1,7 @@
 #include "screens/other_info/bottom_sheet_controller.h"
 
 #include "platform/screen.h"
+#include "platform/ui/keyboard_manager.h"
 
 #include <utility>
 
@@ -23,6 +24,20 @@ void BottomSheetController::viewDidLoad()
     sheet_->setDragCloseHandler([this] { closeView(style_.drag.closeMs); });
     sheet_->setSnapBackHandler([this](int ms) { snapBack(ms); });
     placePanel(screenHeight(), 0);
+}
+
+void BottomSheetController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (keyboardDistance_ >= 0)
+        platform::ui::KeyboardManager::shared().enableWithoutToolbar(keyboardDistance_, true);
+}
+
+void BottomSheetController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    if (keyboardDistance_ >= 0)
+        platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 int BottomSheetController::screenHeight() const

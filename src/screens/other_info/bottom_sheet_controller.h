@@ -30,6 +30,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // With a keyboard distance set, the keyboard manager is on (without its toolbar, a touch
+    // outside the field ending its editing) from the sheet's appearing to its going.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void setKeyboardDistance(int points) { keyboardDistance_ = points; }
 
     // Places the panel, at once or over `ms`; `completion` runs at the end. A placement while a
     // slide runs takes over its end: the panel goes to the new place, and the earlier completion
@@ -57,4 +62,5 @@ protected:
 private:
     platform::ui::SheetStyle style_;
     platform::ui::Sheet* sheet_ = nullptr;
+    int keyboardDistance_ = -1;  // none: the keyboard manager is left alone
 };

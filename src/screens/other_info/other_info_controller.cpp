@@ -4,6 +4,7 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
@@ -111,6 +112,13 @@ void OtherInfoController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true);
+    platform::ui::KeyboardManager::shared().enableWithoutToolbar(kKeyboardDistance, true);
+}
+
+void OtherInfoController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void OtherInfoController::build()

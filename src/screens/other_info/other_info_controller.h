@@ -56,6 +56,7 @@ class OtherInfoController : public BaseViewController,
     Q_OBJECT
 public:
     static constexpr int kHeaderHeight = 56;
+    static constexpr int kKeyboardDistance = 80;
 
     explicit OtherInfoController(QWidget* parent = nullptr);
     ~OtherInfoController() override;
@@ -126,6 +127,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void build();

@@ -35,6 +35,7 @@ WithholdingController::WithholdingController(QWidget* parent)
     : BottomSheetController(platform::ui::SheetStyle::editor(300), parent)
 {
     setStoryboardIdentifier(QStringLiteral("WithholdingController"));
+    setKeyboardDistance(kKeyboardDistance);
 }
 
 void WithholdingController::viewDidLoad()

@@ -30,6 +30,7 @@ class WithholdingController : public BottomSheetController,
     Q_OBJECT
 public:
     static constexpr double kPercentLimit = 100;
+    static constexpr int kKeyboardDistance = 40;
 
     explicit WithholdingController(QWidget* parent = nullptr);
 

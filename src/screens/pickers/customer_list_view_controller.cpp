@@ -18,6 +18,7 @@
 #include "screens/pickers/select_customer_view_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "utils/constants_layout.h"
+#include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -34,6 +35,7 @@ using platform::ui::PagedListState;
 namespace {
 
 constexpr int kHeaderHeight = 40;
+constexpr int kHeaderBarHeight = 44;
 
 }  // namespace
 
@@ -62,10 +64,15 @@ void CustomerListViewController::viewDidLoad()
     root->addWidget(mainView_);
 
     auto* column = new QVBoxLayout(mainView_);
-    column->setContentsMargins(0, kPaddingSmall, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(kPaddingSmall, 0, kPadding, 0);
+    // The header: the bar's 44 points under the top inset.
+    const int topPadding = int(Helpers::getTopPadding());
+    headerView_ = new QWidget(mainView_);
+    headerView_->setObjectName(QStringLiteral("headerView"));
+    headerView_->setFixedHeight(topPadding + kHeaderBarHeight);
+    auto* header = new QHBoxLayout(headerView_);
+    header->setContentsMargins(kPaddingSmall, topPadding, kPadding, 0);
     auto* close = new QToolButton(mainView_);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
@@ -77,7 +84,7 @@ void CustomerListViewController::viewDidLoad()
     titleLabel_->setText(platform::localized(vendors ? "Vendor List" : "customer_list"));
     header->addWidget(close);
     header->addWidget(titleLabel_, 1);
-    column->addLayout(header);
+    column->addWidget(headerView_);
 
     auto* search = new QHBoxLayout;
     search->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);

@@ -44,6 +44,7 @@ public:
     QLineEdit* searchTextfield() const { return searchTextfield_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QWidget* viewEmpty() const { return viewEmpty_; }
+    QWidget* constraintHeaderView() const { return headerView_; }
     platform::ui::TableView* tableview() const { return tableview_; }
 
     void edidtingChangeValue();
@@ -79,5 +80,6 @@ private:
     LKLabel* createNewCustomerTitleLabel_ = nullptr;
     platform::ui::TableView* tableview_ = nullptr;
     QWidget* viewEmpty_ = nullptr;
+    QWidget* headerView_ = nullptr;
     LKEmptyView* emptySearchView_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "models/contact.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
+#include "platform/ui/keyboard_manager.h"
 #include "screens/contact/contact_sheet_parts.h"
 #include "utils/constants_layout.h"
 #include "utils/nsstring_ext.h"
@@ -131,6 +132,18 @@ void SelectCustomerViewController::calculateHeightAndAnimation(bool animated)
     billingAddressTextview_->setFixedHeight(height);
     if (animated && !sheet_->isClosing())
         sheet_->settle(200);
+}
+
+void SelectCustomerViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    platform::ui::KeyboardManager::shared().enableWithoutToolbar(kKeyboardDistance, false);
+}
+
+void SelectCustomerViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void SelectCustomerViewController::viewDidAppear(bool animated)

@@ -23,6 +23,7 @@ class SelectCustomerViewController : public BaseViewController {
 public:
     static constexpr int kSelectOutMs = 200;
     static constexpr int kCloseMs = 500;
+    static constexpr int kKeyboardDistance = 150;
 
     explicit SelectCustomerViewController(QWidget* parent = nullptr);
 
@@ -52,6 +53,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidAppear(bool animated) override;
 
 private:

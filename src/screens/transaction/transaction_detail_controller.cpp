@@ -178,6 +178,8 @@ void TransactionDetailController::build()
     tableview = new OtherInfoTableView(vMain);
     tableview->setObjectName(QStringLiteral("tableview"));
     column->addWidget(tableview, 1);
+    // The room under the last row, as the history lists keep it.
+    column->addSpacing(kTableBottomInset);
 
     vLineHorizontal = new QWidget(vMain);
     vLineHorizontal->setObjectName(QStringLiteral("vLineHorizontal"));

@@ -63,6 +63,7 @@ public:
     static constexpr int kSectionHeaderHeight = 48;
     static constexpr int kOtherInfoFooterHeight = 60;
     static constexpr int kNoSectionViewHeight = 0;
+    static constexpr int kTableBottomInset = 16;
     // Main-queue delays: a new document's detail opens after 0.3 s, a handed-back one reloads after 0.5 s.
     static constexpr int kOpenNewDetailDelayMs = 300;
     static constexpr int kReloadHandedBackDelayMs = 500;

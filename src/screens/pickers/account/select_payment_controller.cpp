@@ -5,9 +5,11 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
+#include "platform/notification_center.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/pickers/account/select_payment_table_cell.h"
@@ -25,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +47,7 @@ SelectPaymentController::SelectPaymentController(QWidget* parent)
     : BottomSheetController(platform::ui::SheetStyle::accountPicker(), parent), contactVM_(std::make_unique<ContactViewModel>())
 {
     setStoryboardIdentifier(QStringLiteral("SelectPaymentController"));
+    setKeyboardDistance(kKeyboardDistance);
 }
 
 SelectPaymentController::~SelectPaymentController() = default;
@@ -100,7 +104,7 @@ void SelectPaymentController::build()
     searchRow->setObjectName(QStringLiteral("searchRow"));
     auto* searchLayout = new QHBoxLayout(searchRow);
     searchLayout->setContentsMargins(kPadding, 4, kPadding, 8);
-    searchLayout->setSpacing(kPaddingSmall);
+    searchLayout->setSpacing(0);
     searchView_ = new QWidget(searchRow);
     searchView_->setObjectName(QStringLiteral("searchView"));
     searchView_->setAttribute(Qt::WA_StyledBackground, true);
@@ -120,8 +124,10 @@ void SelectPaymentController::build()
     fieldRow->addWidget(clearButton_);
     cancelSearchView_ = new QWidget(searchRow);
     cancelSearchView_->setObjectName(QStringLiteral("cancelSearchView"));
+    // The search bar's trailing room for the cancel control: none until the field is in use.
+    cancelSearchView_->setFixedWidth(0);
     auto* cancelRow = new QHBoxLayout(cancelSearchView_);
-    cancelRow->setContentsMargins(0, 0, 0, 0);
+    cancelRow->setContentsMargins(kPaddingSmall, 0, 0, 0);
     cancelLabel_ = new LKLabel(cancelSearchView_, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, UIColorExt::blueColor()));
     cancelLabel_->setObjectName(QStringLiteral("cancelLabel"));
     cancelRow->addWidget(cancelLabel_);
@@ -174,6 +180,28 @@ void SelectPaymentController::localization()
     titleLabel_->setText(platform::localized(QStringLiteral("Select account (CoA)"), QStringLiteral("Common")));
     cancelLabel_->setText(platform::localized(QStringLiteral("Common-Cancel"), QStringLiteral("Common")));
     txtSearch_->setPlaceholderText(platform::localized(QStringLiteral("Search..."), QStringLiteral("Contact")));
+}
+
+void SelectPaymentController::viewWillAppear(bool animated)
+{
+    BottomSheetController::viewWillAppear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    platform::ui::KeyboardManager::observe(
+        this, [this](int height) { keyboardWillShow(height); }, [this] { heightOfKeyBoard_ = 0; });
+}
+
+void SelectPaymentController::keyboardWillShow(int keyboardHeight)
+{
+    // A keyboard without a usable end frame counts as one of 240 points.
+    heightOfKeyBoard_ = keyboardHeight > 0 ? keyboardHeight : kDefaultKeyboardHeight;
+    updateConstraintTopMainView();
+    hideCancelSearchView(false);
+}
+
+void SelectPaymentController::viewWillDisappear(bool animated)
+{
+    BottomSheetController::viewWillDisappear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
 void SelectPaymentController::viewDidAppear(bool animated)
@@ -337,7 +365,22 @@ void SelectPaymentController::clearButtonAction()
 void SelectPaymentController::hideCancelSearchView(bool hide)
 {
     KitStyles::box(searchView_, {.fillColor = UIColorExt::lightSmokeColor(), .cornerRadius = 8});
-    cancelSearchView_->setHidden(hide);
+    // The room slides open or shut over 0.3 s; the control shows as it starts to open.
+    const int from = cancelSearchView_->width();
+    const int to = hide ? 0 : kCancelSearchWidth;
+    if (!hide)
+        cancelSearchView_->show();
+    QPointer<QWidget> room(cancelSearchView_);
+    platform::ui::Animation::animate(
+        cancelSearchView_, "cancelRoom", kCancelSlideMs,
+        [room, from, to](double progress) {
+            if (room)
+                room->setFixedWidth(int(std::lround(from + (to - from) * progress)));
+        },
+        [room, hide] {
+            if (room && hide)
+                room->hide();
+        });
 }
 
 void SelectPaymentController::cancelSearchButtonAction()
@@ -354,6 +397,9 @@ void SelectPaymentController::closeButtonAction()
 
 int SelectPaymentController::heightContent() const
 {
+    // With the keyboard up the sheet takes the whole screen.
+    if (heightOfKeyBoard_ > 0)
+        return screenHeight();
     // The views of a failed first page (a picture, a text and a button) get their room.
     if (activeGroups().isEmpty() && listView_ && listView_->emptyView())
         return kFailureViewHeight;
@@ -385,7 +431,8 @@ void SelectPaymentController::fitSheet()
 void SelectPaymentController::updateConstraintTopMainView()
 {
     const int screen = screenHeight();
-    if (heightContent() > screen) {
+    const int content = heightOfKeyBoard_ > 0 ? screen + 1 : heightContent();
+    if (content > screen) {
         currentTopMain_ = topPadding_;
         placePanelTop(currentTopMain_, 300);
     } else {

@@ -51,6 +51,10 @@ public:
     static constexpr int kFailureViewHeight = 400;
     static constexpr int kSearchDelayMs = 1000;
     static constexpr int kCloseDelayMs = 400;
+    static constexpr int kKeyboardDistance = 80;
+    static constexpr int kDefaultKeyboardHeight = 240;
+    static constexpr int kCancelSearchWidth = 71;  // the search bar's trailing room for the cancel control
+    static constexpr int kCancelSlideMs = 300;
 
     explicit SelectPaymentController(QWidget* parent = nullptr);
     ~SelectPaymentController() override;
@@ -88,6 +92,7 @@ public:
 
     // Content height: 40 per group and 71 per account of the full list.
     int heightContent() const;
+    int heightOfKeyBoard() const { return heightOfKeyBoard_; }
     // Group names and groups of a page merged into a pair: a new name opens a group at the end,
     // a known one takes the account at the end of its group.
     static void bindAccounts(const QList<std::shared_ptr<Account>>& page, QStringList& names,
@@ -114,6 +119,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void snapBack(int ms) override;
 
@@ -125,6 +132,7 @@ private:
     void searchFromField(const QString& text);
     void endSearch();
     void hideCancelSearchView(bool hide);
+    void keyboardWillShow(int keyboardHeight);
     void fitSheet();
     void updateConstraintTopMainView();
     const QStringList& activeNames() const;
@@ -161,6 +169,7 @@ private:
     std::shared_ptr<Account> accountSelected_;
     int heighOfMainView_ = 0;
     int topPadding_ = 0;
+    int heightOfKeyBoard_ = 0;  // while the keyboard shows
     int currentTopMain_ = 0;
     bool picked_ = false;
 };

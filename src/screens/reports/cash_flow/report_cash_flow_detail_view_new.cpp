@@ -30,6 +30,7 @@ using platform::ui::TableViewCell;
 namespace {
 
 constexpr int kDownloadButtonSize = 50;
+constexpr int kDownloadButtonPaddingY = 80;  // from the bottom edge
 constexpr int kItemIconSize = 24;
 constexpr int kItemTitleSize = 14;
 
@@ -148,6 +149,7 @@ void ReportCashFlowDetailViewNew::setupActionButton()
     overlay.setAlphaF(0.7f);
     btnDownload_->setOverlayColor(overlay);
     btnDownload_->setSticky(true);
+    btnDownload_->setPaddingY(kDownloadButtonPaddingY);
     btnDownload_->setDelegate(this);
     btnDownload_->setRotationDegrees(0);
     itemExcel_ = setupFloatingItem("itemExcel", text("ReportDetail-ExportExcel"), QStringLiteral("ExportExcel"), 1);

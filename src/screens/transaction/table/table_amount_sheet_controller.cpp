@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QRect>
 #include <QVBoxLayout>
 
 namespace {
@@ -104,14 +103,8 @@ void TableAmountSheetController::viewWillAppear(bool animated)
         manager.setKeyboardDistanceFromTextField(kKeyboardDistance);
         return;
     }
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.removeObserver(this);
-    center.addObserver(this, KeyboardManager::kKeyboardWillShowNotification, [this](const platform::Notification& n) {
-        const QVariant frame = n.userInfo.value(KeyboardManager::kKeyboardFrameEndUserInfoKey);
-        keyboardWillShow(frame.canConvert<QRect>() && frame.isValid() ? frame.toRect().height() : 0);
-    });
-    center.addObserver(this, KeyboardManager::kKeyboardWillHideNotification,
-                       [this](const platform::Notification&) { keyboardWillHide(); });
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    KeyboardManager::observe(this, [this](int height) { keyboardWillShow(height); }, [this] { keyboardWillHide(); });
 }
 
 void TableAmountSheetController::viewWillDisappear(bool animated)

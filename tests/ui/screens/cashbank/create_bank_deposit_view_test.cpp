@@ -13,6 +13,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view_controller.h"
+#include "screens/transaction/fieldlist/cells/field_error_mark.h"
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
@@ -204,6 +205,7 @@ TEST_F(CreateBankDepositViewTest, TheErrorMarkFollowsTheDataSourceAndIsNeverDoub
     ASSERT_NE(view->errorMarkAddItem(), nullptr);
     EXPECT_EQ(view->cellAddItem()->findChildren<platform::ui::ImageView*>().size(), 1);
     EXPECT_EQ(view->errorMarkAddItem()->size(), QSize(View::kErrorMarkSide, View::kErrorMarkSide));
+    EXPECT_EQ(view->errorMarkAddItem(), FieldErrorMark::markOf(view->cellAddItem(), 999));  // its view tag
     screenshot("cashbank/create_bank_deposit_view-refused");
     form.errorAddItem = false;
     reload();

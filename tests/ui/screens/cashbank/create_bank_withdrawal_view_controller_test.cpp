@@ -26,6 +26,7 @@
 #include "components/lk_label.h"
 #include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
+#include "screens/transaction/fieldlist/cells/field_error_mark.h"
 #include "screens/transaction/form/create_form_view_model.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "support/records.h"
@@ -354,6 +355,7 @@ TEST_F(CreateBankWithdrawalTest, ARefusedSaveWithoutLinesMarksTheAddRowUntilALin
     EXPECT_EQ(shownAlert()->message(), refused.message);
     EXPECT_TRUE(form->isItemError());
     EXPECT_NE(form->mView()->errorMarker(), nullptr);
+    EXPECT_EQ(form->mView()->errorMarker(), FieldErrorMark::markOf(form->mView()->cellAddItem(), 999));  // its view tag
     screenshot("cashbank/create_bank_withdrawal_form-refused");
     QTest::mouseClick(shownAlert()->buttonWithTitle(text("Common-OK")), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);

@@ -79,6 +79,8 @@ TEST_F(ContactDetailInfoTest, FilledBoxesReachTheOwnerOncePerTapAndVendorsHideSh
     EXPECT_EQ(text("lblAccountReceivable"), "(1-10100) Piutang Usaha");
     EXPECT_EQ(text("lblDefaultTerm"), "Net 30");
     EXPECT_FALSE(page->containerShippingAddress()->isVisible());
+    // The page scrolls to 100 points under the default-term block.
+    EXPECT_EQ(page->scrollView()->contentSize().height(), page->defaultTermView()->geometry().bottom() + 1 + 100);
     tap(page->containerDodiveNumber());
     tap(page->containerEmail());
     EXPECT_EQ(owner.calls, (QStringList{"phone", "email"}));

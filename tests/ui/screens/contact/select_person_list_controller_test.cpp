@@ -140,6 +140,8 @@ TEST_F(SelectPersonListControllerTest, TheTextsFollowTheContactType)
         EXPECT_EQ(picker->lblCreatePerson()->text(), QString::fromUtf8(c.create)) << c.type;
         EXPECT_EQ(picker->btnCancel()->text(), QStringLiteral("Cancel"));
         EXPECT_FALSE(picker->vCancel()->isVisible());
+        // 16 points kept under the list.
+        EXPECT_EQ(picker->vMain()->height() - picker->tableview()->geometry().bottom() - 1, 16) << c.type;
         ASSERT_EQ(calls->size(), 1);
         EXPECT_EQ(calls->at(0).type, c.type);
         EXPECT_EQ(calls->at(0).page, 1);

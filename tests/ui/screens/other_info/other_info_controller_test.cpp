@@ -11,6 +11,7 @@
 #include "models/trx_create_normal.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/other_info/cells/create_ship_info_cell.h"
@@ -179,6 +180,11 @@ TEST_F(OtherInfoControllerTest, SalesInvoiceShowsEverySectionOpenAndHeadersFold)
 {
     open(1);
     EXPECT_EQ(page->lblTitle()->text(), "Other Info");
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 80);
+    EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
     EXPECT_EQ(headerTitles(), (QStringList{"Shipping Info", "Message", "Memo", "Customer ref no.", "Tags", "Attachment"}));
     for (int section = 0; section < page->listHeader().size(); ++section)
         EXPECT_EQ(page->tableview()->numberOfRowsInSection(section), 1);

@@ -4,6 +4,7 @@
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/account.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/window.h"
 #include "screens/other_info/new_other_field_controller.h"
 #include "screens/other_info/other_info_hooks.h"
@@ -73,6 +74,13 @@ TEST_F(OtherInfoSheetsTest, NewWithholdingNeedsAnAccountAndAnAmountBeforeAdd)
     EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_add_withholding"), sheet->btnAdd());
     EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_delete_withholding"), sheet->btnDelete());
     EXPECT_EQ(testsupport::withAccessibleName(sheet, "txt_amount_withholding"), sheet->txtAmount());
+    // The keyboard manager keeps 40 points under the focused field, without a toolbar, and a touch
+    // outside the field ends its editing.
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 40);
+    EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
     screenshot("other_info/withholding-new");
 
     std::function<void(const std::shared_ptr<Account>&)> answer;

@@ -7,6 +7,7 @@
 #include "models/account.h"
 #include "platform/localization.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/other_info/other_info_storyboard.h"
@@ -109,6 +110,13 @@ protected:
 TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEndsTheList)
 {
     open(3);
+    // The keyboard manager keeps 80 points clear under the focused field, without a toolbar, and a
+    // touch outside the field ends its editing.
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 80);
+    EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
     screenshot("other_info/select_payment-loading");
     ASSERT_EQ(fake->calls.size(), 1);
     EXPECT_EQ(fake->calls[0].page, 1);
@@ -153,6 +161,31 @@ TEST_F(SelectPaymentControllerTest, AFirstPageThatArrivesWhileTheSheetRisesFitsT
     EXPECT_EQ(sheet->tableView()->mapTo(panel, QPoint(0, sheet->tableView()->height())).y(), fit);
     EXPECT_EQ(sheet->tableView()->height(), fit - 56 - 52);
     screenshot("other_info/select_payment-fit_while_rising");
+}
+
+TEST_F(SelectPaymentControllerTest, TheKeyboardLiftsAShortSheetToTheTopInsetAndItsGoingLeavesItThere)
+{
+    open();
+    answer(page(1, 2, "Kas & Bank"), 1);
+    advance(400);
+    const int fit = 40 + 2 * 71 + 56;
+    ASSERT_EQ(sheet->panelTop(), 812 - fit);
+    EXPECT_EQ(sheet->cancelSearchView()->width(), 0);  // no room for the cancel control yet
+    // A keyboard without an end frame counts as one of 240 points.
+    platform::ui::KeyboardManager::shared().keyboardWillShow(std::nullopt);
+    EXPECT_EQ(sheet->heightOfKeyBoard(), 240);
+    EXPECT_EQ(sheet->heightContent(), 812);
+    advance(320);
+    EXPECT_EQ(sheet->panelTop(), 0);  // the top inset
+    EXPECT_EQ(sheet->panelHeight(), fit);
+    EXPECT_TRUE(sheet->cancelSearchView()->isVisible());
+    EXPECT_EQ(sheet->cancelSearchView()->width(), 71);
+    platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, 512, 375, 300));
+    EXPECT_EQ(sheet->heightOfKeyBoard(), 300);
+    platform::ui::KeyboardManager::shared().keyboardWillHide();
+    EXPECT_EQ(sheet->heightOfKeyBoard(), 0);
+    advance(320);
+    EXPECT_EQ(sheet->panelTop(), 0);
 }
 
 TEST_F(SelectPaymentControllerTest, PagesGoOnUntilTheCountedTotalWhateverTheirLength)

@@ -4,6 +4,7 @@
 #include "support/screen_test.h"
 
 #include "platform/ui/sheet.h"
+#include "platform/screen.h"
 
 #include "fake_picker_view_model.h"
 
@@ -112,6 +113,18 @@ TEST_F(CustomerListViewControllerTest, TheCloseButtonAndTheSearchFieldDrawNoDesk
         for (int x = 3; x < field.width() - 3; ++x)
             darkest = std::min(darkest, qGray(field.pixel(x, y)));
     EXPECT_NEAR(darkest, qGray(UIColorExt::placeholderGreyColor().rgb()), 6);
+}
+
+TEST_F(CustomerListViewControllerTest, TheHeaderIsTheTopInsetAnd44PointsHigh)
+{
+    for (int inset : {0, 44}) {
+        platform::Screen::main().setSafeAreaInsets(QMargins(0, inset, 0, 0));
+        open(16, true);
+        EXPECT_EQ(picker->constraintHeaderView()->height(), inset + 44) << inset;
+        picker->closeScreenAction();
+        advance(platform::ui::Window::kTransitionMs);
+    }
+    platform::Screen::main().setSafeAreaInsets(QMargins());
 }
 
 TEST_F(CustomerListViewControllerTest, AnEmptySearchShowsTheNoResultAreaAndADirectPickIsHeardAfterTheClose)

@@ -2,7 +2,9 @@
 // values written into the contact handed back after the popup is gone, and the drag.
 #include "support/screen_test.h"
 
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/sheet.h"
+#include "platform/screen.h"
 
 #include "components/lk_label.h"
 #include "models/contact.h"
@@ -73,6 +75,12 @@ TEST_F(SelectCustomerViewControllerTest, SelectWritesTrimmedValuesIntoTheSameCon
     open();
     EXPECT_EQ(popup->nameTextfield()->text(), QStringLiteral("Toko Sinar"));
     EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
+    // The keyboard manager keeps 150 points clear under the focused field, without a toolbar,
+    // while the popup is up, and no longer.
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 150);
     screenshot(QStringLiteral("pickers/select_customer-content"));
     popup->nameTextfield()->setText(QStringLiteral("  Toko Sinar Jaya "));
     popup->emailTextfield()->setText(QStringLiteral(" jaya@example.com"));
@@ -86,6 +94,7 @@ TEST_F(SelectCustomerViewControllerTest, SelectWritesTrimmedValuesIntoTheSameCon
     EXPECT_EQ(person->email, QStringLiteral("jaya@example.com"));
     EXPECT_EQ(person->billingAddress, QStringLiteral("Jl. Merdeka 12"));
     EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_FALSE(keyboard.isEnabled());
 }
 
 TEST_F(SelectCustomerViewControllerTest, AWrongEmailOrAnEmptyNameKeepsThePopupAndTheContact)
@@ -139,6 +148,16 @@ TEST_F(SelectCustomerViewControllerTest, AddressBoxHeightAndTheDragThatCloses)
     popup->panGestureView(239, true);
     advance(420);
     EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
+    // Pulled up beyond the screen less its top inset less 330 points: back over 0.3 s while
+    // still held; up to that line the panel follows the finger.
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 44, 0, 0));
+    const int limit = int(platform::Screen::main().height()) - 44 - 330;
+    popup->panGestureView(-limit, false);
+    EXPECT_EQ(popup->constraintBotomOfMainView(), limit - 10);
+    popup->panGestureView(-limit - 1, false);
+    advance(320);
+    EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
+    platform::Screen::main().setSafeAreaInsets(QMargins());
     popup->panGestureView(240, false);
     settle();
     EXPECT_EQ(opener->presentedViewController(), nullptr);

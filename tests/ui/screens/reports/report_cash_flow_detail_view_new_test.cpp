@@ -15,6 +15,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QAbstractScrollArea>
 #include <QTest>
 
 using platform::ui::IndexPath;
@@ -161,6 +162,11 @@ TEST_F(ReportCashFlowDetailViewNewTest, TheDownloadMenuOffersTheThreeExportsAndS
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->items(), (QList<platform::ui::FloatingActionButtonItem*>{view->itemExcel(), view->itemCSV(), view->itemPDF()}));
     EXPECT_EQ(button->buttonColor(), UIColorExt::blueColor());
+    // 50 points, 80 points above the bottom edge of what it floats over.
+    EXPECT_EQ(button->size(), 50);
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(button->parentWidget());
+    const QRect visible = area ? area->viewport()->geometry() : button->parentWidget()->rect();
+    EXPECT_EQ(visible.bottom() - button->geometry().bottom(), 80);
     button->open();
     advance(platform::ui::FloatingActionButton::kAnimationMs);
     EXPECT_EQ(picture(button->buttonImage()), picture(UIImageExt::imageNamed(QStringLiteral("Close"))));

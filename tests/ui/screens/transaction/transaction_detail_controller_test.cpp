@@ -185,6 +185,8 @@ TEST_F(TransactionDetailControllerTest, OpeningLoadsTwiceAndOnlyTheLatestAnswerB
     EXPECT_EQ(header(2)->lblTitle->text(), "Other Info");
     EXPECT_EQ(header(2)->lblSubtitle->text(), "");
     EXPECT_EQ(table()->headerViewForSection(0), nullptr);
+    // 16 points kept below the last row, above the totals panel's line.
+    EXPECT_EQ(screen->vLineHorizontal->y() - table()->geometry().bottom() - 1, 16);
 
     auto* card = cell<TransactionDetailCell>(0, 0);
     ASSERT_TRUE(card);
