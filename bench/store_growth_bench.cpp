@@ -4,8 +4,10 @@
 // more documents have been saved into through its API, over real HTTP on loopback.
 //
 // The documents saved lie in the three years before this month (sales and purchase invoices and
-// expenses of the seed's customers, vendors, products and accounts): this month's period holds the
-// same documents at both sizes, so that an answer proportional to its period costs the same.
+// expenses of the seed's customers, vendors, products and accounts), saved in date order as a
+// company records them (a document dated before others re-costs the stock movements after it):
+// this month's period holds the same documents at both sizes, so that an answer proportional to
+// its period costs the same.
 #include "bench_check.h"
 #include "bench_paths.h"
 
@@ -42,11 +44,12 @@ QString dateText(const QDate& date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The `i`th document saved into the grown store: its list path and create body.
-std::pair<QString, QJsonObject> fillDocument(int i)
+// The `i`th of `count` documents saved into the grown store, the oldest first: its list path and
+// create body.
+std::pair<QString, QJsonObject> fillDocument(int i, int count)
 {
     const QDate firstOfMonth = QDate::currentDate().addDays(1 - QDate::currentDate().day());
-    const QDate date = firstOfMonth.addDays(-1 - (i % (3 * 365)));
+    const QDate date = firstOfMonth.addDays(-3 * 365 + qint64(i) * 3 * 365 / count);
     const QJsonObject line{{"product_id", 1 + i % 6}, {"quantity", 1 + i % 5}, {"rate", 20000 + 500 * (i % 40)},
                            {"discount", 0}, {"unit_id", 0}, {"line_tax_id", i % 2 ? QJsonValue(1) : QJsonValue()}};
     QJsonObject common{{"transaction_date", dateText(date)}, {"due_date", dateText(date.addDays(30))}, {"term_id", 3}};
@@ -139,7 +142,7 @@ private:
         bool refused = false;
         QEventLoop loop;
         std::function<void()> next = [&] {
-            const auto [path, body] = fillDocument(started++);
+            const auto [path, body] = fillDocument(started++, count);
             QNetworkReply* reply = send("POST", path, body);
             QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
                 refused = refused || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 201;
