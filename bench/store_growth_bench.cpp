@@ -256,6 +256,27 @@ void BM_StoreSavesAtHundredThousand(benchmark::State& state)
     timeSaves(state, kLargeDocuments);
 }
 
+// A purchase dated on the first day of the grown store: it re-costs every movement of its product
+// after it, and posts again every sale whose cost moved.
+void BM_StoreBackDatedPurchaseAtHundredThousand(benchmark::State& state)
+{
+    GrowingStore& store = storeOf(kLargeDocuments);
+    if (!workDone(state, store.ready(), "the stand-in did not start, sign in or take the documents"))
+        return;
+    const QDate firstOfMonth = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    const QJsonObject purchase{
+        {"purchase_invoice",
+         QJsonObject{{"person_id", 205}, {"warehouse_id", 1}, {"transaction_date", dateText(firstOfMonth.addDays(-3 * 365))},
+                     {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 10},
+                                                                             {"rate", 21000}}}}}}};
+    for (auto _ : state) {
+        bool ok = false;
+        store.call("POST", QStringLiteral("v1/purchase_invoices"), purchase, &ok);
+        if (!workDone(state, ok, "a save was refused"))
+            return;
+    }
+}
+
 }  // namespace
 
 #define LEKORA_STORE_SIZES(name)                                                         \
@@ -267,3 +288,4 @@ LEKORA_STORE_SIZES(InvoicePage)
 LEKORA_STORE_SIZES(BalanceSheet)
 LEKORA_STORE_SIZES(ProfitLoss)
 LEKORA_STORE_SIZES(Saves)
+BENCHMARK(BM_StoreBackDatedPurchaseAtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
