@@ -137,40 +137,40 @@ void addToWarehouse(DemoStore& store, qint64 product, qint64 warehouse, double q
     store.putRow(kWarehouses, product, place, row);
 }
 
-// Each document's cost of each product whose movements a change re-costed: document -> product -> cents.
+// What a change moved of each document's cost of each product: document -> product -> cents.
 using Recosted = QHash<qint64, QHash<qint64, qint64>>;
 
 // Runs a product's movements from `from` on again at the running average, from what it held
-// before them; keeps every row whose figures moved and answers each document's new cost of it
-// where it moved (every document's from `from` on when `all`).
+// before them, and keeps every row whose figures moved. Past `until` (the last place that
+// changed), a movement that leaves what it left before leaves the rest as they were: the walk
+// ends there (unless `all`: rows never costed yet). Adds to `recosted` what each document's cost
+// of the product moved, where it moved (and `own`'s, or every document's when `all`, always).
 void recost(DemoStore& store, const books::Chart& chart, qint64 product, const DemoStore::Place& from,
-            Recosted& recosted, qint64 own, bool all = false)
+            const DemoStore::Place& until, Recosted& recosted, qint64 own, bool all = false)
 {
     const auto before = store.rowBefore(kMoves, product, from);
     books::Held held = before ? heldOf(before->second) : books::openingOf(chart.products.value(product));
-    std::vector<std::pair<DemoStore::Place, DemoStore::Row>> rows;
-    store.visitRows(kMoves, product, from, [&rows](const DemoStore::Place& place, const DemoStore::Row& row) {
-        rows.emplace_back(place, row);
-        return true;
-    });
-    QHash<qint64, std::pair<qint64, qint64>> costs;  // document -> (cost before, cost now)
-    for (auto& [place, row] : rows) {
+    std::vector<std::pair<DemoStore::Place, DemoStore::Row>> moved;
+    QHash<qint64, qint64> costs;  // document -> what its cost moved
+    store.visitRows(kMoves, product, from, [&](const DemoStore::Place& place, const DemoStore::Row& row) {
         books::Movement movement;
         movement.quantity = row[kQuantity];
         movement.cents = qint64(row[kCentsIn]);
         qint64 cost = 0;
         held = books::afterMovement(held, movement, cost);
-        std::pair<qint64, qint64>& sum = costs[place[1]];
-        sum.first += qint64(row[kCost]);
-        sum.second += cost;
+        costs[place[1]] += cost - qint64(row[kCost]);
         const DemoStore::Row now{row[kWarehouse], row[kQuantity], row[kCentsIn], double(cost),
                                  held.quantity,  double(held.cents), held.price, 0};
-        if (now != row)
-            store.putRow(kMoves, product, place, now);
-    }
+        if (now == row)
+            return all || !(until < place);
+        moved.emplace_back(place, now);
+        return true;
+    });
+    for (const auto& [place, row] : moved)
+        store.putRow(kMoves, product, place, row);
     for (auto it = costs.begin(); it != costs.end(); ++it) {
-        if (all || it.key() == own || it->first != it->second)
-            recosted[it.key()][product] = it->second;
+        if (all || it.key() == own || it.value() != 0)
+            recosted[it.key()][product] += it.value();
     }
 }
 
@@ -201,11 +201,13 @@ void putMovements(DemoStore& store, const books::Chart& chart, QJsonObject& docu
 // it moves, and the other documents' that the change re-costed.
 Recosted restock(DemoStore& store, const books::Chart& chart, const QJsonObject* old, QJsonObject* now)
 {
-    QHash<qint64, DemoStore::Place> from;  // product -> the first place that changed
-    const auto changed = [&from](qint64 product, const DemoStore::Place& place) {
-        const auto it = from.find(product);
-        if (it == from.end() || place < *it)
-            from.insert(product, place);
+    QHash<qint64, std::pair<DemoStore::Place, DemoStore::Place>> spans;  // product -> the first and last place that changed
+    const auto changed = [&spans](qint64 product, const DemoStore::Place& place) {
+        const auto it = spans.find(product);
+        if (it == spans.end())
+            spans.insert(product, {place, place});
+        else
+            *it = {std::min(it->first, place), std::max(it->second, place)};
     };
     if (old) {
         const qint64 id = old->value("id").toInteger();
@@ -224,26 +226,29 @@ Recosted restock(DemoStore& store, const books::Chart& chart, const QJsonObject*
                 addToWarehouse(store, product, qint64(row[kWarehouse]), -row[kQuantity]);
             }
             changed(product, {day, id, 0});
+            if (!rows.empty())
+                changed(product, rows.back().first);
         }
     }
     const qint64 own = now ? now->value("id").toInteger() : 0;
     if (now)
         putMovements(store, chart, *now, changed);
     Recosted recosted;
-    for (auto it = from.begin(); it != from.end(); ++it)
-        recost(store, chart, it.key(), *it, recosted, own);
+    for (auto it = spans.begin(); it != spans.end(); ++it)
+        recost(store, chart, it.key(), it->first, it->second, recosted, own);
     return recosted;
 }
 
-// A document's costs with those that moved written in.
+// A document's costs moved by what a change moved of them.
 QJsonObject withCosts(QJsonObject document, const QHash<qint64, qint64>& moved)
 {
     QJsonObject costs = document.value("_costs").toObject();
     for (auto it = moved.begin(); it != moved.end(); ++it) {
-        if (it.value() != 0)
-            costs.insert(QString::number(it.key()), it.value());
+        const QString product = QString::number(it.key());
+        if (const qint64 cost = costs.value(product).toInteger() + it.value(); cost != 0)
+            costs.insert(product, cost);
         else
-            costs.remove(QString::number(it.key()));
+            costs.remove(product);
     }
     const qint64 type = document.value("_type").toInteger();
     if (type == books::kSalesInvoice || type == books::kPurchaseInvoice)
@@ -461,7 +466,7 @@ void rebuild(DemoStore& store)
     Recosted costs;
     for (auto it = chart.products.begin(); it != chart.products.end(); ++it) {
         if (it->inventoryAccount > 0)
-            recost(store, chart, it.key(), {std::numeric_limits<qint64>::min(), 0, 0}, costs, 0, true);
+            recost(store, chart, it.key(), {std::numeric_limits<qint64>::min(), 0, 0}, {kLast, kLast, kLast}, costs, 0, true);
     }
     for (QJsonObject& document : documents) {
         document.remove("_costs");

@@ -219,6 +219,11 @@ TEST_F(StoredStock, DocumentsEnteredInAnyOrderMakeTheBooksOfTheSameDocumentsInDa
         if (what == 9 && !ids.isEmpty()) {
             const qint64 id = ids.takeAt(pick(0, int(ids.size()) - 1));
             journal::remove(store, *store.find("documents", id));
+        } else if (what == 7 && !ids.isEmpty()) {
+            // An edit that keeps the lines, on its own date or another.
+            const QJsonObject old = *store.find("documents", ids.at(pick(0, int(ids.size()) - 1)));
+            save(document(old["id"].toInteger(), old["_type"].toInteger(), pick(0, 1) ? old["transaction_date"].toString() : date,
+                          old["transaction_lines_attributes"].toArray(), old["warehouse"]["id"].toInteger()));
         } else {
             // A new document, or an edit of one (another date, other lines).
             const qint64 id = what == 8 && !ids.isEmpty() ? ids.at(pick(0, int(ids.size()) - 1)) : 6000 + job;
