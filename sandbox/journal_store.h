@@ -21,8 +21,9 @@
 // Beside them the store keeps the stock books (stock.h): each product's movements in date order
 // with what each cost and what the product held after it, and what it holds in each warehouse. A
 // save or a deletion takes the document's movements out and puts its new ones in, re-costs each
-// product it moves from the first movement that changed on (only those after it), and posts again
-// the documents whose cost moved.
+// product it moves from the first movement that changed on (only those after it, up to the first
+// after the change that leaves what it left before), and posts again the documents whose cost
+// moved.
 namespace journal {
 
 books::Chart chartOf(const DemoStore& store);
