@@ -4,8 +4,10 @@
 // more documents have been saved into through its API, over real HTTP on loopback.
 //
 // The documents saved lie in the three years before this month (sales and purchase invoices and
-// expenses of the seed's customers, vendors, products and accounts): this month's period holds the
-// same documents at both sizes, so that an answer proportional to its period costs the same.
+// expenses of the seed's customers, vendors, products and accounts), saved in date order as a
+// company records them (a document dated before others re-costs the stock movements after it):
+// this month's period holds the same documents at both sizes, so that an answer proportional to
+// its period costs the same.
 #include "bench_check.h"
 #include "bench_paths.h"
 
@@ -42,11 +44,12 @@ QString dateText(const QDate& date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The `i`th document saved into the grown store: its list path and create body.
-std::pair<QString, QJsonObject> fillDocument(int i)
+// The `i`th of `count` documents saved into the grown store, the oldest first: its list path and
+// create body.
+std::pair<QString, QJsonObject> fillDocument(int i, int count)
 {
     const QDate firstOfMonth = QDate::currentDate().addDays(1 - QDate::currentDate().day());
-    const QDate date = firstOfMonth.addDays(-1 - (i % (3 * 365)));
+    const QDate date = firstOfMonth.addDays(-3 * 365 + qint64(i) * 3 * 365 / count);
     const QJsonObject line{{"product_id", 1 + i % 6}, {"quantity", 1 + i % 5}, {"rate", 20000 + 500 * (i % 40)},
                            {"discount", 0}, {"unit_id", 0}, {"line_tax_id", i % 2 ? QJsonValue(1) : QJsonValue()}};
     QJsonObject common{{"transaction_date", dateText(date)}, {"due_date", dateText(date.addDays(30))}, {"term_id", 3}};
@@ -139,7 +142,7 @@ private:
         bool refused = false;
         QEventLoop loop;
         std::function<void()> next = [&] {
-            const auto [path, body] = fillDocument(started++);
+            const auto [path, body] = fillDocument(started++, count);
             QNetworkReply* reply = send("POST", path, body);
             QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
                 refused = refused || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 201;
@@ -253,6 +256,27 @@ void BM_StoreSavesAtHundredThousand(benchmark::State& state)
     timeSaves(state, kLargeDocuments);
 }
 
+// A purchase dated on the first day of the grown store: it re-costs every movement of its product
+// after it, and posts again every sale whose cost moved.
+void BM_StoreBackDatedPurchaseAtHundredThousand(benchmark::State& state)
+{
+    GrowingStore& store = storeOf(kLargeDocuments);
+    if (!workDone(state, store.ready(), "the stand-in did not start, sign in or take the documents"))
+        return;
+    const QDate firstOfMonth = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    const QJsonObject purchase{
+        {"purchase_invoice",
+         QJsonObject{{"person_id", 205}, {"warehouse_id", 1}, {"transaction_date", dateText(firstOfMonth.addDays(-3 * 365))},
+                     {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 10},
+                                                                             {"rate", 21000}}}}}}};
+    for (auto _ : state) {
+        bool ok = false;
+        store.call("POST", QStringLiteral("v1/purchase_invoices"), purchase, &ok);
+        if (!workDone(state, ok, "a save was refused"))
+            return;
+    }
+}
+
 }  // namespace
 
 #define LEKORA_STORE_SIZES(name)                                                         \
@@ -264,3 +288,4 @@ LEKORA_STORE_SIZES(InvoicePage)
 LEKORA_STORE_SIZES(BalanceSheet)
 LEKORA_STORE_SIZES(ProfitLoss)
 LEKORA_STORE_SIZES(Saves)
+BENCHMARK(BM_StoreBackDatedPurchaseAtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,5 +1,6 @@
 #include "book_rules.h"
 #include "catalogue_seed.h"
+#include "journal_store.h"
 #include "list_order.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
@@ -43,18 +44,10 @@ QJsonValue taxOrNull(DemoStore& store, qint64 taxID)
     return tax.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(tax);
 }
 
-double stockTotal(const QJsonObject& product)
+// What the stock books say a product holds in a warehouse.
+double stockIn(const DemoStore& store, const QJsonObject& product, qint64 warehouseID)
 {
-    double total = 0;
-    const QJsonObject stock = product.value("stock").toObject();
-    for (auto it = stock.begin(); it != stock.end(); ++it)
-        total += it.value().toDouble();
-    return total;
-}
-
-double stockIn(const QJsonObject& product, qint64 warehouseID)
-{
-    return product.value("stock").toObject().value(QString::number(warehouseID)).toDouble();
+    return journal::productStock(store, product).inWarehouses.value(warehouseID);
 }
 
 // The address part of a product's stored picture, one no one can guess (the app loads pictures
@@ -115,7 +108,10 @@ QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QStri
     const bool tracked = product.value("track_inventory").toBool();
     const double buy = product.value("buy_price").toDouble();
     const double sell = product.value("sell_price").toDouble();
-    const double onHand = quantity.value_or(stockTotal(product));
+    // The stock books' own quantity and average price, which add up to the stock account.
+    const journal::ProductStock stock = journal::productStock(store, product);
+    const double onHand = quantity.value_or(stock.held.quantity);
+    const double average = tracked ? stock.held.price : buy;
     const QJsonObject unit = unitJson(store, product.value("unit_id").toInteger());
     return QJsonObject{
         {"id", product.value("id")},
@@ -126,8 +122,8 @@ QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QStri
         {"buy_price_per_unit_currency_format", catalogue::rupiah(buy)},
         {"sell_price_per_unit", sell},
         {"sell_price_per_unit_currency_format", catalogue::rupiah(sell)},
-        {"average_price", buy},
-        {"average_price_currency_format", catalogue::rupiah(buy)},
+        {"average_price", average},
+        {"average_price_currency_format", catalogue::rupiah(average)},
         {"quantity", tracked ? QJsonValue(onHand) : QJsonValue(QJsonValue::Null)},
         {"quantity_string", tracked ? catalogue::numberText(onHand) : QString()},
         {"unit", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit)},
@@ -150,6 +146,7 @@ QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QStri
 QJsonArray warehouseInventory(DemoStore& store, const QJsonObject& product)
 {
     QJsonArray rows;
+    const journal::ProductStock stock = journal::productStock(store, product);
     for (const QJsonValue& value : store.all("warehouses")) {
         const QJsonObject warehouse = value.toObject();
         rows.append(QJsonObject{
@@ -157,7 +154,7 @@ QJsonArray warehouseInventory(DemoStore& store, const QJsonObject& product)
             {"name", warehouse.value("name")},
             {"code", warehouse.value("code")},
             // The service sends each stock as text.
-            {"quantity", catalogue::numberText(stockIn(product, warehouse.value("id").toInteger()))},
+            {"quantity", catalogue::numberText(stock.inWarehouses.value(warehouse.value("id").toInteger()))},
         });
     }
     return rows;
@@ -329,7 +326,7 @@ QJsonArray warehouseStockRows(DemoStore& store, qint64 warehouseID)
             {"id", product.value("id")},
             {"name", product.value("name")},
             {"code", product.value("code")},
-            {"quantity", stockIn(product, warehouseID)},
+            {"quantity", stockIn(store, product, warehouseID)},
         });
     }
     return rows;
@@ -654,7 +651,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         QJsonArray rows;
         for (const QJsonObject& product : DemoStore::pageOf(products, page, perPage))
             rows.append(productRow(store, product, hostOf(req),
-                                   warehouseID > 0 ? std::optional<double>(stockIn(product, warehouseID)) : std::nullopt));
+                                   warehouseID > 0 ? std::optional<double>(stockIn(store, product, warehouseID)) : std::nullopt));
         SandboxServer::sendJson(res, DemoStore::pageAnswer(rows, products.size(), page, perPage, "data"));
     });
 

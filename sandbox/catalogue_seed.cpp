@@ -16,8 +16,10 @@
 //   "is_sold", "is_bought", "track_inventory", "archive", "category_ids", "buy_tax_id",
 //   "sell_tax_id", "buy_account_id", "sell_account_id", "inventory_asset_account_id",
 //   "is_bundle", "bundle_items": [{"id", "product_id", "quantity"}], "bundle_costs":
-//   [{"id", "account_id", "amount"}], "stock": {"<warehouse id>": quantity}, "image_file",
-//   "has_sales", "has_purchase", "closed_book"}; "product_images": {"id" (the product's), "png" (base64)}.
+//   [{"id", "account_id", "amount"}], "opening_stock": {"<warehouse id>": quantity} (what the
+//   company held when it started keeping its books here) and "opening_price" (what a unit of it was
+//   worth then), "image_file", "has_sales", "has_purchase", "closed_book"}; "product_images": {"id"
+//   (the product's), "png" (base64)}. What a product holds now is the stock books' (stock.h).
 // - "persons": {"id", "people_type", the contact's texts, "term_id",
 //   "ar_account_id", "ap_account_id", "disable_max_credit_limit", "max_credit_limit",
 //   "opening_balance", "archive"}. A product's and a contact's register are the stored documents
@@ -134,7 +136,7 @@ struct SeedProduct {
     double sell;
     bool tracked;
     QJsonArray categories;
-    QJsonObject stock;
+    QJsonObject opening;
     qint64 buyTax = 0;
     qint64 sellTax = 0;
     bool isBought = true;
@@ -166,7 +168,8 @@ QJsonObject productObject(const SeedProduct& p)
         {"is_bundle", false},
         {"bundle_items", QJsonArray()},
         {"bundle_costs", QJsonArray()},
-        {"stock", p.stock},
+        {"opening_stock", p.opening},
+        {"opening_price", p.buy},
         {"image_file", p.image ? QJsonValue("image.png") : QJsonValue(QJsonValue::Null)},
         {"has_sales", p.hasTransactions},
         {"has_purchase", p.hasTransactions && p.isBought},
@@ -178,17 +181,20 @@ void seedProducts(DemoStore& store)
 {
     if (store.find("products", 1))
         return;
+    // The opening stock of each warehouse. The seeded documents leave in Gudang Utama 40 Kopi, 100
+    // Teh, 250 Keripik, 166 Cokelat, 20 Buku, no Pulpen, 5 Minyak and 150 Gula (Toko Bandung keeps
+    // its opening stock).
     const SeedProduct products[] = {
-        {1, "Kopi Arabika 250g", "KP-001", 1, 45000, 65000, true, {1}, {{"1", 40}, {"2", 12}}, 1, 1, true, false, true, true},
-        {2, "Teh Hijau Celup", "TH-002", 2, 12000, 18500, true, {1}, {{"1", 100}, {"2", 35}}},
-        {3, "Keripik Singkong Pedas", "KS-003", 1, 8000, 12000, true, {2}, {{"1", 250}, {"2", 80}}, 0, 1, true, false, true},
+        {1, "Kopi Arabika 250g", "KP-001", 1, 45000, 65000, true, {1}, {{"1", 26}, {"2", 12}}, 1, 1, true, false, true, true},
+        {2, "Teh Hijau Celup", "TH-002", 2, 12000, 18500, true, {1}, {{"1", 110}, {"2", 35}}},
+        {3, "Keripik Singkong Pedas", "KS-003", 1, 8000, 12000, true, {2}, {{"1", 272}, {"2", 80}}, 0, 1, true, false, true},
         {4, "Cokelat Batang 100g", "CB-004", 1, 15000, 22000, true, {2}, {{"1", 60}, {"2", 0}}},
-        {5, "Buku Tulis A5", "BT-005", 6, 30000, 42000, true, {3}, {{"1", 20}, {"2", 4}}},
-        {6, "Pulpen Gel Hitam", "PG-006", 2, 25000, 36000, true, {3}, {{"1", 0}, {"2", -2}}},
+        {5, "Buku Tulis A5", "BT-005", 6, 30000, 42000, true, {3}, {{"1", 36}, {"2", 4}}},
+        {6, "Pulpen Gel Hitam", "PG-006", 2, 25000, 36000, true, {3}, {{"1", 18}, {"2", -2}}},
         {7, "Jasa Pengiriman Kota", "JP-007", 5, 0, 25000, false, {4}, {}, 0, 0, false},
         {8, "Jasa Instalasi", "JI-008", 5, 0, 150000, false, {4}, {}, 0, 1, false},
         {9, "Minyak Goreng 2L", "MG-009", 4, 28000, 34000, true, {}, {{"1", 5}, {"2", 0}}, 0, 0, true, true},
-        {10, "Gula Pasir 1kg", "GP-010", 3, 13000, 16500, true, {}, {{"1", 150}, {"2", 60.5}}, 1, 4, true, false, true},
+        {10, "Gula Pasir 1kg", "GP-010", 3, 13000, 16500, true, {}, {{"1", 103}, {"2", 60.5}}, 1, 4, true, false, true},
         {11, "Paket Sarapan", "PS-011", 1, 0, 95000, false, {5, 1}, {}, 0, 1, false, false, false, true},
         {12, "Paket Alat Tulis Sekolah", "PA-012", 1, 0, 85000, false, {5, 3}, {}, 0, 0, false},
     };

@@ -164,11 +164,65 @@ DemoStore::Sums DemoStore::sumsUntil(const QString& family, qint64 last) const
     return total;
 }
 
+void DemoStore::putRow(const QString& family, qint64 key, const Place& place, const Row& row)
+{
+    std::lock_guard lock(mutex_);
+    books().rows[family][key][place] = row;
+}
+
+void DemoStore::removeRow(const QString& family, qint64 key, const Place& place)
+{
+    std::lock_guard lock(mutex_);
+    auto& rows = books().rows[family];
+    const auto it = rows.find(key);
+    if (it == rows.end())
+        return;
+    it->second.erase(place);
+    if (it->second.empty())
+        rows.erase(it);
+}
+
+void DemoStore::visitRows(const QString& family, qint64 key, const Place& from,
+                          const std::function<bool(const Place&, const Row&)>& visit) const
+{
+    std::lock_guard lock(mutex_);
+    const Books& own = books();
+    const auto rows = own.rows.find(family);
+    if (rows == own.rows.end())
+        return;
+    const auto ofKey = rows->second.find(key);
+    if (ofKey == rows->second.end())
+        return;
+    for (auto it = ofKey->second.lower_bound(from); it != ofKey->second.end(); ++it) {
+        if (!visit(it->first, it->second))
+            return;
+    }
+}
+
+std::optional<std::pair<DemoStore::Place, DemoStore::Row>> DemoStore::rowBefore(const QString& family, qint64 key,
+                                                                                 const Place& place) const
+{
+    std::lock_guard lock(mutex_);
+    const Books& own = books();
+    const auto rows = own.rows.find(family);
+    if (rows == own.rows.end())
+        return std::nullopt;
+    const auto ofKey = rows->second.find(key);
+    if (ofKey == rows->second.end())
+        return std::nullopt;
+    auto it = ofKey->second.lower_bound(place);
+    if (it == ofKey->second.begin())
+        return std::nullopt;
+    --it;
+    return std::make_pair(it->first, it->second);
+}
+
 void DemoStore::clearFamily(const QString& family)
 {
     std::lock_guard lock(mutex_);
     books().sets.erase(family);
     books().sums.erase(family);
+    books().rows.erase(family);
 }
 
 void DemoStore::DigestTable::add(const Digest& digest, int sign)

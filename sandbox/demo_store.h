@@ -106,7 +106,18 @@ public:
     Sums sumsOf(const QString& family, qint64 key) const;
     // The sums of every key up to `last` (included) added up.
     Sums sumsUntil(const QString& family, qint64 last) const;
-    // Empties both kinds of the family.
+    // A family of ordered rows: under each key, rows of numbers in the order of their place.
+    using Place = std::array<qint64, 3>;
+    using Row = std::array<double, 8>;
+    void putRow(const QString& family, qint64 key, const Place& place, const Row& row);
+    void removeRow(const QString& family, qint64 key, const Place& place);
+    // Calls `visit` with the rows of `key` from the first at or after `from` on, in order, while it
+    // answers true; `visit` must not call the store.
+    void visitRows(const QString& family, qint64 key, const Place& from,
+                   const std::function<bool(const Place&, const Row&)>& visit) const;
+    // The last row of `key` before `place`, if any.
+    std::optional<std::pair<Place, Row>> rowBefore(const QString& family, qint64 key, const Place& place) const;
+    // Empties every kind of the family.
     void clearFamily(const QString& family);
 
     // Keeps the present contents as the seed; `resetToSeed` puts them back, every company's books.
@@ -143,6 +154,7 @@ private:
         std::map<QString, DigestTable> digests;
         std::map<QString, std::map<qint64, std::set<qint64>>> sets;
         std::map<QString, std::map<qint64, Sums>> sums;
+        std::map<QString, std::map<qint64, std::map<Place, Row>>> rows;
     };
     struct Contents {
         Collections shared;

@@ -152,8 +152,8 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
         poster.post(counter, -side * toCents(totals.deposit), Part::Deposit);
         poster.close();
     };
-    // What a product sold costs: its quantity at its buy price from its inventory, a bundle's
-    // components for a bundle.
+    // What a product sold costs without its "_costs": its quantity at its buy price from its
+    // inventory, a bundle's components for a bundle.
     const auto cost = [&](const Chart::Product& product, double quantity) {
         if (product.inventoryAccount <= 0 || product.buyAccount <= 0)
             return;
@@ -161,20 +161,38 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
         poster.post(product.buyAccount, cents, Part::Cost);
         poster.post(product.inventoryAccount, -cents, Part::Cost);
     };
+    // What the goods a document moved cost by its "_costs" (stock.h): each product's to its cost
+    // of goods out of its stock account.
+    const QJsonObject costs = document.value("_costs").toObject();
+    const auto postCosts = [&] {
+        for (auto it = costs.begin(); it != costs.end(); ++it) {
+            const Chart::Product product = chart.products.value(it.key().toLongLong());
+            if (product.inventoryAccount <= 0)
+                continue;
+            const qint64 cents = it.value().toInteger();
+            poster.post(product.buyAccount > 0 ? product.buyAccount : chart.costOfGoods, cents, Part::Cost);
+            poster.post(product.inventoryAccount, -cents, Part::Cost);
+        }
+        poster.close();
+    };
 
     switch (type) {
     case kSalesInvoice: {
         postDocumentLines(poster, document, totals, "transaction_lines_attributes", -1, chart.receivable,
                           chart.outputTax, chart.salesShipping,
                           [&](const QJsonObject& line) { return productOf(line).sellAccount; }, chart.sales);
-        for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray()) {
-            const Chart::Product product = productOf(value.toObject());
-            const double quantity = value.toObject().value("quantity").toDouble();
-            for (const auto& [component, each] : product.components)
-                cost(chart.products.value(component), quantity * each);
-            cost(product, quantity);
+        if (document.contains("_costs")) {
+            postCosts();
+        } else {
+            for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray()) {
+                const Chart::Product product = productOf(value.toObject());
+                const double quantity = value.toObject().value("quantity").toDouble();
+                for (const auto& [component, each] : product.components)
+                    cost(chart.products.value(component), quantity * each);
+                cost(product, quantity);
+            }
+            poster.close();
         }
-        poster.close();
         withholding(chart.receivable, 1);
         deposit(chart.receivable, 1, "deposit_to");
         break;
@@ -193,6 +211,8 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
                               return product.inventoryAccount > 0 ? product.inventoryAccount : product.buyAccount;
                           },
                           chart.costOfGoods);
+        if (!costs.isEmpty())
+            postCosts();
         withholding(chart.payable, -1);
         deposit(chart.payable, -1, "refund_from");
         break;

@@ -38,9 +38,12 @@ struct Chart {
         qint64 sellAccount = 0;
         qint64 buyAccount = 0;
         qint64 inventoryAccount = 0;  // a product whose stock is kept, 0 otherwise
-        double buyPrice = 0;          // what a unit of it costs: the average of what it was bought at
+        // Its buy price: what a unit sold costs until any was held (stock.h).
+        double buyPrice = 0;
         // A bundle's components: (product, quantity in one bundle); a bundle sold sells them.
         QList<std::pair<qint64, double>> components;
+        QHash<qint64, double> opening;  // its opening stock: warehouse -> quantity
+        double openingPrice = 0;        // what a unit of its opening stock is worth
     };
     qint64 receivable = 0;
     qint64 payable = 0;
@@ -51,6 +54,7 @@ struct Chart {
     qint64 inputTax = 0;
     qint64 salesShipping = 0;
     qint64 purchaseShipping = 0;
+    qint64 defaultWarehouse = 0;  // where the goods of a document without a warehouse move
     QHash<qint64, qint64> categories;  // account -> category
     QHash<qint64, qint64> parents;     // account -> its parent, none for a root
     QHash<qint64, Product> products;
@@ -77,12 +81,14 @@ struct Posting {
 // What a document posts, as its kind posts it:
 // - sales invoice: receivables its total; each line's income (its share of the total before tax
 //   and shipping) to its product's sales account, the taxes to output tax, shipping to sales
-//   shipping; each product whose stock is kept (a bundle's components for a bundle) costs its
-//   quantity at its buy price (cost of goods from inventory); the withholding to its account and
-//   the deposit to its account, each out of receivables;
+//   shipping; each product whose stock is kept (a bundle's components for a bundle) costs what
+//   its "_costs" say (stock.h: the running average of its day; without them its quantity at its
+//   buy price), cost of goods from inventory; the withholding to its account and the deposit to
+//   its account, each out of receivables;
 // - purchase invoice: the lines to inventory (a product whose stock is kept) or their cost
 //   account, the taxes to input tax, shipping to purchase shipping, all from payables; the
-//   withholding and the deposit out of payables;
+//   withholding and the deposit out of payables; what its "_costs" say of stock sold short that
+//   it made good, to the cost of goods from inventory;
 // - sales order: its deposit into its account out of receivables (a purchase order's out of its
 //   account into payables), which the invoices made from the order count as paid;
 // - expense: its lines to their accounts with taxes and shipping, from its pay-from account (or

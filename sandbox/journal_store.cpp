@@ -1,6 +1,7 @@
 #include "journal_store.h"
 
 #include "catalogue_seed.h"
+#include "stock.h"
 
 #include <QJsonArray>
 
@@ -22,8 +23,15 @@ const QString kMonths = QStringLiteral("journal_months");
 const QString kAccounts = QStringLiteral("journal_accounts");
 const QString kLinks = QStringLiteral("journal_links");
 const QString kPersons = QStringLiteral("journal_persons");
-// What each product kept in stock was bought for: {"id": a product, "quantity": bought, "cents": paid}.
-const QString kCosts = QStringLiteral("journal_costs");
+// The stock books (stock.h), kept as ordered rows by product:
+// - moves: each movement by its place {day, document, order}: kWarehouse, kQuantity (goods in above
+//   0), kCentsIn (what goods in cost), kCost (what it took to the cost of goods) and the holding
+//   after it (kHeldQuantity, kHeldCents, kHeldPrice);
+// - warehouses: what the product's movements moved in each warehouse, by {warehouse, 0, 0}.
+const QString kMoves = QStringLiteral("stock_moves");
+const QString kWarehouses = QStringLiteral("stock_warehouses");
+enum MoveColumn { kWarehouse, kQuantity, kCentsIn, kCost, kHeldQuantity, kHeldCents, kHeldPrice };
+constexpr qint64 kLast = std::numeric_limits<qint64>::max();
 
 // Saves change the indexes of a document in several steps: one at a time.
 std::mutex& saving()
@@ -82,33 +90,190 @@ void index(DemoStore& store, const QJsonObject& document, int sign)
         keep(kPersons, person);
         store.addToSums(kPersons, person, amounts, sign);
     }
-    // What each product kept in stock was bought for: the quantities and what they cost (their
-    // share of the purchase before tax and shipping), of which its average cost is worked out.
-    if (document.value("_type").toInteger() == books::kPurchaseInvoice && !amounts.empty()) {
-        const QJsonArray lines = document.value("transaction_lines_attributes").toArray();
-        const QList<qint64> shares = books::lineShares(document, "transaction_lines_attributes");
-        for (qsizetype i = 0; i < lines.size() && i < shares.size(); ++i) {
-            const qint64 product = lines.at(i)["product"]["id"].toInteger();
-            if (product <= 0)
-                continue;
-            QJsonObject cost = store.find(kCosts, product).value_or(QJsonObject{{"id", product}});
-            cost.insert("quantity", cost.value("quantity").toDouble() + sign * lines.at(i)["quantity"].toDouble());
-            cost.insert("cents", cost.value("cents").toInteger() + sign * shares.at(i));
-            store.insert(kCosts, cost);
-        }
-    }
 }
 
-// The document with its day and postings.
-QJsonObject posted(QJsonObject document, const books::Chart& chart)
+// The document with its day.
+QJsonObject dated(QJsonObject document)
 {
     const QDate date = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
     if (date.isValid())
         document.insert("_day", date.toJulianDay());
     else
         document.remove("_day");
+    return document;
+}
+
+// The document with its day and postings.
+QJsonObject posted(QJsonObject document, const books::Chart& chart)
+{
+    document = dated(document);
     document.insert("_postings", books::postingsJson(books::postingsOf(document, chart)));
     return document;
+}
+
+// --- The stock books ---------------------------------------------------------------------------
+
+qint64 dayKeyOf(const QJsonObject& document)
+{
+    const QDate day = dayOf(document);
+    return day.isValid() ? day.toJulianDay() : 0;
+}
+
+books::Held heldOf(const DemoStore::Row& row)
+{
+    return books::Held{row[kHeldQuantity], qint64(row[kHeldCents]), row[kHeldPrice]};
+}
+
+void addToWarehouse(DemoStore& store, qint64 product, qint64 warehouse, double quantity)
+{
+    const DemoStore::Place place{warehouse, 0, 0};
+    DemoStore::Row row{};
+    store.visitRows(kWarehouses, product, place, [&](const DemoStore::Place& at, const DemoStore::Row& found) {
+        if (at == place)
+            row = found;
+        return false;
+    });
+    row[0] = books::quantityOf(row[0] + quantity);
+    store.putRow(kWarehouses, product, place, row);
+}
+
+// What a change moved of each document's cost of each product: document -> product -> cents.
+using Recosted = QHash<qint64, QHash<qint64, qint64>>;
+
+// Runs a product's movements from `from` on again at the running average, from what it held
+// before them, and keeps every row whose figures moved. Past `until` (the last place that
+// changed), a movement that leaves what it left before leaves the rest as they were: the walk
+// ends there (unless `all`: rows never costed yet). Adds to `recosted` what each document's cost
+// of the product moved, where it moved (and `own`'s, or every document's when `all`, always).
+void recost(DemoStore& store, const books::Chart& chart, qint64 product, const DemoStore::Place& from,
+            const DemoStore::Place& until, Recosted& recosted, qint64 own, bool all = false)
+{
+    const auto before = store.rowBefore(kMoves, product, from);
+    books::Held held = before ? heldOf(before->second) : books::openingOf(chart.products.value(product));
+    std::vector<std::pair<DemoStore::Place, DemoStore::Row>> moved;
+    QHash<qint64, qint64> costs;  // document -> what its cost moved
+    store.visitRows(kMoves, product, from, [&](const DemoStore::Place& place, const DemoStore::Row& row) {
+        books::Movement movement;
+        movement.quantity = row[kQuantity];
+        movement.cents = qint64(row[kCentsIn]);
+        qint64 cost = 0;
+        held = books::afterMovement(held, movement, cost);
+        costs[place[1]] += cost - qint64(row[kCost]);
+        const DemoStore::Row now{row[kWarehouse], row[kQuantity], row[kCentsIn], double(cost),
+                                 held.quantity,  double(held.cents), held.price, 0};
+        if (now == row)
+            return all || !(until < place);
+        moved.emplace_back(place, now);
+        return true;
+    });
+    for (const auto& [place, row] : moved)
+        store.putRow(kMoves, product, place, row);
+    for (auto it = costs.begin(); it != costs.end(); ++it) {
+        if (all || it.key() == own || it.value() != 0)
+            recosted[it.key()][product] += it.value();
+    }
+}
+
+// Puts the movements of a document into the stock books, each not yet costed, and keeps on it the
+// products it moves ("_stocked"); `moved` hears of each product and the place of its movement.
+void putMovements(DemoStore& store, const books::Chart& chart, QJsonObject& document,
+                  const std::function<void(qint64, const DemoStore::Place&)>& moved)
+{
+    QJsonArray stocked;
+    for (const books::Movement& movement : books::movementsOf(document, chart)) {
+        const DemoStore::Place place{dayKeyOf(document), movement.document, movement.order};
+        store.putRow(kMoves, movement.product, place,
+                     DemoStore::Row{double(movement.warehouse), movement.quantity, double(movement.cents), 0, 0, 0, 0, 0});
+        addToWarehouse(store, movement.product, movement.warehouse, movement.quantity);
+        if (!stocked.contains(QJsonValue(movement.product)))
+            stocked.append(movement.product);
+        moved(movement.product, place);
+    }
+    if (stocked.isEmpty())
+        document.remove("_stocked");
+    else
+        document.insert("_stocked", stocked);
+}
+
+// Takes the movements of `old` (the stored form of a document, none for a new one) out of the
+// stock books and puts those of `now` (none for a deletion) in; re-costs each product they move
+// from the first place that changed. Answers the costs that moved: `now`'s own of every product
+// it moves, and the other documents' that the change re-costed.
+Recosted restock(DemoStore& store, const books::Chart& chart, const QJsonObject* old, QJsonObject* now)
+{
+    QHash<qint64, std::pair<DemoStore::Place, DemoStore::Place>> spans;  // product -> the first and last place that changed
+    const auto changed = [&spans](qint64 product, const DemoStore::Place& place) {
+        const auto it = spans.find(product);
+        if (it == spans.end())
+            spans.insert(product, {place, place});
+        else
+            *it = {std::min(it->first, place), std::max(it->second, place)};
+    };
+    if (old) {
+        const qint64 id = old->value("id").toInteger();
+        const qint64 day = dayKeyOf(*old);
+        for (const QJsonValue& value : old->value("_stocked").toArray()) {
+            const qint64 product = value.toInteger();
+            std::vector<std::pair<DemoStore::Place, DemoStore::Row>> rows;
+            store.visitRows(kMoves, product, {day, id, 0}, [&](const DemoStore::Place& place, const DemoStore::Row& row) {
+                if (place[0] != day || place[1] != id)
+                    return false;
+                rows.emplace_back(place, row);
+                return true;
+            });
+            for (const auto& [place, row] : rows) {
+                store.removeRow(kMoves, product, place);
+                addToWarehouse(store, product, qint64(row[kWarehouse]), -row[kQuantity]);
+            }
+            changed(product, {day, id, 0});
+            if (!rows.empty())
+                changed(product, rows.back().first);
+        }
+    }
+    const qint64 own = now ? now->value("id").toInteger() : 0;
+    if (now)
+        putMovements(store, chart, *now, changed);
+    Recosted recosted;
+    for (auto it = spans.begin(); it != spans.end(); ++it)
+        recost(store, chart, it.key(), it->first, it->second, recosted, own);
+    return recosted;
+}
+
+// A document's costs moved by what a change moved of them.
+QJsonObject withCosts(QJsonObject document, const QHash<qint64, qint64>& moved)
+{
+    QJsonObject costs = document.value("_costs").toObject();
+    for (auto it = moved.begin(); it != moved.end(); ++it) {
+        const QString product = QString::number(it.key());
+        if (const qint64 cost = costs.value(product).toInteger() + it.value(); cost != 0)
+            costs.insert(product, cost);
+        else
+            costs.remove(product);
+    }
+    const qint64 type = document.value("_type").toInteger();
+    if (type == books::kSalesInvoice || type == books::kPurchaseInvoice)
+        document.insert("_costs", costs);
+    else
+        document.remove("_costs");
+    return document;
+}
+
+// Posts again the stored documents (other than `except`) whose costs a change moved.
+void repost(DemoStore& store, const books::Chart& chart, const Recosted& recosted, qint64 except)
+{
+    for (auto it = recosted.begin(); it != recosted.end(); ++it) {
+        if (it.key() == except)
+            continue;
+        const auto stored = store.find(kDocuments, it.key());
+        if (!stored)
+            continue;
+        const QJsonObject document = posted(withCosts(*stored, *it), chart);
+        if (document == *stored)
+            continue;
+        index(store, *stored, -1);
+        store.insert(kDocuments, document);
+        index(store, document, 1);
+    }
 }
 
 // Settles the stored documents of `touched` from the payments and invoices that point at them. An
@@ -208,43 +373,67 @@ books::Chart chartOf(const DemoStore& store)
         if (extra["parent_id"].toInteger() > 0)
             chart.parents.insert(extra["id"].toInteger(), extra["parent_id"].toInteger());
     }
-    for (const QJsonValue& value : store.all("products")) {
-        const QJsonObject product = value.toObject();
-        books::Chart::Product entry;
-        entry.sellAccount = product["sell_account_id"].toInteger();
-        entry.buyAccount = product["buy_account_id"].toInteger();
-        entry.inventoryAccount = product["track_inventory"].toBool() ? product["inventory_asset_account_id"].toInteger() : 0;
-        // The stock the company started with at its buy price, and what it bought since.
-        double opening = 0;
-        for (const QJsonValue& quantity : product["stock"].toObject())
-            opening += std::max(0.0, quantity.toDouble());
-        const QJsonObject bought = store.find(kCosts, product["id"].toInteger()).value_or(QJsonObject());
-        const double quantity = opening + bought["quantity"].toDouble();
-        entry.buyPrice = product["buy_price"].toDouble();
-        if (bought["quantity"].toDouble() > 0 && quantity > 0)
-            entry.buyPrice = (opening * entry.buyPrice + double(bought["cents"].toInteger()) / 100) / quantity;
-        for (const QJsonValue& item : product["bundle_items"].toArray())
-            entry.components.append({item["product_id"].toInteger(), item["quantity"].toDouble()});
-        chart.products.insert(product["id"].toInteger(), entry);
-    }
+    for (const QJsonValue& value : store.all("products"))
+        chart.products.insert(value["id"].toInteger(), productOf(value.toObject()));
+    const QJsonArray warehouses = store.all("warehouses");
+    chart.defaultWarehouse = warehouses.isEmpty() ? 0 : warehouses.first()["id"].toInteger();
     return chart;
+}
+
+books::Chart::Product productOf(const QJsonObject& product)
+{
+    books::Chart::Product entry;
+    entry.sellAccount = product["sell_account_id"].toInteger();
+    entry.buyAccount = product["buy_account_id"].toInteger();
+    entry.inventoryAccount = product["track_inventory"].toBool() ? product["inventory_asset_account_id"].toInteger() : 0;
+    entry.buyPrice = product["buy_price"].toDouble();
+    // The stock the company started with, at what it was worth then.
+    const QJsonObject opening = product["opening_stock"].toObject();
+    for (auto it = opening.begin(); it != opening.end(); ++it)
+        entry.opening.insert(it.key().toLongLong(), it.value().toDouble());
+    entry.openingPrice = product.contains("opening_price") ? product["opening_price"].toDouble() : entry.buyPrice;
+    for (const QJsonValue& item : product["bundle_items"].toArray())
+        entry.components.append({item["product_id"].toInteger(), item["quantity"].toDouble()});
+    return entry;
+}
+
+ProductStock productStock(const DemoStore& store, const QJsonObject& product)
+{
+    const qint64 id = product["id"].toInteger();
+    const books::Chart::Product entry = productOf(product);
+    ProductStock stock;
+    const auto last = store.rowBefore(kMoves, id, {kLast, kLast, kLast});
+    stock.held = last ? heldOf(last->second) : books::openingOf(entry);
+    stock.inWarehouses = entry.opening;
+    store.visitRows(kWarehouses, id, {0, 0, 0}, [&stock](const DemoStore::Place& place, const DemoStore::Row& row) {
+        stock.inWarehouses[place[0]] = books::quantityOf(stock.inWarehouses.value(place[0]) + row[0]);
+        return true;
+    });
+    return stock;
 }
 
 QJsonObject save(DemoStore& store, QJsonObject document, const std::optional<QJsonObject>& before)
 {
     std::lock_guard lock(saving());
-    document = posted(document, chartOf(store));
+    const books::Chart chart = chartOf(store);
+    const qint64 id = document.value("id").toInteger();
+    const auto stored = before ? store.find(kDocuments, before->value("id").toInteger()) : std::nullopt;
+    document = dated(document);
+    document.remove("_costs");
+    const Recosted recosted = restock(store, chart, stored ? &*stored : nullptr, &document);
+    document = posted(withCosts(document, recosted.value(id)), chart);
     QSet<qint64> touched = targetsOf(document);
-    touched.insert(document.value("id").toInteger());
+    touched.insert(id);
     if (before) {
         touched.unite(targetsOf(*before));
-        if (const auto stored = store.find(kDocuments, before->value("id").toInteger()))
+        if (stored)
             index(store, *stored, -1);
     }
     store.insert(kDocuments, document);
     index(store, document, 1);
+    repost(store, chart, recosted, id);
     settle(store, touched);
-    return store.find(kDocuments, document.value("id").toInteger()).value_or(document);
+    return store.find(kDocuments, id).value_or(document);
 }
 
 void remove(DemoStore& store, const QJsonObject& document)
@@ -252,8 +441,11 @@ void remove(DemoStore& store, const QJsonObject& document)
     std::lock_guard lock(saving());
     const qint64 id = document.value("id").toInteger();
     if (const auto stored = store.find(kDocuments, id)) {
+        const books::Chart chart = chartOf(store);
+        const Recosted recosted = restock(store, chart, &*stored, nullptr);
         index(store, *stored, -1);
         store.remove(kDocuments, id);
+        repost(store, chart, recosted, id);
         settle(store, targetsOf(*stored));
     }
 }
@@ -261,22 +453,26 @@ void remove(DemoStore& store, const QJsonObject& document)
 void rebuild(DemoStore& store)
 {
     std::lock_guard lock(saving());
-    for (const QString& family : {kMonths, kAccounts, kLinks, kPersons})
+    for (const QString& family : {kMonths, kAccounts, kLinks, kPersons, kMoves, kWarehouses})
         store.clearFamily(family);
-    for (const QJsonValue& cost : store.all(kCosts))
-        store.remove(kCosts, cost["id"].toInteger());
-    // The purchases first: what was bought is what a sale costs.
+    const books::Chart chart = chartOf(store);
+    // Every movement first, then each product costed from its first.
     const QJsonArray stored = store.all(kDocuments);
     QList<QJsonObject> documents;
-    for (const bool purchases : {true, false}) {
-        const books::Chart chart = chartOf(store);
-        for (const QJsonValue& value : stored) {
-            if ((value["_type"].toInteger() == books::kPurchaseInvoice) != purchases)
-                continue;
-            documents.append(posted(value.toObject(), chart));
-            store.insert(kDocuments, documents.last());
-            index(store, documents.last(), 1);
-        }
+    for (const QJsonValue& value : stored) {
+        documents.append(dated(value.toObject()));
+        putMovements(store, chart, documents.last(), [](qint64, const DemoStore::Place&) {});
+    }
+    Recosted costs;
+    for (auto it = chart.products.begin(); it != chart.products.end(); ++it) {
+        if (it->inventoryAccount > 0)
+            recost(store, chart, it.key(), {std::numeric_limits<qint64>::min(), 0, 0}, {kLast, kLast, kLast}, costs, 0, true);
+    }
+    for (QJsonObject& document : documents) {
+        document.remove("_costs");
+        document = posted(withCosts(document, costs.value(document.value("id").toInteger())), chart);
+        store.insert(kDocuments, document);
+        index(store, document, 1);
     }
     books::settle(documents);
     for (const QJsonObject& document : documents)

@@ -2,6 +2,7 @@
 
 #include "demo_store.h"
 #include "journal.h"
+#include "stock.h"
 
 #include <QDate>
 #include <QList>
@@ -16,9 +17,26 @@
 // account, the payments and invoices pointing at each document, and each contact's documents with
 // their postings. A save re-posts the document and settles only the documents it touches (itself,
 // what it pays, the order it was made from) with the payments and invoices pointing at them.
+//
+// Beside them the store keeps the stock books (stock.h): each product's movements in date order
+// with what each cost and what the product held after it, and what it holds in each warehouse. A
+// save or a deletion takes the document's movements out and puts its new ones in, re-costs each
+// product it moves from the first movement that changed on (only those after it, up to the first
+// after the change that leaves what it left before), and posts again the documents whose cost
+// moved.
 namespace journal {
 
 books::Chart chartOf(const DemoStore& store);
+// What the journal needs of a stored product (its stored form: catalogue_seed.h).
+books::Chart::Product productOf(const QJsonObject& product);
+
+// What a product holds now (its quantity, what it is worth and its average price) and its quantity
+// in each warehouse; a product whose stock is not kept holds its opening stock.
+struct ProductStock {
+    books::Held held;
+    QHash<qint64, double> inWarehouses;
+};
+ProductStock productStock(const DemoStore& store, const QJsonObject& product);
 
 // Stores `document` in place of `before` (none for a new one) with its postings, and settles what
 // it touches; answers the stored form.

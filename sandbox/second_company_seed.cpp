@@ -84,7 +84,6 @@ void seedProducts(DemoStore& store)
                                      {"is_bundle", false},
                                      {"bundle_items", QJsonArray()},
                                      {"bundle_costs", QJsonArray()},
-                                     {"stock", QJsonObject()},
                                      {"image_file", QJsonValue::Null},
                                      {"has_sales", !p.bought},
                                      {"has_purchase", p.bought},

@@ -630,12 +630,18 @@ void seedContactHistory(DemoStore& store)
 }
 
 // What the company held when it started keeping its books here: one journal entry of the
-// opening balances, the difference to the retained earnings.
+// opening balances, the difference to the retained earnings. The stock account holds what the
+// products' opening stock was worth.
 void seedOpeningBalances(DemoStore& store)
 {
+    qint64 stock = 0;
+    for (const QJsonValue& product : store.all("products")) {
+        if (const books::Chart::Product entry = journal::productOf(product.toObject()); entry.inventoryAccount > 0)
+            stock += books::openingOf(entry).cents;
+    }
     const std::pair<qint64, double> balances[] = {
         {1, 12500000},     {103, 45250000},  {104, 18000000}, {105, 2000000},   {121, 500000},
-        {catalogue::kAccountInputTax, 330000}, {catalogue::kAccountInventory, 25000000}, {141, 8000000},
+        {catalogue::kAccountInputTax, 330000}, {catalogue::kAccountInventory, double(stock) / 100}, {141, 8000000},
         {151, -1000000},   {171, -3150000},  {172, -850000},  {catalogue::kAccountOutputTax, -990000},
         {185, -50000000},  {191, -50000000},
     };
@@ -1246,19 +1252,20 @@ void registerTransactionRoutes(SandboxServer& server)
                          if (!product || seen.contains(id))
                              continue;
                          seen.insert(id);
-                         const QJsonObject stock = (*product)["stock"].toObject();
+                         const journal::ProductStock stock = journal::productStock(store, *product);
                          // The product's quantity in every warehouse, as the line editor reads it.
                          QJsonArray inventory;
-                         for (auto it = stock.begin(); it != stock.end(); ++it)
-                             inventory.append(QJsonObject{{"id", it.key().toLongLong()}, {"quantity", it.value()}});
+                         QList<qint64> warehouses = stock.inWarehouses.keys();
+                         std::sort(warehouses.begin(), warehouses.end());
+                         for (const qint64 at : warehouses)
+                             inventory.append(QJsonObject{{"id", at}, {"quantity", stock.inWarehouses.value(at)}});
                          double quantity = 0;
                          if (warehouse.isEmpty()) {
-                             for (auto it = stock.begin(); it != stock.end(); ++it)
-                                 quantity += it.value().toDouble();
+                             quantity = stock.held.quantity;
                              // Without a warehouse the stock of the whole company stands under -1.
                              inventory.append(QJsonObject{{"id", -1}, {"quantity", quantity}});
                          } else {
-                             quantity = stock[warehouse].toDouble();
+                             quantity = stock.inWarehouses.value(warehouse.toLongLong());
                          }
                          products.append(QJsonObject{
                              {"product", QJsonObject{{"id", id},

@@ -321,20 +321,160 @@ TEST_F(SandboxJournalE2E, AnOrdersDepositAndPaymentsArePaidOnTheInvoiceMadeFromI
     EXPECT_EQ(cents(purchase["remaining_currency_format"].toString()), 98000000);
 }
 
-TEST_F(SandboxJournalE2E, ASaleCostsWhatItsGoodsWereBoughtAtAndABundleItsComponents)
+TEST_F(SandboxJournalE2E, ASaleCostsTheAverageOfWhatIsHeldOnItsDayAndABundleItsComponents)
 {
-    // Kopi Arabika: 52 in stock and PI/00004's 24 at 45.000; 24 more bought at 30.000 make an
-    // average of 41.400.
+    // Kopi Arabika: 52 held, each worth 45.000; 24 more bought today at 30.000 make 76 worth
+    // 3.060.000.
     send("POST", "v1/purchase_invoices",
          {{"purchase_invoice",
            QJsonObject{{"person_id", 205}, {"transaction_date", today()}, {"warehouse_id", 1},
                        {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 24}, {"rate", 30000}}}}}}});
     const qint64 cost = costOfGoods();
     send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{1, 1, 65000}})}});
-    EXPECT_EQ(costOfGoods(), cost + 4140000);
-    // Paket Sarapan sells a Kopi Arabika and two Keripik Singkong (8.000 each).
+    const qint64 one = std::llround(306000000.0 / 76);
+    EXPECT_EQ(costOfGoods(), cost + one);
+    // Paket Sarapan sells a Kopi Arabika and two Keripik Singkong (330 held at 8.000 each).
     send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{11, 2, 95000}})}});
-    EXPECT_EQ(costOfGoods(), cost + 4140000 + 2 * (4140000 + 2 * 800000));
+    const qint64 twoMore = std::llround(double(306000000 - one) * 2 / 75);
+    EXPECT_EQ(costOfGoods(), cost + one + twoMore + 4 * 800000);
+}
+
+namespace {
+
+// What the stock screens show of the products, against the balance sheet's stock account.
+class SandboxStockE2E : public SandboxJournalE2E {
+protected:
+    static QString daysAgo(int days) { return QDate::currentDate().addDays(-days).toString("dd/MM/yyyy"); }
+
+    // The balance sheet's stock account today ("Persediaan Barang").
+    qint64 stockAccount() { return onTheSheet("current_assets", "1-10200"); }
+
+    // What the product list shows: each product's quantity times its average price, added up.
+    qint64 productListWorth()
+    {
+        double worth = 0;
+        for (const QJsonValue& row : get("v1/products/minified_data?page=1&page_size=100")["products"].toArray()) {
+            if (row["track_inventory"].toBool())
+                worth += row["quantity"].toDouble() * row["average_price"].toDouble();
+        }
+        return std::llround(worth * 100);
+    }
+
+    // A product's quantity as the list, the detail, its stock screen, the warehouse detail and the
+    // line editor's look-up each show it; the one figure when they agree, in `warehouse`.
+    std::pair<double, double> quantityOf(qint64 product, qint64 warehouse)
+    {
+        double listed = 0;
+        for (const QJsonValue& row : get("v1/products/minified_data?page=1&page_size=100")["products"].toArray()) {
+            if (row["id"].toInteger() == product)
+                listed = row["quantity"].toDouble();
+        }
+        const QJsonObject detail = get(QString("v1/products/%1").arg(product))["product"].toObject();
+        EXPECT_EQ(detail["quantity"].toDouble(), listed);
+        EXPECT_EQ(detail["quantity_string"].toString(), QString::number(listed, 'g', 16));
+        const auto rowOf = [warehouse](const QJsonArray& rows) {
+            for (const QJsonValue& row : rows) {
+                if (row["id"].toInteger() == warehouse)
+                    return row["quantity"].toVariant().toDouble();
+            }
+            ADD_FAILURE() << "no warehouse " << warehouse;
+            return 0.0;
+        };
+        const double there = rowOf(detail["warehouse_inventory"].toArray());
+        const QJsonObject stockInfo = get(QString("v1/products/%1/stock_info").arg(product));
+        EXPECT_EQ(rowOf(stockInfo["product"]["warehouse_inventory"].toArray()), there);
+        double inWarehouse = 0;
+        const QJsonObject warehouseDetail = get(QString("v1/warehouses/%1").arg(warehouse));
+        for (const QJsonValue& row : warehouseDetail["warehouse"]["warehouse_inventory"].toArray()) {
+            if (row["id"].toInteger() == product)
+                inWarehouse = row["quantity"].toDouble();
+        }
+        EXPECT_EQ(inWarehouse, there);
+        const QJsonObject looked = get(QString("internal/products/get_product_quantity_per_warehouse/%1?warehouse_id=%2")
+                                           .arg(product)
+                                           .arg(warehouse));
+        EXPECT_EQ(looked["products"][0]["product"]["quantity"].toDouble(), there);
+        return {listed, there};
+    }
+
+    QJsonObject purchase(qint64 product, double quantity, double rate, const QString& date)
+    {
+        return QJsonObject{{"purchase_invoice",
+                            QJsonObject{{"person_id", 205}, {"transaction_date", date}, {"warehouse_id", 1},
+                                        {"transaction_lines_attributes",
+                                         QJsonArray{QJsonObject{{"product_id", product}, {"quantity", quantity}, {"rate", rate}}}}}}};
+    }
+};
+
+}  // namespace
+
+TEST_F(SandboxStockE2E, ASaleMovesWhatEveryStockScreenShowsAndTheListAddsUpToTheStockAccount)
+{
+    EXPECT_EQ(productListWorth(), stockAccount());
+    EXPECT_EQ(quantityOf(1, 2), std::make_pair(52.0, 12.0));
+    // Five Kopi Arabika sold from Toko Bandung.
+    const qint64 id = send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{1, 5, 65000}}, {{"warehouse_id", 2}})}})
+                          .value("sales_invoice")["id"]
+                          .toInteger();
+    EXPECT_EQ(quantityOf(1, 2), std::make_pair(47.0, 7.0));
+    EXPECT_EQ(quantityOf(1, 1).second, 40);
+    EXPECT_EQ(productListWorth(), stockAccount());
+    // An edit moves it by its difference, a deletion back.
+    send("PATCH", QString("v1/sales_invoices/%1").arg(id), {{"sales_invoice", sale({{1, 2, 65000}}, {{"warehouse_id", 2}})}});
+    EXPECT_EQ(quantityOf(1, 2), std::make_pair(50.0, 10.0));
+    EXPECT_EQ(productListWorth(), stockAccount());
+    send("DELETE", QString("v1/sales_invoices/%1").arg(id));
+    EXPECT_EQ(quantityOf(1, 2), std::make_pair(52.0, 12.0));
+    // Paket Sarapan sells its components: a Kopi Arabika and two Keripik Singkong each.
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{11, 3, 95000}}, {{"warehouse_id", 1}})}});
+    EXPECT_EQ(quantityOf(1, 1), std::make_pair(49.0, 37.0));
+    EXPECT_EQ(quantityOf(3, 1), std::make_pair(330.0 - 6, 250.0 - 6));
+    EXPECT_EQ(productListWorth(), stockAccount());
+}
+
+TEST_F(SandboxStockE2E, WhatIsBoughtAfterEverythingWasSoldIsCostedAtItsOwnPrice)
+{
+    const double held = quantityOf(4, 1).first;
+    ASSERT_GT(held, 0);
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{4, held, 22000}}, {{"warehouse_id", 1}})}});
+    send("POST", "v1/purchase_invoices", purchase(4, 40, 10000, today()));
+    const qint64 cost = costOfGoods();
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{4, 40, 22000}}, {{"warehouse_id", 1}})}});
+    EXPECT_EQ(costOfGoods(), cost + 40000000);
+    EXPECT_EQ(quantityOf(4, 1), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(productListWorth(), stockAccount());
+}
+
+TEST_F(SandboxStockE2E, ABackDatedPurchaseRecostsTheSalesAfterItAsIfEnteredInDateOrder)
+{
+    // Teh Hijau Celup: 135 held ten days ago, each worth 12.000; ten sold today.
+    const qint64 cost = costOfGoods();
+    const qint64 stock = stockAccount();
+    const auto sell = [&] {
+        return send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{2, 10, 18500}}, {{"warehouse_id", 1}})}})
+            .value("sales_invoice")["id"]
+            .toInteger();
+    };
+    const auto buy = [&] {
+        return send("POST", "v1/purchase_invoices", purchase(2, 100, 20000, daysAgo(10))).value("purchase_invoice")["id"].toInteger();
+    };
+    qint64 sold = sell();
+    EXPECT_EQ(costOfGoods(), cost + 10 * 1200000);
+    // 100 bought ten days ago at 20.000: 235 worth 3.620.000 held before the sale.
+    qint64 bought = buy();
+    const qint64 recosted = std::llround(362000000.0 * 10 / 235);
+    EXPECT_EQ(costOfGoods(), cost + recosted);
+    EXPECT_EQ(stockAccount(), stock + 200000000 - recosted);
+    EXPECT_EQ(productListWorth(), stockAccount());
+    // Entered in date order, the same two documents make the same books.
+    send("DELETE", QString("v1/sales_invoices/%1").arg(sold));
+    send("DELETE", QString("v1/purchase_invoices/%1").arg(bought));
+    EXPECT_EQ(costOfGoods(), cost);
+    EXPECT_EQ(stockAccount(), stock);
+    bought = buy();
+    sold = sell();
+    EXPECT_EQ(costOfGoods(), cost + recosted);
+    EXPECT_EQ(stockAccount(), stock + 200000000 - recosted);
 }
 
 TEST_F(SandboxJournalE2E, AWithdrawalPaysTheBillsItNamesAndItsWithholdingPosts)

@@ -209,8 +209,8 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
               balanceSheet);
     // The current assets open with the five cash and bank accounts of Cash & Bank.
     // The sheet balances: the journal does (the approved PI/00006 of 650.000 in stock and owed).
-    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(0)->balance, "127.832.520,00");
-    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(1)->balance, "127.832.520,00");
+    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(0)->balance, "113.864.020,00");
+    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(1)->balance, "113.864.020,00");
     // Then receivables, prepaid costs, input tax and inventory.
     EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountCurrentAssets)->accountList.size(), 9);
     EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountDepreciations)->total->balance, "(1.000.000,00)");

@@ -190,7 +190,7 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
     ASSERT_TRUE(sales->reportCustomer);
     EXPECT_TRUE(sales->reportCustomer->customers.isEmpty());  // the only order is two days old
     EXPECT_EQ(sales->reportCustomer->grandTotalString, "0,00");
-    EXPECT_EQ(customBalance->chartOfAccountTotalWithEnum(0)->balance, "127.832.520,00");
+    EXPECT_EQ(customBalance->chartOfAccountTotalWithEnum(0)->balance, "113.864.020,00");
 
     // The exports: a full address downloaded without headers; a path below the signed-in base.
     Called address = call([&either](Called& c) {

@@ -126,7 +126,25 @@ TEST(DemoStoreCompanies, IndexesBelongToTheirCompanysBooksAndComeBackWithTheSeed
     store.addToSet("by_month", 7, 20);
     store.addToSums("totals", 5, {{1, 100}, {2, -100}}, 1);
     store.addToSums("totals", 7, {{1, 50}, {3, -50}}, 1);
+    store.putRow("moves", 1, {20, 5, 0}, {2});
+    store.putRow("moves", 1, {10, 7, 1}, {1});
+    store.putRow("moves", 1, {20, 3, 0}, {3});
     store.keepAsSeed();
+    // Rows come in the order of their place, from the first at or after the one asked for.
+    const auto rowsFrom = [&store](const DemoStore::Place& from) {
+        std::vector<double> firsts;
+        store.visitRows("moves", 1, from, [&firsts](const DemoStore::Place&, const DemoStore::Row& row) {
+            firsts.push_back(row[0]);
+            return true;
+        });
+        return firsts;
+    };
+    EXPECT_EQ(rowsFrom({0, 0, 0}), (std::vector<double>{1, 3, 2}));
+    EXPECT_EQ(rowsFrom({20, 4, 0}), (std::vector<double>{2}));
+    EXPECT_EQ(store.rowBefore("moves", 1, {20, 3, 0})->second[0], 1);
+    EXPECT_FALSE(store.rowBefore("moves", 1, {10, 7, 1}));
+    store.removeRow("moves", 1, {20, 3, 0});
+    EXPECT_EQ(rowsFrom({0, 0, 0}), (std::vector<double>{1, 2}));
 
     EXPECT_EQ(store.setOf("by_month", 5), (std::vector<qint64>{10, 30}));
     EXPECT_EQ(store.setsBetween("by_month", 4, 7), (std::vector<qint64>{10, 30, 20}));
@@ -143,12 +161,16 @@ TEST(DemoStoreCompanies, IndexesBelongToTheirCompanysBooksAndComeBackWithTheSeed
         const DemoStore::CompanyScope second(store, 12);
         EXPECT_TRUE(store.setOf("by_month", 5).empty());
         EXPECT_TRUE(store.sumsUntil("totals", 99).empty());
+        EXPECT_TRUE(rowsFrom({0, 0, 0}).empty());
         store.addToSet("by_month", 5, 99);
     }
     store.resetToSeed();
     EXPECT_EQ(store.setOf("by_month", 5), (std::vector<qint64>{10, 30}));
+    EXPECT_EQ(rowsFrom({0, 0, 0}), (std::vector<double>{1, 3, 2}));
     store.clearFamily("by_month");
     EXPECT_TRUE(store.setsBetween("by_month", 0, 99).empty());
+    store.clearFamily("moves");
+    EXPECT_TRUE(rowsFrom({0, 0, 0}).empty());
     const DemoStore::CompanyScope second(store, 12);
     EXPECT_TRUE(store.setOf("by_month", 5).empty());
 }

@@ -4,6 +4,7 @@
 #include "books.h"
 #include "demo_store.h"
 #include "journal.h"
+#include "stock.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -63,6 +64,12 @@ books::Chart chart()
                       {2, {kServices, 0, 0, 0, {}}},
                       {3, {kSales, kCostOfGoods, kInventory, 8000, {}}},
                       {4, {kSales, 0, 0, 0, {{1, 1}, {3, 2}}}}};
+    // The two kept in stock start with some of it, in two warehouses.
+    chart.products[1].opening = {{1, 6}, {2, 2}};
+    chart.products[1].openingPrice = 45000;
+    chart.products[3].opening = {{1, 20}};
+    chart.products[3].openingPrice = 8000;
+    chart.defaultWarehouse = 1;
     return chart;
 }
 
@@ -567,15 +574,16 @@ private:
         save(stored(++next_, payment, date(), fields));
     }
 
-    // A purchase at another price: what a unit costs moves (an average of what it was bought at),
-    // and each sale after it costs what its goods cost then.
+    // A purchase, dated like any document before or after the others (and now and then at a price
+    // of 0), into one of two warehouses: what a unit is worth moves from its day on, and each sale
+    // after it costs what its goods are worth then.
     void buy()
     {
-        save(invoice(books::kPurchaseInvoice));
-        for (const qint64 product : {1, 3}) {
-            if (chance(50))
-                chart.products[product].buyPrice = amount(10, 200);
-        }
+        QJsonArray lines;
+        for (int i = pick(1, 2); i > 0; --i)
+            lines.append(productLine(chance(80) ? 1 + 2 * pick(0, 1) : 4, pick(1, 8), chance(15) ? 0 : amount(10, 400),
+                                     chance(20) ? pick(1, 30) : 0, tax()));
+        save(invoice(books::kPurchaseInvoice, {{"transaction_lines_attributes", lines}, {"warehouse", ref(pick(1, 2))}}));
     }
 
     // A withdrawal that pays expenses waiting for their payment, each at most what is left of it.
@@ -744,9 +752,13 @@ void expectIdentities(const Books& b, const std::string& where)
     SCOPED_TRACE(where);
     const books::Chart& c = b.chart;
     const QDate start(2024, 2, 1), end(2024, 2, 29);
+    // What the goods sold cost, at the running average of their day, as the store keeps it.
+    const books::Stock stock = books::stockOfDocuments(b.documents, c);
     QList<books::Entry> all, before, period, untilEnd;
     QList<QJsonObject> periodDocuments;
-    for (const QJsonObject& d : b.documents) {
+    for (QJsonObject d : b.documents) {
+        if (d["_type"].toInteger() == books::kSalesInvoice || d["_type"].toInteger() == books::kPurchaseInvoice)
+            d.insert("_costs", books::costsJson(stock.costs.value(d["id"].toInteger())));
         const books::Entry e = entry(d, c);
         all << e;
         if (e.date < start)
@@ -859,6 +871,39 @@ void expectIdentities(const Books& b, const std::string& where)
     for (const double amount : flow.byAccount)
         byAccount += cents(amount);
     EXPECT_EQ(byAccount, cents(flow.movement));
+
+    // The products' stock: its worth is what the stock account holds (besides their opening stock),
+    // each product's quantity times its average price, and its quantity what its opening stock and
+    // the documents' lines moved (a bundle's components for a bundle; drafts nothing).
+    qint64 worth = 0, opening = 0;
+    double valued = 0;
+    QHash<qint64, double> moved;
+    for (auto it = stock.held.begin(); it != stock.held.end(); ++it) {
+        worth += it->cents;
+        valued += it->quantity * it->price;
+        opening += books::openingOf(c.products.value(it.key())).cents;
+        for (const double quantity : c.products.value(it.key()).opening)
+            moved[it.key()] += quantity;
+    }
+    EXPECT_EQ(worth - opening, cents(books::balancesOf(totalsOf(all), c).value(kInventory)));
+    EXPECT_NEAR(valued * 100, double(worth), 1.0);
+    for (const QJsonObject& d : b.documents) {
+        const qint64 type = d["_type"].toInteger();
+        if ((type != books::kSalesInvoice && type != books::kPurchaseInvoice) || books::isDraft(d))
+            continue;
+        for (const QJsonValue& line : d["transaction_lines_attributes"].toArray()) {
+            const qint64 product = line["product"]["id"].toInteger();
+            const double quantity = line["quantity"].toDouble() * (type == books::kSalesInvoice ? -1 : 1);
+            if (type == books::kSalesInvoice) {
+                for (const auto& [component, each] : c.products.value(product).components)
+                    moved[component] += quantity * each;
+            }
+            if (c.products.value(product).inventoryAccount > 0)
+                moved[product] += quantity;
+        }
+    }
+    for (auto it = stock.held.begin(); it != stock.held.end(); ++it)
+        EXPECT_NEAR(it->quantity, moved.value(it.key()), 1e-6) << "product " << it.key();
 
     // Sales by customer on the profit and loss's basis.
     const books::SalesByCustomer sales =

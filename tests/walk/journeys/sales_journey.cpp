@@ -3,7 +3,8 @@
 // a pull; a payment received on it pays it, and deleted from the invoice's history it is gone from
 // that history and the invoice is open again at its old balance; the dashboard's sales total has
 // grown by the invoice, and so has the sales income of the profit and loss the dashboard's card
-// opens, by the invoice before its tax.
+// opens, by the invoice before its tax. The coffee it sells leaves the product list and the
+// product's detail, without a pull.
 
 #include "journey.h"
 
@@ -11,6 +12,10 @@
 #include "models/trans_overview.h"
 #include "models/trans_overview_total.h"
 #include "screens/contact/select_edit_person_controller.h"
+#include "screens/product/cells/new_product_cell.h"
+#include "screens/product/product_controller.h"
+#include "screens/product/product_detail_controller.h"
+#include "screens/product/product_list_controller.h"
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/history/other/history_other_controller.h"
 #include "screens/transaction/list/transaction_list_controller.h"
@@ -37,6 +42,29 @@ protected:
     static inline QString salesIncomeBefore;        // the profit and loss's sales income this month
     static inline QString receivablesBefore;        // the balance sheet's receivables of today
     static inline const QString kReceivables = QStringLiteral("1-10100");
+    static inline const QString kCoffee = QStringLiteral("Kopi Arabika 250g");
+    static inline QString coffeeInStock;  // the product list's stock of the coffee before the sale ("42 Pcs")
+
+    // The product list's row of the coffee, from the Products section, once it is on the screen.
+    static NewProductCell* coffeeRow()
+    {
+        openSection(QStringLiteral("Products"));
+        auto* section = waitForScreen<ProductController>();
+        auto* list = section ? qobject_cast<ProductListController*>(section->pages().value(0)) : nullptr;
+        NewProductCell* row = nullptr;
+        waitFor([&] {
+            for (NewProductCell* cell : list ? list->tableView()->findChildren<NewProductCell*>() : QList<NewProductCell*>()) {
+                if (cell->lblProductName()->text() == kCoffee && cell->isVisibleTo(list->tableView())) {
+                    if (!walk::reachable(cell) && list->scrollView() && list->scrollView()->contentWidget())
+                        list->scrollView()->setContentOffset(
+                            QPoint(0, std::max(0, cell->mapTo(list->scrollView()->contentWidget(), QPoint()).y() - 120)));
+                    row = cell;
+                }
+            }
+            return walk::reachable(row);
+        });
+        return walk::reachable(row) ? row : nullptr;
+    }
 
     // The sales income of this month's profit and loss, opened from the dashboard's card, back on
     // the dashboard after; `expected` (when given) is waited for.
@@ -190,6 +218,15 @@ TEST_F(SalesJourney, TheOwnerSignsOn)
     ASSERT_FALSE(receivablesBefore.isEmpty()) << where();
 }
 
+TEST_F(SalesJourney, TheProductListShowsTheCoffeeInStock)
+{
+    NewProductCell* row = coffeeRow();
+    ASSERT_TRUE(row) << where();
+    coffeeInStock = row->lblStock()->text();
+    ASSERT_TRUE(coffeeInStock.endsWith(QStringLiteral(" Pcs"))) << coffeeInStock.toStdString();
+    picture(QStringLiteral("products-before-invoice"));
+}
+
 TEST_F(SalesJourney, TheSalesOverviewCountsTheOpenInvoices)
 {
     openSection(QStringLiteral("Sales"));
@@ -280,6 +317,27 @@ TEST_F(SalesJourney, TheOverviewCountsTheNewOpenInvoiceWithoutAPull)
                labelHolding(overview->tableview(), figures->openTransaction->totalStr);
     })) << where();
     picture(QStringLiteral("sales-overview-after-invoice"));
+}
+
+TEST_F(SalesJourney, TheTwoCoffeesSoldLeaveTheProductListAndItsDetailWithoutAPull)
+{
+    ASSERT_FALSE(coffeeInStock.isEmpty());
+    const QString left = QString::number(coffeeInStock.section(QLatin1Char(' '), 0, 0).toDouble() - 2, 'g', 16) +
+                         QStringLiteral(" Pcs");
+    NewProductCell* row = coffeeRow();
+    ASSERT_TRUE(row) << where();
+    EXPECT_EQ(row->lblStock()->text(), left);
+    picture(QStringLiteral("products-after-invoice"));
+    click(row);
+    ASSERT_TRUE(waitFor([&] {
+        auto* quantity = topScreen<ProductDetailController>() ? shown<QLabel>(QStringLiteral("lblTotalQTY")) : nullptr;
+        return quantity && quantity->text() == left;
+    })) << "the detail does not show " << left.toStdString() << "\n" << where();
+    picture(QStringLiteral("product-detail-after-invoice"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductDetailController>(); })) << where();
+    openSection(QStringLiteral("Sales"));
+    ASSERT_TRUE(waitFor([] { return topScreen<SectionContainerController>() != nullptr; })) << where();
 }
 
 TEST_F(SalesJourney, APaymentDeletedInTheInvoicesHistoryLeavesThatHistory)
