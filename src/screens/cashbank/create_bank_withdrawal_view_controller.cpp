@@ -223,7 +223,8 @@ void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayFrom()
 {
     const qint64 selectedID = transaction_->payFromAccount ? transaction_->payFromAccount->ID : 0;
-    Router::gotoAccountPickerSheet(this, SelectTypeAccountCashBank, selectedID, true, this);
+    // The bank forms' sheets answer with isPayFrom false: the form knows which field it asked for.
+    Router::gotoAccountPickerSheet(this, SelectTypeAccountCashBank, selectedID, false, this);
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectTransactionDate(const QDateTime& date)
