@@ -49,7 +49,6 @@ CreateBankWithdrawalViewController::CreateBankWithdrawalViewController(QWidget* 
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXWithdrawal::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -91,6 +90,7 @@ void CreateBankWithdrawalViewController::rebuildChoiceLists()
 void CreateBankWithdrawalViewController::refreshCreateWithdrawalTable()
 {
     TRXWithdrawal& draft = *transaction_;
+    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setPayeeName(draft.person ? draft.person->displayName : QString());
     mView_->setTransactionDate(draft.formattedTransactionDate());
     mView_->setPayFromName(draft.payFromAccount ? draft.payFromAccount->longName() : QString());
@@ -201,6 +201,11 @@ QList<qint64> CreateBankWithdrawalViewController::lineItemIDs() const
 }
 
 // --- The view's messages ---
+
+void CreateBankWithdrawalViewController::createWithdrawalDidChangeTransactionNumber(const QString& number)
+{
+    takeDraftText(transaction_->transactionNo, number);
+}
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
 {

@@ -159,9 +159,9 @@ void GroupedFormTable::bindText(TextFieldCell* row, TextBinding binding)
     textRows_.showAll();
 }
 
-TextFieldCell* GroupedFormTable::makeNumberRow(const char* name)
+TextFieldCell* GroupedFormTable::makeNumberRow(const char* name, TextBinding binding)
 {
-    cellTransactionNumber_ = makeTextRow(name, text("Auto"));
+    cellTransactionNumber_ = makeTextRow(name, text("Auto"), std::move(binding));
     return cellTransactionNumber_;
 }
 
@@ -272,7 +272,7 @@ QList<GroupedFormTable::Row> GroupedFormTable::rowsOf(const QList<TableViewCell*
 
 void GroupedFormTable::setTransactionNumber(const QString& number)
 {
-    if (cellTransactionNumber_)
+    if (cellTransactionNumber_ && cellTransactionNumber_->input() != number)
         cellTransactionNumber_->setInput(number);
 }
 

@@ -395,6 +395,16 @@ TEST_F(CreateBankWithdrawalTest, AStoredWithdrawalIsEditedAndUpdatedWithItsPayFo
     EXPECT_TRUE(fake->accounts.isEmpty());
     EXPECT_EQ(form->submitButton()->text(), text("Common-UpdateEdit"));
     EXPECT_EQ(form->mView()->cellTransactionNumber()->txtField()->text(), "BW/00077");
+    // The view tells each keystroke; the form takes it as the number, unrefreshed.
+    ASSERT_FALSE(form->isValueChanged());
+    QTest::keyClicks(form->mView()->cellTransactionNumber()->txtField(), "A");
+    EXPECT_EQ(draft()->transactionNo, "BW/00077A");
+    EXPECT_TRUE(form->isValueChanged());
+    form->mView()->cellTransactionNumber()->txtField()->selectAll();
+    QTest::keyClick(form->mView()->cellTransactionNumber()->txtField(), Qt::Key_Backspace);
+    EXPECT_FALSE(draft()->transactionNo.isNull());
+    EXPECT_EQ(draft()->transactionNo, "");
+    QTest::keyClicks(form->mView()->cellTransactionNumber()->txtField(), "BW/00077");
     EXPECT_EQ(detail(form->mView()->cellPayFrom()), stored->payFromAccount->longName());
     EXPECT_TRUE(form->shouldDisablePaymentFor());
     EXPECT_FALSE(form->shouldDisablePayee());
