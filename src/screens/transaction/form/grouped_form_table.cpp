@@ -161,7 +161,8 @@ void GroupedFormTable::bindText(TextFieldCell* row, TextBinding binding)
 
 TextFieldCell* GroupedFormTable::makeNumberRow(const char* name, TextBinding binding)
 {
-    cellTransactionNumber_ = makeTextRow(name, text("Auto"), std::move(binding));
+    // "Auto" stands as it is in every language.
+    cellTransactionNumber_ = makeTextRow(name, QStringLiteral("Auto"), std::move(binding));
     return cellTransactionNumber_;
 }
 
