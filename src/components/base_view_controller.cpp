@@ -226,7 +226,9 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
     }
     switch (kind) {
     case platform::ErrorKind::NoConnection:
-        if (!presentation.quietOffline)
+        if (presentation.offlineRetries)
+            showRetryAlertWithMessage(ErrorPresentation::shownText(error.localizedDescription()), std::move(retry));
+        else if (!presentation.quietOffline)
             showFailedNotificationWithMessage(platform::localized("NoConnection-Detail"));
         break;
     case platform::ErrorKind::TimedOut:

@@ -16,6 +16,13 @@ ErrorPresentation ErrorPresentation::banner()
     return shown;
 }
 
+ErrorPresentation ErrorPresentation::retryAlert()
+{
+    ErrorPresentation shown;
+    shown.offlineRetries = true;
+    return shown;
+}
+
 ErrorPresentation ErrorPresentation::inView(BaseScreenView* view, bool nothingShown,
                                             const platform::ui::Placement& placement)
 {

@@ -18,7 +18,7 @@ class BaseScreenView;
 //   failure banner "NoConnection-Detail";
 // - a screen that shows nothing yet (`nothingShown`, with a view): the error view over `view` with
 //   the error's text and Retry, so that a failure never looks like empty data;
-// - a time-out: the retry alert;
+// - a time-out (and no connection without a view, when the presentation says so): the retry alert;
 // - anything else: a toast with the error's text, or the failure banner for `Message::Banner`.
 // Every "try again" and Retry runs the screen's retry while the screen lives; the text of an
 // error with no message is the general failure text ("Common-SomethingWentWrong").
@@ -33,11 +33,15 @@ struct ErrorPresentation {
     bool noAnswerIsNoConnection = false;
     // No connection without a view says nothing (the screen keeps what it shows).
     bool quietOffline = false;
+    // No connection without a view offers to try again, as a time-out does (the retry alert).
+    bool offlineRetries = false;
 
     // The base screens' form: banner, retry alert or toast; nothing in a view.
     static ErrorPresentation toast();
     // The same with a failure banner in place of the toast.
     static ErrorPresentation banner();
+    // No connection and a time-out the retry alert with the error's text, anything else a toast.
+    static ErrorPresentation retryAlert();
     // In `view` (over `placement` of it): the no-connection view, and the error view while
     // nothing is shown.
     static ErrorPresentation inView(BaseScreenView* view, bool nothingShown,

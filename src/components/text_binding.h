@@ -32,6 +32,18 @@ struct TextBinding {
                 }};
     }
 
+    // The binding of a view's row whose text the form sets through the view's setter: nothing is
+    // asked (a reload leaves the row as it is), and each edit is told to the view's delegate as
+    // `message` (dropped without one).
+    template <class View, class Delegate>
+    static TextBinding told(const View* view, void (Delegate::*message)(const QString& text))
+    {
+        return {{}, [view, message](const QString& text) {
+                    if (Delegate* delegate = view->delegate())
+                        (delegate->*message)(text);
+                }};
+    }
+
     // The binding of a form's row to the form's own `question` and `message`.
     template <class Owner>
     static TextBinding of(Owner* owner, QString (Owner::*question)() const,

@@ -131,12 +131,14 @@ void BaseWebService::request(const SessionManager& manager, Method method, const
 
 void BaseWebService::requestList(const SessionManager& manager, Method method, const QString& path,
                                  const std::optional<QJsonObject>& params, const QString& key, RowsBlock onRows,
-                                 FailureBlock onFailure) const
+                                 FailureBlock onFailure, MissingList missing) const
 {
     request(
         manager, method, path, params,
-        [key, onRows = std::move(onRows), onFailure](const QJsonObject& answer) {
-            const std::optional<QJsonArray> rows = AnswerReading::listRows(answer, key);
+        [key, onRows = std::move(onRows), onFailure, missing](const QJsonObject& answer) {
+            const std::optional<QJsonArray> rows = missing == MissingList::IsEmpty && !answer.contains(key)
+                                                       ? std::optional<QJsonArray>(QJsonArray())
+                                                       : AnswerReading::listRows(answer, key);
             if (!rows) {
                 if (onFailure)
                     onFailure(ErrorUtil::invalidFormatError(), 200);

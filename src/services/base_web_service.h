@@ -98,10 +98,13 @@ protected:
                  const std::optional<QJsonObject>& params, ObjectBlock onObject, FailureBlock onFailure) const;
     // A list answer: the rows under `key` (AnswerReading::listRows) and the whole answer go to
     // `onRows`; an answer of another shape fails with "Invalid Response Format" and code 200.
+    // An answer object without `key` is of the wrong shape too, unless `missing` says that the
+    // service leaves an empty list out (then it is an empty page).
     using RowsBlock = std::function<void(const QJsonArray& rows, const QJsonObject& answer)>;
+    enum class MissingList { Fails, IsEmpty };
     void requestList(const SessionManager& manager, Method method, const QString& path,
                      const std::optional<QJsonObject>& params, const QString& key, RowsBlock onRows,
-                     FailureBlock onFailure) const;
+                     FailureBlock onFailure, MissingList missing = MissingList::Fails) const;
     // Any 2xx answer goes to `onAnswer` (Undefined when the body is empty or not JSON).
     // `endsSessionOn403` false makes a 403 an ordinary failure (the cloud functions).
     void requestAnswer(const SessionManager& manager, Method method, const QString& path,

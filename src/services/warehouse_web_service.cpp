@@ -9,12 +9,14 @@ void WarehouseWebService::getWarehousesOnPage(qint64 page, WarehousesBlock onSuc
 {
     const QJsonObject params =
         LookupResource::listPageQuery(page, kItemPerPage * 10, std::nullopt, QStringLiteral("asc"));
+    // This service answers a page without warehouses by leaving the list out: an empty page, not
+    // a failure. A list of the wrong shape still fails.
     requestList(jwtManager(), Method::Get, QStringLiteral("v1/warehouses"), params, QStringLiteral("warehouses"),
                 [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject&) {
                     if (onSuccess)
                         onSuccess(Warehouse::initWithArray(rows));
                 },
-                std::move(onFailure));
+                std::move(onFailure), MissingList::IsEmpty);
 }
 
 void WarehouseWebService::getWarehouseDetailWithWarehouse(const std::shared_ptr<Warehouse>& given,

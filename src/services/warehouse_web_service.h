@@ -15,7 +15,8 @@ public:
     using WarehouseBlock = std::function<void(const std::shared_ptr<Warehouse>& warehouse)>;
 
     // GET "v1/warehouses" with "page", "page_size" 100 and "sort_order" "asc"; the answer's
-    // "warehouses" (an answer without that list fails as one of the wrong shape).
+    // "warehouses". An answer without that key is an empty page; one whose "warehouses" is no
+    // list of warehouses fails as one of the wrong shape.
     void getWarehousesOnPage(qint64 page, WarehousesBlock onSuccess, FailureBlock onFailure) const;
     // GET "v1/warehouses/<id>" (the identifier's integer reading, 0 without one); the answer's
     // "warehouse" refills the given warehouse, which onSuccess gets.

@@ -114,7 +114,7 @@ void UserDefaultUtil::saveTours(qint64 tourType)
 bool UserDefaultUtil::checkQAEmail()
 {
     const std::shared_ptr<User> user = User::defaultUser();
-    return user && Constants::Whitelist::isTestAccountEmail(user->email);
+    return user && Constants::Whitelist::matchesEmailPattern(user->email);
 }
 
 bool UserDefaultUtil::checkCSATEnabled()

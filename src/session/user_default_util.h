@@ -32,8 +32,9 @@ public:
     static bool getExistTours(qint64 tourType);
     // Marks the tour of a feature (1 to 4) as seen; other numbers set nothing. Writes the store out.
     static void saveTours(qint64 tourType);
-    // Whether the signed-in user is one of the test accounts (the build's test-account
-    // pattern); such users get no tours. False while nobody is signed in.
+    // Whether the signed-in user is one of the test accounts: the whole e-mail address matches
+    // the build's test-account pattern, letter case included. Such users get no tours and no
+    // feature surveys. False while nobody is signed in.
     static bool checkQAEmail();
 
     // Whether feature surveys are switched on: the remote-configuration flag "csat", never for

@@ -2,6 +2,8 @@
 
 #include "platform/bundle.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool isProductionBuild()
@@ -58,6 +60,20 @@ bool isTestAccountEmail(const QString& email)
         return false;
     const QString upper = email.toUpper();
     return upper.startsWith(prefix()) && upper.endsWith(suffix());
+}
+
+QString emailPattern()
+{
+    return platform::Bundle::stringForKey(QStringLiteral("TestAccountEmailPattern"));
+}
+
+bool matchesEmailPattern(const QString& email)
+{
+    const QString pattern = emailPattern();
+    if (email.isEmpty() || pattern.isEmpty())
+        return false;
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
+    return whole.isValid() && whole.match(email).hasMatch();
 }
 
 }  // namespace Constants::Whitelist

@@ -29,4 +29,11 @@ const QString& suffix();
 // (both in upper case). An empty address, or an empty pattern, never matches.
 bool isTestAccountEmail(const QString& email);
 
+// The regular expression that a test account's whole e-mail address matches, letter case
+// included (the build setting "TestAccountEmailPattern").
+QString emailPattern();
+// True when the whole address matches emailPattern(), case-sensitive. An empty address, or an
+// empty or unreadable pattern, never matches.
+bool matchesEmailPattern(const QString& email);
+
 }  // namespace Constants::Whitelist

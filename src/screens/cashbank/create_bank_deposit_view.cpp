@@ -55,7 +55,7 @@ void CreateBankDepositView::build()
     };
 
     openSection(text("TransactionDetail-TransactionNumber"));
-    place(makeNumberRow("cellTransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber", TextBinding::told(this, &CreateBankDepositViewDelegate::createDepositDidChangeTransactionNumber)));
 
     openSection(text("BankDepositCreate-PayerDepositInfo"));
     cellPayerName_ = place(makeValueRow("cellPayerName", text("BankDepositCreate-Payer"), QString(), true), {}, {},

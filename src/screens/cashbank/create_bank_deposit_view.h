@@ -30,6 +30,8 @@ public:
 class CreateBankDepositViewDelegate {
 public:
     virtual ~CreateBankDepositViewDelegate() = default;
+    // Each change of the number field's text, as typed.
+    virtual void createDepositDidChangeTransactionNumber(const QString& number) = 0;
     virtual void createDepositDidSelectPayer() = 0;
     virtual void createDepositDidSelectTransactionDate(const QDateTime& date) = 0;
     virtual void createDepositDidSelectDepositTo() = 0;

@@ -51,7 +51,6 @@ CreateBankDepositViewController::CreateBankDepositViewController(QWidget* parent
     layout->addWidget(mView_);
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXDeposit::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
 }
@@ -90,6 +89,7 @@ void CreateBankDepositViewController::configureAdditionalInfoList()
 void CreateBankDepositViewController::refreshCreateDepositTable()
 {
     TRXDeposit& draft = *transaction_;
+    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setPayerName(draft.person ? draft.person->displayName : QString());
     mView_->setTransactionDate(draft.formattedTransactionDate());
     mView_->setDepositToName(draft.depositToAccount ? draft.depositToAccount->longName() : QString());
@@ -233,6 +233,11 @@ bool CreateBankDepositViewController::shouldShowAttachmentInfo()
 
 // A known payer opens its editor (whose Remove row clears it); otherwise the contact list, whose
 // pick comes back as the contact editor's answer would.
+void CreateBankDepositViewController::createDepositDidChangeTransactionNumber(const QString& number)
+{
+    takeDraftText(transaction_->transactionNo, number);
+}
+
 void CreateBankDepositViewController::createDepositDidSelectPayer()
 {
     const auto& payer = transaction_->person;

@@ -67,6 +67,7 @@ public:
     bool shouldShowAttachmentInfo() override;
 
     // CreateBankDepositViewDelegate
+    void createDepositDidChangeTransactionNumber(const QString& number) override;
     void createDepositDidSelectPayer() override;
     void createDepositDidSelectTransactionDate(const QDateTime& date) override;
     void createDepositDidSelectDepositTo() override;

@@ -46,7 +46,7 @@ void CreateBankTransferView::build()
     };
 
     openSection(text("TransactionDetail-TransactionNumber"));
-    place(makeNumberRow("cellTransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber", TextBinding::told(this, &CreateBankTransferViewDelegate::createTransferDidChangeTransactionNumber)));
 
     openSection(text("BankTransferCreate-TransferInfo"));
     cellTransferFrom_ =

@@ -23,6 +23,8 @@ public:
 class CreateBankTransferViewDelegate {
 public:
     virtual ~CreateBankTransferViewDelegate() = default;
+    // Each change of the number field's text, as typed.
+    virtual void createTransferDidChangeTransactionNumber(const QString& number) { Q_UNUSED(number); }
     virtual void createTransferDidSelectTransferFrom() {}
     virtual void createTransferDidSelectDepositTo() {}
     virtual void createTransferDidChangeTransferAmount(const QString& text) { Q_UNUSED(text); }
@@ -45,7 +47,9 @@ public:
 
     explicit CreateBankTransferView(QWidget* parent = nullptr);
 
+    CreateBankTransferViewDataSource* dataSource() const { return dataSource_.get(); }
     void setDataSource(CreateBankTransferViewDataSource* dataSource) { dataSource_ = dataSource; }
+    CreateBankTransferViewDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(CreateBankTransferViewDelegate* delegate) { delegate_ = delegate; }
 
     platform::ui::DetailTableViewCell* cellTransferFrom() const { return cellTransferFrom_; }

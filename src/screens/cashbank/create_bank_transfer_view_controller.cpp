@@ -41,7 +41,6 @@ CreateBankTransferViewController::CreateBankTransferViewController(QWidget* pare
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXTransfer::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* layout = new QVBoxLayout(this);
@@ -92,6 +91,7 @@ void CreateBankTransferViewController::buildAdditionalInfoList()
 void CreateBankTransferViewController::refreshCreateTransferTable()
 {
     const TRXTransfer& draft = *transaction_;
+    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setTransactionDate(draft.formattedTransactionDate());
     mView_->setTransferFrom(draft.transferFromAccount ? draft.transferFromAccount->longName() : QString());
     mView_->setDepositTo(draft.depositToAccount ? draft.depositToAccount->longName() : QString());
@@ -196,6 +196,11 @@ QString CreateBankTransferViewController::titleOfAdditionalInfoAtIndex(qint64 in
 }
 
 // --- What the view tells ---
+
+void CreateBankTransferViewController::createTransferDidChangeTransactionNumber(const QString& number)
+{
+    takeDraftText(transaction_->transactionNo, number);
+}
 
 void CreateBankTransferViewController::createTransferDidSelectTransferFrom()
 {

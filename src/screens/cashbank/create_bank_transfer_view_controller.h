@@ -55,6 +55,7 @@ public:
     bool shouldShowErrorDepositToAccount() override { return shouldShowErrorDepositTo_; }
 
     // CreateBankTransferViewDelegate
+    void createTransferDidChangeTransactionNumber(const QString& number) override;
     void createTransferDidSelectTransferFrom() override;
     void createTransferDidSelectDepositTo() override;
     void createTransferDidChangeTransferAmount(const QString& text) override;

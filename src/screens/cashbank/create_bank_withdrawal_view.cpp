@@ -87,7 +87,7 @@ void CreateBankWithdrawalView::build()
     const auto paymentForLocked = [source] { return source() && source()->shouldDisablePaymentFor(); };
 
     openSection(text("TransactionDetail-TransactionNumber"));
-    place(makeNumberRow("cellTransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber", TextBinding::told(this, &CreateBankWithdrawalViewDelegate::createWithdrawalDidChangeTransactionNumber)));
 
     openSection(text("BankWithdrawalCreate-PayeeWithdrawalInfo"));
     cellPayeeName_ = place(

@@ -39,6 +39,8 @@ public:
 class CreateBankWithdrawalViewDelegate {
 public:
     virtual ~CreateBankWithdrawalViewDelegate() = default;
+    // Each change of the number field's text, as typed.
+    virtual void createWithdrawalDidChangeTransactionNumber(const QString& number) { Q_UNUSED(number); }
     virtual void createWithdrawalDidSelectPayee() {}
     virtual void createWithdrawalDidSelectPayFrom() {}
     virtual void createWithdrawalDidSelectTransactionDate(const QDateTime& date);

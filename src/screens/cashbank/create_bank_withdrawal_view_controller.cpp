@@ -49,7 +49,6 @@ CreateBankWithdrawalViewController::CreateBankWithdrawalViewController(QWidget* 
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXWithdrawal::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -91,6 +90,7 @@ void CreateBankWithdrawalViewController::rebuildChoiceLists()
 void CreateBankWithdrawalViewController::refreshCreateWithdrawalTable()
 {
     TRXWithdrawal& draft = *transaction_;
+    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setPayeeName(draft.person ? draft.person->displayName : QString());
     mView_->setTransactionDate(draft.formattedTransactionDate());
     mView_->setPayFromName(draft.payFromAccount ? draft.payFromAccount->longName() : QString());
@@ -202,6 +202,11 @@ QList<qint64> CreateBankWithdrawalViewController::lineItemIDs() const
 
 // --- The view's messages ---
 
+void CreateBankWithdrawalViewController::createWithdrawalDidChangeTransactionNumber(const QString& number)
+{
+    takeDraftText(transaction_->transactionNo, number);
+}
+
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
 {
     const qint64 selectType = EnumUtil::contactSelectTypeForBankWithdrawalPaymentForType(transaction_->payForType);
@@ -223,7 +228,8 @@ void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayFrom()
 {
     const qint64 selectedID = transaction_->payFromAccount ? transaction_->payFromAccount->ID : 0;
-    Router::gotoAccountPickerSheet(this, SelectTypeAccountCashBank, selectedID, true, this);
+    // The bank forms' sheets answer with isPayFrom false: the form knows which field it asked for.
+    Router::gotoAccountPickerSheet(this, SelectTypeAccountCashBank, selectedID, false, this);
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectTransactionDate(const QDateTime& date)

@@ -68,6 +68,7 @@ public:
     QString titleOfAdditionalInfoAtIndex(qint64 index) override { return additionalInfoList_.value(index); }
     QString titleOfAddItem() override;
 
+    void createWithdrawalDidChangeTransactionNumber(const QString& number) override;
     void createWithdrawalDidSelectPayee() override;
     void createWithdrawalDidSelectPayFrom() override;
     void createWithdrawalDidSelectTransactionDate(const QDateTime& date) override;

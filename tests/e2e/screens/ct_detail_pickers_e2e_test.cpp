@@ -93,16 +93,24 @@ TEST_F(CTDetailPickersE2E, TheContactPickerSearchesAndDeletesAVendorFromBothList
 TEST_F(CTDetailPickersE2E, TheWarehousePickerListsTheWarehousesAndAnswersItsForm)
 {
     auto* form = show(new WarehouseForm);
-    // An answer without its list is a failure, never an empty list: the error view with Retry.
+    // An answer without "warehouses" holds no warehouse: the empty view, no failure.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"data": []})"}});
     auto* picker = CTDetailRoutes::makeWarehousePicker(nullptr, form);
     ASSERT_TRUE(picker);
     form->navigationController()->pushViewController(picker, false);
     ASSERT_TRUE(settle([&] { return picker->mView()->emptyView() && picker->mView()->emptyView()->isVisible(); }));
-    EXPECT_EQ(picker->mView()->emptyView()->objectName(), "errorView");
+    EXPECT_NE(picker->mView()->emptyView()->objectName(), "errorView");
     const QJsonObject query{{"page", "1"}, {"page_size", "100"}, {"sort_order", "asc"}};
     EXPECT_EQ(requestsTo("v1/warehouses"),
               (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/warehouses"}, {"query", query}}}));
+
+    // A "warehouses" that is no list is a failure, never an empty list: the error view with Retry.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"warehouses": "none"})"}});
+    picker->warehouseTableViewShouldRefresh();
+    ASSERT_TRUE(settle([&] {
+        return picker->mView()->emptyView() && picker->mView()->emptyView()->isVisible() &&
+               picker->mView()->emptyView()->objectName() == "errorView";
+    }));
 
     sandbox.clearRequests();
     auto* retry = picker->mView()->emptyView()->findChild<QPushButton*>(QStringLiteral("btnAction"));

@@ -225,6 +225,30 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
     ASSERT_EQ(warehouses.size(), 2);
     EXPECT_EQ(warehouses.at(1)->code, "TB-02");
 
+    // A page answered without "warehouses" is an empty page; a "warehouses" that is no list, or an
+    // answer that is no object, is one of the wrong shape.
+    const struct {
+        const char* body;
+        bool succeeds;
+    } answers[] = {{"{}", true}, {R"({"total_pages": 1})", true}, {R"({"warehouses": "none"})", false}, {"[]", false}};
+    for (const auto& a : answers) {
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", a.body}});
+        std::optional<QList<std::shared_ptr<Warehouse>>> page;
+        WebOutcome odd;
+        WarehouseWebService::sharedInstance().getWarehousesOnPage(1, [&](const QList<std::shared_ptr<Warehouse>>& w) {
+            ++odd.successes, page = w;
+        }, odd.failure());
+        testsupport::awaitOne(odd);
+        EXPECT_EQ(odd.successes, a.succeeds ? 1 : 0) << a.body;
+        if (a.succeeds) {
+            ASSERT_TRUE(page) << a.body;
+            EXPECT_TRUE(page->isEmpty()) << a.body;
+        } else {
+            EXPECT_EQ(odd.failures, 1) << a.body;
+            EXPECT_EQ(odd.code, 200) << a.body;
+        }
+    }
+
     auto bandung = Warehouse::initWithDictionary(QJsonObject{{"id", 2}});
     WebOutcome detail;
     WarehouseWebService::sharedInstance().getWarehouseDetailWithWarehouse(bandung, detail.success(), detail.failure());

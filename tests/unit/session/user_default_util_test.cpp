@@ -1,5 +1,6 @@
 #include "session/user_default_util.h"
 
+#include "platform/bundle.h"
 #include "platform/clock.h"
 #include "platform/remote_config.h"
 #include "platform/user_defaults.h"
@@ -204,6 +205,43 @@ TEST_F(UserDefaultUtilTest, NothingIsCountedWhileSurveysAreOffButAnswersAreKept)
     EXPECT_FALSE(UserDefaultUtil::checkCSATEnabled());
     UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
     EXPECT_FALSE(platform::UserDefaults::standard().contains(PreferenceKeys::csatKeyForUser(58)));
+}
+
+// A test account is one whose whole address matches the pattern of the build setting, letter
+// case included; the tours' own test (prefix and suffix in any case) is another rule.
+TEST_F(UserDefaultUtilTest, ATestAccountsWholeAddressMatchesThePatternOfTheSetting)
+{
+    struct Restore {
+        ~Restore() { platform::Bundle::setInfoDictionaryOverride(std::nullopt); }
+    } restore;
+    QJsonObject info = platform::Bundle::infoDictionary();
+    info.insert("TestAccountEmailPattern", "lkqa\\.[a-z]+@lekora\\.test");
+    platform::Bundle::setInfoDictionaryOverride(info);
+    const struct {
+        const char* email;
+        bool tester;
+    } cases[] = {
+        {"lkqa.budi@lekora.test", true},
+        {"LKQA.budi@lekora.test", false},           // another letter case
+        {"lkqa.budi@LEKORA.TEST", false},
+        {"lkqa.budi7@lekora.test", false},          // a digit the pattern does not allow
+        {"xlkqa.budi@lekora.test", false},          // the whole address, not a part of it
+        {"lkqa.budi@lekora.test.example.org", false},
+        {"lkqa-budi@lekora.test", false},           // "." in the pattern is a full stop
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        signInAs({"owner"}, {}, QJsonObject{{"id", 58}, {"email", c.email}});
+        EXPECT_EQ(UserDefaultUtil::checkQAEmail(), c.tester) << c.email;
+        EXPECT_EQ(UserDefaultUtil::checkCSATEnabled(), !c.tester) << c.email;
+    }
+    // An unreadable or empty pattern marks nobody.
+    for (const char* pattern : {"lkqa(", ""}) {
+        info.insert("TestAccountEmailPattern", pattern);
+        platform::Bundle::setInfoDictionaryOverride(info);
+        signInAs({"owner"}, {}, QJsonObject{{"id", 58}, {"email", "lkqa("}});
+        EXPECT_FALSE(UserDefaultUtil::checkQAEmail()) << pattern;
+    }
 }
 
 TEST_F(UserDefaultUtilTest, EachUserKeepsOwnCountersAndOtherNumbersChangeNothing)

@@ -145,7 +145,7 @@ void CTAccountDetailViewController::getDefaultTax()
                         if (self)
                             self->getDefaultTax();
                     },
-                    ErrorPresentation::inView(mainView(), false));
+                    ErrorPresentation::retryAlert());
                 return;
             }
             if (line != tempItem_ || !tax || tax->name.isEmpty())

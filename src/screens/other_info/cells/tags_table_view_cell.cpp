@@ -19,17 +19,27 @@
 
 namespace {
 
-// A chip's pill: the label centred in the kit's chip.
+// A chip's pill: the label in the chip face, centred in the kit's chip with the read chip's room
+// split on its two sides.
 LKLabel* makeChip(QWidget* cell, bool outlined, const QColor& textColor)
 {
     KitStyles::box(cell, KitStyles::chip(outlined));
-    auto* label = new LKLabel(cell, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, textColor, Qt::AlignCenter));
+    LKLabelStyle style = LKLabelStyle::forSizeCode(2, LabelWeight::Regular, textColor, Qt::AlignCenter);
+    style.font = TagsTableViewCell::chipFont();
+    auto* label = new LKLabel(cell, style);
     label->setObjectName(QStringLiteral("lblTitle"));
     auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(8, 0, 8, 0);
+    const int side = TagsTableViewCell::kReadChipRoom / 2;
+    layout->setContentsMargins(side, 0, TagsTableViewCell::kReadChipRoom - side, 0);
     layout->addWidget(label);
     return label;
 }
+
+// The removable chip of the tags row, in the row's chip style.
+class TagsRowChip : public TagCollectionViewCell {
+public:
+    explicit TagsRowChip(QWidget* parent = nullptr) : TagCollectionViewCell(parent, TagsTableViewCell::editChipStyle()) {}
+};
 
 }  // namespace
 
@@ -52,6 +62,23 @@ void TagNameCollectionViewCell::initialization()
 
 TagsTableViewCell::TagsTableViewCell(QWidget* parent) : BaseTableViewCell(parent) {}
 
+QFont TagsTableViewCell::chipFont()
+{
+    return OtherInfoCellStyle::valueFont();
+}
+
+TagChipStyle TagsTableViewCell::editChipStyle()
+{
+    TagChipStyle style;
+    style.font = chipFont();
+    // 8 + the name + 6 + a 14-point icon + 8: kEditChipRoom beside the name.
+    style.horizontalPadding = 8;
+    style.iconGap = 6;
+    style.iconSide = 14;
+    style.rightPadding = kEditChipRoom - style.horizontalPadding - style.iconGap - style.iconSide;
+    return style;
+}
+
 void TagsTableViewCell::initialization()
 {
     BaseTableViewCell::initialization();
@@ -71,7 +98,7 @@ void TagsTableViewCell::initialization()
     layout.minimumInteritemSpacing = 8;
     layout.minimumLineSpacing = 0;
     collectionview_->setCollectionViewLayout(layout);
-    collectionview_->registerCell<TagCollectionViewCell>();
+    collectionview_->registerCell<TagsRowChip>(platform::ui::typeIdentifier<TagCollectionViewCell>());
     collectionview_->registerCell<AddTagCollectionViewCell>();
     collectionview_->registerCell<TagNameCollectionViewCell>();
     collectionview_->setDataSource(this);
@@ -113,11 +140,9 @@ QSize TagsTableViewCell::chipSize(int row) const
 {
     if (row >= tags_.size())
         return QSize(kAddChipWidth, kChipHeight);
-    // The name in the chip's face, with room for the padding and, in edit mode, the remove icon.
-    const TagChipStyle chip;
-    const double measured = Helpers::findWidthForText(tags_[row]->name, 20, chip.font);
-    double width = measured + (isShowAddTags ? chip.horizontalPadding + chip.iconGap + chip.iconSide + chip.rightPadding
-                                             : 2 * chip.horizontalPadding);
+    // The name in the chip face, with room for the paddings and, in edit mode, the remove icon.
+    const double measured = Helpers::findWidthForText(tags_[row]->name, 20, chipFont());
+    double width = measured + (isShowAddTags ? kEditChipRoom : kReadChipRoom);
     const double widest = platform::Screen::main().width() - 32;
     if (width > widest)
         width = widest;

@@ -2,6 +2,7 @@
 
 #include "components/base_collection_view_cell.h"
 #include "components/base_table_view_cell.h"
+#include "components/lk_token_select_view.h"
 #include "models/transaction_tag.h"
 #include "platform/ui/weak_delegate.h"
 
@@ -67,6 +68,13 @@ public:
     static constexpr int kChipHeight = 36;
     static constexpr int kAddChipWidth = 100;
     static constexpr int kReloadDelayMs = 200;
+    // Room beside a chip's name: its paddings and, in edit mode, the remove icon.
+    static constexpr int kEditChipRoom = 36;
+    static constexpr int kReadChipRoom = 16;
+    // The face the chips' names are measured and shown in ("SFProText-Regular" at 16 points).
+    static QFont chipFont();
+    // The removable chip of edit mode: the name in the chip face, laid out in kEditChipRoom.
+    static TagChipStyle editChipStyle();
 
     explicit TagsTableViewCell(QWidget* parent = nullptr);
 
@@ -82,8 +90,8 @@ public:
     void loadData(const QList<std::shared_ptr<TransactionTag>>& tags);
     // Removes the first tag of that name.
     void tagCellDidClickDelete(const QString& name);
-    // The chip's size: the add chip 100 wide, a tag its name's width plus 36 (edit) or 16 (read),
-    // at most the screen width less 32; 36 high.
+    // The chip's size: the add chip 100 wide, a tag its name's width in the chip face plus 36
+    // (edit) or 16 (read), at most the screen width less 32; 36 high.
     QSize chipSize(int row) const;
 
     int numberOfItemsInSection(platform::ui::CollectionView* collectionView, int section) override;

@@ -77,7 +77,7 @@ void CreateExpenseView::build()
     };
 
     openSection(text("ExpenseCreate-ExpenseNumber"));
-    place(makeNumberRow("cellExpenseNumber"));
+    place(makeNumberRow("cellExpenseNumber", TextBinding::told(this, &CreateExpenseViewDelegate::createExpenseDidChangeTransactionNumber)));
 
     openSection(text("ExpenseCreate-BeneficiaryExpenseInfo"));
     cellBeneficiary_ = place(

@@ -41,6 +41,8 @@ public:
 class CreateExpenseViewDelegate {
 public:
     virtual ~CreateExpenseViewDelegate() = default;
+    // Each change of the number field's text, as typed.
+    virtual void createExpenseDidChangeTransactionNumber(const QString& number) { Q_UNUSED(number); }
     virtual void createExpenseDidSelectBeneficiary() {}
     virtual void createExpenseDidSelectPayFromAccount() {}
     virtual void createExpenseDidSelectPaymentMethod() {}

@@ -57,7 +57,6 @@ CreateExpenseViewController::CreateExpenseViewController(QWidget* parent)
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXExpense::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -125,6 +124,7 @@ void CreateExpenseViewController::rebuildAdditionalInfoList()
 void CreateExpenseViewController::refreshCreateExpenseTable()
 {
     TRXExpense& draft = *transaction_;
+    mView_->setExpenseNumber(draft.transactionNo);
     mView_->setBeneficiaryName(draft.person ? draft.person->displayName : QString());
     mView_->setPayLater(draft.isPayLater);
     mView_->setTransactionDate(draft.formattedTransactionDate());
@@ -250,6 +250,11 @@ void CreateExpenseViewController::openPicker(qint64 selectType, qint64 selectedI
             tableSelectDidSelectResource(selectType, item);
         });
     Router::gotoSelectResource(this, selectType, options, answers);
+}
+
+void CreateExpenseViewController::createExpenseDidChangeTransactionNumber(const QString& number)
+{
+    takeDraftText(transaction_->transactionNo, number);
 }
 
 void CreateExpenseViewController::createExpenseDidSelectBeneficiary()

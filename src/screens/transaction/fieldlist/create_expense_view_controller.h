@@ -63,6 +63,7 @@ public:
     QString taxOfExpenseAtIndex(qint64 index) override;
 
     // The view's messages.
+    void createExpenseDidChangeTransactionNumber(const QString& number) override;
     void createExpenseDidSelectBeneficiary() override;
     void createExpenseDidSelectPayFromAccount() override;
     void createExpenseDidSelectPaymentMethod() override;

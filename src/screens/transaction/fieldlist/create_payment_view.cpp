@@ -119,7 +119,7 @@ void CreatePaymentView::build()
     };
 
     openSection(text("TransactionDetail-TransactionNumber"));
-    place(makeNumberRow("cellTransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber", TextBinding::told(this, &CreatePaymentViewDelegate::createPaymentDidChangeInvoiceNumber)));
 
     openSection(text("TransactionCreate-TransactionInfo"));
     place(makeDateRow("cellPaymentDate", text("TransactionDetail-PaymentDate")), {}, {}, [this, source, tell] {

@@ -32,6 +32,8 @@ public:
     virtual void createPaymentDidSelectDepositAccount() {}
     virtual void createPaymentDidSelectPaymentMethod() {}
     virtual void createPaymentDidSelectWithholding() {}
+    // Each change of the number field's text, as typed.
+    virtual void createPaymentDidChangeInvoiceNumber(const QString& number) { Q_UNUSED(number); }
     virtual void createPaymentDidChangePaidAmount(const QString& amount);
     virtual void createPaymentDidSelectAdditionalInfoAtIndex(qint64 index);
     virtual void createPaymentDidFinishEditingPaymentAmount() {}

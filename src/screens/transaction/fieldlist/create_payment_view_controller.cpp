@@ -44,7 +44,6 @@ CreatePaymentViewController::CreatePaymentViewController(QWidget* parent)
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXPayment::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -118,6 +117,7 @@ void CreatePaymentViewController::showAmounts()
 void CreatePaymentViewController::refreshCreatePaymentTable()
 {
     const TRXPayment& draft = *transaction_;
+    mView_->setTransactionNumber(draft.transactionNo);
     mView_->setPaymentDate(draft.formattedPaymentDate());
     mView_->setDepositAccountName(draft.depositAccount ? draft.depositAccount->longName() : QString());
     mView_->setPaymentMethodName(draft.paymentMethod ? draft.paymentMethod->name : QString());
@@ -148,6 +148,11 @@ bool CreatePaymentViewController::shouldShowAttachmentInfo()
 }
 
 // --- The view's messages ---
+
+void CreatePaymentViewController::createPaymentDidChangeInvoiceNumber(const QString& number)
+{
+    takeDraftText(transaction_->transactionNo, number);
+}
 
 void CreatePaymentViewController::createPaymentDidSelectPaymentDate(const QDateTime& date)
 {

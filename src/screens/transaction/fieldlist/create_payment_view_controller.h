@@ -44,6 +44,7 @@ public:
     bool shouldShowAttachmentInfo() override;
 
     // The view's messages.
+    void createPaymentDidChangeInvoiceNumber(const QString& number) override;
     void createPaymentDidSelectPaymentDate(const QDateTime& date) override;
     void createPaymentDidSelectDepositAccount() override;
     void createPaymentDidSelectPaymentMethod() override;

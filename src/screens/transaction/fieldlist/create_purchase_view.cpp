@@ -117,7 +117,7 @@ void CreatePurchaseView::build()
 
     // Number.
     openSection(text("TransactionDetail-TransactionNumber"));
-    place(makeNumberRow("cellTransactionNumber"));
+    place(makeNumberRow("cellTransactionNumber", TextBinding::told(this, &CreatePurchaseViewDelegate::createPurchaseDidChangeInvoiceNumber)));
 
     // Vendor, origin, deliveries and dates.
     openSection(text("PurchaseCreate-VendorInvoiceInfo"));

@@ -56,6 +56,8 @@ public:
 class CreatePurchaseViewDelegate {
 public:
     virtual ~CreatePurchaseViewDelegate() = default;
+    // Each change of the number field's text, as typed.
+    virtual void createPurchaseDidChangeInvoiceNumber(const QString& number) { Q_UNUSED(number); }
     virtual void createPurchaseDidSelectVendor() {}
     virtual void createPurchaseDidSelectInvoiceDate(const QDateTime& date);
     virtual void createPurchaseDidSelectDueDate(const QDateTime& date);

@@ -58,7 +58,6 @@ CreatePurchaseViewController::CreatePurchaseViewController(QWidget* parent)
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXPurchase::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -177,6 +176,7 @@ void CreatePurchaseViewController::rebuildPopoverLists()
 void CreatePurchaseViewController::refreshCreatePurchaseTable()
 {
     TRXPurchase& draft = *transaction_;
+    mView_->setInvoiceNumber(draft.transactionNo);
     mView_->setVendor(draft.person ? draft.person->displayName : QString());
     if (draft.isConvertFromQuote())
         mView_->setConvertTitleAndConvertTransactionNumber(
@@ -371,6 +371,11 @@ bool CreatePurchaseViewController::isSupportedOverpayment()
 }
 
 // --- The view's messages ---
+
+void CreatePurchaseViewController::createPurchaseDidChangeInvoiceNumber(const QString& number)
+{
+    takeDraftText(transaction_->transactionNo, number);
+}
 
 void CreatePurchaseViewController::createPurchaseDidSelectVendor()
 {

@@ -102,6 +102,7 @@ public:
     QString titleOfAddOthersFieldAtIndex(qint64 index) override { return othersFieldList_.value(index); }
 
     // The view's messages.
+    void createPurchaseDidChangeInvoiceNumber(const QString& number) override;
     void createPurchaseDidSelectVendor() override;
     void createPurchaseDidSelectInvoiceDate(const QDateTime& date) override;
     void createPurchaseDidSelectDueDate(const QDateTime& date) override;

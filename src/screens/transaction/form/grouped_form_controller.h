@@ -65,20 +65,12 @@ protected:
     // An updated document: the banner `message`, and the form pops itself.
     void leaveAfterUpdate(const QString& message);
 
-    // Binds the text row `row` of the form's `table` to the text field `field` of the draft that
-    // `draft` holds (whichever draft it holds by then), both ways: each reload of the table shows
-    // the field, and each edit is a change and sets the field, a cleared row as empty text, never
-    // the null of a field never set.
-    template <class Draft, class Owner>
-    void bindDraftText(GroupedFormTable* table, TextFieldCell* row, const std::shared_ptr<Draft>& draft,
-                       QString Owner::*field)
+    // A text the user typed into a row of the form, for the draft's `field`: the form has
+    // changed, and a cleared row is empty text, never the null of a field never set.
+    void takeDraftText(QString& field, const QString& text)
     {
-        table->bindText(row, {[&draft, field] { return draft ? (*draft).*field : QString(); },
-                              [this, &draft, field](const QString& text) {
-                                  setIsValueChanged(true);
-                                  if (draft)
-                                      (*draft).*field = text.isNull() ? QStringLiteral("") : text;
-                              }});
+        setIsValueChanged(true);
+        field = text.isNull() ? QStringLiteral("") : text;
     }
 
     // The editors of the entries every form has.

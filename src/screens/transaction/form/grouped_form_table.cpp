@@ -159,9 +159,10 @@ void GroupedFormTable::bindText(TextFieldCell* row, TextBinding binding)
     textRows_.showAll();
 }
 
-TextFieldCell* GroupedFormTable::makeNumberRow(const char* name)
+TextFieldCell* GroupedFormTable::makeNumberRow(const char* name, TextBinding binding)
 {
-    cellTransactionNumber_ = makeTextRow(name, text("Auto"));
+    // "Auto" stands as it is in every language.
+    cellTransactionNumber_ = makeTextRow(name, QStringLiteral("Auto"), std::move(binding));
     return cellTransactionNumber_;
 }
 
@@ -272,7 +273,7 @@ QList<GroupedFormTable::Row> GroupedFormTable::rowsOf(const QList<TableViewCell*
 
 void GroupedFormTable::setTransactionNumber(const QString& number)
 {
-    if (cellTransactionNumber_)
+    if (cellTransactionNumber_ && cellTransactionNumber_->input() != number)
         cellTransactionNumber_->setInput(number);
 }
 

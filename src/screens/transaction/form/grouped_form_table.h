@@ -158,6 +158,7 @@ public:
     LKPopoverView* popoverDueDate() const { return popoverDueDate_; }
     LKPopoverView* popoverAddAdditionalInfo() const { return popoverAddAdditionalInfo_; }
 
+    // The number row's text; a row that shows it already is left as typed.
     void setTransactionNumber(const QString& number);
     void setTransactionDate(const QString& date);
     void setDueDate(const QString& date);
@@ -250,8 +251,10 @@ protected:
     platform::ui::DetailTableViewCell* makeAmountRow(const char* name, const QString& title);
     // A text row with its hint, bound to its field (or later, by bindText).
     TextFieldCell* makeTextRow(const char* name, const QString& placeholder, TextBinding binding = {});
-    // The shared rows, kept in their members (and answered). The number row is a text row hinted "Auto".
-    TextFieldCell* makeNumberRow(const char* name);
+    // The shared rows, kept in their members (and answered). The number row is a text row hinted
+    // "Auto", bound by `binding` (its edits to the view's delegate, its text set through
+    // setTransactionNumber).
+    TextFieldCell* makeNumberRow(const char* name, TextBinding binding = {});
     // The date row, titled "TransactionDetail-TransactionDate" unless told.
     platform::ui::DetailTableViewCell* makeDateRow(const char* name, const QString& title = QString());
     platform::ui::DetailTableViewCell* makeDueDateRow();

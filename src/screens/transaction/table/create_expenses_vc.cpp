@@ -25,6 +25,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
+#include "screens/other_info/other_info_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
@@ -85,6 +86,11 @@ CreateExpensesVC::~CreateExpensesVC()
         datePickerTransactionDate_->deleteLater();
 }
 
+platform::ui::TableView* CreateExpensesVC::tableview() const
+{
+    return tableview_;
+}
+
 const CreateExpensesViewModel& CreateExpensesVC::lookups() const
 {
     if (const auto* own = dynamic_cast<const CreateExpensesViewModel*>(&viewModel()))
@@ -141,7 +147,7 @@ void CreateExpensesVC::build()
     groundColumn->addWidget(viewGreen_);
     groundColumn->addStretch(1);
     stack->addWidget(ground);
-    tableview_ = new TableView(this);
+    tableview_ = new OtherInfoTableView(this);
     tableview_->setObjectName(QStringLiteral("tableview"));
     stack->addWidget(tableview_);
     stack->setCurrentWidget(tableview_);
@@ -817,8 +823,9 @@ void CreateExpensesVC::changed(const std::shared_ptr<Transaction>& copy)
 void CreateExpensesVC::reloadTags()
 {
     markChanged();
+    // The rows are measured again where they are: nothing is reloaded.
     if (tableview_)
-        tableview_->reloadSection(kSectionOtherInfo);
+        tableview_->remeasureRows();
 }
 
 // --- Tour ----------------------------------------------------------------------------------------

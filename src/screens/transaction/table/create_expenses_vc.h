@@ -21,6 +21,7 @@
 class Account;
 class Contact;
 class CreateExpensesViewModel;
+class OtherInfoTableView;
 class PaymentMethod;
 class Term;
 class TitleContentObject;
@@ -80,7 +81,7 @@ public:
     bool isOpenTour() const { return isOpenTour_; }
     void setIsOpenTour(bool open) { isOpenTour_ = open; }
 
-    platform::ui::TableView* tableview() const { return tableview_; }
+    platform::ui::TableView* tableview() const;
     QWidget* viewGreen() const { return viewGreen_; }
     int constraintHeightOfGreenView() const { return constraintHeightOfGreenView_; }
     bool isShowMoreAmount() const { return isShowMoreAmount_; }
@@ -207,7 +208,7 @@ private:
     std::shared_ptr<PaymentMethod> paymentMethodDefault_;
     std::shared_ptr<TransInvoice> transactionDetail_;
     QPointer<LKDatePickerView> datePickerTransactionDate_;
-    platform::ui::TableView* tableview_ = nullptr;
+    OtherInfoTableView* tableview_ = nullptr;
     QWidget* viewGreen_ = nullptr;
     int constraintHeightOfGreenView_ = kGreenViewHeight;
 };

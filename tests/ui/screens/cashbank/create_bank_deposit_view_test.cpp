@@ -59,6 +59,7 @@ public:
     bool shouldShowTax() override { return showTax; }
     bool shouldShowAttachmentInfo() override { return attachments > 0; }
 
+    void createDepositDidChangeTransactionNumber(const QString& n) override { told << "number " + n; }
     void createDepositDidSelectPayer() override { told << "payer"; }
     void createDepositDidSelectTransactionDate(const QDateTime& d) override { told << "date " + d.toString("dd/MM/yyyy"); }
     void createDepositDidSelectDepositTo() override { told << "depositTo"; }
@@ -238,8 +239,6 @@ TEST_F(CreateBankDepositViewTest, TapsAndTypingReachTheDelegate)
     }
 
     form.told.clear();
-    // The number row is a text row: its edits go where the form binds it.
-    view->bindText(view->cellTransactionNumber(), {{}, [&](const QString& n) { form.told << "number " + n; }});
     tap(View::kSectionNumber, 0);
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "B1");
     EXPECT_EQ(form.told, (QStringList{"number B", "number B1"}));

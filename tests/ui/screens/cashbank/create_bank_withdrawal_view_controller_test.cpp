@@ -13,6 +13,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "models/select_type.h"
 #include "models/trx_withdrawal.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
@@ -25,6 +26,7 @@
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "components/lk_label.h"
 #include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/pickers/account/select_payment_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/transaction/fieldlist/cells/field_error_mark.h"
 #include "screens/transaction/form/create_form_view_model.h"
@@ -395,6 +397,16 @@ TEST_F(CreateBankWithdrawalTest, AStoredWithdrawalIsEditedAndUpdatedWithItsPayFo
     EXPECT_TRUE(fake->accounts.isEmpty());
     EXPECT_EQ(form->submitButton()->text(), text("Common-UpdateEdit"));
     EXPECT_EQ(form->mView()->cellTransactionNumber()->txtField()->text(), "BW/00077");
+    // The view tells each keystroke; the form takes it as the number, unrefreshed.
+    ASSERT_FALSE(form->isValueChanged());
+    QTest::keyClicks(form->mView()->cellTransactionNumber()->txtField(), "A");
+    EXPECT_EQ(draft()->transactionNo, "BW/00077A");
+    EXPECT_TRUE(form->isValueChanged());
+    form->mView()->cellTransactionNumber()->txtField()->selectAll();
+    QTest::keyClick(form->mView()->cellTransactionNumber()->txtField(), Qt::Key_Backspace);
+    EXPECT_FALSE(draft()->transactionNo.isNull());
+    EXPECT_EQ(draft()->transactionNo, "");
+    QTest::keyClicks(form->mView()->cellTransactionNumber()->txtField(), "BW/00077");
     EXPECT_EQ(detail(form->mView()->cellPayFrom()), stored->payFromAccount->longName());
     EXPECT_TRUE(form->shouldDisablePaymentFor());
     EXPECT_FALSE(form->shouldDisablePayee());
@@ -425,6 +437,25 @@ TEST_F(CreateBankWithdrawalTest, PayingAnExpenseFixesPayeeAndPayForAndHidesAMiss
         EXPECT_EQ(navigationController()->topViewController(), form.data()) << "the payee row opens nothing";
         close();
     }
+}
+
+// The pay-from row opens the cash and bank account sheet over the full screen on the document's
+// account; like every bank form's sheet it answers with isPayFrom false.
+TEST_F(CreateBankWithdrawalTest, ThePayFromRowOpensTheAccountSheetWhoseAnswerIsNoPayFrom)
+{
+    auto draft = std::make_shared<TRXWithdrawal>();
+    draft->payFromAccount = account(12, "Bank BCA", "1-10002");
+    open(draft);
+    form->mView()->didSelectRowAtIndexPath(form->mView()->tableView(),
+                                           IndexPath::forRow(View::kRowPayFrom, View::kSectionInfo));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* sheet = qobject_cast<SelectPaymentController*>(window()->topViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->isPayForm);
+    EXPECT_EQ(sheet->type, SelectTypeAccountCashBank);
+    EXPECT_EQ(sheet->selectedID, 12);
+    EXPECT_EQ(sheet->modalPresentationStyle(), platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    EXPECT_EQ(sheet->delegate(), static_cast<SelectPaymentControllerDelegate*>(form));
 }
 
 TEST_F(CreateBankWithdrawalTest, APayFromAccountFromTheSheetShowsAtOnceAndAttachmentsShowInTheStrip)

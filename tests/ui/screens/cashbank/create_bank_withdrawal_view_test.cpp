@@ -61,6 +61,7 @@ public:
     QString titleOfAdditionalInfoAtIndex(qint64 index) override { return additionalInfo.value(index); }
     QString titleOfAddItem() override { return "Add Account"; }
 
+    void createWithdrawalDidChangeTransactionNumber(const QString& n) override { told << "number " + n; }
     void createWithdrawalDidSelectPayee() override { told << "payee"; }
     void createWithdrawalDidSelectPayFrom() override { told << "payFrom"; }
     void createWithdrawalDidSelectTransactionDate(const QDateTime& date) override
@@ -336,8 +337,6 @@ TEST_F(CreateBankWithdrawalViewTest, TheNumberAndTheDatePickerTellTheirValues)
     open();
     TableViewCell* number = row(View::kSectionNumber, 0);
     ASSERT_NE(number, nullptr);
-    // The number row is a text row: its edits go where the form binds it.
-    view->bindText(view->cellTransactionNumber(), {{}, [&](const QString& n) { form.told << "number " + n; }});
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "WD-7");
     EXPECT_EQ(form.told.last(), "number WD-7");
 

@@ -5,6 +5,7 @@
 
 #include "../cashbank/bank_form_test.h"
 
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "components/lk_subtitle_cell.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/toast.h"
 #include "screens/ctdetail/account/cells/ct_amount_cells.h"
 #include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/ctdetail/account/ct_withholding_view_controller.h"
@@ -250,17 +252,39 @@ TEST_F(CTAccountDetailViewControllerTest, RemovePostsNoLineAndClosesDownToTheFor
     EXPECT_EQ(heardByOther, 0);
 }
 
+// A time-out, no connection or a lost connection: the retry alert with the error's text over the
+// editor, whose Retry reads the tax again; any other failure: a toast.
 TEST_F(CTAccountDetailViewControllerTest, AFailedTaxReadOffersToTryAgain)
 {
+    for (const int code : {-1001, -1009, -1005}) {
+        open(accountLine(7));
+        const QString message = QStringLiteral("Failure %1").arg(code);
+        taxes->calls[0].completion(nullptr, testsupport::failure(code, message));
+        advance(0);
+        auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+        ASSERT_NE(alert, nullptr) << code;
+        EXPECT_TRUE(alert->message().startsWith(message)) << code << ": " << alert->message().toStdString();
+        for (const LKEmptyView* shown : editor->findChildren<LKEmptyView*>())
+            EXPECT_FALSE(shown->isVisible()) << code << ": nothing covers the editor";
+        if (code == -1009) {
+            advance(platform::ui::Window::kTransitionMs);
+            screenshot("ctdetail/ct_account_detail-tax_offline");
+        }
+        QTest::mouseClick(alert->buttonWithTitle(QStringLiteral("Retry")), Qt::LeftButton);
+        advance(1000);
+        ASSERT_EQ(taxes->calls.size(), 2) << code;
+        EXPECT_EQ(taxes->calls[1].taxID, 7) << code;
+        navigationController()->popViewController(false);
+        processEvents();
+    }
+
     open(accountLine(7));
-    taxes->calls[0].completion(nullptr, testsupport::failure(-1001, QStringLiteral("Timed out")));
+    taxes->calls[0].completion(nullptr, testsupport::failure(500, QStringLiteral("Server error")));
     advance(0);
-    auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
-    ASSERT_NE(alert, nullptr);
-    QTest::mouseClick(alert->buttonWithTitle(QStringLiteral("Retry")), Qt::LeftButton);
-    advance(1000);
-    ASSERT_EQ(taxes->calls.size(), 2);
-    EXPECT_EQ(taxes->calls[1].taxID, 7);
+    EXPECT_EQ(qobject_cast<platform::ui::AlertController*>(window()->topViewController()), nullptr);
+    const platform::ui::Toast* toast = platform::ui::Toast::current(editor);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->message(), "Server error");
 }
 
 TEST_F(CTAccountDetailViewControllerTest, TheAmountsFontStopsShrinkingAtTheSmallestSize)

@@ -2,6 +2,7 @@
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
+#include "components/lk_token_select_view.h"
 #include "components/lk_notification_view.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/contact.h"
@@ -24,6 +25,7 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "utils/constants_page_size.h"
+#include "utils/uifont_ext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -561,6 +565,42 @@ TEST_F(OtherInfoCellScreenTest, TagsRowGrowsWithItsChipsAndCapsWideOnes)
     testsupport::saveScreenshot(cell, "other_info/tags_cell-several_rows");
     tags[0]->name = "Changed";  // the cell keeps its own copies
     EXPECT_EQ(cell->tags()[0]->name, "Kategori 0");
+}
+
+// A chip is its name's width in "SFProText-Regular" at 16 points plus 36 in edit mode or 16 in
+// read mode, and the chip shows the whole name in that room.
+TEST_F(OtherInfoCellScreenTest, TagChipsAreTheirNamesAtSixteenPointsWithTheirModesRoom)
+{
+    const QFont face = UIFontExt::fontWithName(QStringLiteral("SFProText-Regular"), 16);
+    const QFontMetricsF metrics(face);
+    const QStringList names = {"Promo", "Kategori Lebaran", "W"};
+    for (const bool edit : {true, false}) {
+        auto* cell = BaseTableViewCell::create<TagsTableViewCell>();
+        show(cell);
+        cell->isShowAddTags = edit;
+        QList<std::shared_ptr<TransactionTag>> tags;
+        for (const QString& name : names)
+            tags.append(tagNamed(tags.size() + 1, name));
+        cell->loadData(tags);
+        processEvents();
+        for (int row = 0; row < names.size(); ++row) {
+            const int expected = int(std::ceil(metrics.size(0, names[row]).width() + (edit ? 36 : 16)));
+            EXPECT_EQ(cell->chipSize(row), QSize(expected, 36)) << names[row].toStdString() << edit;
+            auto* chip = cell->collectionview()->cellForItemAtIndexPath({0, row});
+            ASSERT_NE(chip, nullptr);
+            auto* label = chip->findChild<LKLabel*>("lblTitle");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), names[row]);
+            EXPECT_EQ(label->font().family(), face.family());
+            EXPECT_EQ(label->font().pixelSize(), face.pixelSize());
+            EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(names[row]))
+                << names[row].toStdString() << edit;
+        }
+        if (edit)
+            EXPECT_NE(dynamic_cast<TagCollectionViewCell*>(cell->collectionview()->cellForItemAtIndexPath({0, 0})), nullptr);
+        testsupport::saveScreenshot(cell, edit ? "other_info/tags_cell-edit_chips" : "other_info/tags_cell-read_chips");
+        close();
+    }
 }
 
 TEST_F(OtherInfoCellScreenTest, AttachmentsRowOffersAddBelowFiveOnly)

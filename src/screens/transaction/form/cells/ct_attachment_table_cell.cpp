@@ -80,7 +80,8 @@ void CTAttachmentTableCell::fitStrip()
 int CTAttachmentTableCell::shownAttachments() const
 {
     CTAttachmentTableCellDataSource* source = dataSource_.get();
-    return source ? std::clamp(source->numberOfAttachments(), 0, int(kMaxAttachments)) : 0;
+    // Every attachment the document has gets its tile, also beyond the five the forms add.
+    return source ? std::max(source->numberOfAttachments(), 0) : 0;
 }
 
 int CTAttachmentTableCell::numberOfItemsInSection(platform::ui::CollectionView*, int)

@@ -31,9 +31,9 @@ public:
 };
 
 // The attachments of an entry form under the title "Attachment": a strip, scrolled sideways, of
-// at most five tiles (the picture from its address, or the file's extension, over the file name),
-// each with its delete badge, and an add tile after them while there are fewer than five. The
-// cell changes nothing itself.
+// one tile per attachment (the picture from its address, or the file's extension, over the file
+// name), each with its delete badge, and an add tile after them while there are fewer than five.
+// The cell changes nothing itself.
 class CTAttachmentTableCell : public BaseTableViewCell,
                               public platform::ui::CollectionViewDataSource,
                               public platform::ui::CollectionViewDelegate,

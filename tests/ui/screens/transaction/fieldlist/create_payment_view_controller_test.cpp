@@ -110,6 +110,14 @@ TEST_F(CreatePaymentFormTest, EachKindIsTitledAndAskedForItsDefaultsAsANewOrASto
         EXPECT_EQ(view()->cellDepositTo()->textLabel()->text(), text(c.accountTitle)) << c.name;
         EXPECT_EQ(form->isEdit(), c.stored) << c.name;
         EXPECT_EQ(view()->cellTransactionNumber()->txtField()->text(), c.stored ? "PP/00088" : "") << c.name;
+        if (c.stored) {
+            // The view tells each keystroke; the form takes it as the number.
+            QTest::keyClicks(view()->cellTransactionNumber()->txtField(), "B");
+            EXPECT_EQ(form->transaction()->transactionNo, "PP/00088B");
+            EXPECT_TRUE(form->isValueChanged());
+            QTest::keyClick(view()->cellTransactionNumber()->txtField(), Qt::Key_Backspace);
+            EXPECT_EQ(form->transaction()->transactionNo, "PP/00088");
+        }
         EXPECT_EQ(form->submitButton()->text(), text(c.stored ? "Common-UpdateEdit" : "Common-Create")) << c.name;
         EXPECT_EQ(view()->lblTransactionToPayNo()->text(), "#10023") << c.name;
         EXPECT_EQ(view()->lblCustomerName()->text(), "PT Sumber Rejeki") << c.name;

@@ -40,6 +40,7 @@ public:
     void createPaymentDidSelectDepositAccount() override { told << "account"; }
     void createPaymentDidSelectPaymentMethod() override { told << "method"; }
     void createPaymentDidSelectWithholding() override { told << "withholding"; }
+    void createPaymentDidChangeInvoiceNumber(const QString& number) override { told << "number " + number; }
     void createPaymentDidChangePaidAmount(const QString& amount) override { told << "amount " + amount; }
     void createPaymentDidSelectAdditionalInfoAtIndex(qint64 index) override { told << QString("additional %1").arg(index); }
     void createPaymentDidFinishEditingPaymentAmount() override { told << "finish"; }
@@ -179,4 +180,32 @@ TEST_F(CreatePaymentViewTest, TapsListsAndPickersTellTheController)
     processEvents();
     EXPECT_EQ(form.told.last(), "finish");
     EXPECT_FALSE(field->hasFocus());
+}
+
+// The number field shows what the controller sets, tells each keystroke as
+// createPaymentDidChangeInvoiceNumber, and keeps what was typed through a reload.
+TEST_F(CreatePaymentViewTest, TheNumberTellsEachChangeAndKeepsItsTextUntilSetAgain)
+{
+    open();
+    TextFieldCell* number = view->cellTransactionNumber();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->txtField()->placeholderText(), "Auto");
+    view->setTransactionNumber("PP/0001");
+    EXPECT_EQ(number->input(), "PP/0001");
+    EXPECT_TRUE(form.told.isEmpty()) << "what the controller sets is not told back";
+
+    number->txtField()->selectAll();
+    QTest::keyClicks(number->txtField(), "P9");
+    EXPECT_EQ(form.told, (QStringList{"number P", "number P9"}));
+    view->reloadData();
+    processEvents();
+    EXPECT_EQ(number->input(), "P9");
+    QTest::keyClick(number->txtField(), Qt::Key_Backspace);
+    QTest::keyClick(number->txtField(), Qt::Key_Backspace);
+    EXPECT_EQ(form.told.last(), "number ");
+
+    // Without a delegate the edit goes nowhere.
+    view->setDelegate(nullptr);
+    QTest::keyClicks(number->txtField(), "X");
+    EXPECT_EQ(form.told.size(), 4);
 }

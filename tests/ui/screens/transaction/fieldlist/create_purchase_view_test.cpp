@@ -110,6 +110,7 @@ public:
     void createPurchaseDidSelectShippingInfo() override { told << "shipping"; }
     void createPurchaseDidSelectMesssage() override { told << "message"; }
     void createPurchaseDidSelectMemo() override { told << "memo"; }
+    void createPurchaseDidChangeInvoiceNumber(const QString& n) override { told << "number " + n; }
     void createPurchaseDidSelectVendorRefNumber() override { told << "refNo"; }
     void createPurchaseDidSelectTags() override { told << "tags"; }
     void createPurchaseDidDeleteItemAtIndex(qint64 index) override { told << QString("delete %1").arg(index); }
@@ -514,8 +515,6 @@ TEST_F(CreatePurchaseViewTest, TheDueDateListPicksADateOrATermAndTheListsTellThe
         advance(500);
     }
 
-    // The number row is a text row: its edits go where the form binds it.
-    view->bindText(view->cellTransactionNumber(), {{}, [&](const QString& n) { form.told << "number " + n; }});
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "P7");
     EXPECT_EQ(form.told.last(), "number P7");
 }

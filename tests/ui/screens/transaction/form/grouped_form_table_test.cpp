@@ -9,7 +9,10 @@
 #include "platform/ui/text_field.h"
 #include "screens/cashbank/create_bank_deposit_view.h"
 #include "screens/cashbank/create_bank_transfer_view.h"
+#include "screens/cashbank/create_bank_withdrawal_view.h"
 #include "screens/transaction/fieldlist/create_expense_view.h"
+#include "screens/transaction/fieldlist/create_payment_view.h"
+#include "screens/transaction/fieldlist/create_purchase_view.h"
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
@@ -214,11 +217,9 @@ TEST_F(GroupedFormTableTest, PreparingBeforeTheHeightIsASetting)
     }
 }
 
-// The bank deposit and transfer forms once showed their number's hint untranslated; every form
-// now says it in the user's language.
-TEST_F(GroupedFormTableTest, EveryFormsNumberHintIsInTheUsersLanguage)
+// Every form's number hint is the text "Auto" as it stands, in every language.
+TEST_F(GroupedFormTableTest, EveryFormsNumberHintIsAutoInEveryLanguage)
 {
-    platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));
     // The hint of the number row of a form made now.
     auto hintOf = [](auto* form) {
         std::unique_ptr<std::remove_pointer_t<decltype(form)>> owned(form);
@@ -227,11 +228,16 @@ TEST_F(GroupedFormTableTest, EveryFormsNumberHintIsInTheUsersLanguage)
     const QList<QPair<const char*, std::function<QString()>>> forms = {
         {"deposit", [&] { return hintOf(BaseView::create<CreateBankDepositView>()); }},
         {"transfer", [&] { return hintOf(BaseView::create<CreateBankTransferView>()); }},
+        {"withdrawal", [&] { return hintOf(BaseView::create<CreateBankWithdrawalView>()); }},
         {"expense", [&] { return hintOf(BaseView::create<CreateExpenseView>()); }},
+        {"purchase", [&] { return hintOf(BaseView::create<CreatePurchaseView>()); }},
+        {"payment", [&] { return hintOf(BaseView::create<CreatePaymentView>()); }},
     };
-    for (const auto& [name, hint] : forms)
-        EXPECT_EQ(hint(), platform::localized("Auto")) << name;
-    EXPECT_EQ(platform::localized("Auto"), "Otomatis");
+    for (const char* language : {"id", "en"}) {
+        platform::Localization::shared().setCurrentLanguage(QString::fromLatin1(language));
+        for (const auto& [name, hint] : forms)
+            EXPECT_EQ(hint(), "Auto") << name << " in " << language;
+    }
 }
 
 }  // namespace

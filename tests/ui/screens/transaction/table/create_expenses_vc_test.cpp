@@ -13,6 +13,7 @@
 #include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "models/transaction_tag.h"
 #include "models/trx_expense.h"
 #include "platform/clock.h"
 #include "platform/localization.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/window.h"
 #include "platform/screen.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/other_info/cells/tags_table_view_cell.h"
 #include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/transaction/table/cells/create_expenses_header_cell.h"
 #include "screens/transaction/table/cells/product_item_table_view_cell.h"
@@ -115,6 +117,13 @@ std::shared_ptr<TransItem> line(double amount)
     made->itemName = QStringLiteral("Beban Listrik");
     made->amount = amount;
     made->QTY = 1;
+    return made;
+}
+
+std::shared_ptr<TransactionTag> tagNamed(qint64 id, const QString& name)
+{
+    auto made = testsupport::tag(id);
+    made->name = name;
     return made;
 }
 
@@ -540,6 +549,47 @@ TEST_F(CreateExpensesVCTest, OtherInfoSubFormEditsAreTakenBackOnSave)
     EXPECT_EQ(form->arrayTitleOfOtherInfo().at(1)->content, "Listrik kantor");
     advance(10);
     screenshot("transaction/create_expenses_vc-other_info");
+}
+
+// Tags that grow to a second row of chips make the row taller where it stands: the other-info
+// section keeps its rows and its footer, and the form counts as changed.
+TEST_F(CreateExpensesVCTest, TagsThatGrowMeasureTheRowsAgainWithoutReloadingThem)
+{
+    open();
+    answerDefaults();
+    auto copy = std::make_shared<TRXExpense>(*form->transaction());
+    copy->memo = "Listrik kantor";
+    copy->tags = {tagNamed(1, "Promo")};
+    form->changed(copy);
+    form->setIsValueChanged(false);
+    advance(10);
+    platform::ui::TableView* table = form->tableview();
+    const int tagsRow = int(form->arrayTitleOfOtherInfo().size()) - 1;
+    ASSERT_GE(tagsRow, 1);
+    table->scrollToRow({2, tagsRow});
+    processEvents();
+    auto* tagsCell = dynamic_cast<TagsTableViewCell*>(table->cellForRowAtIndexPath({2, tagsRow}));
+    ASSERT_NE(tagsCell, nullptr);
+    const QPointer<QWidget> memoCell = table->cellForRowAtIndexPath({2, 0});
+    const QPointer<QWidget> footer = table->footerViewForSection(2);
+    ASSERT_TRUE(memoCell);
+    ASSERT_TRUE(footer);
+    const int before = table->rectForRowAtIndexPath({2, tagsRow}).height();
+
+    QList<std::shared_ptr<TransactionTag>> many;
+    for (int i = 0; i < 12; ++i)
+        many << tagNamed(i + 1, QStringLiteral("Kategori %1").arg(i));
+    tagsCell->loadData(many);
+    processEvents();
+    ASSERT_GT(tagsCell->heightOfCollection(), TagsTableViewCell::kChipHeight);
+    advance(TagsTableViewCell::kReloadDelayMs);
+
+    EXPECT_TRUE(form->isValueChanged());
+    EXPECT_EQ(table->cellForRowAtIndexPath({2, tagsRow}), tagsCell);
+    EXPECT_EQ(tagsCell->tags().size(), 12) << "the row keeps the chips it shows";
+    EXPECT_EQ(table->cellForRowAtIndexPath({2, 0}), memoCell.data());
+    EXPECT_EQ(table->footerViewForSection(2), footer.data()) << "the section is not built again";
+    EXPECT_GT(table->rectForRowAtIndexPath({2, tagsRow}).height(), before);
 }
 
 TEST_F(CreateExpensesVCTest, WithholdingSheetStartsOnTheDefaultAccountAndItsAnswerSetsTheExpense)

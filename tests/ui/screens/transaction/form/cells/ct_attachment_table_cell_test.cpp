@@ -8,6 +8,7 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(CTAttachmentTableCellTest, TheAddTileFollowsFewerThanFiveAttachments)
         int count;
         int tiles;
         bool addTile;
-    } cases[] = {{0, 1, true}, {2, 3, true}, {4, 5, true}, {5, 5, false}, {8, 5, false}};
+    } cases[] = {{0, 1, true}, {2, 3, true}, {4, 5, true}, {5, 5, false}, {6, 6, false}, {8, 8, false}};
     for (const auto& c : cases) {
         attachments.count = c.count;
         cell->reloadData();
@@ -80,6 +81,28 @@ TEST_F(CTAttachmentTableCellTest, TheAddTileFollowsFewerThanFiveAttachments)
     tap(4);
     EXPECT_EQ(attachments.told, (QStringList{"add", "open 4"}));
     testsupport::saveScreenshot(cell, "transaction/ct_attachment_cell-five");
+}
+
+// A document with more than five attachments (stored elsewhere) shows, opens and deletes each of
+// them from the strip, which scrolls sideways to the last one; no add tile.
+TEST_F(CTAttachmentTableCellTest, EveryAttachmentBeyondFiveHasItsTile)
+{
+    showRow(7);
+    ASSERT_EQ(cell->collectionview()->numberOfItemsInSection(0), 7);
+    auto* seventh = qobject_cast<CTAttachmentCollectionCell*>(tile(6));
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(seventh->lblTitle()->text(), "file6");
+    tap(6);
+    QTest::mouseClick(seventh->btnDelete(), Qt::LeftButton);
+    EXPECT_EQ(attachments.told, (QStringList{"open 6", "delete 6"}));
+
+    auto* strip = cell->findChild<QScrollArea*>("attachmentStrip");
+    ASSERT_NE(strip, nullptr);
+    strip->ensureWidgetVisible(seventh);
+    processEvents();
+    const QRect shown = QRect(seventh->mapTo(strip->viewport(), QPoint(0, 0)), seventh->size());
+    EXPECT_TRUE(strip->viewport()->rect().contains(shown)) << "the strip reaches the last tile";
+    testsupport::saveScreenshot(cell, "transaction/ct_attachment_cell-seven");
 }
 
 TEST_F(CTAttachmentTableCellTest, ADeleteBadgeTellsItsTilesIndexAndOtherFilesShowTheirExtension)
