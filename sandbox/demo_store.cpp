@@ -306,6 +306,21 @@ std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id)
     return found->second;
 }
 
+std::optional<QJsonObject> DemoStore::findWhere(const QString& collection, const QString& field,
+                                                const QString& value) const
+{
+    std::lock_guard lock(mutex_);
+    const Collections& collections = holder(collection);
+    const auto it = collections.find(collection);
+    if (it == collections.end())
+        return std::nullopt;
+    for (const auto& [id, object] : it->second) {
+        if (object.value(field).toString() == value)
+            return object;
+    }
+    return std::nullopt;
+}
+
 qint64 DemoStore::takeID()
 {
     std::lock_guard lock(mutex_);

@@ -40,6 +40,9 @@ public:
     // Every object of a collection, in id order.
     QJsonArray all(const QString& collection) const;
     std::optional<QJsonObject> find(const QString& collection, qint64 id) const;
+    // The first object of a collection, in id order, whose text `field` is `value`; the others are
+    // compared in place, not copied.
+    std::optional<QJsonObject> findWhere(const QString& collection, const QString& field, const QString& value) const;
     // A fresh id, as `insert` hands out for an object without one (unique across companies).
     qint64 takeID();
     // Stores a copy with a fresh "id" (unless it carries one) and returns it.

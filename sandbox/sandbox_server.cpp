@@ -83,26 +83,31 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
     auto guarded = [this, writes, prefix = std::regex("^" + prefix), handler = std::move(handler)](
                        const httplib::Request& req, httplib::Response& res) {
         const QString path = qs(std::regex_replace(req.path, prefix, "", std::regex_constants::format_first_only));
-        if (!sandboxOpenWithoutSession(path) && !sandboxAdmitSession(store_, req)) {
+        const auto serve = [&] {
+            if (const auto refusal = sandboxRefusal(store_, req, path)) {
+                sendJson(res, *refusal, kSandboxRefusalStatus);
+                return;
+            }
+            // A write holds the company's books from its first rule to its last store, so that
+            // every rule sees the books as the write leaves them; reads share them.
+            std::shared_mutex& hold = booksHold(store_.company());
+            if (writes) {
+                const std::unique_lock held(hold);
+                handler(req, res);
+            } else {
+                const std::shared_lock held(hold);
+                handler(req, res);
+            }
+        };
+        // Served against the books of the company the request's session works in, as the session
+        // was when it was let in; without a session only the roads of a signed-out client are open.
+        if (sessions_.serve(store_, sandboxBearerToken(req), serve))
+            return;
+        if (!sandboxOpenWithoutSession(path)) {
             sendJson(res, sandboxNoSessionAnswer(), kSandboxNoSessionStatus);
             return;
         }
-        // Served against the books of the company the request's session works in.
-        const DemoStore::CompanyScope books(store_, sandboxSessionCompany(store_, req));
-        if (const auto refusal = sandboxRefusal(store_, req, path)) {
-            sendJson(res, *refusal, kSandboxRefusalStatus);
-            return;
-        }
-        // A write holds the company's books from its first rule to its last store, so that every
-        // rule sees the books as the write leaves them; reads share them.
-        std::shared_mutex& hold = booksHold(store_.company());
-        if (writes) {
-            const std::unique_lock held(hold);
-            handler(req, res);
-        } else {
-            const std::shared_lock held(hold);
-            handler(req, res);
-        }
+        serve();
     };
     routeAbsolute(method, prefix + pattern, std::move(guarded));
 }

@@ -142,24 +142,6 @@ QJsonObject signedInUser(DemoStore& store, const QJsonObject& user, qint64 repla
     };
 }
 
-QString bearerToken(const httplib::Request& req)
-{
-    const QString header = QString::fromStdString(req.get_header_value("Authorization"));
-    return header.startsWith("Bearer ") ? header.mid(7) : QString();
-}
-
-std::optional<QJsonObject> sessionWithToken(const DemoStore& store, const QString& token)
-{
-    if (token.isEmpty())
-        return std::nullopt;
-    for (const QJsonValue& value : store.all("sessions")) {
-        const QJsonObject session = value.toObject();
-        if (session.value("token").toString() == token)
-            return session;
-    }
-    return std::nullopt;
-}
-
 void sendHtml(httplib::Response& res, const QString& html, int status = 200)
 {
     res.status = status;
@@ -254,31 +236,26 @@ QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user, qint6
 
 std::optional<QJsonObject> sandboxSession(const DemoStore& store, const httplib::Request& req)
 {
-    return sessionWithToken(store, bearerToken(req));
+    if (const SandboxSession* served = SandboxServedSession::current())
+        return served->session;
+    const auto found = sandboxFindSession(store, sandboxBearerToken(req));
+    return found ? std::optional(found->session) : std::nullopt;
 }
 
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req)
 {
-    const auto session = sandboxSession(store, req);
-    return session ? store.find("users", session->value("user_id").toInteger()) : std::nullopt;
+    if (const SandboxSession* served = SandboxServedSession::current())
+        return served->user;
+    const auto found = sandboxFindSession(store, sandboxBearerToken(req));
+    return found ? std::optional(found->user) : std::nullopt;
 }
 
 qint64 sandboxSessionCompany(const DemoStore& store, const httplib::Request& req)
 {
-    const auto session = sandboxSession(store, req);
-    return session ? session->value("company_id").toInteger() : 0;
-}
-
-bool sandboxAdmitSession(DemoStore& store, const httplib::Request& req)
-{
-    const auto session = sandboxSession(store, req);
-    if (!session)
-        return false;
-    if (const qint64 replaced = session->value("replaces").toInteger(); replaced > 0) {
-        store.remove("sessions", replaced);
-        store.update("sessions", session->value("id").toInteger(), QJsonObject{{"replaces", QJsonValue::Null}});
-    }
-    return true;
+    if (const SandboxSession* served = SandboxServedSession::current())
+        return served->company;
+    const auto found = sandboxFindSession(store, sandboxBearerToken(req));
+    return found ? found->company : 0;
 }
 
 void registerUserRoutes(SandboxServer& server)
