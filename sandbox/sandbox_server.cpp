@@ -53,8 +53,11 @@ size_t largestBodyFor(const std::string& path)
 {
     if (endsWith(path, "/upload_product_image"))
         return kLargestPictureBody;
-    if (endsWith(path, "/functions/saveUserInfo"))
-        return kLargestUsageRecordBody;
+    // A usage record and a satisfaction answer (a dozen short members and a comment) alike.
+    for (const char* record : {"/functions/saveUserInfo", "/functions/csatgivefeedback", "/functions/csatfeedback_feature"}) {
+        if (endsWith(path, record))
+            return kLargestUsageRecordBody;
+    }
     return kLargestBody;
 }
 

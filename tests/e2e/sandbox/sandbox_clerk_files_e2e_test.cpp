@@ -1,9 +1,7 @@
 // A document's files go only to those who may read the document: its PDF, exported, downloaded or
 // e-mailed, and its attachments, deleted, are refused to the sales clerk for purchases, expenses
 // and bank documents as the documents themselves are.
-#include "services/helper.h"
-
-#include "support/sandbox_process.h"
+#include "sandbox_calls.h"
 
 #include <httplib.h>
 
@@ -17,32 +15,11 @@
 #include <utility>
 
 using testsupport::SandboxProcess;
+using namespace sandboxcalls;
 
 namespace {
 
 constexpr const char* kNoAccess = "You have no access to this data";
-
-std::string pathOf(const QString& path)
-{
-    return ("/" + Helper::getBaseCore() + path).toStdString();
-}
-
-QJsonObject jsonOf(const httplib::Result& res)
-{
-    return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object() : QJsonObject();
-}
-
-std::string json(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
-}
-
-httplib::Client clientWith(const SandboxProcess& sandbox, const QString& token)
-{
-    httplib::Client client("127.0.0.1", sandbox.port());
-    client.set_bearer_token_auth(token.toStdString());
-    return client;
-}
 
 // An attachment uploaded by `client` and saved on a new document of `list` ("key" its record).
 qint64 attachmentOnNewDocument(httplib::Client& client, const QString& list, const QString& key, QJsonObject document)

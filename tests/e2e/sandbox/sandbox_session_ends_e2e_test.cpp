@@ -1,8 +1,6 @@
 // Sessions that end among their own writes: a sign-out, or the first use of the session a company
 // switch opened, never sends a write already let in to another company's books.
-#include "services/helper.h"
-
-#include "support/sandbox_process.h"
+#include "sandbox_calls.h"
 
 #include <httplib.h>
 
@@ -22,6 +20,7 @@
 #include <vector>
 
 using testsupport::SandboxProcess;
+using namespace sandboxcalls;
 
 namespace {
 
@@ -29,24 +28,6 @@ constexpr int kWriters = 12;
 constexpr int kRounds = 12;
 constexpr qint64 kHome = 11;    // PT Lekora Demo
 constexpr qint64 kSecond = 12;  // CV Lekora Jasa
-
-std::string pathOf(const QString& path)
-{
-    return ("/" + Helper::getBaseCore() + path).toStdString();
-}
-
-QJsonObject jsonOf(const httplib::Result& res)
-{
-    return res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object() : QJsonObject();
-}
-
-httplib::Client clientWith(const SandboxProcess& sandbox, const QString& token)
-{
-    httplib::Client client("127.0.0.1", sandbox.port());
-    client.set_read_timeout(60);
-    client.set_bearer_token_auth(token.toStdString());
-    return client;
-}
 
 // Switches the session `token` to `company`: the new session's token, already used once (so the
 // session it replaced has ended).

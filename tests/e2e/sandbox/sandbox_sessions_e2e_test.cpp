@@ -217,8 +217,11 @@ TEST(SandboxSessionsE2E, ABodyLargerThanTheClientSendsIsRefusedBeforeItIsRead)
         // A body of no told length would be read until the connection ends, however long.
         {"a chunked body", servicePath("v1/sales_invoices"), "Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
         {"a body of no length", servicePath("v1/sales_invoices"), "", "HTTP/1.1 411"},
-        // A usage record is a few hundred bytes.
+        // A usage record is a few hundred bytes, and so is a satisfaction answer with its comment.
         {"a usage record of 20 kB", "/functions/saveUserInfo", "Content-Length: 20000\r\n", "HTTP/1.1 413"},
+        {"a survey answer of 20 kB", "/functions/csatgivefeedback", "Content-Length: 20000\r\n", "HTTP/1.1 413"},
+        {"a feature survey answer of 20 kB", "/staging/functions/csatfeedback_feature", "Content-Length: 20000\r\n",
+         "HTTP/1.1 413"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -519,20 +522,39 @@ TEST(SandboxSessionsE2E, FilesOpenedOutsideTheSessionLieAtAddressesNoOneCanGuess
     EXPECT_EQ(file->status, 200);
 }
 
-TEST(SandboxSessionsE2E, AUsageRecordIsKeptOnlyWhenItNamesAnAccount)
+TEST(SandboxSessionsE2E, AUsageRecordIsKeptOnlyWithTheManageIdItsAccountWasGiven)
 {
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
+    // The account's id and manage id, as its sign-in answer gives them.
+    const auto signedIn = client.Post(servicePath("v1/login"), R"({"email":"owner@lekora.test","password":"rahasia"})",
+                                      "application/json");
+    ASSERT_TRUE(signedIn && signedIn->status == 200);
+    const QJsonObject user = bodyOf(signedIn)["user"].toObject();
+    const qint64 id = user["id"].toInteger();
+    const qint64 manage = user["manage_id"].toInteger();
+    ASSERT_GT(manage, 0);
     // The app sends it without a session, as a form or as JSON.
-    EXPECT_EQ(client.Post("/functions/saveUserInfo", "user_id=501&manage_id=7001&app_type=LekoraDodive",
+    EXPECT_EQ(client.Post("/functions/saveUserInfo",
+                          QStringLiteral("user_id=%1&manage_id=%2&app_type=LekoraDodive").arg(id).arg(manage).toStdString(),
                           "application/x-www-form-urlencoded")
                   ->status,
               200);
-    EXPECT_EQ(client.Post("/functions/saveUserInfo", R"({"user_id":501,"manage_id":7001})", "application/json")->status,
+    EXPECT_EQ(client.Post("/functions/saveUserInfo", QStringLiteral(R"({"user_id":%1,"manage_id":%2})").arg(id).arg(manage).toStdString(),
+                          "application/json")
+                  ->status,
               200);
-    for (const char* record : {R"({"user_id":501,"manage_id":1})", R"({"user_id":999,"manage_id":7001})", R"({})"}) {
-        SCOPED_TRACE(record);
-        const auto res = client.Post("/functions/saveUserInfo", record, "application/json");
+    // Ids that can be guessed (counters, the account's id with a number near it) name no account.
+    const QString guesses[] = {
+        QStringLiteral(R"({"user_id":%1,"manage_id":7001})").arg(id),
+        QStringLiteral(R"({"user_id":%1,"manage_id":%2})").arg(id).arg(id + 9000),
+        QStringLiteral(R"({"user_id":%1,"manage_id":%2})").arg(id).arg(manage + 1),
+        QStringLiteral(R"({"user_id":999,"manage_id":%1})").arg(manage),
+        QStringLiteral("{}"),
+    };
+    for (const QString& record : guesses) {
+        SCOPED_TRACE(record.toStdString());
+        const auto res = client.Post("/functions/saveUserInfo", record.toStdString(), "application/json");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 422);
     }
