@@ -119,6 +119,7 @@ void SandboxServer::setRequestTimeout(std::chrono::milliseconds timeout)
 {
     server_.set_read_timeout(timeout);
     server_.set_write_timeout(timeout);
+    server_.setRequestDeadline(2 * timeout);
     // An idle kept-alive connection gives its thread back as soon (in whole seconds).
     server_.set_keep_alive_timeout(std::max<time_t>(1, time_t((timeout.count() + 999) / 1000)));
 }
@@ -210,10 +211,6 @@ void SandboxServer::installInfrastructure()
     server_.set_tcp_nodelay(true);
     // The server's own bound on what it reads, behind the refusal below.
     server_.set_payload_max_length(kLargestPictureBody);
-    // A connection holds one of these threads while it is open: enough for the app's own
-    // connections (each of its request layers keeps up to six to a host) beside clients that
-    // send slowly, each of which the time-outs below end.
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
     setRequestTimeout(kDefaultRequestTimeout);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         arrivedInGeneration = generation_;
@@ -418,6 +415,7 @@ void SandboxServer::sleepInterruptibly(int ms) const
 int SandboxServer::bindToAnyPort()
 {
     port_ = server_.bind_to_any_port("127.0.0.1");
+    server_.widenBacklog();
     startElsewhere();
     return port_;
 }
@@ -426,6 +424,7 @@ bool SandboxServer::bindToPort(int port)
 {
     if (!server_.bind_to_port("127.0.0.1", port))
         return false;
+    server_.widenBacklog();
     port_ = port;
     startElsewhere();
     return true;

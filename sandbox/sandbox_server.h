@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection_server.h"
 #include "demo_store.h"
 #include "elsewhere_listener.h"
 #include "mail_sink.h"
@@ -51,9 +52,9 @@ public:
 
     // How long the server waits for a client to send the next part of its request (or to take
     // the next part of the answer) before it closes the connection, and how long an idle
-    // connection stays open.
+    // connection stays open; a whole request must have arrived within twice as long (see
+    // ConnectionServer).
     static constexpr std::chrono::milliseconds kDefaultRequestTimeout{5000};
-    static constexpr int kServerThreads = 64;
     void setRequestTimeout(std::chrono::milliseconds timeout);
 
     int bindToAnyPort();
@@ -103,7 +104,7 @@ private:
     // reads share it.
     std::shared_mutex& booksHold(qint64 company);
 
-    httplib::Server server_;
+    ConnectionServer server_;
     DemoStore store_;
     std::string baseCore_;
     bool testRoutes_ = false;

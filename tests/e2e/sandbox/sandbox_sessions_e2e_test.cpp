@@ -20,12 +20,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <vector>
 
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -326,6 +328,37 @@ TEST(SandboxSessionsE2E, WithoutTheTestFlagThereAreNoTestRoutesAndTheAppEnvironm
     EXPECT_EQ(client.Get("/help/id")->status, 200);
 }
 
+namespace {
+
+// A socket connected to the loopback port; -1 when it could not connect.
+int connectedTo(int port)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// Reads what the server still sends on `s` until it ends the connection (30 s at most).
+void expectEndedByTheServer(int s)
+{
+    timeval limit{30, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = ::recv(s, buffer, sizeof buffer, 0)) > 0) {
+    }
+    EXPECT_TRUE(n == 0 || errno == ECONNRESET) << "still open: " << std::strerror(errno);
+}
+
+}  // namespace
+
 TEST(SandboxSessionsE2E, SixteenClientsThatSendSlowlyHoldUpNobodyElse)
 {
     // Its time-out a few seconds: long enough to answer another request well within it, short
@@ -339,12 +372,8 @@ TEST(SandboxSessionsE2E, SixteenClientsThatSendSlowlyHoldUpNobodyElse)
         const std::string part = i % 2 == 0 ? "GET /" + Helper::getBaseCore().toStdString() + "v1/taxes HTTP/1.1\r\n" + host
                                             : "POST /functions/saveUserInfo HTTP/1.1\r\n" + host +
                                                   "Content-Type: application/json\r\nContent-Length: 400\r\n\r\n{\"user_id\":";
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(uint16_t(sandbox.port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const int s = connectedTo(sandbox.port);
+        ASSERT_GE(s, 0);
         ASSERT_EQ(::send(s, part.data(), part.size(), MSG_NOSIGNAL), ssize_t(part.size()));
         slow.push_back(s);
     }
@@ -361,15 +390,55 @@ TEST(SandboxSessionsE2E, SixteenClientsThatSendSlowlyHoldUpNobodyElse)
 
     // Each slow client's connection is ended by the time-out.
     for (const int s : slow) {
-        timeval limit{20, 0};
-        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        char buffer[512];
-        ssize_t n = 0;
-        while ((n = ::recv(s, buffer, sizeof buffer, 0)) > 0) {
-        }
-        EXPECT_TRUE(n == 0 || errno == ECONNRESET) << "still open: " << std::strerror(errno);
+        expectEndedByTheServer(s);
         ::close(s);
     }
+}
+
+TEST(SandboxSessionsE2E, TwiceAsManySlowClientsAsItOnceHadThreadsHoldUpNobodyAndEachIsEndedByItsDeadline)
+{
+    // Its time-out 3 seconds: a whole request must have arrived within 6.
+    const OwnSandbox sandbox({QStringLiteral("--request-timeout-ms"), QStringLiteral("3000")});
+    ASSERT_GT(sandbox.port, 0) << sandbox.printed.toStdString();
+    const std::string head = "GET /" + Helper::getBaseCore().toStdString() + "v1/taxes HTTP/1.1\r\nHost: 127.0.0.1:" +
+                             std::to_string(sandbox.port) + "\r\nX-Slow: ";
+    std::vector<int> slow;
+    for (int i = 0; i < 128; ++i) {
+        const int s = connectedTo(sandbox.port);
+        ASSERT_GE(s, 0);
+        ASSERT_EQ(::send(s, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+        slow.push_back(s);
+    }
+    // Each sends one more byte of its head every second, well within the time-out.
+    std::atomic<bool> sending{true};
+    std::thread trickle([&] {
+        while (sending) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            for (const int s : slow)
+                ::send(s, "a", 1, MSG_NOSIGNAL);
+        }
+    });
+
+    // An ordinary request is answered while all of them are still held.
+    httplib::Client client("127.0.0.1", sandbox.port);
+    client.set_read_timeout(std::chrono::seconds(30));
+    const auto answer = client.Get(servicePath("internal/version_managers/mobileios"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    int held = 0;
+    for (const int s : slow) {
+        char byte = 0;
+        held += ::recv(s, &byte, 1, MSG_DONTWAIT) == -1 && errno == EAGAIN;
+    }
+    EXPECT_EQ(held, 128) << "slow clients were let go before the answer";
+
+    // However steadily they send, each is ended once its request's deadline has passed.
+    for (const int s : slow)
+        expectEndedByTheServer(s);
+    sending = false;
+    trickle.join();
+    for (const int s : slow)
+        ::close(s);
 }
 
 namespace {
