@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -160,9 +161,19 @@ private:
 
     // Stores `object` under `id` in `collection` of `holder`, with its digest.
     void put(Collections& holder, const QString& collection, qint64 id, const QJsonObject& object);
+    // `value` as the store keeps it: its small objects of plain members that are already stored
+    // elsewhere (a contact, a term, a product named by many documents) and its empty lists shared
+    // with the objects holding the same.
+    QJsonValue kept(const QJsonValue& value);
     void digestAll(Books& books, const QString& collection);
 
     std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
+    // What `kept` shares: the small objects stored so far, by their text, and the empty list.
+    struct Shared {
+        QHash<QByteArray, QJsonObject> objects;
+        QJsonArray emptyArray;
+    };
+    Shared shared_;
     mutable std::mutex mutex_;
     mutable Contents contents_;
     Contents seed_;
