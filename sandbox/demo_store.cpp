@@ -12,7 +12,7 @@ thread_local qint64 servedCompany = 0;
 
 // The most members of an object that the store shares between the objects holding it (a
 // contact, a term, a product, a tax: what many documents name), and how many it shares at most.
-constexpr qsizetype kLongestShared = 8;
+constexpr qsizetype kMostSharedMembers = 8;
 constexpr qsizetype kMostShared = 10000;
 
 // The collections of the service itself, kept once for every company.
@@ -63,7 +63,7 @@ QJsonValue DemoStore::kept(const QJsonValue& value)
     if (value.isArray()) {
         const QJsonArray original = value.toArray();
         if (original.isEmpty())
-            return shared_.emptyArray;
+            return parts_.emptyArray;
         QJsonArray array = original;
         for (qsizetype i = 0; i < original.size(); ++i) {
             if (original.at(i).isObject() || original.at(i).isArray())
@@ -84,13 +84,13 @@ QJsonValue DemoStore::kept(const QJsonValue& value)
     }
     // A small object of plain members (a contact, a term, a product as a document names it) is
     // shared by every object that holds the same.
-    if (!leaf || object.size() > kLongestShared)
+    if (!leaf || object.size() > kMostSharedMembers)
         return object;
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    if (const auto found = shared_.objects.constFind(text); found != shared_.objects.constEnd())
+    if (const auto found = parts_.objects.constFind(text); found != parts_.objects.constEnd())
         return *found;
-    if (shared_.objects.size() < kMostShared)
-        shared_.objects.insert(text, object);
+    if (parts_.objects.size() < kMostShared)
+        parts_.objects.insert(text, object);
     return object;
 }
 

@@ -169,11 +169,11 @@ private:
 
     std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
     // What `kept` shares: the small objects stored so far, by their text, and the empty list.
-    struct Shared {
+    struct SharedParts {
         QHash<QByteArray, QJsonObject> objects;
         QJsonArray emptyArray;
     };
-    Shared shared_;
+    SharedParts parts_;
     mutable std::mutex mutex_;
     mutable Contents contents_;
     Contents seed_;
