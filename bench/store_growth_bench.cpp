@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,6 +108,19 @@ public:
     }
 
     bool ready() const { return ready_; }
+
+    // The stand-in's resident memory, in bytes (0 when it cannot be read).
+    qint64 residentBytes() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+        return 0;
+    }
 
     // One request and its answer; `ok` tells whether it was answered with a 2xx status.
     QJsonObject call(const QByteArray& verb, const QString& path, const QJsonObject& body = {}, bool* ok = nullptr)
@@ -228,6 +242,20 @@ void timeSaves(benchmark::State& state, int documents)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The stand-in's memory for each document saved: its resident memory with `documents` more than
+// the seed, less the seed's, over `documents` (a figure, not a time).
+void measureMemory(benchmark::State& state, int documents)
+{
+    GrowingStore& seed = storeOf(0);
+    GrowingStore& grown = storeOf(documents);
+    if (!workDone(state, seed.ready() && grown.ready(), "the stand-in did not start, sign in or take the documents"))
+        return;
+    qint64 perDocument = 0;
+    for (auto _ : state)
+        perDocument = (grown.residentBytes() - seed.residentBytes()) / documents;
+    state.counters["bytes_per_document"] = double(perDocument);
+}
+
 const QString kInvoicePage = QStringLiteral("v1/sales_invoices/minified_data/?page=1&page_size=10");
 
 // Each answer at the seed, at 10,000 and at 100,000 more documents.
@@ -241,6 +269,11 @@ LEKORA_STORE_ANSWER(InvoicePage, kInvoicePage, "sales_invoices")
 LEKORA_STORE_ANSWER(BalanceSheet, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet")
 LEKORA_STORE_ANSWER(ProfitLoss, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss")
 #undef LEKORA_STORE_ANSWER
+
+void BM_StoreMemoryAtHundredThousand(benchmark::State& state)
+{
+    measureMemory(state, kLargeDocuments);
+}
 
 // Last, so that the answers above are timed before these add to the stores.
 void BM_StoreSavesAtSeed(benchmark::State& state)
@@ -287,5 +320,6 @@ LEKORA_STORE_SIZES(Dashboard)
 LEKORA_STORE_SIZES(InvoicePage)
 LEKORA_STORE_SIZES(BalanceSheet)
 LEKORA_STORE_SIZES(ProfitLoss)
+BENCHMARK(BM_StoreMemoryAtHundredThousand)->Iterations(1);
 LEKORA_STORE_SIZES(Saves)
 BENCHMARK(BM_StoreBackDatedPurchaseAtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,3 +1,4 @@
+#include "book_rules.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
@@ -110,11 +111,44 @@ void link(const DemoStore& store, const QJsonObject& body, QJsonObject& changes,
         changes.insert(QLatin1String(answerKey), record);
 }
 
+// The texts of a profile that may be long: addresses and the default messages of documents; every
+// other text is a name, a number or an address of one line.
+bool isLongText(const QString& key)
+{
+    return key.contains(QLatin1String("address")) || key.contains(QLatin1String("message"));
+}
+
+// The members of a bank detail that an update keeps.
+const char* const kBankMembers[] = {"id", "account_name", "account_number", "bank_name", "bank_branch",
+                                    "bank_address", "swift_code"};
+
+// Why a member of a profile update cannot be kept: a value that is no text, number, flag or null,
+// or a text longer than its use needs; "" when it can.
+QString boundRefusal(const QString& key, const QJsonValue& value)
+{
+    QString what = key;
+    what.replace(QLatin1Char('_'), QLatin1Char(' '));
+    what[0] = what[0].toUpper();
+    if (value.isArray() || value.isObject())
+        return QStringLiteral("%1 is invalid").arg(what);
+    const int longest = isLongText(key) ? book_rules::kLongestText : book_rules::kLongestName;
+    return book_rules::lengthRefusal(what, value, longest).value_or(QString());
+}
+
 // What a profile update changes, in the answer's names; an error text for a refused update.
 QString changesOf(DemoStore& store, const QJsonObject& current, const QJsonObject& body, QJsonObject& changes)
 {
     if (body.contains("name") && body.value("name").toString().trimmed().isEmpty())
         return "Name can't be blank";
+    for (const char* key : kSameName) {
+        if (const QString refused = boundRefusal(QLatin1String(key), body.value(QLatin1String(key))); !refused.isEmpty())
+            return refused;
+    }
+    for (const auto& [request, answer] : kRenamed) {
+        if (const QString refused = boundRefusal(QLatin1String(answer), body.value(QLatin1String(request)));
+            !refused.isEmpty())
+            return refused;
+    }
     for (const char* key : kSameName) {
         if (body.contains(QLatin1String(key)))
             changes.insert(QLatin1String(key), body.value(QLatin1String(key)));
@@ -131,7 +165,15 @@ QString changesOf(DemoStore& store, const QJsonObject& current, const QJsonObjec
     link(store, body, changes, "purchase_shipping_account_id", "purchase_shipping_account", "accounts");
 
     if (body.value("company_bank_detail_attributes").isObject()) {
-        QJsonObject bank = body.value("company_bank_detail_attributes").toObject();
+        QJsonObject bank;
+        const QJsonObject sent = body.value("company_bank_detail_attributes").toObject();
+        for (const char* key : kBankMembers) {
+            if (!sent.contains(QLatin1String(key)))
+                continue;
+            if (const QString refused = boundRefusal(QLatin1String(key), sent.value(QLatin1String(key))); !refused.isEmpty())
+                return refused;
+            bank.insert(QLatin1String(key), sent.value(QLatin1String(key)));
+        }
         const bool empty = std::all_of(bank.begin(), bank.end(), [](const QJsonValue& v) {
             return v.isNull() || (v.isString() && v.toString().isEmpty()) || (v.isDouble() && v.toInteger() == 0);
         });

@@ -1,5 +1,7 @@
 #include "demo_store.h"
 
+#include <QJsonDocument>
+
 #include <algorithm>
 #include <limits>
 
@@ -7,6 +9,11 @@ namespace {
 
 // The company whose books this thread reaches (0: the home company's).
 thread_local qint64 servedCompany = 0;
+
+// The most members of an object that the store shares between the objects holding it (a
+// contact, a term, a product, a tax: what many documents name), and how many it shares at most.
+constexpr qsizetype kMostSharedMembers = 8;
+constexpr qsizetype kMostShared = 10000;
 
 // The collections of the service itself, kept once for every company.
 constexpr std::array<const char*, 10> kSharedCollections = {
@@ -51,8 +58,49 @@ DemoStore::Collections& DemoStore::holder(const QString& collection) const
     return isShared(collection) ? contents_.shared : books().collections;
 }
 
-void DemoStore::put(Collections& collections, const QString& collection, qint64 id, const QJsonObject& object)
+QJsonValue DemoStore::kept(const QJsonValue& value)
 {
+    if (value.isArray()) {
+        const QJsonArray original = value.toArray();
+        if (original.isEmpty())
+            return parts_.emptyArray;
+        QJsonArray array = original;
+        for (qsizetype i = 0; i < original.size(); ++i) {
+            if (original.at(i).isObject() || original.at(i).isArray())
+                array.replace(i, kept(original.at(i)));
+        }
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    const QJsonObject original = value.toObject();
+    QJsonObject object = original;
+    bool leaf = true;
+    for (auto it = original.begin(); it != original.end(); ++it) {
+        if (it.value().isObject() || it.value().isArray()) {
+            object.insert(it.key(), kept(it.value()));
+            leaf = leaf && (it.value().isArray() ? it.value().toArray().isEmpty() : it.value().toObject().isEmpty());
+        }
+    }
+    // A small object of plain members (a contact, a term, a product as a document names it) is
+    // shared by every object that holds the same.
+    if (!leaf || object.size() > kMostSharedMembers)
+        return object;
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (const auto found = parts_.objects.constFind(text); found != parts_.objects.constEnd())
+        return *found;
+    if (parts_.objects.size() < kMostShared)
+        parts_.objects.insert(text, object);
+    return object;
+}
+
+void DemoStore::put(Collections& collections, const QString& collection, qint64 id, const QJsonObject& given)
+{
+    QJsonObject object = given;
+    for (auto it = given.begin(); it != given.end(); ++it) {
+        if (it.value().isObject() || it.value().isArray())
+            object.insert(it.key(), kept(it.value()));
+    }
     collections[collection][id] = object;
     const auto digester = digesters_.find(collection);
     if (digester != digesters_.end() && &collections != &contents_.shared)
@@ -358,6 +406,21 @@ std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id)
     if (found == it->second.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<QJsonObject> DemoStore::findWhere(const QString& collection, const QString& field,
+                                                const QString& value) const
+{
+    std::lock_guard lock(mutex_);
+    const Collections& collections = holder(collection);
+    const auto it = collections.find(collection);
+    if (it == collections.end())
+        return std::nullopt;
+    for (const auto& [id, object] : it->second) {
+        if (object.value(field).toString() == value)
+            return object;
+    }
+    return std::nullopt;
 }
 
 qint64 DemoStore::takeID()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     // Every object of a collection, in id order.
     QJsonArray all(const QString& collection) const;
     std::optional<QJsonObject> find(const QString& collection, qint64 id) const;
+    // The first object of a collection, in id order, whose text `field` is `value`; the others are
+    // compared in place, not copied.
+    std::optional<QJsonObject> findWhere(const QString& collection, const QString& field, const QString& value) const;
     // A fresh id, as `insert` hands out for an object without one (unique across companies).
     qint64 takeID();
     // Stores a copy with a fresh "id" (unless it carries one) and returns it.
@@ -169,9 +173,19 @@ private:
 
     // Stores `object` under `id` in `collection` of `holder`, with its digest.
     void put(Collections& holder, const QString& collection, qint64 id, const QJsonObject& object);
+    // `value` as the store keeps it: its small objects of plain members that are already stored
+    // elsewhere (a contact, a term, a product named by many documents) and its empty lists shared
+    // with the objects holding the same.
+    QJsonValue kept(const QJsonValue& value);
     void digestAll(Books& books, const QString& collection);
 
     std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
+    // What `kept` shares: the small objects stored so far, by their text, and the empty list.
+    struct SharedParts {
+        QHash<QByteArray, QJsonObject> objects;
+        QJsonArray emptyArray;
+    };
+    SharedParts parts_;
     mutable std::mutex mutex_;
     mutable Contents contents_;
     Contents seed_;

@@ -68,15 +68,40 @@ std::optional<SandboxArea> areaOfDocumentType(qint64 type)
     return std::nullopt;
 }
 
+// The area of the stored document holding the attachment `id`; none while no document holds it
+// (one uploaded for a form not saved yet).
+std::optional<SandboxArea> areaOfAttachment(const DemoStore& store, qint64 id)
+{
+    for (const QJsonValue& document : store.all("documents")) {
+        for (const QJsonValue& attachment : document["attachments"].toArray()) {
+            if (attachment["id"].toInteger() == id)
+                return areaOfDocumentType(document["_type"].toInteger());
+        }
+    }
+    return std::nullopt;
+}
+
 // The area of a request that names its area by what it reads rather than by its path: a
-// document's approval (by the document's kind) and the contact and expense look-ups.
+// document's approval (by the document's kind), a document's PDF exported or e-mailed (by the kind
+// its body names), an attachment deleted (by the document holding it) and the contact and expense
+// look-ups.
 std::optional<SandboxArea> areaOfRequest(const DemoStore& store, const httplib::Request& req, const QString& path)
 {
     static const QRegularExpression approval(QStringLiteral("^v1/transactions/(\\d+)/(approval_log|check_approver)$"));
+    static const QRegularExpression attachment(QStringLiteral("^internal/transaction_attachments/(\\d+)$"));
     if (const auto m = approval.match(path); m.hasMatch()) {
         const auto document = store.find("documents", m.captured(1).toLongLong());
         return document ? areaOfDocumentType(document->value("_type").toInteger()) : std::nullopt;
     }
+    for (const auto& [road, key] : {std::pair{"v1/transaction_pdfs/export", "export"},
+                                    std::pair{"v1/transaction_pdfs/send_email", "email"}}) {
+        if (path == QLatin1String(road)) {
+            const QJsonObject named = SandboxServer::requestJson(req).value(QLatin1String(key)).toObject();
+            return areaOfDocumentType(named.value("transaction_type_id").toInteger());
+        }
+    }
+    if (const auto m = attachment.match(path); m.hasMatch() && req.method == "DELETE")
+        return areaOfAttachment(store, m.captured(1).toLongLong());
     if (path == QLatin1String("internal/select2_resources/get_unpaid_expense"))
         return SandboxArea::Expenses;
     if (path == QLatin1String("internal/select2_resources/get_person")) {

@@ -53,8 +53,11 @@ size_t largestBodyFor(const std::string& path)
 {
     if (endsWith(path, "/upload_product_image"))
         return kLargestPictureBody;
-    if (endsWith(path, "/functions/saveUserInfo"))
-        return kLargestUsageRecordBody;
+    // A usage record and a satisfaction answer (a dozen short members and a comment) alike.
+    for (const char* record : {"/functions/saveUserInfo", "/functions/csatgivefeedback", "/functions/csatfeedback_feature"}) {
+        if (endsWith(path, record))
+            return kLargestUsageRecordBody;
+    }
     return kLargestBody;
 }
 
@@ -83,26 +86,31 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
     auto guarded = [this, writes, prefix = std::regex("^" + prefix), handler = std::move(handler)](
                        const httplib::Request& req, httplib::Response& res) {
         const QString path = qs(std::regex_replace(req.path, prefix, "", std::regex_constants::format_first_only));
-        if (!sandboxOpenWithoutSession(path) && !sandboxAdmitSession(store_, req)) {
+        const auto serve = [&] {
+            if (const auto refusal = sandboxRefusal(store_, req, path)) {
+                sendJson(res, *refusal, kSandboxRefusalStatus);
+                return;
+            }
+            // A write holds the company's books from its first rule to its last store, so that
+            // every rule sees the books as the write leaves them; reads share them.
+            std::shared_mutex& hold = booksHold(store_.company());
+            if (writes) {
+                const std::unique_lock held(hold);
+                handler(req, res);
+            } else {
+                const std::shared_lock held(hold);
+                handler(req, res);
+            }
+        };
+        // Served against the books of the company the request's session works in, as the session
+        // was when it was let in; without a session only the roads of a signed-out client are open.
+        if (sessions_.serve(store_, sandboxBearerToken(req), serve))
+            return;
+        if (!sandboxOpenWithoutSession(path)) {
             sendJson(res, sandboxNoSessionAnswer(), kSandboxNoSessionStatus);
             return;
         }
-        // Served against the books of the company the request's session works in.
-        const DemoStore::CompanyScope books(store_, sandboxSessionCompany(store_, req));
-        if (const auto refusal = sandboxRefusal(store_, req, path)) {
-            sendJson(res, *refusal, kSandboxRefusalStatus);
-            return;
-        }
-        // A write holds the company's books from its first rule to its last store, so that every
-        // rule sees the books as the write leaves them; reads share them.
-        std::shared_mutex& hold = booksHold(store_.company());
-        if (writes) {
-            const std::unique_lock held(hold);
-            handler(req, res);
-        } else {
-            const std::shared_lock held(hold);
-            handler(req, res);
-        }
+        serve();
     };
     routeAbsolute(method, prefix + pattern, std::move(guarded));
 }
@@ -111,6 +119,7 @@ void SandboxServer::setRequestTimeout(std::chrono::milliseconds timeout)
 {
     server_.set_read_timeout(timeout);
     server_.set_write_timeout(timeout);
+    server_.setRequestDeadline(2 * timeout);
     // An idle kept-alive connection gives its thread back as soon (in whole seconds).
     server_.set_keep_alive_timeout(std::max<time_t>(1, time_t((timeout.count() + 999) / 1000)));
 }
@@ -202,10 +211,6 @@ void SandboxServer::installInfrastructure()
     server_.set_tcp_nodelay(true);
     // The server's own bound on what it reads, behind the refusal below.
     server_.set_payload_max_length(kLargestPictureBody);
-    // A connection holds one of these threads while it is open: enough for the app's own
-    // connections (each of its request layers keeps up to six to a host) beside clients that
-    // send slowly, each of which the time-outs below end.
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
     setRequestTimeout(kDefaultRequestTimeout);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         arrivedInGeneration = generation_;
@@ -410,6 +415,7 @@ void SandboxServer::sleepInterruptibly(int ms) const
 int SandboxServer::bindToAnyPort()
 {
     port_ = server_.bind_to_any_port("127.0.0.1");
+    server_.widenBacklog();
     startElsewhere();
     return port_;
 }
@@ -418,6 +424,7 @@ bool SandboxServer::bindToPort(int port)
 {
     if (!server_.bind_to_port("127.0.0.1", port))
         return false;
+    server_.widenBacklog();
     port_ = port;
     startElsewhere();
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "connection_server.h"
 #include "demo_store.h"
 #include "elsewhere_listener.h"
 #include "mail_sink.h"
+#include "session_guard.h"
 
 #include <httplib.h>
 
@@ -50,9 +52,9 @@ public:
 
     // How long the server waits for a client to send the next part of its request (or to take
     // the next part of the answer) before it closes the connection, and how long an idle
-    // connection stays open.
+    // connection stays open; a whole request must have arrived within twice as long (see
+    // ConnectionServer).
     static constexpr std::chrono::milliseconds kDefaultRequestTimeout{5000};
-    static constexpr int kServerThreads = 64;
     void setRequestTimeout(std::chrono::milliseconds timeout);
 
     int bindToAnyPort();
@@ -102,7 +104,7 @@ private:
     // reads share it.
     std::shared_mutex& booksHold(qint64 company);
 
-    httplib::Server server_;
+    ConnectionServer server_;
     DemoStore store_;
     std::string baseCore_;
     bool testRoutes_ = false;
@@ -118,6 +120,7 @@ private:
     std::mutex holdsMutex_;
     std::map<qint64, std::unique_ptr<std::shared_mutex>> holds_;  // by company
     MailSink mailSink_;
+    SandboxSessionGuard sessions_;
 };
 
 // Registers the service's endpoints on the server; each area adds its own function.
@@ -158,17 +161,14 @@ void registerSiteRoutes(SandboxServer& server);
 // lines and answered by "/__sandbox/app_environment".
 QList<std::pair<QString, QString>> sandboxAppEnvironment(const SandboxServer& server);
 
-// The session named by the request's bearer token: one the stand-in issued and that has not
-// ended (by a sign-out, or by the first use of the session a company switch opened in its place).
+// The session of the request: the one the guard admitted it with (see SandboxSessionGuard), kept
+// to the request's end; outside the guard, the one its bearer token names if it has not ended.
 std::optional<QJsonObject> sandboxSession(const DemoStore& store, const httplib::Request& req);
-// The account signed in with the request's bearer token; none without a valid session.
+// The account of the request's session, as it was when the session was admitted; none without one.
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req);
 // The company the request's session works in (each session its own, chosen by its sign-in or
-// company switch); 0 without a valid session.
+// company switch); 0 without a session.
 qint64 sandboxSessionCompany(const DemoStore& store, const httplib::Request& req);
-// Whether the request carries a valid session; a session opened by a company switch ends the one
-// it replaced when it is first used (requests already under way with the old token still get in).
-bool sandboxAdmitSession(DemoStore& store, const httplib::Request& req);
 // Opens a new session for the account, working in the account's selected company: the "user"
 // object of a sign-in or company-switch answer; a switch names the session (its id) that the new
 // one replaces.

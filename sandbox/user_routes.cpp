@@ -1,11 +1,16 @@
 #include "sandbox_server.h"
+#include "book_rules.h"
 #include "role_rules.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <QRegularExpression>
+
+#include <tuple>
 
 // Sign-in (e-mail and password, single-sign-on code exchange), sign-out, sign-up, the
 // single-sign-on page and the usage record of the cloud functions, for the seeded demo
@@ -59,6 +64,14 @@ QJsonObject demoCompany(qint64 id, const QString& name, const QString& industry)
     };
 }
 
+// An account's manage id: the number its usage record must name beside its id, handed to it only
+// in its sign-in answers, so one no one else can guess (15 digits of the system's secure random
+// numbers, exact as a JSON number).
+qint64 newManageID()
+{
+    return 100'000'000'000'000 + qint64(QRandomGenerator::system()->bounded(quint64(900'000'000'000'000)));
+}
+
 // A seeded account of both demo companies, working in the first; it takes any password.
 QJsonObject demoUser(qint64 id, const QString& name, const QString& email, qint64 manageID, const QString& role)
 {
@@ -81,10 +94,10 @@ void seed(DemoStore& store)
     store.insert("companies", demoCompany(12, "CV Lekora Jasa", "Service"));
     // The areas seed the books of the first; the second has a seed of its own (company_seed.cpp).
     store.setHomeCompany(11);
-    store.insert("users", demoUser(kDemoUserID, "Demo Owner", "owner@lekora.test", 7001, "owner"));
+    store.insert("users", demoUser(kDemoUserID, "Demo Owner", "owner@lekora.test", newManageID(), "owner"));
     // A clerk of the same companies who may only read and write sales: the company screens show
     // him their read-only and sales-only forms. He signs in like the owner.
-    store.insert("users", demoUser(kSalesUserID, "Demo Sales", "sales@lekora.test", 7002, "sales"));
+    store.insert("users", demoUser(kSalesUserID, "Demo Sales", "sales@lekora.test", newManageID(), "sales"));
 }
 
 std::optional<QJsonObject> userWithEmail(const DemoStore& store, const QString& email)
@@ -142,24 +155,6 @@ QJsonObject signedInUser(DemoStore& store, const QJsonObject& user, qint64 repla
     };
 }
 
-QString bearerToken(const httplib::Request& req)
-{
-    const QString header = QString::fromStdString(req.get_header_value("Authorization"));
-    return header.startsWith("Bearer ") ? header.mid(7) : QString();
-}
-
-std::optional<QJsonObject> sessionWithToken(const DemoStore& store, const QString& token)
-{
-    if (token.isEmpty())
-        return std::nullopt;
-    for (const QJsonValue& value : store.all("sessions")) {
-        const QJsonObject session = value.toObject();
-        if (session.value("token").toString() == token)
-            return session;
-    }
-    return std::nullopt;
-}
-
 void sendHtml(httplib::Response& res, const QString& html, int status = 200)
 {
     res.status = status;
@@ -198,7 +193,9 @@ QString authorizationProblem(const httplib::Request& req)
         return "The return address is not registered for this client.";
     if (param(req, "state").isEmpty())
         return "The request has no state.";
-    if (param(req, "code_challenge").isEmpty() || param(req, "code_challenge_method") != "S256")
+    // An S256 challenge is the 43 characters of a SHA-256 digest in base64url.
+    static const QRegularExpression challenge(QStringLiteral("^[A-Za-z0-9_-]{43}$"));
+    if (!challenge.match(param(req, "code_challenge")).hasMatch() || param(req, "code_challenge_method") != "S256")
         return "The request has no S256 code challenge.";
     return QString();
 }
@@ -237,6 +234,31 @@ QString signOnPage(const httplib::Request& req, const QString& message, bool wit
            error + form + "</main></body></html>";
 }
 
+// The longest password an account keeps.
+constexpr int kLongestPassword = 128;
+
+// The answers kept of the satisfaction surveys, the latest first to stay.
+constexpr qsizetype kKeptSurveyAnswers = 1000;
+
+// Keeps a satisfaction answer with only the members the surveys send; the oldest answer goes once
+// kKeptSurveyAnswers are kept.
+void keepSurveyAnswer(DemoStore& store, const QString& survey, const QJsonObject& answer)
+{
+    static const QStringList members{"company_id",     "employee_id", "company_name", "company_industry",
+                                     "employee_email", "employee_name", "lekora_role", "real_role",
+                                     "expression",     "feedback",     "about",        "csat_type",
+                                     "device",         "device_version", "os_version", "lekora_version"};
+    QJsonObject record;
+    for (const QString& member : members) {
+        if (answer.contains(member))
+            record.insert(member, answer.value(member));
+    }
+    store.insert("csat_feedbacks", QJsonObject{{"survey", survey}, {"record", record}});
+    const QJsonArray kept = store.all("csat_feedbacks");
+    for (qsizetype i = 0; i + kKeptSurveyAnswers < kept.size(); ++i)
+        store.remove("csat_feedbacks", kept.at(i).toObject().value("id").toInteger());
+}
+
 }  // namespace
 
 QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user)
@@ -254,31 +276,26 @@ QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user, qint6
 
 std::optional<QJsonObject> sandboxSession(const DemoStore& store, const httplib::Request& req)
 {
-    return sessionWithToken(store, bearerToken(req));
+    if (const SandboxSession* served = SandboxServedSession::current())
+        return served->session;
+    const auto found = sandboxFindSession(store, sandboxBearerToken(req));
+    return found ? std::optional(found->session) : std::nullopt;
 }
 
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req)
 {
-    const auto session = sandboxSession(store, req);
-    return session ? store.find("users", session->value("user_id").toInteger()) : std::nullopt;
+    if (const SandboxSession* served = SandboxServedSession::current())
+        return served->user;
+    const auto found = sandboxFindSession(store, sandboxBearerToken(req));
+    return found ? std::optional(found->user) : std::nullopt;
 }
 
 qint64 sandboxSessionCompany(const DemoStore& store, const httplib::Request& req)
 {
-    const auto session = sandboxSession(store, req);
-    return session ? session->value("company_id").toInteger() : 0;
-}
-
-bool sandboxAdmitSession(DemoStore& store, const httplib::Request& req)
-{
-    const auto session = sandboxSession(store, req);
-    if (!session)
-        return false;
-    if (const qint64 replaced = session->value("replaces").toInteger(); replaced > 0) {
-        store.remove("sessions", replaced);
-        store.update("sessions", session->value("id").toInteger(), QJsonObject{{"replaces", QJsonValue::Null}});
-    }
-    return true;
+    if (const SandboxSession* served = SandboxServedSession::current())
+        return served->company;
+    const auto found = sandboxFindSession(store, sandboxBearerToken(req));
+    return found ? found->company : 0;
 }
 
 void registerUserRoutes(SandboxServer& server)
@@ -340,6 +357,18 @@ void registerUserRoutes(SandboxServer& server)
             problems << "Password is too short (minimum is 6 characters)";
         if (company.value("name").toString().trimmed().isEmpty())
             problems << "Company name can't be blank";
+        // What an account and its company keep: names and addresses of one line, a password a
+        // person types.
+        for (const auto& [what, value, longest] :
+             {std::tuple{"Full name", user.value("full_name"), book_rules::kLongestName},
+              std::tuple{"Email", user.value("email"), book_rules::kLongestName},
+              std::tuple{"Phone", user.value("phone"), book_rules::kLongestName},
+              std::tuple{"Password", user.value("password"), kLongestPassword},
+              std::tuple{"Company name", company.value("name"), book_rules::kLongestName},
+              std::tuple{"Industry", company.value("industry"), book_rules::kLongestName}}) {
+            if (const auto tooLong = book_rules::lengthRefusal(QLatin1String(what), value, longest))
+                problems << *tooLong;
+        }
         if (!problems.isEmpty()) {
             SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
             return;
@@ -354,7 +383,7 @@ void registerUserRoutes(SandboxServer& server)
                          {"name", user.value("full_name")},
                          {"email", email},
                          {"phone", user.value("phone")},
-                         {"manage_id", stored.value("id").toInteger() + 9000},
+                         {"manage_id", newManageID()},
                          {"roles", QJsonArray{"owner"}},
                          {"company_id", stored.value("id")},
                          {"company_ids", QJsonArray{stored.value("id")}},
@@ -440,9 +469,8 @@ void registerUserRoutes(SandboxServer& server)
                                  SandboxServer::sendJson(res, QJsonObject{{"errors", "The answer must be a JSON object"}}, 400);
                                  return;
                              }
-                             server.store().insert("csat_feedbacks",
-                                                   QJsonObject{{"survey", QString::fromStdString(req.matches[1].str())},
-                                                               {"record", document.object()}});
+                             keepSurveyAnswer(server.store(), QString::fromStdString(req.matches[1].str()),
+                                              document.object());
                              SandboxServer::sendJson(res, QJsonObject{{"status", "ok"}});
                          });
 }

@@ -20,12 +20,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <vector>
 
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -217,8 +219,11 @@ TEST(SandboxSessionsE2E, ABodyLargerThanTheClientSendsIsRefusedBeforeItIsRead)
         // A body of no told length would be read until the connection ends, however long.
         {"a chunked body", servicePath("v1/sales_invoices"), "Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
         {"a body of no length", servicePath("v1/sales_invoices"), "", "HTTP/1.1 411"},
-        // A usage record is a few hundred bytes.
+        // A usage record is a few hundred bytes, and so is a satisfaction answer with its comment.
         {"a usage record of 20 kB", "/functions/saveUserInfo", "Content-Length: 20000\r\n", "HTTP/1.1 413"},
+        {"a survey answer of 20 kB", "/functions/csatgivefeedback", "Content-Length: 20000\r\n", "HTTP/1.1 413"},
+        {"a feature survey answer of 20 kB", "/staging/functions/csatfeedback_feature", "Content-Length: 20000\r\n",
+         "HTTP/1.1 413"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,6 +328,37 @@ TEST(SandboxSessionsE2E, WithoutTheTestFlagThereAreNoTestRoutesAndTheAppEnvironm
     EXPECT_EQ(client.Get("/help/id")->status, 200);
 }
 
+namespace {
+
+// A socket connected to the loopback port; -1 when it could not connect.
+int connectedTo(int port)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// Reads what the server still sends on `s` until it ends the connection (30 s at most).
+void expectEndedByTheServer(int s)
+{
+    timeval limit{30, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = ::recv(s, buffer, sizeof buffer, 0)) > 0) {
+    }
+    EXPECT_TRUE(n == 0 || errno == ECONNRESET) << "still open: " << std::strerror(errno);
+}
+
+}  // namespace
+
 TEST(SandboxSessionsE2E, SixteenClientsThatSendSlowlyHoldUpNobodyElse)
 {
     // Its time-out a few seconds: long enough to answer another request well within it, short
@@ -336,12 +372,8 @@ TEST(SandboxSessionsE2E, SixteenClientsThatSendSlowlyHoldUpNobodyElse)
         const std::string part = i % 2 == 0 ? "GET /" + Helper::getBaseCore().toStdString() + "v1/taxes HTTP/1.1\r\n" + host
                                             : "POST /functions/saveUserInfo HTTP/1.1\r\n" + host +
                                                   "Content-Type: application/json\r\nContent-Length: 400\r\n\r\n{\"user_id\":";
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(uint16_t(sandbox.port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const int s = connectedTo(sandbox.port);
+        ASSERT_GE(s, 0);
         ASSERT_EQ(::send(s, part.data(), part.size(), MSG_NOSIGNAL), ssize_t(part.size()));
         slow.push_back(s);
     }
@@ -358,15 +390,55 @@ TEST(SandboxSessionsE2E, SixteenClientsThatSendSlowlyHoldUpNobodyElse)
 
     // Each slow client's connection is ended by the time-out.
     for (const int s : slow) {
-        timeval limit{20, 0};
-        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        char buffer[512];
-        ssize_t n = 0;
-        while ((n = ::recv(s, buffer, sizeof buffer, 0)) > 0) {
-        }
-        EXPECT_TRUE(n == 0 || errno == ECONNRESET) << "still open: " << std::strerror(errno);
+        expectEndedByTheServer(s);
         ::close(s);
     }
+}
+
+TEST(SandboxSessionsE2E, TwiceAsManySlowClientsAsItOnceHadThreadsHoldUpNobodyAndEachIsEndedByItsDeadline)
+{
+    // Its time-out 3 seconds: a whole request must have arrived within 6.
+    const OwnSandbox sandbox({QStringLiteral("--request-timeout-ms"), QStringLiteral("3000")});
+    ASSERT_GT(sandbox.port, 0) << sandbox.printed.toStdString();
+    const std::string head = "GET /" + Helper::getBaseCore().toStdString() + "v1/taxes HTTP/1.1\r\nHost: 127.0.0.1:" +
+                             std::to_string(sandbox.port) + "\r\nX-Slow: ";
+    std::vector<int> slow;
+    for (int i = 0; i < 128; ++i) {
+        const int s = connectedTo(sandbox.port);
+        ASSERT_GE(s, 0);
+        ASSERT_EQ(::send(s, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+        slow.push_back(s);
+    }
+    // Each sends one more byte of its head every second, well within the time-out.
+    std::atomic<bool> sending{true};
+    std::thread trickle([&] {
+        while (sending) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            for (const int s : slow)
+                ::send(s, "a", 1, MSG_NOSIGNAL);
+        }
+    });
+
+    // An ordinary request is answered while all of them are still held.
+    httplib::Client client("127.0.0.1", sandbox.port);
+    client.set_read_timeout(std::chrono::seconds(30));
+    const auto answer = client.Get(servicePath("internal/version_managers/mobileios"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    int held = 0;
+    for (const int s : slow) {
+        char byte = 0;
+        held += ::recv(s, &byte, 1, MSG_DONTWAIT) == -1 && errno == EAGAIN;
+    }
+    EXPECT_EQ(held, 128) << "slow clients were let go before the answer";
+
+    // However steadily they send, each is ended once its request's deadline has passed.
+    for (const int s : slow)
+        expectEndedByTheServer(s);
+    sending = false;
+    trickle.join();
+    for (const int s : slow)
+        ::close(s);
 }
 
 namespace {
@@ -519,20 +591,39 @@ TEST(SandboxSessionsE2E, FilesOpenedOutsideTheSessionLieAtAddressesNoOneCanGuess
     EXPECT_EQ(file->status, 200);
 }
 
-TEST(SandboxSessionsE2E, AUsageRecordIsKeptOnlyWhenItNamesAnAccount)
+TEST(SandboxSessionsE2E, AUsageRecordIsKeptOnlyWithTheManageIdItsAccountWasGiven)
 {
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
+    // The account's id and manage id, as its sign-in answer gives them.
+    const auto signedIn = client.Post(servicePath("v1/login"), R"({"email":"owner@lekora.test","password":"rahasia"})",
+                                      "application/json");
+    ASSERT_TRUE(signedIn && signedIn->status == 200);
+    const QJsonObject user = bodyOf(signedIn)["user"].toObject();
+    const qint64 id = user["id"].toInteger();
+    const qint64 manage = user["manage_id"].toInteger();
+    ASSERT_GT(manage, 0);
     // The app sends it without a session, as a form or as JSON.
-    EXPECT_EQ(client.Post("/functions/saveUserInfo", "user_id=501&manage_id=7001&app_type=LekoraDodive",
+    EXPECT_EQ(client.Post("/functions/saveUserInfo",
+                          QStringLiteral("user_id=%1&manage_id=%2&app_type=LekoraDodive").arg(id).arg(manage).toStdString(),
                           "application/x-www-form-urlencoded")
                   ->status,
               200);
-    EXPECT_EQ(client.Post("/functions/saveUserInfo", R"({"user_id":501,"manage_id":7001})", "application/json")->status,
+    EXPECT_EQ(client.Post("/functions/saveUserInfo", QStringLiteral(R"({"user_id":%1,"manage_id":%2})").arg(id).arg(manage).toStdString(),
+                          "application/json")
+                  ->status,
               200);
-    for (const char* record : {R"({"user_id":501,"manage_id":1})", R"({"user_id":999,"manage_id":7001})", R"({})"}) {
-        SCOPED_TRACE(record);
-        const auto res = client.Post("/functions/saveUserInfo", record, "application/json");
+    // Ids that can be guessed (counters, the account's id with a number near it) name no account.
+    const QString guesses[] = {
+        QStringLiteral(R"({"user_id":%1,"manage_id":7001})").arg(id),
+        QStringLiteral(R"({"user_id":%1,"manage_id":%2})").arg(id).arg(id + 9000),
+        QStringLiteral(R"({"user_id":%1,"manage_id":%2})").arg(id).arg(manage + 1),
+        QStringLiteral(R"({"user_id":999,"manage_id":%1})").arg(manage),
+        QStringLiteral("{}"),
+    };
+    for (const QString& record : guesses) {
+        SCOPED_TRACE(record.toStdString());
+        const auto res = client.Post("/functions/saveUserInfo", record.toStdString(), "application/json");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 422);
     }

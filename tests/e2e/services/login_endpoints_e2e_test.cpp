@@ -204,7 +204,7 @@ TEST_P(LoginEndpointsE2E, UsageRecordIsAFormPostToTheCloudFunction)
                                  "device_model", "device_os", "device_version", "industry", "last_active",
                                  "manage_id", "roles", "user_email", "user_id", "user_name"}));
     const auto value = [&form](const char* key) { return form.queryItemValue(key, QUrl::FullyDecoded); };
-    EXPECT_EQ(value("manage_id"), "7001");
+    EXPECT_EQ(value("manage_id"), QString::number(user->manageID.value_or(0)));
     EXPECT_EQ(value("company_id"), "11");
     EXPECT_EQ(value("company_name"), "PT Lekora Demo");
     EXPECT_EQ(value("user_id"), QString::number(user->ID));

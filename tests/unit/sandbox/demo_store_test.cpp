@@ -233,3 +233,30 @@ TEST(DemoStoreCompanies, EachKindsDigestsStayInTheirOrderCountedByStateAndFoundB
     EXPECT_EQ(newest(1, 99), (Ids{1, 5, 3, 2}));
     EXPECT_EQ(store.statesOfKind("documents", 1), (States{{1, 2}, {3, 2}}));
 }
+
+TEST(DemoStoreSharing, ObjectsSharingTheSameSmallPartsReadBackAsStoredAndChangeAlone)
+{
+    DemoStore store;
+    store.setHomeCompany(11);
+    const QJsonObject person{{"id", 202}, {"display_name", "Siti Rahma"}};
+    const QJsonObject line{{"product", QJsonObject{{"id", 6}, {"name", "Pulpen"}}}, {"quantity", 3}, {"tags", QJsonArray()}};
+    const QJsonObject first{{"id", 1}, {"person", person}, {"lines", QJsonArray{line}}, {"tags", QJsonArray()}};
+    QJsonObject second = first;
+    second.insert("id", 2);
+    store.insert("documents", first);
+    store.insert("documents", second);
+    EXPECT_EQ(*store.find("documents", 1), first);
+    EXPECT_EQ(*store.find("documents", 2), second);
+
+    // A change to one object's part leaves the other's as it was.
+    QJsonObject renamed = person;
+    renamed.insert("display_name", "Siti R.");
+    store.update("documents", 1, QJsonObject{{"person", renamed}});
+    QJsonObject read = *store.find("documents", 2);
+    QJsonObject readPerson = read["person"].toObject();
+    EXPECT_EQ(readPerson["display_name"].toString(), "Siti Rahma");
+    readPerson.insert("display_name", "changed by a reader");
+    read.insert("person", readPerson);
+    EXPECT_EQ(store.find("documents", 2)->value("person")["display_name"].toString(), "Siti Rahma");
+    EXPECT_EQ(store.find("documents", 1)->value("person")["display_name"].toString(), "Siti R.");
+}

@@ -1,0 +1,109 @@
+// A document's files go only to those who may read the document: its PDF, exported, downloaded or
+// e-mailed, and its attachments, deleted, are refused to the sales clerk for purchases, expenses
+// and bank documents as the documents themselves are.
+#include "sandbox_calls.h"
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+using testsupport::SandboxProcess;
+using namespace sandboxcalls;
+
+namespace {
+
+constexpr const char* kNoAccess = "You have no access to this data";
+
+// An attachment uploaded by `client` and saved on a new document of `list` ("key" its record).
+qint64 attachmentOnNewDocument(httplib::Client& client, const QString& list, const QString& key, QJsonObject document)
+{
+    const auto upload = client.Post(pathOf("internal/transaction_attachments"),
+                                    httplib::MultipartFormDataItems{{"file", "%PDF-1.4", "nota.pdf", "application/pdf"}});
+    EXPECT_TRUE(upload && upload->status == 201);
+    const qint64 attachment = jsonOf(upload)["transaction_attachment"].toObject()["id"].toInteger();
+    document.insert("included_attachment_ids", QJsonArray{attachment});
+    const auto saved = client.Post(pathOf(list), json(QJsonObject{{key, document}}), "application/json");
+    EXPECT_TRUE(saved && saved->status == 201) << (saved ? saved->body : std::string());
+    return attachment;
+}
+
+}  // namespace
+
+TEST(SandboxClerkFilesE2E, TheClerkGetsTheFilesOfTheDocumentsHeMayReadAndIsRefusedTheOthers)
+{
+    const SandboxProcess sandbox;
+    httplib::Client owner = clientWith(sandbox, sandbox.signIn());
+    httplib::Client clerk = clientWith(sandbox, sandbox.signIn(QStringLiteral("sales@lekora.test")));
+    const QJsonArray line{QJsonObject{{"product_id", 4}, {"quantity", 1}, {"rate", 15000}}};
+    const qint64 onSale = attachmentOnNewDocument(owner, "v1/sales_invoices", "sales_invoice",
+                                                  QJsonObject{{"person_id", 201}, {"transaction_lines_attributes", line}});
+    const qint64 onPurchase = attachmentOnNewDocument(owner, "v1/purchase_invoices", "purchase_invoice",
+                                                      QJsonObject{{"person_id", 225}, {"transaction_lines_attributes", line}});
+
+    struct Document {
+        const char* what;
+        qint64 type;
+        const char* number;
+        QString pdf;  // the document's own PDF
+        bool clerkMay;
+    };
+    const Document documents[] = {
+        {"a sales invoice", 1, "INV/00012", "v1/sales_invoices/3101.pdf", true},
+        {"a purchase invoice", 9, "PI/00005", "v1/purchase_invoices/3803.pdf", false},
+        {"an expense", 4, "EXP/00001", "v1/expenses/3601.pdf", false},
+        {"a bank deposit", 5, "BD/00001", "v1/bank_deposits/3701.pdf", false},
+        {"a bank withdrawal", 7, "BW/00001", "v1/bank_withdrawals/3703.pdf", false},
+    };
+    for (const Document& d : documents) {
+        SCOPED_TRACE(d.what);
+        const QJsonObject named{{"transaction_type_id", d.type}, {"transaction_no", d.number}};
+        QJsonObject email = named;
+        email.insert("email_to", "pembeli@toko.test");
+        email.insert("subject", "Dokumen");
+        email.insert("body", "Terlampir");
+        const auto exported = [&](httplib::Client& client) {
+            return client.Post(pathOf("v1/transaction_pdfs/export"), json(QJsonObject{{"export", named}}), "application/json");
+        };
+        const auto emailed = [&](httplib::Client& client) {
+            return client.Post(pathOf("v1/transaction_pdfs/send_email"), json(QJsonObject{{"email", email}}),
+                               "application/json");
+        };
+        const auto downloaded = [&](httplib::Client& client) { return client.Get(pathOf(d.pdf)); };
+        for (const auto& [road, send] :
+             {std::pair<const char*, std::function<httplib::Result(httplib::Client&)>>{"export", exported},
+              {"e-mail", emailed},
+              {"download", downloaded}}) {
+            SCOPED_TRACE(road);
+            const auto asOwner = send(owner);
+            ASSERT_TRUE(asOwner);
+            EXPECT_EQ(asOwner->status / 100, 2) << asOwner->body;
+            const auto asClerk = send(clerk);
+            ASSERT_TRUE(asClerk);
+            if (d.clerkMay) {
+                EXPECT_EQ(asClerk->status / 100, 2) << asClerk->body;
+            } else {
+                // As the document's own routes refuse him: a message, and he stays signed in.
+                EXPECT_EQ(asClerk->status, 422);
+                EXPECT_NE(asClerk->body.find(kNoAccess), std::string::npos) << asClerk->body;
+            }
+        }
+    }
+
+    // An attachment is deleted by whoever may read the document holding it.
+    const auto deleting = [](httplib::Client& client, qint64 id) {
+        return client.Delete(pathOf(QStringLiteral("internal/transaction_attachments/%1").arg(id)));
+    };
+    const auto refused = deleting(clerk, onPurchase);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 422);
+    EXPECT_NE(refused->body.find(kNoAccess), std::string::npos) << refused->body;
+    EXPECT_EQ(deleting(clerk, onSale)->status, 200);
+    EXPECT_EQ(deleting(owner, onPurchase)->status, 200);
+}
