@@ -583,7 +583,11 @@ private:
         for (int i = pick(1, 2); i > 0; --i)
             lines.append(productLine(chance(80) ? 1 + 2 * pick(0, 1) : 4, pick(1, 8), chance(15) ? 0 : amount(10, 400),
                                      chance(20) ? pick(1, 30) : 0, tax()));
-        save(invoice(books::kPurchaseInvoice, {{"transaction_lines_attributes", lines}, {"warehouse", ref(pick(1, 2))}}));
+        // One the service would refuse (a discount above a subtotal of nothing) is not stored.
+        const QJsonObject bought =
+            invoice(books::kPurchaseInvoice, {{"transaction_lines_attributes", lines}, {"warehouse", ref(pick(1, 2))}});
+        if (book_rules::documentRefusals(*storeOf(documents), bought, std::nullopt).isEmpty())
+            save(bought);
     }
 
     // A withdrawal that pays expenses waiting for their payment, each at most what is left of it.
