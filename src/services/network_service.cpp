@@ -40,12 +40,27 @@ Managers& managers()
     return instance;
 }
 
+// The shared managers go at the very start of the application's end, while it can still hand
+// their network thread its last events: left to the application's children, that thread would
+// still be running while the application is half gone, and an event it delivers then crashes.
+void deleteManagers()
+{
+    Managers& all = managers();
+    std::lock_guard lock(all.mutex);
+    delete all.side.data();
+    delete all.functions.data();
+    delete all.download.data();
+}
+
 HttpClient* managerOfType(QPointer<HttpClient> Managers::*slot, CreateManagerType type)
 {
     Managers& all = managers();
     std::lock_guard lock(all.mutex);
-    if (!(all.*slot))
+    if (!(all.*slot)) {
         all.*slot = NetworkService::createSessionManager(type);
+        static std::once_flag registered;
+        std::call_once(registered, [] { qAddPostRoutine(deleteManagers); });
+    }
     return all.*slot;
 }
 

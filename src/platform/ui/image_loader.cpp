@@ -4,20 +4,34 @@
 #include "platform/ui/image_view.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace platform::ui {
 
 namespace {
 const char* const kUrlProperty = "imageLoaderUrl";
+
+ImageLoader* sharedLoader = nullptr;
+
+// The shared loader goes at the very start of the application's end, while the application can
+// still hand its network thread the last events: torn down after the application object, or kept
+// to the end of the process, that thread would still be delivering events while the application
+// is half gone, and one delivered then crashes.
+void deleteSharedLoader()
+{
+    delete sharedLoader;
+    sharedLoader = nullptr;
 }
+}  // namespace
 
 ImageLoader& ImageLoader::shared()
 {
-    // Kept to the end of the process: its network objects must not be torn down after the
-    // application object at exit.
-    static ImageLoader* loader = new ImageLoader;
-    return *loader;
+    if (!sharedLoader) {
+        sharedLoader = new ImageLoader;
+        qAddPostRoutine(deleteSharedLoader);
+    }
+    return *sharedLoader;
 }
 
 ImageLoader::ImageLoader()
