@@ -407,12 +407,7 @@ void CTProductDetailViewController::getDefaultTax()
 // on a toast. The line keeps its tax identifier, so Done waits until a fetch succeeds.
 void CTProductDetailViewController::showTaxFailure(const platform::Error& error)
 {
-    if (error.kind() == platform::ErrorKind::Other) {
-        showToastWithMessage(ErrorPresentation::messageOf(error.localizedDescription()));
-        return;
-    }
-    showRetryAlertWithMessage(ErrorPresentation::shownText(error.localizedDescription()),
-                              platform::ui::guarded(this, [this] { getDefaultTax(); }));
+    showErrorMessage(error, platform::ui::guarded(this, [this] { getDefaultTax(); }), ErrorPresentation::retryAlert());
 }
 
 void CTProductDetailViewController::openTaxPicker()
