@@ -1,8 +1,10 @@
 #include "journal.h"
 
 #include <QJsonValue>
+#include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -279,23 +281,36 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
     return poster.take();
 }
 
-QJsonArray postingsJson(const QList<Posting>& postings)
+QString postingsJson(const QList<Posting>& postings)
 {
-    QJsonArray array;
-    for (const Posting& p : postings)
-        array.append(QJsonArray{p.account, p.cents, p.group, int(p.part)});
-    return array;
+    QString text;
+    text.reserve(postings.size() * 24);
+    for (const Posting& p : postings) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(p.account) + QLatin1Char(' ') + QString::number(p.cents) + QLatin1Char(' ') +
+                QString::number(p.group) + QLatin1Char(' ') + QString::number(int(p.part));
+    }
+    return text;
 }
 
-QList<Posting> postingsFromJson(const QJsonArray& array)
+QList<Posting> postingsFromJson(const QJsonValue& stored)
 {
+    const QString text = stored.toString();
     QList<Posting> postings;
-    postings.reserve(array.size());
-    for (const QJsonValue& value : array) {
-        const QJsonArray p = value.toArray();
-        postings.append(Posting{p.at(0).toInteger(), p.at(1).toInteger(), p.at(2).toInt(), Part(p.at(3).toInt())});
+    std::array<qint64, 4> numbers{};
+    qsizetype filled = 0;
+    for (const QStringView word : QStringView(text).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        numbers[filled++] = word.toLongLong(&ok);
+        if (!ok)
+            return {};
+        if (filled == 4) {
+            postings.append(Posting{numbers[0], numbers[1], int(numbers[2]), Part(numbers[3])});
+            filled = 0;
+        }
     }
-    return postings;
+    return filled == 0 ? postings : QList<Posting>();
 }
 
 Entry entryOf(const QJsonObject& document)
@@ -305,7 +320,7 @@ Entry entryOf(const QJsonObject& document)
     entry.type = document.value("_type").toInteger();
     entry.date = document.contains("_day") ? QDate::fromJulianDay(document.value("_day").toInteger())
                                             : QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
-    entry.postings = postingsFromJson(document.value("_postings").toArray());
+    entry.postings = postingsFromJson(document.value("_postings"));
     return entry;
 }
 

@@ -110,9 +110,11 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart);
 // amounts (the last line takes what the rounding left).
 QList<qint64> lineShares(const QJsonObject& document, const char* linesKey);
 
-// The stored form of postings ([[account, cents, group, part], ...]) and back.
-QJsonArray postingsJson(const QList<Posting>& postings);
-QList<Posting> postingsFromJson(const QJsonArray& array);
+// The stored form of postings and back: one text of four numbers a posting, "account cents group
+// part", separated by spaces (a text costs a stored document about its length, where an array of
+// arrays would cost a few hundred bytes a posting). What is not such a text reads as no postings.
+QString postingsJson(const QList<Posting>& postings);
+QList<Posting> postingsFromJson(const QJsonValue& stored);
 
 // A document as the journal reads it: its postings, made once when it is stored.
 struct Entry {

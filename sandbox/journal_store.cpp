@@ -76,7 +76,7 @@ void index(DemoStore& store, const QJsonObject& document, int sign)
             store.removeFromSet(family, key, id);
     };
     DemoStore::Sums amounts;
-    for (const books::Posting& p : books::postingsFromJson(document.value("_postings").toArray()))
+    for (const books::Posting& p : books::postingsFromJson(document.value("_postings")))
         amounts[p.account] += p.cents;
     if (const QDate day = dayOf(document); day.isValid()) {
         keep(kMonths, monthKey(day));
@@ -497,7 +497,7 @@ books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until)
     books::AccountTotals totals = totalsOf(store.sumsUntil(kMonths, monthKey(until) - (endsMonth ? 0 : 1)));
     if (!endsMonth) {
         for (const QJsonObject& document : documentsDated(store, QDate(until.year(), until.month(), 1), until))
-            books::addTo(totals, books::postingsFromJson(document.value("_postings").toArray()));
+            books::addTo(totals, books::postingsFromJson(document.value("_postings")));
     }
     return totals;
 }

@@ -279,6 +279,31 @@ TEST(SandboxJournal, EachKindPostsBalancedLinesToTheAccountsOfItsRoles)
     }
 }
 
+// The postings a document is stored with are one text, read back to the same postings, every member
+// exact; a stored form that is not such a text reads as no postings rather than as some of them.
+TEST(SandboxJournal, StoredPostingsReadBackExactly)
+{
+    const QList<books::Posting> postings{{kReceivable, 922337203685477580LL, 0, books::Part::Main},
+                                         {kSales, -922337203685477580LL, 0, books::Part::Line},
+                                         {kCostOfGoods, 1, 3, books::Part::Cost},
+                                         {kInventory, -1, 3, books::Part::Deposit}};
+    const QJsonValue stored = books::postingsJson(postings);
+    ASSERT_TRUE(stored.isString());
+    const QList<books::Posting> back = books::postingsFromJson(stored);
+    ASSERT_EQ(back.size(), postings.size());
+    for (qsizetype i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].account, postings[i].account) << i;
+        EXPECT_EQ(back[i].cents, postings[i].cents) << i;
+        EXPECT_EQ(back[i].group, postings[i].group) << i;
+        EXPECT_EQ(back[i].part, postings[i].part) << i;
+    }
+    EXPECT_TRUE(books::postingsFromJson(books::postingsJson({})).isEmpty());
+    for (const QJsonValue& bad : {QJsonValue(), QJsonValue(QJsonArray{QJsonArray{1, 2, 0, 0}}), QJsonValue(7),
+                                  QJsonValue("1 2 0"), QJsonValue("1 2 0 0 3"), QJsonValue("1 x 0 0"),
+                                  QJsonValue("1 2.5 0 0"), QJsonValue("1 99999999999999999999 0 0")})
+        EXPECT_TRUE(books::postingsFromJson(bad).isEmpty()) << bad.toVariant().toString().toStdString();
+}
+
 TEST(SandboxJournal, FiguresReadThePostings)
 {
     const books::Chart c = chart();
