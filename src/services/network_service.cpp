@@ -115,11 +115,10 @@ void sendWith(HttpClient* client, const QByteArray& verb, const Endpoint& endpoi
 
 // Turns a failed exchange into the caller's failure, read the one way every request reads it.
 struct NetworkFailureRelay {
-    static HttpClient::Failure to(NetworkService::Failure failure, bool endsSessionOn403 = true)
+    static HttpClient::Failure to(NetworkService::Failure failure)
     {
-        return [failure = std::move(failure), endsSessionOn403](const HttpClient::Response& response,
-                                                                const platform::Error& error) {
-            NetworkService::parseError(statusOf(response), error, failure, endsSessionOn403);
+        return [failure = std::move(failure)](const HttpClient::Response& response, const platform::Error& error) {
+            NetworkService::parseError(statusOf(response), error, failure);
         };
     }
 };
@@ -240,7 +239,7 @@ void NetworkService::postOutside(const Endpoint& endpoint, Success success, Fail
     managerFireBase()->postData(endpoint.fullUrl(), data,
                                 body ? QStringLiteral("application/x-www-form-urlencoded") : QString(),
                                 headersOf(endpoint), answerHandler(std::move(success), failure),
-                                NetworkFailureRelay::to(failure, false));
+                                NetworkFailureRelay::to(failure));
 }
 
 void NetworkService::getApprove(const Endpoint& endpoint, ApproveSuccess success, Failure failure) const
@@ -338,11 +337,10 @@ void NetworkService::startDownload(const QUrl& url, const EndpointHeaders& heade
 // ---------------------------------------------------------------------------------------------
 // Error mapping
 
-void NetworkService::parseError(std::optional<int> status, const platform::Error& error, const Failure& failure,
-                                bool endsSessionOn403)
+void NetworkService::parseError(std::optional<int> status, const platform::Error& error, const Failure& failure)
 {
     status = effectiveStatus(status, error);
-    if (endsSessionOn403 && status == rawValue(HTTPStatusCode::forbidden)) {
+    if (status == rawValue(HTTPStatusCode::forbidden)) {
         CredentialUtil::forceLogout();
         return;
     }
