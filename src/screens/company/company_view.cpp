@@ -161,6 +161,8 @@ QWidget* CompanyView::checkBoxRow(const char* key, int index, const QString& obj
     row->setObjectName(objectName);
     row->setCursor(Qt::PointingHandCursor);
     auto* label = LKLabel::initWithLabelSize(1, QColor(Qt::black));
+    const bool monthly = index == CheckBoxReceiveMonthlyPerformance;
+    label->setObjectName(monthly ? QStringLiteral("lblReceiveMonthlyPerformanceTitle") : QStringLiteral("lblShowLogoTitle"));
     label->setText(text(key));
     label->setMinimumHeight(height);
     auto* box = new ImageView(row, ImageView::ContentMode::ScaleAspectFit);
@@ -169,12 +171,31 @@ QWidget* CompanyView::checkBoxRow(const char* key, int index, const QString& obj
     box->setFixedSize(kCheckBoxSide, kMonthlyHeight);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(kPadding, 0, kPadding, 0);
-    line->addWidget(label, 1);
+    if (monthly) {
+        // A caption of its own width (see fitMonthlyLabel), the box at the row's right.
+        lblReceiveMonthlyPerformanceTitle_ = label;
+        line->addWidget(label);
+        line->addStretch(1);
+    } else {
+        line->addWidget(label, 1);
+    }
     line->addWidget(box);
     platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTapped(index); });
     checkBoxes_.append(box);
     checkBoxImageNames_.append(QString());
     return row;
+}
+
+void CompanyView::resizeEvent(QResizeEvent* event)
+{
+    BaseScreenView::resizeEvent(event);
+    fitMonthlyLabel();
+}
+
+void CompanyView::fitMonthlyLabel()
+{
+    if (lblReceiveMonthlyPerformanceTitle_)
+        lblReceiveMonthlyPerformanceTitle_->setFixedWidth(qRound(kMonthlyLabelWindowShare * window()->width()));
 }
 
 int CompanyView::saveBottomMargin() const

@@ -64,6 +64,8 @@ public:
     static constexpr int kAddressGap = 13;    // 0.8 x kPadding
     static constexpr int kMonthlyHeight = 48; // 1.2 x kTextFieldHeight
     static constexpr int kCheckBoxSide = 24;
+    // The monthly-performance caption takes this share of its window's width.
+    static constexpr double kMonthlyLabelWindowShare = 0.8;
 
     explicit CompanyView(QWidget* parent = nullptr);
 
@@ -89,6 +91,7 @@ public:
     QString checkBoxImageName(int index) const { return checkBoxImageNames_.value(index); }
     bool isChecked(int index) const { return isCheckedArray_.value(index); }
     QPushButton* btnSave() const { return btnSave_; }
+    LKLabel* lblReceiveMonthlyPerformanceTitle() const { return lblReceiveMonthlyPerformanceTitle_; }
     // The room under Save: 12.8 points and the keyboard's height or the bottom safe area.
     int saveBottomMargin() const;
 
@@ -106,12 +109,14 @@ public:
 
 protected:
     void initialization() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     MaterialTextField* textField(const char* placeholderKey, const QString& objectName);
     BorderedTextView* addressBox(const QString& objectName);
     QWidget* checkBoxRow(const char* key, int index, const QString& objectName, int height);
     void showCheckBox(int index);
+    void fitMonthlyLabel();
 
     QWidget* companyContainer_ = nullptr;
     platform::ui::ImageView* imgCompany_ = nullptr;
@@ -127,6 +132,7 @@ private:
     MaterialTextField* textFieldCompanyTaxNumber_ = nullptr;
     QWidget* containerShowLogo_ = nullptr;
     QWidget* containerReceiveMonthlyPerformance_ = nullptr;
+    LKLabel* lblReceiveMonthlyPerformanceTitle_ = nullptr;
     QList<platform::ui::ImageView*> checkBoxes_;
     QList<QString> checkBoxImageNames_;
     QList<bool> isCheckedArray_;

@@ -17,6 +17,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,12 +44,14 @@ void TransactionSettingsView::initialization()
     containerTitle_->setObjectName(QStringLiteral("containerTitle"));
     containerTitle_->setFixedHeight(kTextFieldHeight);
     platform::ui::setBackgroundColor(containerTitle_, UIColorExt::dodgerBlueColor());
-    auto* labelTitle = LKLabel::initWithLabelSize(1, QColor(Qt::white));
-    labelTitle->setObjectName(QStringLiteral("labelTitle"));
-    labelTitle->setText(text("Options-Transactions"));
+    labelTitle_ = LKLabel::initWithLabelSize(1, QColor(Qt::white));
+    labelTitle_->setObjectName(QStringLiteral("labelTitle"));
+    labelTitle_->setText(text("Options-Transactions"));
     auto* titleRow = new QHBoxLayout(containerTitle_);
-    titleRow->setContentsMargins(kPadding, 0, kPadding, 0);
-    titleRow->addWidget(labelTitle);
+    titleRow->setContentsMargins(kPadding, 0, 0, 0);
+    titleRow->addWidget(labelTitle_);
+    titleRow->addStretch(1);
+    containerTitle_->installEventFilter(this);
 
     scrollView_ = new platform::ui::ScrollView(this);
     scrollView_->setObjectName(QStringLiteral("scrollView"));
@@ -193,7 +196,14 @@ QWidget* TransactionSettingsView::checkBoxRow(const QString& title, int index, b
     box->setFixedSize(kCheckBoxSide, kContainerCheckBoxHeight);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(label, 1);
+    if (index == CheckBoxSalesDisable) {
+        // Its caption wraps clear of the box (see fitTitles).
+        line->addWidget(label);
+        line->addStretch(1);
+        row->installEventFilter(this);
+    } else {
+        line->addWidget(label, 1);
+    }
     line->addWidget(box);
     row->setCursor(Qt::PointingHandCursor);
     platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTapped(index); });
@@ -203,6 +213,24 @@ QWidget* TransactionSettingsView::checkBoxRow(const QString& title, int index, b
     checkBoxImageNames_.append(QString());
     showCheckBox(index, kSelected);
     return row;
+}
+
+bool TransactionSettingsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fitTitles();
+    return BaseScreenView::eventFilter(watched, event);
+}
+
+// The title takes half the title bar; the disable-selling caption its row less the room of the box.
+void TransactionSettingsView::fitTitles()
+{
+    if (labelTitle_)
+        labelTitle_->setFixedWidth(containerTitle_->width() / 2);
+    QWidget* row = checkBoxRows_.value(CheckBoxSalesDisable);
+    LKLabel* caption = checkBoxTitles_.value(CheckBoxSalesDisable);
+    if (row && caption)
+        caption->setFixedWidth(qMax(0, row->width() - kDisableTitleRoom));
 }
 
 void TransactionSettingsView::showCheckBox(int index, const QString& imageName)

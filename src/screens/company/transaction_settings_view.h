@@ -102,6 +102,8 @@ public:
     static constexpr int kIconHeight = 21;    // kTextFieldHeight - 1.2 x kPadding
     static constexpr int kCheckBoxSide = 24;
     static constexpr int kSaveBottom = 13;    // 0.8 x kPadding
+    // The disable-selling caption stops this far short of its row's right edge, clear of the box.
+    static constexpr int kDisableTitleRoom = 60;  // 1.5 x kTextFieldHeight
 
     explicit TransactionSettingsView(QWidget* parent = nullptr);
 
@@ -111,6 +113,7 @@ public:
     void setDelegate(TransactionSettingsViewDelegate* delegate) { delegate_ = delegate; }
 
     QWidget* containerTitle() const { return containerTitle_; }
+    LKLabel* labelTitle() const { return labelTitle_; }
     platform::ui::ScrollView* scrollView() const { return scrollView_; }
     QWidget* containerBodySales() const { return containerBodySales_; }
     QWidget* containerBodyPurchase() const { return containerBodyPurchase_; }
@@ -167,9 +170,11 @@ public:
 
 protected:
     void initialization() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildSection(bool sales);
+    void fitTitles();
     QWidget* sectionTitleRow(const QString& image, const QString& key);
     MaterialTextField* pickerField(const QString& key, qint64 tag);
     QWidget* checkBoxRow(const QString& key, int index, bool wrapTitle);
@@ -179,6 +184,7 @@ private:
     bool shippingChangeable(qint64 tag) const;
 
     QWidget* containerTitle_ = nullptr;
+    LKLabel* labelTitle_ = nullptr;
     platform::ui::ScrollView* scrollView_ = nullptr;
     QWidget* containerBodySales_ = nullptr;
     QWidget* containerBodyPurchase_ = nullptr;

@@ -30,6 +30,7 @@ constexpr int kHeaderHeight = 56;
 constexpr int kSpringMs = 500;
 constexpr int kCloseMs = 700;
 constexpr int kSnapMs = 300;
+constexpr int kKeyboardMs = 500;
 constexpr int kChoiceHeight = 36;
 // The height of each step below the header: the rating, the topics and the roles (each lower on a
 // tablet), the thank-you. The topics and the roles grow to their content.
@@ -303,6 +304,12 @@ int CSATFeedbackViewController::cardHeight(int contentHeight) const
     if (thankYouStep()->isVisibleTo(mainView()))
         return below + kThankYouStepHeight;
     return below + kRatingStepHeight;
+}
+
+// The sheet follows the keyboard at the pace of its appearance.
+int CSATFeedbackViewController::keyboardMs() const
+{
+    return kKeyboardMs;
 }
 
 int CSATFeedbackViewController::restingTopFor(int height) const

@@ -35,6 +35,7 @@ protected:
     void showNextStep() override;
     int restingTopFor(int height) const override;
     int cardHeight(int contentHeight) const override;
+    int keyboardMs() const override;
     void panelDragged(int translation, bool ended) override;
 
 private:

@@ -20,7 +20,6 @@ namespace {
 constexpr int kStageChangeDelayMs = 500;
 constexpr int kSpringMs = 500;
 constexpr int kInputMs = 200;
-constexpr int kKeyboardMs = 250;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void SurveySheetController::viewWillAppear(bool animated)
     SurveyParts::observeKeyboard(this, [this](int height) {
         keyboardShown_ = height > 0;
         lift_ = height;
-        refit(kKeyboardMs);
+        refit(keyboardMs());
     });
 }
 

@@ -56,6 +56,8 @@ protected:
     // The card's height for the step it shows, given the height its content needs (by default
     // that height).
     virtual int cardHeight(int contentHeight) const { return contentHeight; }
+    // How long the card takes to move when the keyboard shows or hides.
+    virtual int keyboardMs() const { return 250; }
 
     // Fits the card to what it shows now, over `ms`.
     void refit(int ms);

@@ -315,16 +315,33 @@ int NotificationController::heightForHeaderInSection(TableView*, int)
     return sortedKeyList_.isEmpty() ? kNoHeight : kHeaderHeight;
 }
 
+int NotificationController::bottomInset()
+{
+    const double bottom = Helpers::getBottomPadding();
+    return bottom > 0 ? int(bottom) : kBottomInsetWithoutSafeArea;
+}
+
 QWidget* NotificationController::viewForFooterInSection(TableView*, int section)
 {
     if (sortedKeyList_.isEmpty() || section != sortedKeyList_.size() - 1)
         return nullptr;
-    return InboxListParts::endOfListFooter();
+    // The end-of-list line at the top of the footer, the table's bottom room under it.
+    auto* footer = new QWidget;
+    footer->setObjectName(QStringLiteral("lastSectionFooter"));
+    auto* column = new QVBoxLayout(footer);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(InboxListParts::endOfListFooter());
+    column->addStretch(1);
+    return footer;
 }
 
 int NotificationController::heightForFooterInSection(TableView*, int section)
 {
-    return !sortedKeyList_.isEmpty() && section == sortedKeyList_.size() - 1 ? kFooterHeight : kNoHeight;
+    const qsizetype last = sortedKeyList_.isEmpty() ? 0 : sortedKeyList_.size() - 1;
+    if (section != last)
+        return kNoHeight;
+    return (sortedKeyList_.isEmpty() ? kNoHeight : kFooterHeight) + bottomInset();
 }
 
 void NotificationController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

@@ -25,6 +25,9 @@ class NotificationController : public BaseViewController,
 public:
     static constexpr int kHeaderHeight = 48;
     static constexpr int kFooterHeight = 60;
+    static constexpr int kBottomInsetWithoutSafeArea = 16;
+    // The room under the last row: the window's bottom safe area, or 16 points without one.
+    static int bottomInset();
 
     explicit NotificationController(QWidget* parent = nullptr);
     ~NotificationController() override;

@@ -17,6 +17,7 @@
 #include "platform/localization.h"
 #include "session/bank_detail.h"
 #include "session/user.h"
+#include "utils/constants_layout.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -208,3 +209,18 @@ TEST_F(CompanyViewControllerTest, SaveRisesAboveTheKeyboardAndComesBackToItsPlac
     platform::ui::KeyboardManager::shared().keyboardWillHide();
     EXPECT_EQ(gapUnderSave(), resting);
 }
+
+TEST_F(CompanyViewControllerTest, TheMonthlyCaptionTakesFourFifthsOfTheWindowAndItsBoxStaysAtTheRight)
+{
+    open();
+    processEvents();
+    LKLabel* caption = view()->lblReceiveMonthlyPerformanceTitle();
+    const int windowWidth = view()->window()->width();
+    ASSERT_GT(windowWidth, 0);
+    EXPECT_EQ(caption->width(), qRound(0.8 * windowWidth));
+    QWidget* row = view()->containerReceiveMonthlyPerformance();
+    QWidget* box = view()->checkBox(CompanyView::CheckBoxReceiveMonthlyPerformance);
+    EXPECT_EQ(row->width() - box->geometry().right() - 1, kPadding);
+    EXPECT_EQ(caption->geometry().left(), kPadding);
+}
+

@@ -314,3 +314,18 @@ TEST_F(TransactionSettingsViewControllerTest, AFailedSaveKeepsTheEditsAndBackAsk
     tapAlert(platform::localized("Common-Yes", "Common"));
     EXPECT_EQ(top(), opener);
 }
+
+TEST_F(TransactionSettingsViewControllerTest, TheTitleTakesHalfItsBarAndTheDisableCaptionStopsClearOfItsBox)
+{
+    open(company({}));
+    LKLabel* title = view()->labelTitle();
+    EXPECT_EQ(title->geometry().left(), kPadding);
+    EXPECT_EQ(title->width(), view()->containerTitle()->width() / 2);
+    QWidget* row = view()->checkBoxContainer(CheckBoxSalesDisable);
+    EXPECT_EQ(view()->checkBoxTitle(CheckBoxSalesDisable)->width(),
+              row->width() - TransactionSettingsView::kDisableTitleRoom);
+    // The other captions reach up to their box.
+    QWidget* deposit = view()->checkBoxContainer(CheckBoxSalesDeposit);
+    EXPECT_GT(view()->checkBoxTitle(CheckBoxSalesDeposit)->width(),
+              deposit->width() - TransactionSettingsView::kDisableTitleRoom);
+}

@@ -3,6 +3,8 @@
 #include "support/records.h"
 #include "support/screen_test.h"
 
+#include "platform/ui/keyboard_manager.h"
+
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "platform/ui/toast.h"
@@ -173,3 +175,21 @@ TEST_F(CSATFeedbackTest, CloseSendsNothingAndADragDownLeavesOnlyTheHeader)
     EXPECT_FALSE(opener->presentedViewController());
     Q_UNUSED(fullTop);
 }
+
+TEST_F(CSATFeedbackTest, TheSheetRisesAboveTheKeyboardAndComesBackOverHalfASecond)
+{
+    open();
+    QWidget* sheet = find<QWidget>("mainView");
+    const int restTop = sheet->y();
+    platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, 512, 375, 300));
+    advance(300);
+    EXPECT_GT(sheet->y(), restTop - 300) << "still on its way";
+    advance(200);
+    EXPECT_EQ(sheet->y(), restTop - 300);
+    platform::ui::KeyboardManager::shared().keyboardWillHide();
+    advance(300);
+    EXPECT_LT(sheet->y(), restTop);
+    advance(200);
+    EXPECT_EQ(sheet->y(), restTop);
+}
+

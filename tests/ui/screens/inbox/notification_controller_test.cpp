@@ -7,6 +7,7 @@
 #include "models/trans_invoice.h"
 #include "platform/notification_center.h"
 #include "platform/push_notifications.h"
+#include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/layer.h"
 #include "platform/ui/table_view.h"
@@ -21,6 +22,7 @@
 #include "utils/uicolor_ext.h"
 
 #include <QJsonObject>
+#include <QLayout>
 #include <QPointer>
 #include <QTest>
 
@@ -116,7 +118,8 @@ TEST_F(NotificationControllerTest, NoNotificationShowsOneEmptyRow)
     EXPECT_EQ(empty->titleLabel()->text(), "You don't have any notifications");
     EXPECT_EQ(empty->contentLabel()->text(), "Notifications will show up here.");
     EXPECT_EQ(screen->heightForHeaderInSection(table(), 0), 0);
-    EXPECT_EQ(screen->heightForFooterInSection(table(), 0), 0);
+    EXPECT_EQ(screen->heightForFooterInSection(table(), 0), NotificationController::bottomInset())
+        << "the table's room under its rows";
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 0));
     EXPECT_EQ(navigationController()->viewControllers().size(), 1);
     screenshot("inbox/notification-empty");
@@ -131,7 +134,8 @@ TEST_F(NotificationControllerTest, NotificationsAreGroupedByDayNewestFirst)
     ASSERT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_EQ(screen->heightForHeaderInSection(table(), 0), 48);
     EXPECT_EQ(screen->heightForFooterInSection(table(), 0), 0);
-    EXPECT_EQ(screen->heightForFooterInSection(table(), 2), 60) << "only the last day has the end-of-list footer";
+    EXPECT_EQ(screen->heightForFooterInSection(table(), 2), 60 + NotificationController::bottomInset())
+        << "only the last day has the end-of-list footer, with the table's room under it";
 
     NotificationNewCell* read = row(0, 0);
     ASSERT_TRUE(read);
@@ -258,3 +262,25 @@ TEST_F(NotificationControllerTest, ADeletedDocumentTakesOnlyItsSelectedNotificat
 }
 
 }  // namespace
+
+TEST_F(NotificationControllerTest, TheTableKeepsTheBottomSafeAreaOrSixteenPointsUnderItsRows)
+{
+    const QMargins insets = platform::Screen::main().safeAreaInsets();
+    for (const int bottom : {0, 34}) {
+        SCOPED_TRACE(bottom);
+        platform::Screen::main().setSafeAreaInsets(QMargins(0, insets.top(), 0, bottom));
+        EXPECT_EQ(NotificationController::bottomInset(), bottom > 0 ? bottom : 16);
+    }
+    platform::Screen::main().setSafeAreaInsets(insets);
+    storeThreeDays();
+    open();
+    QWidget* footer = screen->viewForFooterInSection(table(), 2);
+    ASSERT_TRUE(footer);
+    footer->resize(375, screen->heightForFooterInSection(table(), 2));
+    footer->layout()->activate();
+    QWidget* line = footer->findChild<QWidget*>("loadingFooter");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->geometry(), QRect(0, 0, 375, 50)) << "the end-of-list line stays at the footer's top";
+    delete footer;
+}
+
