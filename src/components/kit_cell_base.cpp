@@ -2,7 +2,10 @@
 
 #include "components/lk_label.h"
 
+#include <QLayout>
 #include <QPainter>
+
+#include <algorithm>
 
 KitRowCell::KitRowCell(QWidget* parent, const KitCellStyle& style) : KitCellBase(parent), style_(style) {}
 
@@ -24,6 +27,15 @@ void KitRowCell::paintEvent(QPaintEvent*)
     const bool shaded = isSelected() && selectionStyle_ == SelectionStyle::Default;
     painter.fillRect(rect(), shaded ? style_.selectedBackgroundColor : style_.backgroundColor);
     painter.fillRect(QRect(style_.margin, height() - 1, width() - style_.margin, 1), style_.separatorColor);
+}
+
+void KitRowCell::fitVerticalRoom(int room)
+{
+    if (QLayout* row = layout()) {
+        const QMargins m = row->contentsMargins();
+        const int margin = std::max(0, (room - style_.spacing) / 2);
+        row->setContentsMargins(m.left(), margin, m.right(), margin);
+    }
 }
 
 QBoxLayout* KitRowCell::rowLayout(QWidget* cell, const KitCellStyle& style, QBoxLayout::Direction direction)

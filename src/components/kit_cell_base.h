@@ -36,6 +36,9 @@ public:
     SelectionStyle selectionStyle() const { return selectionStyle_; }
     void setSelectionStyle(SelectionStyle style);
     void setSelected(bool selected) override;
+    // A caption-over-value row whose height is its labels plus `room`: the room is the space
+    // between its two lines and equal margins above and below them.
+    void fitVerticalRoom(int room);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

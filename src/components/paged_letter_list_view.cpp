@@ -15,6 +15,7 @@
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
@@ -258,7 +259,7 @@ QWidget* PagedLetterListView::makeHeader(const QString& letter)
 
 QWidget* PagedLetterListView::makeEndFooter()
 {
-    auto* footer = new LKLabel(nullptr, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
+    auto* footer = new LKLabel(nullptr, LKLabelStyle{UIFontExt::smallFont(), UIColorExt::mediumGreyColor()});
     footer->setObjectName(QStringLiteral("endOfPageFooter"));
     footer->setAlignment(Qt::AlignCenter);
     footer->setText(platform::localized("You have reached the end of the page", "Contact"));

@@ -102,8 +102,9 @@ void CreateBankDepositView::build()
     platform::ui::setTextColor(cellMemo_->lblSubtitle(), UIColorExt::defaultDetailTextColor());
     cellMemo_->lblSubtitle()->setWordWrap(true);
     cellMemo_->lblSubtitle()->setFont(UIFontExt::customRegularFont(kValueFontSize));
+    cellMemo_->fitVerticalRoom(kSubtitlePadding);
     adoptRow(cellMemo_);
-    place(cellMemo_, heightWhen([this] { return !cellMemo_->lblSubtitle()->text().isEmpty(); }), {},
+    place(cellMemo_, [this] { return subtitleRowHeight(cellMemo_, cellMemo_->lblTitle(), cellMemo_->lblSubtitle()); }, {},
           [tell] { tell([](auto* d) { d->createDepositDidSelectMemo(); }); });
     place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
           [tell] { tell([](auto* d) { d->createDepositDidSelectTags(); }); });

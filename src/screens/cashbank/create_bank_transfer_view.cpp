@@ -73,7 +73,7 @@ void CreateBankTransferView::build()
     // once the draft has one. The transfer form leaves out the additional rows with nothing to show.
     openSection(text("TransactionDetail-AdditionalInfo"), -1, true, Cells::AdditionalInfo);
     place(makeAddInfoRow(), {}, {}, [this] { showAddInfoPopover(); });
-    place(makeMemoRow(), heightWhen([this] { return !cellMemo()->detailLabel()->text().isEmpty(); }), {},
+    place(makeMemoRow(), [this] { return subtitleRowHeight(cellMemo()); }, {},
           [tell] { tell([](auto* d) { d->createTransferDidSelectMemo(); }); });
     place(makeTagRow(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
           [tell] { tell([](auto* d) { d->createTransferDidSelectTags(); }); });

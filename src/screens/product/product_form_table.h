@@ -10,6 +10,7 @@
 class ProductFormTable : public EntryFormTable {
 public:
     static constexpr int kImageRowHeight = 160;
+    static constexpr int kOneLineRowHeight = 44;
     static constexpr int kHeaderHeight = 30;
     static constexpr int kFooterHeight = 15;
 
@@ -27,9 +28,8 @@ public:
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 protected:
-    // The height of a one-line row (the text fields and the switches). The older form lets every
-    // row but the picture take the height its content needs; the view-based form fixes these.
-    virtual int oneLineRowHeight() const { return platform::ui::TableView::kAutomaticDimension; }
+    // The height of a one-line row (the text fields and the switches): 44 points in both forms.
+    virtual int oneLineRowHeight() const { return kOneLineRowHeight; }
     // The cell shown at a place, read for its highlighting. The older form asks the table for its
     // cell on screen; the view-based form keeps its cells and answers its own.
     virtual platform::ui::TableViewCell* formCellAt(platform::ui::TableView* tableView,

@@ -59,8 +59,11 @@ TransactionOverviewView::Card TransactionOverviewView::makeCard(QWidget* parent,
     card.value->setWordWrap(false);
     card.value->setText(kPlaceholderAmount);
     card.value->setFont(UIFontExt::customRegularFont(kLabelSizeDefault));
-    column->addWidget(card.value);
-    column->setContentsMargins(kPaddingSmall, kPadding, kPadding, kPadding);
+    // The dot sits 8 in from the card's left edge; the amount starts 16 in.
+    auto* amountLine = new QHBoxLayout;
+    amountLine->setContentsMargins(kPadding - kPaddingSmall, 0, 0, 0);
+    amountLine->addWidget(card.value);
+    column->addLayout(amountLine);
     return card;
 }
 

@@ -111,7 +111,9 @@ TEST_F(PagedLetterListScreenTest, SectionsHeadersAndTheEndLineComeFromTheListAnd
     EXPECT_EQ(screen->heightForFooterInSection(table, 2), 0);
     EXPECT_EQ(screen->heightForFooterInSection(table, 3), PagedLetterListView::kFooterHeight);
     std::unique_ptr<QWidget> footer(screen->viewForFooterInSection(table, 3));
-    EXPECT_NE(footer, nullptr);
+    ASSERT_NE(footer, nullptr);
+    // The end line is told in the small face, 14 points.
+    EXPECT_EQ(footer->font().pixelSize(), 14);
 
     screen->didSelectRowAtIndexPath(table, IndexPath{1, 3});
     ASSERT_EQ(screen->selected.size(), 1);

@@ -33,8 +33,6 @@ namespace {
 const char* const kZero = "0,00";
 // The value font of the additional-information rows.
 constexpr double kDetailFontSize = 17;
-// The room around a subtitle row's two labels.
-constexpr int kSubtitlePadding = 24;
 
 }  // namespace
 
@@ -130,6 +128,7 @@ LKSubtitleCell* GroupedFormTable::makeSubtitleRow(const char* name, const QStrin
     platform::ui::setTextColor(cell->detailLabel(), UIColorExt::defaultDetailTextColor());
     cell->detailLabel()->setFont(UIFontExt::customRegularFont(kDetailFontSize));
     cell->detailLabel()->setWordWrap(true);
+    cell->fitVerticalRoom(kSubtitlePadding);
     adoptRow(cell);
     return cell;
 }
@@ -368,11 +367,16 @@ std::function<int()> GroupedFormTable::heightWhen(std::function<bool()> shown)
 
 int GroupedFormTable::subtitleRowHeight(const LKSubtitleCell* row) const
 {
-    if (!row || row->detailLabel()->text().isEmpty())
+    return row ? subtitleRowHeight(row, row->titleLabel(), row->detailLabel()) : 0;
+}
+
+int GroupedFormTable::subtitleRowHeight(const QWidget* row, const QLabel* title, const QLabel* detail) const
+{
+    if (!row || !title || !detail || detail->text().isEmpty())
         return 0;
     const QMargins margins = row->layout() ? row->layout()->contentsMargins() : QMargins();
     const int width = std::max(tableView_->viewport()->width() - margins.left() - margins.right(), 1);
-    return row->titleLabel()->sizeHint().height() + row->detailLabel()->heightForWidth(width) + kSubtitlePadding;
+    return title->sizeHint().height() + detail->heightForWidth(width) + kSubtitlePadding;
 }
 
 int GroupedFormTable::taxRowHeight(bool shown) const

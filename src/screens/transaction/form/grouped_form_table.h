@@ -23,6 +23,7 @@ class CTItemCell;
 class CTTaxCell;
 class LKSubtitleCell;
 class QBoxLayout;
+class QLabel;
 namespace platform::ui {
 class DetailTableViewCell;
 class ImageView;
@@ -214,8 +215,12 @@ public:
     static std::function<int()> fixedHeight(int height);
     // Automatic while `shown` answers true, else 0.
     static std::function<int()> heightWhen(std::function<bool()> shown);
+    // What a subtitle row adds to its two labels: the room between and around them.
+    static constexpr int kSubtitlePadding = 24;
     // A subtitle row at the table's width: title + value + 24; 0 while the value is empty.
     int subtitleRowHeight(const LKSubtitleCell* row) const;
+    // The same for any caption-over-value row given its two labels.
+    int subtitleRowHeight(const QWidget* row, const QLabel* title, const QLabel* detail) const;
     // The tax row: as tall as its breakdown rows (which change with every refresh) while `shown`.
     int taxRowHeight(bool shown) const;
 

@@ -125,7 +125,7 @@ void ProductOtherFieldCell::initialization()
     auto* selectButton = overlayButton(vSelectProduct, "btnSelectProduct");
     connect(selectButton, &QPushButton::clicked, this, [this] { select(ProductOtherFieldType::selectProduct); });
     column->addWidget(vSelectProduct);
-    column->addSpacing(kPaddingSmall);
+    vSelectGap = spacer("vSelectGap");
 
     // Price includes tax.
     taxView = new QWidget(this);
@@ -275,6 +275,7 @@ void ProductOtherFieldCell::reloadForSales()
 {
     if (transaction_->type == 1 && transaction_->isConvertFromOrder()) {
         vSelectProduct->hide();
+        vSelectGap->hide();
         layout()->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
     }
     loadDataForSales();
@@ -284,6 +285,7 @@ void ProductOtherFieldCell::reloadForPurchase()
 {
     if (transaction_->type == 9 && transaction_->isConvertFromOrder()) {
         vSelectProduct->hide();
+        vSelectGap->hide();
         layout()->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
     }
     if (transaction_->amountReceive > 0) {

@@ -48,6 +48,7 @@ public:
     static void taxLines(const TRXCreateNormal& draft, QStringList* titles, QStringList* amounts);
 
     QWidget* vSelectProduct = nullptr;
+    QWidget* vSelectGap = nullptr;  // the room under the select-item row, gone with it
     LKLabel* lblSelectItem = nullptr;
     LKLabel* lblFrom = nullptr;
     QWidget* taxView = nullptr;

@@ -185,6 +185,19 @@ TEST_F(CreateBankDepositViewTest, AFilledFormShowsItsLinesTaxRowsAndAdditionalIn
     EXPECT_TRUE(view->cellTax()->lblValue()->text().isEmpty());
     // The long memo wraps and its row grows past one line.
     EXPECT_GT(height(4, View::kRowMemo), 2 * view->cellMemo()->lblSubtitle()->fontMetrics().height());
+    {
+        // It is its title, its memo over the lines it needs, and 24 points.
+        const VerticalSubtitleCell* memo = view->cellMemo();
+        const QMargins margins = memo->layout()->contentsMargins();
+        const int width = table()->viewport()->width() - margins.left() - margins.right();
+        EXPECT_EQ(height(4, View::kRowMemo),
+                  memo->lblTitle()->sizeHint().height() + memo->lblSubtitle()->heightForWidth(width) + 24);
+        // Every line of the memo shows inside its row.
+        table()->scrollToRow(IndexPath::forRow(View::kRowMemo, 4));
+        processEvents();
+        const QLabel* detail = memo->lblSubtitle();
+        EXPECT_GE(detail->height(), detail->heightForWidth(detail->width()));
+    }
     EXPECT_GT(height(4, View::kRowTag), 0);
     EXPECT_GT(height(4, View::kRowAttachment), 0);
     table()->scrollToRow(IndexPath::forRow(0, View::kSectionNumber));

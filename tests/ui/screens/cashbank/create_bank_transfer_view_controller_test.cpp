@@ -2,6 +2,7 @@
 // the additional info, the save and what follows it.
 #include "support/screen_test.h"
 
+#include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "components/lk_popover_view.h"
 #include "components/lk_subtitle_cell.h"
@@ -273,6 +274,15 @@ TEST_F(CreateBankTransferTest, AdditionalInfoRowsShowOnceTheyHaveContent)
     ASSERT_EQ(form->transaction()->tags.size(), 1);
     EXPECT_EQ(additionalInfoRows(), (QStringList{"cellAddInfo", "cellMemo", "cellTag", "cellAttachment"}));
     EXPECT_EQ(form->mView()->cellTag()->detailTextLabel()->text(), "1 Tag");
+    {
+        // The memo row is its title, its detail over the lines it needs, and 24 points.
+        platform::ui::TableView* table = form->mView()->tableView();
+        const LKSubtitleCell* memo = form->mView()->cellMemo();
+        const QMargins margins = memo->layout()->contentsMargins();
+        const int width = table->viewport()->width() - margins.left() - margins.right();
+        EXPECT_EQ(table->rectForRowAtIndexPath({CreateBankTransferView::SectionAdditionalInfo, 1}).height(),
+                  memo->titleLabel()->sizeHint().height() + memo->detailLabel()->heightForWidth(width) + 24);
+    }
     form->mView()->tableView()->scrollToRow({CreateBankTransferView::SectionAdditionalInfo, 3});
     processEvents();
     screenshot("cashbank/create_bank_transfer-filled");

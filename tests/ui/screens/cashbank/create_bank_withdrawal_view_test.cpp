@@ -323,6 +323,10 @@ TEST_F(CreateBankWithdrawalViewTest, MemoTagsAndAttachmentsOpenOnceTheyHaveConte
     EXPECT_TRUE(cell->detailLabel()->wordWrap());
     // The whole memo shows: over more than one line, with room for the title above it.
     EXPECT_GT(memoHeight, cell->titleLabel()->sizeHint().height() + 2 * cell->detailLabel()->fontMetrics().height());
+    // ...every line of it: the label is as tall as its text at its width, and ends inside the row.
+    const QLabel* detail = cell->detailLabel();
+    EXPECT_GE(detail->height(), detail->heightForWidth(detail->width()));
+    EXPECT_LE(detail->geometry().bottom(), cell->height() - 1);
     EXPECT_GT(height(View::kSectionAdditional, View::kRowTag), 0);
     EXPECT_GT(height(View::kSectionAdditional, View::kRowAttachment), 0);
 

@@ -240,7 +240,8 @@ TEST_F(ProductFormTableTest, HeightsAndGapsFollowTheRowsAndTheOneLineSetting)
     auto* tableView = show(new TableView);
     for (const bool fixedLines : {false, true}) {
         RecordingTable table(fixedLines);
-        const int oneLine = fixedLines ? 44 : TableView::kAutomaticDimension;
+        // A one-line row is 44 points in either form.
+        const int oneLine = 44;
         EXPECT_EQ(table.numberOfSections(tableView), 5);
         EXPECT_EQ(table.numberOfRowsInSection(tableView, 3), 4);
         EXPECT_EQ(table.heightForRowAtIndexPath(tableView, IndexPath::forRow(0, 0)), 160);

@@ -175,6 +175,11 @@ TEST_F(ProductOtherFieldCellTest, ConversionFromAnOrderHidesTheSelectRowOfInvoic
             d->quoteOrigin = origin(8);
         fill(d, false, d->isConvertFrom(), true);
         EXPECT_EQ(cell()->vSelectProduct->isHidden(), c.selectHidden) << c.type;
+        // Without the select-item row, the switch row starts 8 points from the top.
+        if (c.selectHidden)
+            EXPECT_EQ(cell()->taxView->y(), 8) << c.type;
+        else
+            EXPECT_GE(cell()->taxView->y(), cell()->vSelectProduct->geometry().bottom() + 1 + 8) << c.type;
     }
 }
 

@@ -129,6 +129,21 @@ TEST_F(TransactionOverviewViewControllerTest, UnfilledViewShowsItsPlaceholders)
     show(view);
     EXPECT_EQ(view->lblUnpaidTitle->text(), QStringLiteral("Unpaid"));
     EXPECT_EQ(view->lblReceivedValue->text(), QStringLiteral("Rp 523.000.000.000,00"));
+    // Each card: 16 in from the screen's sides; its dot 8 in, the title 8 past the dot, both 16 from the
+    // top; the amount 16 in from either side of the card and 16 under the title and above the bottom.
+    processEvents();
+    EXPECT_EQ(view->containerUnpaid->x(), 16);
+    EXPECT_EQ(view->containerUnpaid->width(), view->width() - 32);
+    EXPECT_EQ(view->containerDueDate->y(), view->containerUnpaid->geometry().bottom() + 1 + 16);
+    EXPECT_EQ(view->iconUnpaid->x(), 8);
+    EXPECT_EQ(view->iconUnpaid->size(), QSize(10, 10));
+    EXPECT_EQ(view->lblUnpaidTitle->x(), 8 + 10 + 8);
+    EXPECT_EQ(view->lblUnpaidTitle->y(), 16);
+    const QRect amount = view->lblUnpaidValue->geometry();
+    EXPECT_EQ(amount.left(), 16);
+    EXPECT_EQ(view->containerUnpaid->width() - 1 - amount.right(), 16);
+    EXPECT_EQ(amount.top(), view->lblUnpaidTitle->geometry().bottom() + 1 + 16);
+    EXPECT_EQ(view->containerUnpaid->height() - 1 - amount.bottom(), 16);
 }
 
 }  // namespace

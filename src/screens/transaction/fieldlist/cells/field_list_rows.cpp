@@ -42,6 +42,7 @@ LKSubtitleCell* makeSubtitleRow(platform::ui::TableView* table, const char* name
     platform::ui::setTextColor(cell->detailLabel(), UIColorExt::defaultDetailTextColor());
     cell->detailLabel()->setFont(UIFontExt::customRegularFont(kDetailFontSize));
     cell->detailLabel()->setWordWrap(true);
+    cell->fitVerticalRoom(kSubtitlePadding);
     adoptRow(table, cell);
     return cell;
 }
