@@ -115,6 +115,9 @@ void LKButton::paintEvent(QPaintEvent*)
         painter.setFont(font());
         painter.setPen(currentTitleColor());
         const QString shown = QFontMetrics(font()).elidedText(text(), Qt::ElideRight, std::max(0, width() - 2 * kPaddingSmall));
-        painter.drawText(rect(), Qt::AlignCenter, shown);
+        Qt::Alignment horizontal = st_.titleAlignment & Qt::AlignHorizontal_Mask;
+        if (!horizontal)
+            horizontal = Qt::AlignHCenter;
+        painter.drawText(rect(), int(horizontal | Qt::AlignVCenter), shown);
     }
 }

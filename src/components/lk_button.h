@@ -14,6 +14,7 @@ struct LKButtonStyle {
     QColor highlightedTitleColor;       // none: the title colour
     QFont font;                         // the medium face of the button title size
     int cornerRadius;
+    Qt::Alignment titleAlignment = Qt::AlignCenter;  // where the title sits across the button
 
     LKButtonStyle();
 };

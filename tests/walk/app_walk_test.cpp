@@ -255,7 +255,7 @@ TEST_F(AppWalk, TheProfitAndLossCardOpensTheReportAndAnAccountsCard)
     ASSERT_TRUE(waitFor([&] {
         return topScreen<ReportFilterViewController>() == nullptr && report->report()->filter &&
                report->report()->filter->compareType == ReportFilterCompareTypeThisMonth && report->mView() &&
-               !report->mView()->activityIndicator() && report->title().contains(QLatin1Char('\n'));
+               !report->mView()->activityIndicator() && report->titleView() != nullptr;
     })) << where();
     ASSERT_TRUE(waitFor([&] {
         account = walk::shownOfType<ReportAccountCell>();

@@ -361,7 +361,7 @@ protected:
         }
         click(go);
         auto* report = waitForScreen<ReportDetailViewController>();
-        if (!report || !waitFor([&] { return report->title().contains(QLatin1Char('\n')); })) {
+        if (!report || !waitFor([&] { return report->titleView() != nullptr; })) {
             ADD_FAILURE() << "no profit and loss came\n" << where();
             return nullptr;
         }

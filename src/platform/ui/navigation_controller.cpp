@@ -72,7 +72,7 @@ NavigationBarAppearance& NavigationBar::appearance()
 
 NavigationBar::NavigationBar(QWidget* parent)
     : QWidget(parent), appearance_(appearance()), back_(new QToolButton(this)), title_(new QLabel(this)),
-      leftSlot_(new QHBoxLayout), rightSlot_(new QHBoxLayout)
+      leftSlot_(new QHBoxLayout), rightSlot_(new QHBoxLayout), titleSlot_(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("navigationBar"));
     setFixedHeight(kBarHeight);
@@ -101,7 +101,8 @@ NavigationBar::NavigationBar(QWidget* parent)
     layout->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
     leftSlot_->addWidget(back_, 0, Qt::AlignLeft);
     layout->addLayout(leftSlot_);
-    layout->addWidget(title_, 1);
+    titleSlot_->addWidget(title_, 1);
+    layout->addLayout(titleSlot_, 1);
     layout->addLayout(rightSlot_);
     connect(back_, &QToolButton::clicked, this, &NavigationBar::backRequested);
 }
@@ -128,6 +129,12 @@ void NavigationBar::setRightWidget(QWidget* widget)
 void NavigationBar::setLeftWidget(QWidget* widget)
 {
     place(leftSlot_, left_, widget);
+}
+
+void NavigationBar::setTitleWidget(QWidget* widget)
+{
+    place(titleSlot_, titleWidget_, widget);
+    title_->setVisible(!widget);
 }
 
 void NavigationBar::place(QHBoxLayout* slot, QPointer<QWidget>& shown, QWidget* widget)
@@ -200,6 +207,7 @@ void NavigationController::adopt(ViewController* controller)
     connect(controller, &ViewController::titleChanged, this, &NavigationController::updateBar, Qt::UniqueConnection);
     connect(controller, &ViewController::rightBarWidgetChanged, this, &NavigationController::updateBar,
             Qt::UniqueConnection);
+    connect(controller, &ViewController::titleViewChanged, this, &NavigationController::updateBar, Qt::UniqueConnection);
     connect(controller, &ViewController::leftBarWidgetChanged, this, &NavigationController::updateBar,
             Qt::UniqueConnection);
     connect(controller, &ViewController::backButtonTitleChanged, this, &NavigationController::updateBar,
@@ -310,6 +318,7 @@ void NavigationController::updateBar()
     const auto list = viewControllers();
     ViewController* top = list.isEmpty() ? nullptr : list.last();
     bar_->titleLabel()->setText(top ? top->title() : QString());
+    bar_->setTitleWidget(top ? top->titleView() : nullptr);
     QWidget* left = top ? top->leftBarWidget() : nullptr;
     const bool canGoBack = list.size() > 1;
     bar_->setLeftWidget(left);

@@ -46,6 +46,9 @@ public:
 
     QToolButton* backButton() const { return back_; }
     QLabel* titleLabel() const { return title_; }
+    // The widget that stands in the title's place; null: the title label again.
+    void setTitleWidget(QWidget* widget);
+    QWidget* titleWidget() const { return titleWidget_; }
     void setRightWidget(QWidget* widget);
     // The widget that stands at the left in place of the back button; null: the back button again.
     void setLeftWidget(QWidget* widget);
@@ -69,7 +72,9 @@ private:
     QLabel* title_;
     QHBoxLayout* leftSlot_;
     QHBoxLayout* rightSlot_;
+    QHBoxLayout* titleSlot_;
     QPointer<QWidget> left_;
+    QPointer<QWidget> titleWidget_;
     QPointer<QWidget> right_;
 };
 

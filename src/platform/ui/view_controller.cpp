@@ -9,8 +9,9 @@ ViewController::ViewController(QWidget* parent) : QWidget(parent) {}
 
 ViewController::~ViewController()
 {
-    // The navigation bar may hold the right widget; it goes with its screen.
+    // The navigation bar may hold the right widget and the title view; they go with their screen.
     delete rightBarWidget_.data();
+    delete titleView_.data();
 }
 
 void ViewController::setTitle(const QString& title)
@@ -58,6 +59,12 @@ void ViewController::setLeftBarWidget(QWidget* widget)
 {
     if (takeBarWidget(leftBarWidget_, widget, this))
         Q_EMIT leftBarWidgetChanged();
+}
+
+void ViewController::setTitleView(QWidget* widget)
+{
+    if (takeBarWidget(titleView_, widget, this))
+        Q_EMIT titleViewChanged();
 }
 
 NavigationController* ViewController::navigationController() const

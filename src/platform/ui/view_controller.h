@@ -40,6 +40,11 @@ public:
     QWidget* leftBarWidget() const { return leftBarWidget_; }
     void setLeftBarWidget(QWidget* widget);
 
+    // The widget the navigation bar shows in the title's place while this screen is on top (owned
+    // by this screen); null: the title.
+    QWidget* titleView() const { return titleView_; }
+    void setTitleView(QWidget* widget);
+
     // The text of the back button that screens pushed over this one show; null: this screen's
     // title. A blank text shows the back arrow alone.
     QString backButtonTitle() const { return backButtonTitle_; }
@@ -86,6 +91,7 @@ Q_SIGNALS:
     void backButtonTitleChanged();
     void rightBarWidgetChanged();
     void leftBarWidgetChanged();
+    void titleViewChanged();
 
 protected:
     virtual void viewDidLoad() {}
@@ -108,6 +114,7 @@ private:
     QString storyboardIdentifier_;
     QPointer<QWidget> rightBarWidget_;
     QPointer<QWidget> leftBarWidget_;
+    QPointer<QWidget> titleView_;
     QPointer<NavigationController> navigationController_;
     QPointer<ViewController> presented_;
     QPointer<ViewController> presenting_;

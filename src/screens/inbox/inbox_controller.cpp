@@ -266,6 +266,7 @@ LKButton* InboxController::customerRightButton()
         st.titleColor = UIColorExt::dodgerBlueColor();
         st.highlightedTitleColor = UIColorExt::dodgerBlueColor();
         st.highlightedTitleColor.setAlphaF(0.5f);
+        st.titleAlignment = Qt::AlignRight;
         auto* button = new LKButton(nullptr, st);
         button->setObjectName(QStringLiteral("customerRightButton"));
         button->setMinimumSize(90, 31);

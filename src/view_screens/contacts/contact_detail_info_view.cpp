@@ -191,6 +191,7 @@ void ContactDetailInfoView::setCompanyAddressVisible(bool visible)
 void ContactDetailInfoView::setDefaultTermVisible(bool visible)
 {
     containerDefaultTerm->setVisible(visible);
+    containerDefaultTerm->setFixedHeight(visible ? kDefaultTermHeight : 0);
 }
 
 bool ContactDetailInfoView::isDodiveNumberTappable() const

@@ -22,6 +22,8 @@ public:
 class ContactDetailInfoView : public BaseScrollScreenView {
     Q_OBJECT
 public:
+    static constexpr int kDefaultTermHeight = 52;  // the default-term row's height while it shows (51.5 on the design's grid)
+
     explicit ContactDetailInfoView(QWidget* parent = nullptr);
 
     ContactDetailInfoViewDelegate* delegate() const { return delegate_.get(); }
@@ -36,6 +38,7 @@ public:
     // Collapses the shipping-address block to nothing, or shows it again at its own height.
     void setCompanyAddressVisible(bool visible);
     bool isCompanyAddressCollapsed() const { return addressCollapsed_; }
+    // Shows the default-term row at kDefaultTermHeight, or folds it to nothing.
     void setDefaultTermVisible(bool visible);
 
     // What a tap on either box does.

@@ -18,7 +18,9 @@
 #include "platform/date_formatter.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
+#include "platform/screen.h"
 #include "platform/system_time_zone.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
@@ -46,6 +48,13 @@ using Rules = TransactionDetailRules;
 namespace {
 
 constexpr int kBarIconSize = 24;
+// The images of the bar's buttons, moved within their buttons (left, top, right, bottom).
+const QMargins kBackImageInsets(-11, 0, 0, 0);
+const QMargins kMoreImageInsets(-15, 0, 0, 0);
+const QMargins kMoreImageInsetsSmall(-15, 0, -4, 0);
+const QMargins kHistoryImageInsets(0, 0, -15, 0);
+const QMargins kHistoryImageInsetsSmall(0, 0, -4, 0);
+constexpr int kSmallScreenSide = 568;  // the longer side of a small screen, at most
 constexpr int kPopoverTop = 64;
 
 QString longNameOf(const std::shared_ptr<Account>& account)
@@ -92,9 +101,9 @@ void logEvent(const QString& name)
         AnalyticsHelper::logEventWithMessage(name);
 }
 
-QToolButton* barButton(QWidget* bar, const char* name, const QString& image)
+platform::ui::BarButton* barButton(QWidget* bar, const char* name, const QString& image)
 {
-    auto* button = new QToolButton(bar);
+    auto* button = new platform::ui::BarButton(bar);
     button->setObjectName(QLatin1String(name));
     button->setIcon(UIImageExt::imageNamedWithColor(image, Qt::white));
     button->setIconSize(QSize(kBarIconSize, kBarIconSize));
@@ -196,12 +205,14 @@ void TransactionDetailViewController::setBackButton()
     line->setSpacing(4);
     platform::ui::NavigationController* navigation = navigationController();
     if (navigation && navigation->rootViewController() == this) {
-        btnBack_ = barButton(barButtons_, "btnBack", QStringLiteral("ArrowLeft"));
-        connect(btnBack_, &QToolButton::clicked, this, [this] {
+        platform::ui::BarButton* back = barButton(nullptr, "btnBack", QStringLiteral("ArrowLeft"));
+        back->setImageInsets(kBackImageInsets);
+        connect(back, &QToolButton::clicked, this, [this] {
             if (platform::ui::NavigationController* stack = navigationController())
                 stack->dismissViewController(true);
         });
-        line->addWidget(btnBack_);
+        btnBack_ = back;
+        setLeftBarWidget(back);
     }
     btnHistory_ = barButton(barButtons_, "btnHistory", QStringLiteral("History"));
     connect(btnHistory_, &QToolButton::clicked, this, [this] { transactionViewHistoryDidClick(); });
@@ -539,6 +550,14 @@ void TransactionDetailViewController::setupRightBarButtonItems()
         actionDict_.insert(int(actionDict_.size()), text("Common-Delete"));
     btnMore_->setVisible(!actionDict_.isEmpty());
     btnHistory_->setVisible(d.shouldShowHistory() && historyAllowed);
+    // Side by side, the two images draw closer together, the more so on a small screen.
+    const bool both = btnMore_->isVisibleTo(barButtons_) && btnHistory_->isVisibleTo(barButtons_);
+    const platform::Screen& screen = platform::Screen::main();
+    const bool small = qMax(screen.width(), screen.height()) <= kSmallScreenSide;
+    for (QToolButton* button : {btnMore_.data(), btnHistory_.data()})
+        if (auto* bar = qobject_cast<platform::ui::BarButton*>(button))
+            bar->setImageInsets(!both ? QMargins() : button == btnMore_ ? (small ? kMoreImageInsetsSmall : kMoreImageInsets)
+                                                                       : (small ? kHistoryImageInsetsSmall : kHistoryImageInsets));
 }
 
 void TransactionDetailViewController::showPopupOptions()

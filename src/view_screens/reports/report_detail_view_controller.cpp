@@ -1,6 +1,7 @@
 #include "view_screens/reports/report_detail_view_controller.h"
 
 #include "components/kit_styles.h"
+#include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
 #include "models/account.h"
 #include "models/account_total.h"
@@ -207,14 +208,27 @@ void ReportDetailViewController::showFailure(const platform::Error& error, std::
     showErrorMessage(error, std::move(retry), ErrorPresentation::inView(mView_, !hasContent_));
 }
 
+// The bar's title: the report's name in bold at the top, the date text of the last answer under
+// it, its foot kPaddingTiny above the bar's bottom; both white and centred. Made anew after each
+// fetch.
 void ReportDetailViewController::setupNavigationTitle()
 {
-    setTitle(navigationTitle(report_->name(), report_->reportDateStr));
-}
-
-QString ReportDetailViewController::navigationTitle(const QString& name, const QString& date)
-{
-    return date.isEmpty() ? name : name + QLatin1Char('\n') + date;
+    auto* titleView = new QWidget;
+    titleView->setObjectName(QStringLiteral("navigationTitleView"));
+    auto* column = new QVBoxLayout(titleView);
+    column->setContentsMargins(0, 0, 0, kPaddingTiny);
+    column->setSpacing(0);
+    LKLabel* name = LKLabel::initWithBoldLabelSize(LabelSizeSmall, Qt::white, Qt::AlignCenter);
+    name->setObjectName(QStringLiteral("lblReportName"));
+    name->setText(report_->name());
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    LKLabel* date = LKLabel::initWithLabelSize(LabelSizeSmall, Qt::white, Qt::AlignCenter);
+    date->setObjectName(QStringLiteral("lblReportDate"));
+    date->setText(report_->reportDateStr);
+    date->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    column->addWidget(name);
+    column->addWidget(date);
+    setTitleView(titleView);
 }
 
 // What the view shows after each fetch, by the report's type.

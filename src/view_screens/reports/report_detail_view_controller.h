@@ -87,7 +87,4 @@ private:
     quint64 fetchNumber_ = 0;
     bool hasContent_ = false;
 
-public:
-    // The navigation title: the report's name over the date text of the last answer.
-    static QString navigationTitle(const QString& name, const QString& date);
 };

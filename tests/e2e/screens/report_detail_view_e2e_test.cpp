@@ -59,7 +59,7 @@ protected:
         if (!screen)
             return nullptr;
         show(screen);
-        settle([&] { return screen->title().contains(QLatin1Char('\n')); });
+        settle([&] { return screen->titleView() != nullptr; });
         return screen;
     }
 
@@ -95,9 +95,9 @@ protected:
     bool submit(ReportDetailViewController* screen, ReportFilterViewController* filter)
     {
         sandbox.clearRequests();
-        screen->setTitle(QString());
+        screen->setTitleView(nullptr);
         QTest::mouseClick(filter->mView()->btnFilter(), Qt::LeftButton);
-        return settle([&] { return !screen->presentedViewController() && !screen->title().isEmpty(); });
+        return settle([&] { return !screen->presentedViewController() && screen->titleView(); });
     }
 
     std::shared_ptr<Report> report;
@@ -145,7 +145,11 @@ TEST_F(ReportDetailViewE2E, TheBalanceSheetAndTheCashFlowAskForTheirReportsAndSh
     ASSERT_TRUE(screen);
     ASSERT_EQ(sandbox.requests().size(), 1);
     expectReportRequest(sandbox.lastRequest(), "v1/balance_sheet", query("day", "18/03/2026", "18/03/2026", false));
-    EXPECT_EQ(screen->title(), "Balance Sheet\n" + screen->report()->reportDateStr);
+    ASSERT_TRUE(screen->titleView());
+    auto* date = screen->titleView()->findChild<LKLabel*>(QStringLiteral("lblReportDate"));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->text(), screen->report()->reportDateStr);
+    EXPECT_FALSE(date->text().isEmpty());
     const auto group = screen->report()->chartOfAccountWithEnum(ChartOfAccountCurrentAssets);
     ASSERT_TRUE(group && !group->accountList.isEmpty());
     auto* first = qobject_cast<ReportAccountCell*>(
@@ -169,10 +173,10 @@ TEST_F(ReportDetailViewE2E, ASubmittedFilterAsksAgainWithIt)
     auto filter = std::make_shared<ReportFilter>(*report->filter);
     filter->compareType = ReportFilterCompareTypeThisMonth;
     filter->accountDepth = 2;
-    screen->setTitle(QString());
+    screen->setTitleView(nullptr);
     platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr,
                                                        {{kKeyReportFilter, QVariant::fromValue(filter)}});
-    ASSERT_TRUE(settle([&] { return !screen->title().isEmpty(); }));
+    ASSERT_TRUE(settle([&] { return screen->titleView() != nullptr; }));
     ASSERT_EQ(sandbox.requests().size(), 1);
     QJsonObject expected = query("month", "01/03/2026", "31/03/2026", true);
     expected.insert("account_depth", "2");

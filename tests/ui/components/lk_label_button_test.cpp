@@ -5,11 +5,14 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 TEST(LKLabel, EverySizeCodeAndWeightDrawsAtItsPointSize)
 {
@@ -120,4 +123,65 @@ TEST(LKButton, TheActionRunsOnReleaseOverTheButtonOnly)
     QTest::mousePress(button.get(), Qt::LeftButton);
     QTest::mouseRelease(button.get(), Qt::LeftButton, {}, QPoint(300, 300));  // released outside
     EXPECT_EQ(taps, 1);
+}
+
+namespace {
+
+// The first and last columns of `image` holding a pixel of the title's dark ink on the white ground.
+std::pair<int, int> inkColumns(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y).lightness() < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+TEST(LKButton, TheTitleSitsWhereItsStyleAlignsIt)
+{
+    struct Case {
+        const char* name;
+        std::optional<Qt::Alignment> alignment;  // none: the style's default
+    };
+    const Case cases[] = {
+        {"default", std::nullopt},
+        {"centre", Qt::AlignCenter},
+        {"left", Qt::AlignLeft},
+        {"right", Qt::AlignRight},
+    };
+    for (const Case& c : cases) {
+        LKButtonStyle st;
+        st.backgroundColor = Qt::white;
+        st.titleColor = Qt::black;
+        st.cornerRadius = 0;
+        if (c.alignment)
+            st.titleAlignment = *c.alignment;
+        LKButton button(nullptr, st);
+        button.setText("Select All");
+        button.resize(200, 31);
+        const auto [first, last] = inkColumns(button.grab().toImage());
+        ASSERT_GE(first, 0) << c.name;
+        const int leftRoom = first;
+        const int rightRoom = button.width() - 1 - last;
+        const Qt::Alignment horizontal = c.alignment.value_or(Qt::AlignCenter) & Qt::AlignHorizontal_Mask;
+        if (horizontal == Qt::AlignLeft) {
+            EXPECT_LE(leftRoom, 2) << c.name;
+            EXPECT_GT(rightRoom, 40) << c.name;
+        } else if (horizontal == Qt::AlignRight) {
+            EXPECT_LE(rightRoom, 2) << c.name;
+            EXPECT_GT(leftRoom, 40) << c.name;
+        } else {
+            EXPECT_NEAR(leftRoom, rightRoom, 2) << c.name;
+        }
+    }
 }

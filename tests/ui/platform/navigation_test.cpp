@@ -3,7 +3,9 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,6 +76,47 @@ TEST_F(NavigationUi, PushAndPopCallTheLifecycleAndUpdateTheBar)
     EXPECT_EQ(journal, (QStringList{"detail.willDisappear", "root.willAppear", "detail.didDisappear", "root.didAppear"}));
     EXPECT_EQ(nav->topViewController(), root);
     EXPECT_EQ(nav->popViewController(), nullptr);  // the root stays
+}
+
+TEST_F(NavigationUi, ATitleViewStandsInTheTitlesPlaceWhileItsScreenIsOnTop)
+{
+    NavigationBar* bar = nav->navigationBar();
+    auto* view = new QLabel("two lines\nof title");
+    root->setTitleView(view);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->titleWidget(), view);
+    EXPECT_EQ(view->parentWidget(), bar);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(bar->titleLabel()->isVisible());
+    EXPECT_NEAR(view->geometry().center().x(), bar->width() / 2, 1) << "between the bar's empty sides";
+
+    auto* detail = new RecordingScreen("detail");
+    nav->pushViewController(detail, false);
+    EXPECT_EQ(bar->titleWidget(), nullptr);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(bar->titleLabel()->isVisible());
+    EXPECT_EQ(bar->titleLabel()->text(), "detail");
+    EXPECT_TRUE(bar->backButton()->text().contains("root")) << "the title still names the screen";
+
+    nav->popViewController(false);
+    EXPECT_EQ(bar->titleWidget(), view);
+    EXPECT_TRUE(view->isVisible());
+
+    // A popped screen's title view goes with it.
+    auto* report = new RecordingScreen("report");
+    QPointer<QWidget> reportTitle = new QLabel("name\ndate");
+    report->setTitleView(reportTitle);
+    nav->pushViewController(report, false);
+    EXPECT_EQ(bar->titleWidget(), reportTitle.data());
+    nav->popViewController(false);
+    EXPECT_EQ(bar->titleWidget(), view);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(reportTitle.isNull());
+
+    root->setTitleView(nullptr);
+    EXPECT_EQ(bar->titleWidget(), nullptr);
+    EXPECT_TRUE(bar->titleLabel()->isVisible());
+    EXPECT_EQ(bar->titleLabel()->text(), "root");
 }
 
 TEST_F(NavigationUi, PresentAndDismissCoverTheWholeWindow)

@@ -25,6 +25,7 @@
 #include "utils/preference_keys.h"
 #include "utils/uifont_ext.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
@@ -167,6 +168,22 @@ TEST_F(InboxControllerTest, EditModeCountsTheSelectionAndBackLeavesItFirst)
     auto* toggle = qobject_cast<LKButton*>(inbox->rightBarWidget());
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->text(), "Select All");
+    {
+        // The title is drawn against the toggle's right edge.
+        const QImage drawn = toggle->grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < drawn.width(); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (const QColor c = drawn.pixelColor(x, y); c.alpha() > 128 && c.blue() > c.red() + 60) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+        ASSERT_GE(first, 0);
+        EXPECT_LE(drawn.width() - 1 - last, 2);
+        EXPECT_GT(first, drawn.width() - 1 - last + 10);
+    }
 
     inbox->selectAllAction();
     processEvents();

@@ -228,6 +228,16 @@ TEST_F(ContactDetailScreenTest, TheInfoPageShowsPlaceholdersAndAVendorHasNoShipp
     answerDetail();
     EXPECT_TRUE(info()->isDodiveNumberTappable());
     EXPECT_FALSE(info()->containerShippingAddress->isVisible());
+
+    // The default-term row folds away and comes back at its own height.
+    info()->setDefaultTermVisible(false);
+    processEvents();
+    EXPECT_FALSE(info()->containerDefaultTerm->isVisible());
+    EXPECT_EQ(info()->containerDefaultTerm->height(), 0);
+    info()->setDefaultTermVisible(true);
+    processEvents();
+    EXPECT_TRUE(info()->containerDefaultTerm->isVisible());
+    EXPECT_EQ(info()->containerDefaultTerm->height(), 52) << "51.5 on the whole-point grid";
 }
 
 TEST_F(ContactDetailScreenTest, TheMoreListOffersWhatTheContactAllows)

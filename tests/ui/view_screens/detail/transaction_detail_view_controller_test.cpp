@@ -8,6 +8,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "platform/notification_center.h"
+#include "platform/screen.h"
 #include "platform/secure_store.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/floating_action_button.h"
@@ -42,6 +43,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -573,6 +575,27 @@ TEST_F(TransactionDetailViewControllerTest, APaidDocumentOpensItsOwnDetailAndBan
     EXPECT_EQ(nested->invoice()->type, TransactionTypeSalesOrder);
 }
 
+namespace {
+
+// How far the white image drawn in `button` sits from the button's centre, across.
+double imageShift(QWidget* button)
+{
+    const QImage drawn = button->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        for (int y = 0; y < drawn.height(); ++y)
+            if (const QColor c = drawn.pixelColor(x, y); c.alpha() > 128 && c.lightness() > 200) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    EXPECT_GE(first, 0) << qPrintable(button->objectName()) << " draws no image";
+    return (first + last + 1) / 2.0 - drawn.width() / 2.0;
+}
+
+}  // namespace
+
 TEST_F(TransactionDetailViewControllerTest, OpenedFromANotificationItClosesItsOwnStack)
 {
     platform::ui::ViewController* root = show(new platform::ui::ViewController);
@@ -580,9 +603,43 @@ TEST_F(TransactionDetailViewControllerTest, OpenedFromANotificationItClosesItsOw
     root->presentViewController(stack, false);
     processEvents();
     auto* back = find<QToolButton>(QStringLiteral("btnBack"), stack);
+    EXPECT_EQ(stack->rootViewController()->leftBarWidget(), back) << "the close arrow stands at the left";
+    EXPECT_NEAR(imageShift(back), -5.5, 1);
     QTest::mouseClick(back, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(TransactionDetailViewControllerTest, BothBarImagesDrawCloserTogetherTheMoreSoOnASmallScreen)
+{
+    const struct {
+        QSize screen;
+        bool both;
+        double more;     // the More image's shift from its button's centre
+        double history;  // the History image's
+    } cases[] = {
+        {QSize(375, 812), true, -7.5, 7.5},
+        {QSize(320, 568), true, -5.5, 2},
+        {QSize(375, 812), false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto invoice = testsupport::document(TransactionTypeSalesInvoice, 3101, QStringLiteral("INV/00012"));
+        invoice->hasDictionary.insert(QStringLiteral("has_payments"), true);
+        invoice->isDeletable = c.both;
+        openDocument(invoice);
+        // The buttons are set again with each load, on the screen of that moment.
+        platform::Screen::main().setSize(c.screen);
+        platform::NotificationCenter::defaultCenter().post(kNotificationTransactionDetailChanged);
+        answerLoad(invoice);
+        auto* more = find<QToolButton>(QStringLiteral("btnMore"));
+        auto* history = find<QToolButton>(QStringLiteral("btnHistory"));
+        ASSERT_TRUE(history->isVisibleTo(screen->rightBarWidget()));
+        ASSERT_EQ(more->isVisibleTo(screen->rightBarWidget()), c.both);
+        if (c.both)
+            EXPECT_NEAR(imageShift(more), c.more, 1) << c.screen.height();
+        EXPECT_NEAR(imageShift(history), c.history, 1) << c.screen.height();
+        close();
+    }
 }
 
 TEST_F(TransactionDetailViewControllerTest, ANestedInvoiceOpensItsHistoryTabsAndItsEmailForm)

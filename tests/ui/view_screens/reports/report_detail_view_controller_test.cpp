@@ -37,6 +37,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -134,6 +135,40 @@ protected:
         processEvents();
     }
 
+    // The bar shows the screen's title view in its title's place: the report's name in bold 14
+    // at the top, the date in regular 14 under it down to 4 points above the bar's bottom, both
+    // white, centred and as wide as the view.
+    void expectTitleView(const QString& name, const QString& date)
+    {
+        processEvents();
+        QWidget* view = screen->titleView();
+        ASSERT_TRUE(view);
+        platform::ui::NavigationBar* bar = navigationController()->navigationBar();
+        EXPECT_EQ(bar->titleWidget(), view);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_FALSE(bar->titleLabel()->isVisible());
+        EXPECT_EQ(view->height(), bar->height());
+        auto* lblName = view->findChild<LKLabel*>(QStringLiteral("lblReportName"));
+        auto* lblDate = view->findChild<LKLabel*>(QStringLiteral("lblReportDate"));
+        ASSERT_TRUE(lblName && lblDate);
+        EXPECT_EQ(lblName->text(), name);
+        EXPECT_EQ(lblDate->text(), date);
+        EXPECT_EQ(QFontInfo(lblName->font()).pixelSize(), 14);
+        EXPECT_EQ(QFontInfo(lblName->font()).weight(), QFont::Bold);
+        EXPECT_EQ(QFontInfo(lblDate->font()).pixelSize(), 14);
+        EXPECT_EQ(QFontInfo(lblDate->font()).weight(), QFont::Normal);
+        for (LKLabel* label : {lblName, lblDate}) {
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+            EXPECT_EQ(label->geometry().left(), 0);
+            EXPECT_EQ(label->geometry().width(), view->width());
+        }
+        EXPECT_EQ(lblName->geometry().top(), 0);
+        EXPECT_EQ(lblName->geometry().height(), lblName->sizeHint().height());
+        EXPECT_EQ(lblDate->geometry().top(), lblName->geometry().bottom() + 1);
+        EXPECT_EQ(lblDate->geometry().bottom() + 1, view->height() - 4);
+    }
+
     TableView* table(const char* name) const { return screen->mView()->findChild<TableView*>(QLatin1String(name)); }
     ReportAccountCell* row(const char* tableName, int index) const
     {
@@ -171,7 +206,8 @@ TEST_F(ReportDetailViewControllerTest, AProfitAndLossFillsItsGroupsTotalsAndTitl
     EXPECT_EQ(testsupport::analyticsEventsNamed("Profit & Loss"), 1);
     answer("profit_and_loss");
 
-    EXPECT_EQ(screen->title(), "Profit & Loss\n01/03/2026 - 31/03/2026");
+    EXPECT_EQ(screen->title(), "Profit & Loss");
+    expectTitleView("Profit & Loss", "01/03/2026 - 31/03/2026");
     EXPECT_EQ(screen->filterImageName(), "Filter-Off");
     EXPECT_EQ(text("lblCurrencyFormat"), "Rp");
     ASSERT_EQ(table("tblPrimaryIncome")->numberOfRowsInSection(0), 2);
@@ -243,7 +279,7 @@ TEST_F(ReportDetailViewControllerTest, TheBalanceSheetAndTheCashFlowFillTheirOwn
     open(ReportTypeBalanceSheet);
     ASSERT_TRUE(qobject_cast<ReportDetailBalanceSheetView*>(screen->mView()));
     answer("balance_sheet");
-    EXPECT_EQ(screen->title(), "Balance Sheet\n31/03/2026");
+    expectTitleView("Balance Sheet", "31/03/2026");
     EXPECT_EQ(row("tblCurrentAsset", 0)->lblName()->text(), "1-10001 Kas");
     EXPECT_EQ(text("lblAssetTotal"), "593.550.000,00");
     EXPECT_FALSE(text("lblLiabilitiesEquityTotal").isEmpty());
