@@ -7,6 +7,19 @@
 
 namespace {
 
+// Takes `member` out of the family of `outer` kept under `key`, and the family itself once it is
+// empty, so that an index keeps no empty families.
+template <class Outer, class Key, class Member>
+void eraseAndDropEmpty(Outer& outer, const Key& key, const Member& member)
+{
+    const auto it = outer.find(key);
+    if (it == outer.end())
+        return;
+    it->second.erase(member);
+    if (it->second.empty())
+        outer.erase(it);
+}
+
 // The company whose books this thread reaches (0: the home company's).
 thread_local qint64 servedCompany = 0;
 
@@ -151,13 +164,7 @@ void DemoStore::addToSet(const QString& family, qint64 key, qint64 id)
 void DemoStore::removeFromSet(const QString& family, qint64 key, qint64 id)
 {
     std::lock_guard lock(mutex_);
-    auto& sets = books().sets[family];
-    const auto it = sets.find(key);
-    if (it == sets.end())
-        return;
-    it->second.erase(id);
-    if (it->second.empty())
-        sets.erase(it);
+    eraseAndDropEmpty(books().sets[family], key, id);
 }
 
 std::vector<qint64> DemoStore::setOf(const QString& family, qint64 key) const
@@ -221,13 +228,7 @@ void DemoStore::putRow(const QString& family, qint64 key, const Place& place, co
 void DemoStore::removeRow(const QString& family, qint64 key, const Place& place)
 {
     std::lock_guard lock(mutex_);
-    auto& rows = books().rows[family];
-    const auto it = rows.find(key);
-    if (it == rows.end())
-        return;
-    it->second.erase(place);
-    if (it->second.empty())
-        rows.erase(it);
+    eraseAndDropEmpty(books().rows[family], key, place);
 }
 
 void DemoStore::visitRows(const QString& family, qint64 key, const Place& from,
