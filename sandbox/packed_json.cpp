@@ -138,7 +138,7 @@ void putValue(QByteArray& out, const QJsonValue& value)
 // --- Reading -------------------------------------------------------------------------------------
 // Every read stops at `end`: a value that would run past it is not there.
 
-bool readVarint(const char*& p, const char* end, quint64& v)
+bool readLongVarint(const char*& p, const char* end, quint64& v)
 {
     v = 0;
     for (int shift = 0; shift < 64; shift += 7) {
@@ -152,8 +152,18 @@ bool readVarint(const char*& p, const char* end, quint64& v)
     return false;
 }
 
+// Most counts, lengths and small integers take one byte.
+Q_ALWAYS_INLINE bool readVarint(const char*& p, const char* end, quint64& v)
+{
+    if (p < end && !(quint8(*p) & 0x80)) {
+        v = quint8(*p++);
+        return true;
+    }
+    return readLongVarint(p, end, v);
+}
+
 // A length that the bytes after `p` hold.
-bool readLength(const char*& p, const char* end, qsizetype& length)
+Q_ALWAYS_INLINE bool readLength(const char*& p, const char* end, qsizetype& length)
 {
     quint64 v;
     if (!readVarint(p, end, v) || v > quint64(end - p))
@@ -181,7 +191,7 @@ bool readBody(const char* p, const char* end, Body& body)
 }
 
 // Where the value at `p` ends, or null when it is not a whole value before `end`.
-const char* skipValue(const char* p, const char* end)
+Q_ALWAYS_INLINE const char* skipValue(const char* p, const char* end)
 {
     if (p >= end)
         return nullptr;
@@ -211,7 +221,7 @@ const char* skipValue(const char* p, const char* end)
 }
 
 // Steps `p` over a member's key, giving the key.
-bool readKey(const char*& p, const char* end, QUtf8StringView& key)
+Q_ALWAYS_INLINE bool readKey(const char*& p, const char* end, QUtf8StringView& key)
 {
     qsizetype length;
     if (!readLength(p, end, length))
@@ -241,6 +251,22 @@ QString textOf(QUtf8StringView utf8)
     return QString::fromUtf8(utf8.data(), utf8.size());
 }
 
+bool isAscii(QUtf8StringView utf8)
+{
+    quint8 bits = 0;
+    for (const char c : utf8)
+        bits |= quint8(c);
+    return bits < 0x80;
+}
+
+// Qt's JSON keeps a text of ASCII alone as its bytes: given so, it takes them without converting.
+QJsonValue textValue(QUtf8StringView utf8)
+{
+    if (isAscii(utf8))
+        return QJsonValue(QLatin1StringView(utf8.data(), utf8.size()));
+    return QJsonValue(textOf(utf8));
+}
+
 // The value in [at, end) as Qt's JSON; false for bytes that are not one.
 bool build(const char* at, const char* end, int depth, QJsonValue& out)
 {
@@ -264,7 +290,7 @@ bool build(const char* at, const char* end, int depth, QJsonValue& out)
         qsizetype length;
         if (!readLength(p, end, length))
             return false;
-        out = QJsonValue(textOf(QUtf8StringView(p, length)));
+        out = textValue(QUtf8StringView(p, length));
         return true;
     }
     case TagArray:
@@ -283,7 +309,9 @@ bool build(const char* at, const char* end, int depth, QJsonValue& out)
             QJsonValue element;
             if (!next || !build(p, next, depth + 1, element))
                 return false;
-            if (tag == TagObject)
+            if (tag == TagObject && isAscii(key))
+                object.insert(QLatin1StringView(key.data(), key.size()), element);
+            else if (tag == TagObject)
                 object.insert(textOf(key), element);
             else
                 array.append(element);
