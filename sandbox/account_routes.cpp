@@ -100,24 +100,24 @@ void seed(DemoStore& store)
 QList<QJsonObject> documentRows(const DemoStore& store, qint64 accountID)
 {
     const books::Chart chart = journal::chartOf(store);
-    const QList<QJsonObject> documents = journal::documentsOfAccount(store, accountID, chart);
-    QHash<qint64, const QJsonObject*> byID;
-    for (const QJsonObject& document : documents)
-        byID.insert(document.value("id").toInteger(), &document);
+    const packed::Objects documents = journal::documentsOfAccount(store, accountID, chart);
+    QHash<qint64, packed::Value> byID;
+    for (const packed::Value& document : documents)
+        byID.insert(document.value("id").toInteger(), document);
     QList<QJsonObject> rows;
     for (const books::RegisterRow& row : books::registerOf(journal::entriesOf(documents), accountID, chart)) {
-        const QJsonObject& document = *byID.value(row.document);
+        const packed::Value document = byID.value(row.document);
+        const packed::Value person = document.value("person");
         rows.append(QJsonObject{
             {"id", row.document},
             {"account_id", row.account},
-            {"transaction_no", document.value("transaction_no")},
-            {"memo", document.value("memo")},
+            {"transaction_no", document.value("transaction_no").toJson()},
+            {"memo", document.value("memo").toJson()},
             {"is_reconciled", false},
-            {"transaction_type_id", document.value("_type")},
-            {"type", document.value("transaction_type").toObject().value("name")},
-            {"transaction_date", document.value("transaction_date")},
-            {"person", document.value("person").isObject() ? document.value("person")
-                                                            : QJsonValue(QJsonObject{{"id", 0}, {"display_name", ""}})},
+            {"transaction_type_id", document.value("_type").toJson()},
+            {"type", document.value("transaction_type")["name"].toJson()},
+            {"transaction_date", document.value("transaction_date").toJson()},
+            {"person", person.isObject() ? person.toJson() : QJsonValue(QJsonObject{{"id", 0}, {"display_name", ""}})},
             {"debit", row.debit},
             {"credit", row.credit},
             {"debit_currency_format", catalogue::rupiah(row.debit)},
@@ -222,17 +222,15 @@ void registerAccountRoutes(SandboxServer& server)
         // bills that may have something left to pay.
         const QDate last = QDate::currentDate().addDays(30);
         const auto unpaid = [&server](std::initializer_list<qint64> kinds) {
-            QList<QJsonObject> documents;
+            std::vector<qint64> ids;
             for (const qint64 kind : kinds) {
-                for (const qint64 id : lookup::unpaidIDs(server.store(), kind)) {
-                    if (auto document = server.store().find("documents", id))
-                        documents.append(std::move(*document));
-                }
+                const std::vector<qint64> ofKind = lookup::unpaidIDs(server.store(), kind);
+                ids.insert(ids.end(), ofKind.begin(), ofKind.end());
             }
-            return documents;
+            return server.store().inPlace("documents", ids);
         };
-        const books::Figure receivable = books::dueBy(unpaid({books::kSalesInvoice}), true, last);
-        const books::Figure payable = books::dueBy(unpaid({books::kPurchaseInvoice, books::kExpense}), false, last);
+        const books::Figure receivable = books::dueBy(unpaid({books::kSalesInvoice}).values(), true, last);
+        const books::Figure payable = books::dueBy(unpaid({books::kPurchaseInvoice, books::kExpense}).values(), false, last);
         const auto [cashCount, cashTotal] = categoryTotals(server.store(), books::kCashAndBankCategory);
         const auto [cardCount, cardTotal] = categoryTotals(server.store(), books::kCreditCardCategory);
         SandboxServer::sendJson(

@@ -38,15 +38,11 @@ QSet<qint64> kindsOf(const std::string& list)
 
 QList<QJsonObject> waiting(const DemoStore& store, const QSet<qint64>& kinds)
 {
-    QList<QJsonObject> documents;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject document = value.toObject();
+    return store.where("documents", [&kinds](const packed::Value& document) {
         // Only a draft is approved: a document that a payment has reached since is no longer offered.
-        if (kinds.contains(document["_type"].toInteger()) && document["_needs_approval"].toBool() &&
-            !document["_approved"].toBool() && document["transaction_status"].toObject()["id"].toInteger() == kDraft)
-            documents.append(document);
-    }
-    return documents;
+        return kinds.contains(document["_type"].toInteger()) && document["_needs_approval"].toBool() &&
+               !document["_approved"].toBool() && document["transaction_status"]["id"].toInteger() == kDraft;
+    });
 }
 
 // The service writes approval times as "05 Feb 2023, 01:30pm".

@@ -454,14 +454,14 @@ QStringList numberRefusals(const Write& write)
     if (number.isEmpty())
         return problems.list();
     const qint64 self = write.existing ? write.existing->value("id").toInteger() : 0;
-    for (const QJsonValue& other : write.store.all("documents")) {
-        if (other["_type"].toInteger() == write.type &&
-            other["transaction_no"].toString().trimmed().compare(number, Qt::CaseInsensitive) == 0 &&
-            other["id"].toInteger() != self) {
-            problems.add(QString("Number %1 has already been taken").arg(number));
-            break;
-        }
-    }
+    bool taken = false;
+    write.store.visit("documents", [&](const packed::Value& other) {
+        taken = other["_type"].toInteger() == write.type && other["id"].toInteger() != self &&
+                other["transaction_no"].toString().trimmed().compare(number, Qt::CaseInsensitive) == 0;
+        return !taken;
+    });
+    if (taken)
+        problems.add(QString("Number %1 has already been taken").arg(number));
     return problems.list();
 }
 
@@ -504,9 +504,21 @@ Stored::Stored(const DemoStore& store, const QJsonObject& document, const std::o
 const QList<QJsonObject>& Stored::documents() const
 {
     if (!documents_) {
-        documents_.emplace();
-        for (const QJsonValue& value : store.all("documents"))
-            documents_->append(value.toObject());
+        // The rules read what pays the document, what it pays and the orders of both: the documents
+        // that are, pay or were made from one of those.
+        QSet<qint64> related{existing ? existing->value("id").toInteger() : 0, document.value("_order_id").toInteger()};
+        for (const auto& [paid, amount] : books::paysOf(document)) {
+            related.insert(paid);
+            if (const auto target = store.find("documents", paid))
+                related.insert(target->value("_order_id").toInteger());
+        }
+        related.remove(0);
+        documents_ = store.where("documents", [&related](const packed::Value& other) {
+            if (related.contains(other["id"].toInteger()) || related.contains(other["_order_id"].toInteger()))
+                return true;
+            const QList<std::pair<qint64, double>> pays = books::paysOf(other);
+            return std::any_of(pays.cbegin(), pays.cend(), [&related](const auto& paid) { return related.contains(paid.first); });
+        });
     }
     return *documents_;
 }
@@ -809,21 +821,22 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
     const qint64 order = isInvoice(typeOf(document)) ? document.value("_order_id").toInteger() : 0;
     QList<QJsonObject> ofOrder{document};
     QList<qint64> pointing;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject other = value.toObject();
+    store.visit("documents", [&](const packed::Value& other) {
         if (other.value("id").toInteger() == id)
-            continue;
+            return true;
         const QList<std::pair<qint64, double>> pays = books::paysOf(other);
         if (order > 0 && (other.value("id").toInteger() == order || other.value("_order_id").toInteger() == order ||
                           std::any_of(pays.cbegin(), pays.cend(), [order](const auto& paid) { return paid.first == order; })))
-            ofOrder.append(other);
+            ofOrder.append(other.toJsonObject());
+        const packed::Value links = other.value("_links").toArray();
         bool points = other.value("_order_id").toInteger() == id || other.value("_quote_id").toInteger() == id ||
-                      other.value("_links").toArray().contains(QJsonValue(id));
+                      std::any_of(links.begin(), links.end(), [id](const packed::Value& link) { return link.toInteger(-1) == id; });
         for (const auto& [paid, amount] : pays)
             points = points || paid == id;
         if (points)
-            pointing << typeOf(other);
-    }
+            pointing << other.value("_type").toInteger();
+        return true;
+    });
     for (const auto& [types, name] : kinds) {
         for (const qint64 type : types) {
             if (pointing.contains(type))
@@ -846,8 +859,12 @@ std::optional<QString> personDeleteRefusal(const DemoStore& store, qint64 person
 {
     const auto person = store.find("persons", personID);
     bool used = person && person->value("has_transactions").toBool();
-    for (const QJsonValue& document : store.all("documents"))
-        used = used || document["_person_id"].toInteger() == personID || document["person"]["id"].toInteger() == personID;
+    if (!used) {
+        store.visit("documents", [&used, personID](const packed::Value& document) {
+            used = document["_person_id"].toInteger() == personID || document["person"]["id"].toInteger() == personID;
+            return !used;
+        });
+    }
     if (!used)
         return std::nullopt;
     return QString("Contact has transactions and cannot be deleted");
@@ -857,9 +874,13 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
 {
     const auto product = store.find("products", productID);
     bool used = product && (product->value("has_sales").toBool() || product->value("has_purchase").toBool());
-    for (const QJsonValue& document : store.all("documents")) {
-        for (const QJsonValue& line : document["transaction_lines_attributes"].toArray())
-            used = used || line["product"]["id"].toInteger() == productID;
+    if (!used) {
+        store.visit("documents", [&used, productID](const packed::Value& document) {
+            const packed::Value lines = document["transaction_lines_attributes"].toArray();
+            used = std::any_of(lines.begin(), lines.end(),
+                               [productID](const packed::Value& line) { return line["product"]["id"].toInteger() == productID; });
+            return !used;
+        });
     }
     if (!used)
         return std::nullopt;
@@ -869,8 +890,12 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID)
 {
     QList<QJsonObject> changed;
-    for (const QJsonValue& value : store.all("documents")) {
-        QJsonObject document = value.toObject();
+    const QList<QJsonObject> holding = store.where("documents", [attachmentID](const packed::Value& document) {
+        const packed::Value attachments = document["attachments"].toArray();
+        return std::any_of(attachments.begin(), attachments.end(),
+                           [attachmentID](const packed::Value& attachment) { return attachment["id"].toInteger() == attachmentID; });
+    });
+    for (QJsonObject document : holding) {
         QJsonArray kept;
         for (const QJsonValue& attachment : document["attachments"].toArray()) {
             if (attachment["id"].toInteger() != attachmentID)

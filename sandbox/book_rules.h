@@ -91,7 +91,9 @@ public:
     const DemoStore& store;
     const QJsonObject& document;
     const std::optional<QJsonObject>& existing;
-    // The stored documents, this one as it is stored now (an edit's former self) among them.
+    // The stored documents that the rules of payments and orders read: this one as it is stored now
+    // (an edit's former self), what it pays, the orders of both, and the documents that pay one of
+    // them or were made from one.
     const QList<QJsonObject>& documents() const;
 
 private:

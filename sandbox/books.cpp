@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace books {
 
@@ -145,7 +146,14 @@ QJsonArray withRemainingQuantities(const QJsonArray& lines, QHash<qint64, double
 
 }  // namespace
 
-double lineAmount(const QJsonObject& line)
+namespace {
+
+// What documents are read as: a stored document built, or one read in place (packed_json.h).
+template <class Json>
+using ElementOf = std::conditional_t<std::is_same_v<Json, QJsonObject>, QJsonValue, packed::Value>;
+
+template <class Json>
+double lineAmountIn(const Json& line)
 {
     if (line.contains("amount"))
         return line.value("amount").toDouble();
@@ -153,25 +161,60 @@ double lineAmount(const QJsonObject& line)
     return debit > 0 ? debit : line.value("credit").toDouble();
 }
 
-bool isDraft(const QJsonObject& document)
+template <class Json>
+bool isDraftIn(const Json& document)
 {
     return document.value("_needs_approval").toBool() && !document.value("_approved").toBool();
 }
 
-QList<std::pair<qint64, double>> paysOf(const QJsonObject& document)
+template <class Json>
+QList<std::pair<qint64, double>> paysIn(const Json& document)
 {
+    using Element = ElementOf<Json>;
     QList<std::pair<qint64, double>> paid;
-    const qint64 type = typeOf(document);
+    const qint64 type = document.value("_type").toInteger();
     if (isPayment(type)) {
-        for (const QJsonValue& record : document.value("records").toArray())
+        for (const Element record : document.value("records").toArray())
             paid.append({record["transaction_id"].toInteger(), record["amount"].toDouble()});
     } else if (type == kBankWithdrawal) {
-        for (const QJsonValue& line : document.value("transaction_account_lines_attributes").toArray()) {
+        for (const Element line : document.value("transaction_account_lines_attributes").toArray()) {
             if (const qint64 expense = line["expense"]["id"].toInteger(); expense > 0)
-                paid.append({expense, lineAmount(line.toObject())});
+                paid.append({expense, lineAmountIn(line.toObject())});
         }
     }
     return paid;
+}
+
+}  // namespace
+
+double lineAmount(const QJsonObject& line)
+{
+    return lineAmountIn(line);
+}
+
+double lineAmount(const packed::Value& line)
+{
+    return lineAmountIn(line);
+}
+
+bool isDraft(const QJsonObject& document)
+{
+    return isDraftIn(document);
+}
+
+bool isDraft(const packed::Value& document)
+{
+    return isDraftIn(document);
+}
+
+QList<std::pair<qint64, double>> paysOf(const QJsonObject& document)
+{
+    return paysIn(document);
+}
+
+QList<std::pair<qint64, double>> paysOf(const packed::Value& document)
+{
+    return paysIn(document);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packed_json.h"
+
 #include <QDate>
 #include <QHash>
 #include <QJsonObject>
@@ -47,12 +49,16 @@ inline constexpr qint64 kDraft = 10;
 bool isPayment(qint64 type);
 // What a document pays of others, (document id, amount) in its order: a payment its records, a
 // withdrawal that pays bills each line of an expense it pays. Nothing for any other document.
+// (Each of these reads a stored document built or read in place alike.)
 QList<std::pair<qint64, double>> paysOf(const QJsonObject& document);
+QList<std::pair<qint64, double>> paysOf(const packed::Value& document);
 // A line's own amount: a product line's "amount" (after its own discount), an account line's debit,
 // else its credit.
 double lineAmount(const QJsonObject& line);
+double lineAmount(const packed::Value& line);
 // Whether a document waits for its approval: it posts nothing and counts in no figure until then.
 bool isDraft(const QJsonObject& document);
+bool isDraft(const packed::Value& document);
 bool isOrder(qint64 type);
 // Invoices and orders: what payments pay and what a balance due is kept for.
 bool isPayable(qint64 type);

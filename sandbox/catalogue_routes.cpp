@@ -470,25 +470,26 @@ void registerCatalogueRoutes(SandboxServer& server)
         // The stored documents that hold the product, newest first, each with the quantity of it
         // that its lines hold.
         QList<QJsonObject> holding;
-        for (const QJsonValue& value : store.all("documents")) {
+        store.visit("documents", [&holding, id](const packed::Value& value) {
             double quantity = 0;
             bool holds = false;
-            for (const QJsonValue& line : value["transaction_lines_attributes"].toArray()) {
+            for (const packed::Value line : value["transaction_lines_attributes"].toArray()) {
                 if (line["product"]["id"].toInteger() == id) {
                     holds = true;
                     quantity += line["quantity"].toDouble();
                 }
             }
             if (!holds)
-                continue;
-            holding << QJsonObject{{"id", value["id"]},
-                                   {"transaction_no", value["transaction_no"]},
+                return true;
+            holding << QJsonObject{{"id", value["id"].toJson()},
+                                   {"transaction_no", value["transaction_no"].toJson()},
                                    {"status", value["transaction_status"]["name"].toString().toLower()},
                                    {"transaction_type_id", QString::number(value["_type"].toInteger())},
-                                   {"type", value["transaction_type"]["name"]},
+                                   {"type", value["transaction_type"]["name"].toJson()},
                                    {"quantity", catalogue::numberText(quantity)},
-                                   {"transaction_date", value["transaction_date"]}};
-        }
+                                   {"transaction_date", value["transaction_date"].toJson()}};
+            return true;
+        });
         const auto dateOf = [](const QJsonObject& row) {
             return QDate::fromString(row["transaction_date"].toString(), "dd/MM/yyyy");
         };

@@ -252,28 +252,29 @@ void registerContactRoutes(SandboxServer& server)
                      if (!personOfType(store, id, type))
                          return notFound(res, type);
                      // The stored documents of the contact, newest first: each row opens its document.
-                     QList<QJsonObject> documents = journal::documentsOfPerson(store, id);
-                     const auto dayOf = [](const QJsonObject& d) {
+                     const packed::Objects documents = journal::documentsOfPerson(store, id);
+                     QList<packed::Value> newest = documents.values();
+                     const auto dayOf = [](const packed::Value& d) {
                          return QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
                      };
-                     std::stable_sort(documents.begin(), documents.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+                     std::stable_sort(newest.begin(), newest.end(), [&](const packed::Value& a, const packed::Value& b) {
                          return dayOf(a) != dayOf(b) ? dayOf(a) > dayOf(b) : a["id"].toInteger() > b["id"].toInteger();
                      });
                      QJsonArray rows;
-                     for (const QJsonObject& d : documents) {
+                     for (const packed::Value& d : newest) {
                          const QString type = d["transaction_type"]["name"].toString();
                          rows.append(QJsonObject{
-                             {"id", d["id"]},
-                             {"transaction", QJsonObject{{"id", d["id"]},
-                                                         {"transaction_no", d["transaction_no"]},
-                                                         {"transaction_type_id", d["_type"]}}},
+                             {"id", d["id"].toJson()},
+                             {"transaction", QJsonObject{{"id", d["id"].toJson()},
+                                                         {"transaction_no", d["transaction_no"].toJson()},
+                                                         {"transaction_type_id", d["_type"].toJson()}}},
                              {"type", type},
-                             {"transaction_status", QJsonObject{{"id", d["transaction_status"]["id"]}}},
+                             {"transaction_status", QJsonObject{{"id", d["transaction_status"]["id"].toJson()}}},
                              {"amount", catalogue::rupiah(d["original_amount"].toDouble())},
                              {"remaining_currency_format", catalogue::rupiah(d["remaining"].toDouble())},
                              {"description", QString("%1 %2").arg(type, d["transaction_no"].toString())},
-                             {"transaction_date", d["transaction_date"]},
-                             {"due_date", d["due_date"]}});
+                             {"transaction_date", d["transaction_date"].toJson()},
+                             {"due_date", d["due_date"].toJson()}});
                      }
                      SandboxServer::sendJson(res, QJsonObject{{type, QJsonObject{{"id", id}, {"transactions", rows}}}});
                  });

@@ -72,29 +72,29 @@ QJsonObject figure(const books::Figure& f)
 }
 
 // The open, overdue and all invoices of the period, and what its payments paid (books.h).
-QJsonObject documentCard(const QList<QJsonObject>& documents, qint64 type, const QStringList& keys)
+QJsonObject documentCard(const packed::Objects& documents, qint64 type, const QStringList& keys)
 {
-    const books::DocumentCard card = books::documentCard(documents, type, QDate::currentDate());
+    const books::DocumentCard card = books::documentCard(documents.values(), type, QDate::currentDate());
     return QJsonObject{{keys[0], figure(card.open)},
                        {keys[1], figure(card.overdue)},
                        {keys[2], figure(card.all)},
                        {keys[3], figure(card.paid)}};
 }
 
-QJsonObject expenseCard(const QList<QJsonObject>& documents)
+QJsonObject expenseCard(const packed::Objects& documents)
 {
-    const QList<QJsonObject> expenses = books::expensesOf(documents);
+    const QList<packed::Value> expenses = books::expensesOf(documents.values());
     double total = 0;
-    for (const QJsonObject& e : expenses)
+    for (const packed::Value& e : expenses)
         total += e["original_amount"].toDouble();
     QJsonArray top;
-    for (const QJsonObject& e : expenses.mid(0, 5)) {
+    for (const packed::Value& e : expenses.mid(0, 5)) {
         const double amount = e["original_amount"].toDouble();
-        top.append(QJsonObject{{"expense", QJsonObject{{"id", e["id"]},
+        top.append(QJsonObject{{"expense", QJsonObject{{"id", e["id"].toJson()},
                                                        {"amount_float", amount},
                                                        {"amount_percentage", total > 0 ? amount * 100.0 / total : 0.0},
                                                        {"amount", amountText(amount)},
-                                                       {"transaction_no", e["transaction_no"]}}}});
+                                                       {"transaction_no", e["transaction_no"].toJson()}}}});
     }
     return QJsonObject{{"top_5_expense", top}, {"total", amountText(total)}, {"total_float", total}};
 }
@@ -131,7 +131,7 @@ QJsonObject cardOf(const DemoStore& store, const QString& card, const Period& pe
 {
     if (card == QLatin1String("profit_loss"))
         return profitLossCard(store, period);
-    const QList<QJsonObject> documents = journal::documentsDated(store, period.start, period.end);
+    const packed::Objects documents = journal::datedInPlace(store, period.start, period.end);
     if (card == QLatin1String("sales"))
         return documentCard(documents, books::kSalesInvoice,
                             {"open_invoice", "overdue_invoice", "total_invoice", "payment_received"});

@@ -23,11 +23,6 @@ void eraseAndDropEmpty(Outer& outer, const Key& key, const Member& member)
 // The company whose books this thread reaches (0: the home company's).
 thread_local qint64 servedCompany = 0;
 
-// The most members of an object that the store shares between the objects holding it (a
-// contact, a term, a product, a tax: what many documents name), and how many it shares at most.
-constexpr qsizetype kMostSharedMembers = 8;
-constexpr qsizetype kMostShared = 10000;
-
 // The collections of the service itself, kept once for every company.
 constexpr std::array<const char*, 10> kSharedCollections = {
     "companies", "csat_feedbacks", "currencies", "file_links", "payment_methods",
@@ -71,53 +66,90 @@ DemoStore::Collections& DemoStore::holder(const QString& collection) const
     return isShared(collection) ? contents_.shared : books().collections;
 }
 
-QJsonValue DemoStore::kept(const QJsonValue& value)
+void DemoStore::put(Collections& collections, const QString& collection, qint64 id, const QJsonObject& object)
 {
-    if (value.isArray()) {
-        const QJsonArray original = value.toArray();
-        if (original.isEmpty())
-            return parts_.emptyArray;
-        QJsonArray array = original;
-        for (qsizetype i = 0; i < original.size(); ++i) {
-            if (original.at(i).isObject() || original.at(i).isArray())
-                array.replace(i, kept(original.at(i)));
-        }
-        return array;
-    }
-    if (!value.isObject())
-        return value;
-    const QJsonObject original = value.toObject();
-    QJsonObject object = original;
-    bool leaf = true;
-    for (auto it = original.begin(); it != original.end(); ++it) {
-        if (it.value().isObject() || it.value().isArray()) {
-            object.insert(it.key(), kept(it.value()));
-            leaf = leaf && (it.value().isArray() ? it.value().toArray().isEmpty() : it.value().toObject().isEmpty());
-        }
-    }
-    // A small object of plain members (a contact, a term, a product as a document names it) is
-    // shared by every object that holds the same.
-    if (!leaf || object.size() > kMostSharedMembers)
-        return object;
-    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    if (const auto found = parts_.objects.constFind(text); found != parts_.objects.constEnd())
-        return *found;
-    if (parts_.objects.size() < kMostShared)
-        parts_.objects.insert(text, object);
-    return object;
-}
-
-void DemoStore::put(Collections& collections, const QString& collection, qint64 id, const QJsonObject& given)
-{
-    QJsonObject object = given;
-    for (auto it = given.begin(); it != given.end(); ++it) {
-        if (it.value().isObject() || it.value().isArray())
-            object.insert(it.key(), kept(it.value()));
-    }
-    collections[collection][id] = object;
+    Kept& kept = collections[collection][id];
+    if (packed_.count(collection) > 0)
+        kept = Kept{QJsonObject(), packed::pack(object)};
+    else
+        kept = Kept{object, QByteArray()};
     const auto digester = digesters_.find(collection);
     if (digester != digesters_.end() && &collections != &contents_.shared)
         books().digests[collection].put(id, digester->second(object));
+}
+
+QJsonObject DemoStore::objectOf(const Kept& kept) const
+{
+    return kept.packed.isNull() ? kept.object : packed::unpack(kept.packed);
+}
+
+QByteArray DemoStore::bytesOf(const Kept& kept)
+{
+    return kept.packed.isNull() ? packed::pack(kept.object) : kept.packed;
+}
+
+void DemoStore::keepPacked(const QString& collection)
+{
+    std::lock_guard lock(mutex_);
+    if (!packed_.insert(collection).second)
+        return;
+    const auto pack = [&collection](Collections& collections) {
+        const auto it = collections.find(collection);
+        if (it == collections.end())
+            return;
+        for (auto& [id, kept] : it->second) {
+            if (kept.packed.isNull())
+                kept = Kept{QJsonObject(), packed::pack(kept.object)};
+        }
+    };
+    for (Contents* contents : {&contents_, &seed_}) {
+        pack(contents->shared);
+        for (auto& [company, books] : contents->books)
+            pack(books.collections);
+    }
+    if (newBooks_)
+        pack(newBooks_->collections);
+}
+
+void DemoStore::visit(const QString& collection, const std::function<bool(const packed::Value&)>& visit) const
+{
+    std::lock_guard lock(mutex_);
+    const Collections& collections = holder(collection);
+    const auto it = collections.find(collection);
+    if (it == collections.end())
+        return;
+    for (const auto& [id, kept] : it->second) {
+        const QByteArray bytes = bytesOf(kept);
+        if (!visit(packed::Value::of(bytes)))
+            return;
+    }
+}
+
+packed::Objects DemoStore::inPlace(const QString& collection, const std::vector<qint64>& ids) const
+{
+    std::lock_guard lock(mutex_);
+    QList<QByteArray> bytes;
+    const Collections& collections = holder(collection);
+    const auto it = collections.find(collection);
+    if (it != collections.end()) {
+        bytes.reserve(qsizetype(ids.size()));
+        for (const qint64 id : ids) {
+            if (const auto found = it->second.find(id); found != it->second.end())
+                bytes.append(bytesOf(found->second));
+        }
+    }
+    return packed::Objects(std::move(bytes));
+}
+
+QList<QJsonObject> DemoStore::where(const QString& collection, const std::function<bool(const packed::Value&)>& keep) const
+{
+    QList<QJsonObject> kept;
+    visit(collection, [&kept, &keep](const packed::Value& object) {
+        if (keep(object))
+            kept.append(object.toJsonObject());
+        return true;
+    });
+    return kept;
 }
 
 void DemoStore::digestAll(Books& books, const QString& collection)
@@ -130,8 +162,8 @@ void DemoStore::digestAll(Books& books, const QString& collection)
     const auto objects = books.collections.find(collection);
     if (objects == books.collections.end())
         return;
-    for (const auto& [id, object] : objects->second)
-        digests.put(id, digester->second(object));
+    for (const auto& [id, kept] : objects->second)
+        digests.put(id, digester->second(objectOf(kept)));
 }
 
 void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest)
@@ -390,8 +422,8 @@ QJsonArray DemoStore::all(const QString& collection) const
     const Collections& collections = holder(collection);
     const auto it = collections.find(collection);
     if (it != collections.end()) {
-        for (const auto& [id, object] : it->second)
-            items.append(object);
+        for (const auto& [id, kept] : it->second)
+            items.append(objectOf(kept));
     }
     return items;
 }
@@ -406,7 +438,7 @@ std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id)
     const auto found = it->second.find(id);
     if (found == it->second.end())
         return std::nullopt;
-    return found->second;
+    return objectOf(found->second);
 }
 
 std::optional<QJsonObject> DemoStore::findWhere(const QString& collection, const QString& field,
@@ -417,9 +449,11 @@ std::optional<QJsonObject> DemoStore::findWhere(const QString& collection, const
     const auto it = collections.find(collection);
     if (it == collections.end())
         return std::nullopt;
-    for (const auto& [id, object] : it->second) {
-        if (object.value(field).toString() == value)
-            return object;
+    const QByteArray wanted = value.toUtf8();
+    for (const auto& [id, kept] : it->second) {
+        if (kept.packed.isNull() ? kept.object.value(field).toString() == value
+                                 : packed::Value::of(kept.packed).value(field).utf8() == QUtf8StringView(wanted))
+            return objectOf(kept);
     }
     return std::nullopt;
 }
@@ -453,7 +487,7 @@ std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 i
     auto found = it->second.find(id);
     if (found == it->second.end())
         return std::nullopt;
-    QJsonObject object = found->second;
+    QJsonObject object = objectOf(found->second);
     for (auto change = changes.begin(); change != changes.end(); ++change) {
         if (change.key() != QLatin1String("id"))
             object.insert(change.key(), change.value());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "packed_json.h"
+
 #include <QJsonArray>
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -44,6 +45,20 @@ public:
     // The first object of a collection, in id order, whose text `field` is `value`; the others are
     // compared in place, not copied.
     std::optional<QJsonObject> findWhere(const QString& collection, const QString& field, const QString& value) const;
+    // From now on the objects of `collection` are kept packed (packed_json.h), in about the size of
+    // their compact text: `find` and `all` build them again when they are read, and `visit` reads
+    // them in place.
+    void keepPacked(const QString& collection);
+    // Calls `visit` with each object of `collection` in id order, read in place, while it answers
+    // true; `visit` must not call the store. (An object of a collection not kept packed is packed
+    // for it first.)
+    void visit(const QString& collection, const std::function<bool(const packed::Value&)>& visit) const;
+    // The objects of `ids` that are there, in the order of `ids`, to be read in place (their bytes
+    // shared with the store, not copied).
+    packed::Objects inPlace(const QString& collection, const std::vector<qint64>& ids) const;
+    // The objects of `collection` that `keep` keeps, each read in place and only those built, in
+    // id order; `keep` must not call the store.
+    QList<QJsonObject> where(const QString& collection, const std::function<bool(const packed::Value&)>& keep) const;
     // A fresh id, as `insert` hands out for an object without one (unique across companies).
     qint64 takeID();
     // Stores a copy with a fresh "id" (unless it carries one) and returns it.
@@ -137,7 +152,12 @@ public:
                                   const QString& itemsKey);
 
 private:
-    using Collections = std::map<QString, std::map<qint64, QJsonObject>>;
+    // An object as the store keeps it: as itself, or packed in a collection kept packed.
+    struct Kept {
+        QJsonObject object;
+        QByteArray packed;
+    };
+    using Collections = std::map<QString, std::map<qint64, Kept>>;
     // A collection's digests side by side, so that a list reads them at memory speed.
     struct DigestTable {
         std::vector<Digest> rows;
@@ -173,19 +193,13 @@ private:
 
     // Stores `object` under `id` in `collection` of `holder`, with its digest.
     void put(Collections& holder, const QString& collection, qint64 id, const QJsonObject& object);
-    // `value` as the store keeps it: its small objects of plain members that are already stored
-    // elsewhere (a contact, a term, a product named by many documents) and its empty lists shared
-    // with the objects holding the same.
-    QJsonValue kept(const QJsonValue& value);
+    QJsonObject objectOf(const Kept& kept) const;
+    // The packed bytes of `kept` (packed for the reader when its collection is not kept packed).
+    static QByteArray bytesOf(const Kept& kept);
     void digestAll(Books& books, const QString& collection);
 
     std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
-    // What `kept` shares: the small objects stored so far, by their text, and the empty list.
-    struct SharedParts {
-        QHash<QByteArray, QJsonObject> objects;
-        QJsonArray emptyArray;
-    };
-    SharedParts parts_;
+    std::set<QString> packed_;
     mutable std::mutex mutex_;
     mutable Contents contents_;
     Contents seed_;

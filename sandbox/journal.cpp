@@ -313,15 +313,26 @@ QList<Posting> postingsFromJson(const QJsonValue& stored)
     return filled == 0 ? postings : QList<Posting>();
 }
 
-Entry entryOf(const QJsonObject& document)
+template <class Json>
+Entry entryIn(const Json& document)
 {
     Entry entry;
     entry.document = document.value("id").toInteger();
     entry.type = document.value("_type").toInteger();
     entry.date = document.contains("_day") ? QDate::fromJulianDay(document.value("_day").toInteger())
                                             : QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
-    entry.postings = postingsFromJson(document.value("_postings"));
+    entry.postings = postingsFromJson(QJsonValue(document.value("_postings").toString()));
     return entry;
+}
+
+Entry entryOf(const QJsonObject& document)
+{
+    return entryIn(document);
+}
+
+Entry entryOf(const packed::Value& document)
+{
+    return entryIn(document);
 }
 
 void addTo(AccountTotals& totals, const QList<Posting>& postings, int sign)
@@ -489,12 +500,13 @@ double cashOf(const QHash<qint64, double>& balances, const Chart& chart)
     return fromCents(sum);
 }
 
-DocumentCard documentCard(const QList<QJsonObject>& documents, qint64 invoiceType, const QDate& today)
+template <class Json>
+DocumentCard documentCardIn(const QList<Json>& documents, qint64 invoiceType, const QDate& today)
 {
     const bool sales = invoiceType == kSalesInvoice;
     DocumentCard card;
     qint64 open = 0, overdue = 0, all = 0, paid = 0;
-    for (const QJsonObject& document : documents) {
+    for (const Json& document : documents) {
         if (isDraft(document))
             continue;
         const qint64 type = document.value("_type").toInteger();
@@ -524,11 +536,22 @@ DocumentCard documentCard(const QList<QJsonObject>& documents, qint64 invoiceTyp
     return card;
 }
 
-Figure dueBy(const QList<QJsonObject>& documents, bool receivable, const QDate& last)
+DocumentCard documentCard(const QList<QJsonObject>& documents, qint64 invoiceType, const QDate& today)
+{
+    return documentCardIn(documents, invoiceType, today);
+}
+
+DocumentCard documentCard(const QList<packed::Value>& documents, qint64 invoiceType, const QDate& today)
+{
+    return documentCardIn(documents, invoiceType, today);
+}
+
+template <class Json>
+Figure dueByIn(const QList<Json>& documents, bool receivable, const QDate& last)
 {
     Figure figure;
     qint64 sum = 0;
-    for (const QJsonObject& document : documents) {
+    for (const Json& document : documents) {
         const qint64 type = document.value("_type").toInteger();
         const bool owed = receivable ? type == kSalesInvoice
                                      : type == kPurchaseInvoice || (type == kExpense && document.value("is_payable").toBool());
@@ -547,17 +570,38 @@ Figure dueBy(const QList<QJsonObject>& documents, bool receivable, const QDate& 
     return figure;
 }
 
-QList<QJsonObject> expensesOf(const QList<QJsonObject>& documents)
+Figure dueBy(const QList<QJsonObject>& documents, bool receivable, const QDate& last)
 {
-    QList<QJsonObject> expenses;
-    for (const QJsonObject& document : documents) {
+    return dueByIn(documents, receivable, last);
+}
+
+Figure dueBy(const QList<packed::Value>& documents, bool receivable, const QDate& last)
+{
+    return dueByIn(documents, receivable, last);
+}
+
+template <class Json>
+QList<Json> expensesIn(const QList<Json>& documents)
+{
+    QList<Json> expenses;
+    for (const Json& document : documents) {
         if (document.value("_type").toInteger() == kExpense && !isDraft(document))
             expenses.append(document);
     }
-    std::stable_sort(expenses.begin(), expenses.end(), [](const QJsonObject& a, const QJsonObject& b) {
+    std::stable_sort(expenses.begin(), expenses.end(), [](const Json& a, const Json& b) {
         return a.value("original_amount").toDouble() > b.value("original_amount").toDouble();
     });
     return expenses;
+}
+
+QList<QJsonObject> expensesOf(const QList<QJsonObject>& documents)
+{
+    return expensesIn(documents);
+}
+
+QList<packed::Value> expensesOf(const QList<packed::Value>& documents)
+{
+    return expensesIn(documents);
 }
 
 }  // namespace books

@@ -124,6 +124,7 @@ struct Entry {
     QList<Posting> postings;
 };
 Entry entryOf(const QJsonObject& document);
+Entry entryOf(const packed::Value& document);
 
 // Each account's own postings summed, in cents (debits less credits).
 using AccountTotals = QHash<qint64, qint64>;
@@ -187,13 +188,17 @@ struct DocumentCard {
     Figure all;
     Figure paid;
 };
+// (These read stored documents built or read in place alike.)
 DocumentCard documentCard(const QList<QJsonObject>& documents, qint64 invoiceType, const QDate& today);
+DocumentCard documentCard(const QList<packed::Value>& documents, qint64 invoiceType, const QDate& today);
 // What falls due by `last` (overdue included) of what customers owe (`receivable`: the sales
 // invoices' balances due) or of what the company owes (the purchase invoices' and the expenses
 // paid later): the documents with something left to pay and its sum. A document without a due
 // date falls due on its date; a draft counts in no figure.
 Figure dueBy(const QList<QJsonObject>& documents, bool receivable, const QDate& last);
+Figure dueBy(const QList<packed::Value>& documents, bool receivable, const QDate& last);
 // The expenses of the period's stored documents (drafts left out), largest first.
 QList<QJsonObject> expensesOf(const QList<QJsonObject>& documents);
+QList<packed::Value> expensesOf(const QList<packed::Value>& documents);
 
 }  // namespace books

@@ -278,20 +278,24 @@ void repost(DemoStore& store, const books::Chart& chart, const Recosted& recoste
 
 // Settles the stored documents of `touched` from the payments and invoices that point at them. An
 // order's advance is taken by its invoices, so an order and the invoices made from it settle together.
-void settle(DemoStore& store, const QSet<qint64>& touched)
+// `saved`, when given, is the stored form of one of them, as it was just stored. Answers the stored
+// form of each document it stored again.
+QHash<qint64, QJsonObject> settle(DemoStore& store, const QSet<qint64>& touched, const QJsonObject* saved = nullptr)
 {
+    const qint64 savedID = saved ? saved->value("id").toInteger() : 0;
     QSet<qint64> ids = touched;
     for (const qint64 id : touched) {
-        const auto document = store.find(kDocuments, id);
-        if (!document)
+        const packed::Objects own = store.inPlace(kDocuments, {id});
+        if (own.size() == 0)
             continue;
-        const qint64 order = books::isOrder(document->value("_type").toInteger()) ? id : document->value("_order_id").toInteger();
+        const packed::Value& document = own.values().first();
+        const qint64 order = books::isOrder(document["_type"].toInteger()) ? id : document["_order_id"].toInteger();
         if (order <= 0)
             continue;
         ids.insert(order);
-        for (const qint64 by : store.setOf(kLinks, order)) {
-            if (const auto other = store.find(kDocuments, by); other && other->value("_order_id").toInteger() == order)
-                ids.insert(by);
+        for (const packed::Value& other : store.inPlace(kDocuments, store.setOf(kLinks, order))) {
+            if (other["_order_id"].toInteger() == order)
+                ids.insert(other["id"].toInteger());
         }
     }
     QList<QJsonObject> documents;
@@ -299,9 +303,10 @@ void settle(DemoStore& store, const QSet<qint64>& touched)
     const auto list = [&](qint64 id) {
         if (listed.contains(id))
             return;
-        if (const auto document = store.find(kDocuments, id)) {
+        std::optional<QJsonObject> document = id == savedID ? std::optional<QJsonObject>(*saved) : store.find(kDocuments, id);
+        if (document) {
             listed.insert(id);
-            documents.append(*document);
+            documents.append(std::move(*document));
         }
     };
     for (const qint64 id : ids) {
@@ -311,38 +316,45 @@ void settle(DemoStore& store, const QSet<qint64>& touched)
     }
     const QList<QJsonObject> before = documents;
     books::settle(documents);
+    QHash<qint64, QJsonObject> stored;
     for (qsizetype i = 0; i < documents.size(); ++i) {
-        if (ids.contains(documents.at(i).value("id").toInteger()) && documents.at(i) != before.at(i))
+        const qint64 id = documents.at(i).value("id").toInteger();
+        if (ids.contains(id) && documents.at(i) != before.at(i)) {
             store.insert(kDocuments, documents.at(i));
+            stored.insert(id, documents.at(i));
+        }
     }
+    return stored;
 }
 
-// The stored documents of `ids` (those still there), by day and then by id; `keep` may leave some out.
-QList<QJsonObject> documentsByDay(const DemoStore& store, const std::vector<qint64>& ids,
-                                  const std::function<bool(const QDate&)>& keep = {})
+// The ids of the stored documents of `ids` (those still there), by day and then by id; `keep` may
+// leave some out. Each document's day is read in place.
+std::vector<qint64> idsByDay(const DemoStore& store, const std::vector<qint64>& ids,
+                             const std::function<bool(const QDate&)>& keep = {})
 {
-    struct Dated {
-        qint64 day;
-        qint64 id;
-        QJsonObject document;
-    };
-    std::vector<Dated> dated;
+    std::vector<std::pair<qint64, qint64>> dated;  // {day, id}
     dated.reserve(ids.size());
-    for (const qint64 id : ids) {
-        auto document = store.find(kDocuments, id);
-        if (!document)
-            continue;
-        const QDate day = dayOf(*document);
-        if (!keep || keep(day))
-            dated.push_back(Dated{day.isValid() ? day.toJulianDay() : 0, id, std::move(*document)});
+    for (const packed::Value& document : store.inPlace(kDocuments, ids)) {
+        const packed::Value day = document.value("_day");
+        const QDate date = day.isUndefined() ? QDate() : QDate::fromJulianDay(day.toInteger());
+        if (!keep || keep(date))
+            dated.emplace_back(date.isValid() ? date.toJulianDay() : 0, document.value("id").toInteger());
     }
-    std::sort(dated.begin(), dated.end(),
-              [](const Dated& a, const Dated& b) { return a.day != b.day ? a.day < b.day : a.id < b.id; });
-    QList<QJsonObject> documents;
-    documents.reserve(qsizetype(dated.size()));
-    for (Dated& d : dated)
-        documents.append(std::move(d.document));
-    return documents;
+    std::sort(dated.begin(), dated.end());
+    std::vector<qint64> ordered;
+    ordered.reserve(dated.size());
+    for (const auto& [day, id] : dated)
+        ordered.push_back(id);
+    return ordered;
+}
+
+std::vector<qint64> idsDated(const DemoStore& store, const QDate& start, const QDate& end)
+{
+    const qint64 first = start.isValid() ? monthKey(start) : std::numeric_limits<qint64>::min();
+    const qint64 last = end.isValid() ? monthKey(end) : std::numeric_limits<qint64>::max();
+    return idsByDay(store, store.setsBetween(kMonths, first, last), [&start, &end](const QDate& day) {
+        return day.isValid() && (!start.isValid() || day >= start) && (!end.isValid() || day <= end);
+    });
 }
 
 books::AccountTotals totalsOf(const DemoStore::Sums& sums)
@@ -432,8 +444,7 @@ QJsonObject save(DemoStore& store, QJsonObject document, const std::optional<QJs
     store.insert(kDocuments, document);
     index(store, document, 1);
     repost(store, chart, recosted, id);
-    settle(store, touched);
-    return store.find(kDocuments, id).value_or(document);
+    return settle(store, touched, &document).value(id, document);
 }
 
 void remove(DemoStore& store, const QJsonObject& document)
@@ -479,13 +490,20 @@ void rebuild(DemoStore& store)
         store.insert(kDocuments, document);
 }
 
-QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, const QDate& end)
+QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, const QDate& end,
+                                  const std::function<bool(const packed::Value&)>& keep)
 {
-    const qint64 first = start.isValid() ? monthKey(start) : std::numeric_limits<qint64>::min();
-    const qint64 last = end.isValid() ? monthKey(end) : std::numeric_limits<qint64>::max();
-    return documentsByDay(store, store.setsBetween(kMonths, first, last), [&start, &end](const QDate& day) {
-        return day.isValid() && (!start.isValid() || day >= start) && (!end.isValid() || day <= end);
-    });
+    QList<QJsonObject> documents;
+    for (const packed::Value& document : datedInPlace(store, start, end)) {
+        if (!keep || keep(document))
+            documents.append(document.toJsonObject());
+    }
+    return documents;
+}
+
+packed::Objects datedInPlace(const DemoStore& store, const QDate& start, const QDate& end)
+{
+    return store.inPlace(kDocuments, idsDated(store, start, end));
 }
 
 books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until)
@@ -496,8 +514,9 @@ books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until)
     const bool endsMonth = until.day() == until.daysInMonth();
     books::AccountTotals totals = totalsOf(store.sumsUntil(kMonths, monthKey(until) - (endsMonth ? 0 : 1)));
     if (!endsMonth) {
-        for (const QJsonObject& document : documentsDated(store, QDate(until.year(), until.month(), 1), until))
-            books::addTo(totals, books::postingsFromJson(document.value("_postings")));
+        // The postings of the days of the month up to it, read in place.
+        for (const packed::Value& document : datedInPlace(store, QDate(until.year(), until.month(), 1), until))
+            books::addTo(totals, books::postingsFromJson(document.value("_postings").toJson()));
     }
     return totals;
 }
@@ -507,7 +526,7 @@ books::AccountTotals monthTotals(const DemoStore& store, const QDate& month)
     return totalsOf(store.sumsOf(kMonths, monthKey(month)));
 }
 
-QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart)
+packed::Objects documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart)
 {
     std::vector<qint64> ids;
     for (auto it = chart.categories.begin(); it != chart.categories.end(); ++it) {
@@ -518,12 +537,12 @@ QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, co
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return documentsByDay(store, ids);
+    return store.inPlace(kDocuments, idsByDay(store, ids));
 }
 
-QList<QJsonObject> documentsOfPerson(const DemoStore& store, qint64 person)
+packed::Objects documentsOfPerson(const DemoStore& store, qint64 person)
 {
-    return documentsByDay(store, store.setOf(kPersons, person));
+    return store.inPlace(kDocuments, idsByDay(store, store.setOf(kPersons, person)));
 }
 
 double personBalance(const DemoStore& store, qint64 person, bool vendor)
@@ -535,11 +554,11 @@ double personBalance(const DemoStore& store, qint64 person, bool vendor)
     return books::balancesOf(books::AccountTotals{{account, it == sums.end() ? 0 : it->second}}, chart).value(account);
 }
 
-QList<books::Entry> entriesOf(const QList<QJsonObject>& documents)
+QList<books::Entry> entriesOf(const packed::Objects& documents)
 {
     QList<books::Entry> entries;
     entries.reserve(documents.size());
-    for (const QJsonObject& document : documents)
+    for (const packed::Value& document : documents)
         entries.append(books::entryOf(document));
     return entries;
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSet>
 
+#include <functional>
+
 #include <optional>
 
 // The journal kept with the store: each stored document carries its postings ("_postings") and its
@@ -46,21 +48,25 @@ void remove(DemoStore& store, const QJsonObject& document);
 // Posts every stored document again and settles them all (after the seed).
 void rebuild(DemoStore& store);
 
-// The stored documents dated from `start` to `end` (each end open when invalid), oldest first.
-QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, const QDate& end);
+// The stored documents dated from `start` to `end` (each end open when invalid), oldest first;
+// with `keep`, those it keeps (each read in place, only those built).
+QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, const QDate& end,
+                                  const std::function<bool(const packed::Value&)>& keep = {});
+// The same documents to be read in place.
+packed::Objects datedInPlace(const DemoStore& store, const QDate& start, const QDate& end);
 // Each account's postings summed up to `until` (every posting when invalid).
 books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until);
 // Each account's postings in the whole month of `month`.
 books::AccountTotals monthTotals(const DemoStore& store, const QDate& month);
-// The stored documents posting to the account or to one below it, oldest first.
-QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart);
+// The stored documents posting to the account or to one below it, oldest first, to be read in place.
+packed::Objects documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart);
 
-// The stored documents of a contact ("_person_id"), oldest first.
-QList<QJsonObject> documentsOfPerson(const DemoStore& store, qint64 person);
+// The stored documents of a contact ("_person_id"), oldest first, to be read in place.
+packed::Objects documentsOfPerson(const DemoStore& store, qint64 person);
 // What a customer owes (the receivables its documents posted) or what is owed to a vendor (the
 // payables).
 double personBalance(const DemoStore& store, qint64 person, bool vendor);
 
-QList<books::Entry> entriesOf(const QList<QJsonObject>& documents);
+QList<books::Entry> entriesOf(const packed::Objects& documents);
 
 }  // namespace journal

@@ -46,6 +46,12 @@ Entry entryOf(const QJsonObject& document)
                  document.value(QLatin1String("id")).toInteger()};
 }
 
+Entry entryOf(const packed::Value& document)
+{
+    return Entry{dateKey(document.value("transaction_date").toString()),
+                 numberKey(document.value("transaction_no").toString()), document.value("id").toInteger()};
+}
+
 qint64 dateKey(const QString& text)
 {
     if (text.size() != 10 || text[2] != QLatin1Char('/') || text[5] != QLatin1Char('/'))
@@ -97,6 +103,16 @@ QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int p
     for (size_t i = from; i < to; ++i)
         slice.append(std::move(list[i].document));
     return slice;
+}
+
+std::vector<qint64> newestFirstPageIds(std::vector<Entry> entries, int page, int perPage)
+{
+    const auto [from, to] = placePage(entries, page, perPage);
+    std::vector<qint64> ids;
+    ids.reserve(to - from);
+    for (size_t i = from; i < to; ++i)
+        ids.push_back(entries[i].id);
+    return ids;
 }
 
 void sortByName(QList<QJsonObject>& items, const QString& key, bool descending)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packed_json.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -23,6 +25,7 @@ struct Entry {
     qint64 id;
 };
 Entry entryOf(const QJsonObject& document);
+Entry entryOf(const packed::Value& document);
 
 // `documents` newest first.
 QList<QJsonObject> newestFirst(QList<QJsonObject> documents);
@@ -30,6 +33,9 @@ QList<QJsonObject> newestFirst(QList<QJsonObject> documents);
 // One page of `documents` newest first (pages count from 1, `perPage` at least 1): the work is
 // the choice of the page's documents, not the order of all of them.
 QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int perPage);
+
+// The ids of one page of `entries` newest first, in order (the same choice as newestFirstPage's).
+std::vector<qint64> newestFirstPageIds(std::vector<Entry> entries, int page, int perPage);
 
 // Contacts, products and the pickers' rows by their name (`key`), without regard to case; the
 // same names keep their order.

@@ -51,14 +51,16 @@ inline QJsonArray sortedBy(const QJsonArray& items, const char* key, bool descen
 }
 
 // The answer form of a stored document: without its internal members ("_type", "_postings"...).
-inline QJsonObject publicForm(const QJsonObject& stored)
+inline QJsonObject publicForm(QJsonObject stored)
 {
-    QJsonObject out;
-    for (auto it = stored.begin(); it != stored.end(); ++it) {
-        if (!it.key().startsWith(QLatin1Char('_')))
-            out.insert(it.key(), it.value());
+    // Taking the internal members out of the copy costs less than giving a new object the others.
+    for (auto it = stored.begin(); it != stored.end();) {
+        if (it.key().startsWith(QLatin1Char('_')))
+            it = stored.erase(it);
+        else
+            ++it;
     }
-    return out;
+    return stored;
 }
 
 // The ids of the stored documents of `kind` that may have something left to pay (their status is

@@ -2,10 +2,13 @@
 
 #include <QCborValue>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtEndian>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace packed {
 
@@ -267,8 +270,31 @@ QJsonValue textValue(QUtf8StringView utf8)
     return QJsonValue(textOf(utf8));
 }
 
-// The value in [at, end) as Qt's JSON; false for bytes that are not one.
-bool build(const char* at, const char* end, int depth, QJsonValue& out)
+// Calls `element` with each element of the array or the object at `at` (the key of an object's
+// member, empty in an array, and where its value's bytes begin and end), while it answers true;
+// false for bytes that are not one whole array or object, or when `element` answered false.
+template <class Element>
+bool forEachElement(const char* at, const char* end, int depth, Element&& element)
+{
+    Body body;
+    if (depth >= kMaxDepth || !readBody(at + 1, end, body))
+        return false;
+    const bool keyed = quint8(*at) == TagObject;
+    quint64 count = 0;
+    for (const char* p = body.begin; p < body.end; ++count) {
+        QUtf8StringView key;
+        if (keyed && !readKey(p, body.end, key))
+            return false;
+        const char* next = skipValue(p, body.end);
+        if (!next || !element(count, key, p, next))
+            return false;
+        p = next;
+    }
+    return count == body.count;
+}
+
+// The value in [at, end) as Qt's JSON, built member by member; false for bytes that are not one.
+bool buildByMembers(const char* at, const char* end, int depth, QJsonValue& out)
 {
     const quint8 tag = quint8(*at);
     const char* p = at + 1;
@@ -295,19 +321,11 @@ bool build(const char* at, const char* end, int depth, QJsonValue& out)
     }
     case TagArray:
     case TagObject: {
-        Body body;
-        if (depth >= kMaxDepth || !readBody(p, end, body))
-            return false;
         QJsonArray array;
         QJsonObject object;
-        quint64 count = 0;
-        for (p = body.begin; p < body.end; ++count) {
-            QUtf8StringView key;
-            if (tag == TagObject && !readKey(p, body.end, key))
-                return false;
-            const char* next = skipValue(p, body.end);
+        const bool whole = forEachElement(at, end, depth, [&](quint64, QUtf8StringView key, const char* from, const char* to) {
             QJsonValue element;
-            if (!next || !build(p, next, depth + 1, element))
+            if (!buildByMembers(from, to, depth + 1, element))
                 return false;
             if (tag == TagObject && isAscii(key))
                 object.insert(QLatin1StringView(key.data(), key.size()), element);
@@ -315,9 +333,9 @@ bool build(const char* at, const char* end, int depth, QJsonValue& out)
                 object.insert(textOf(key), element);
             else
                 array.append(element);
-            p = next;
-        }
-        if (count != body.count)
+            return true;
+        });
+        if (!whole)
             return false;
         out = tag == TagObject ? QJsonValue(object) : QJsonValue(array);
         return true;
@@ -325,6 +343,116 @@ bool build(const char* at, const char* end, int depth, QJsonValue& out)
     default:
         return false;
     }
+}
+
+// Writes `text` as a JSON string.
+void writeText(std::string& out, QUtf8StringView text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out.push_back('"');
+    const char* run = text.data();
+    const char* const stop = text.data() + text.size();
+    for (const char* p = run; p < stop; ++p) {
+        const quint8 c = quint8(*p);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(run, size_t(p - run));
+        run = p + 1;
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(char(c));
+        } else {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            out.append(escaped, sizeof escaped);
+        }
+    }
+    out.append(run, size_t(stop - run));
+    out.push_back('"');
+}
+
+// Writes the value in [at, end) as compact JSON text that Qt's reader reads back as the same
+// value; false for bytes that are not one, or for a value that its text would not give back (a
+// double with no fraction that an integer holds, which the reader takes for the integer).
+bool writeJson(const char* at, const char* end, int depth, std::string& out)
+{
+    const quint8 tag = quint8(*at);
+    const char* p = at + 1;
+    switch (tag) {
+    case TagNull:
+        out.append("null");
+        return true;
+    case TagFalse:
+        out.append("false");
+        return true;
+    case TagTrue:
+        out.append("true");
+        return true;
+    case TagInteger: {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, readInteger(p, end));
+        out.append(digits, size_t(written.ptr - digits));
+        return true;
+    }
+    case TagDouble: {
+        const double d = readDouble(p);
+        if (d == std::trunc(d) && d >= -0x1p63 && d < 0x1p63)
+            return false;
+        if (!std::isfinite(d)) {
+            out.append("null");  // as Qt writes what is no number
+            return true;
+        }
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, d);
+        out.append(digits, size_t(written.ptr - digits));
+        return true;
+    }
+    case TagString: {
+        qsizetype length;
+        if (!readLength(p, end, length))
+            return false;
+        writeText(out, QUtf8StringView(p, length));
+        return true;
+    }
+    case TagArray:
+    case TagObject: {
+        out.push_back(tag == TagObject ? '{' : '[');
+        const bool whole = forEachElement(at, end, depth, [&](quint64 i, QUtf8StringView key, const char* from, const char* to) {
+            if (i > 0)
+                out.push_back(',');
+            if (tag == TagObject) {
+                writeText(out, key);
+                out.push_back(':');
+            }
+            return writeJson(from, to, depth + 1, out);
+        });
+        out.push_back(tag == TagObject ? '}' : ']');
+        return whole;
+    }
+    default:
+        return false;
+    }
+}
+
+// The value in [at, end) as Qt's JSON; false for bytes that are not one. An array or an object is
+// written out as its text and read by Qt's own reader, which builds Qt's JSON in half the time its
+// objects and arrays take to be given their members one at a time (which builds the rare value
+// whose text would not give it back).
+bool build(const char* at, const char* end, QJsonValue& out)
+{
+    const quint8 tag = quint8(*at);
+    if (tag != TagArray && tag != TagObject)
+        return buildByMembers(at, end, 0, out);
+    std::string text;
+    text.reserve(size_t(1.25 * double(end - at)) + 16);
+    if (!writeJson(at, end, 0, text))
+        return buildByMembers(at, end, 0, out);
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error);
+    if (error.error != QJsonParseError::NoError)
+        return buildByMembers(at, end, 0, out);
+    out = tag == TagObject ? QJsonValue(document.object()) : QJsonValue(document.array());
+    return true;
 }
 
 }  // namespace
@@ -498,7 +626,7 @@ Value Value::at(qsizetype i) const
 QJsonValue Value::toJson() const
 {
     QJsonValue out;
-    if (!at_ || !build(at_, end_, 0, out))
+    if (!at_ || !build(at_, end_, out))
         return QJsonValue(QJsonValue::Undefined);
     return out;
 }
@@ -548,6 +676,15 @@ QUtf8StringView Value::Iterator::key() const
     if (!keyed_ || p >= end_ || !readKey(p, end_, key))
         return {};
     return key;
+}
+
+Objects::Objects(QList<QByteArray> bytes) : bytes_(std::move(bytes))
+{
+    // A byte array's data stays where it is while the array or a copy of it lives: the readings
+    // hold for as long as the list keeps them.
+    values_.reserve(bytes_.size());
+    for (const QByteArray& object : bytes_)
+        values_.append(Value::of(object));
 }
 
 }  // namespace packed

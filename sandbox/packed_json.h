@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QUtf8StringView>
 
@@ -115,6 +116,22 @@ private:
     // The value's bytes: its tag at `at_`; `end_` is where the bytes it may read end.
     const char* at_ = nullptr;
     const char* end_ = nullptr;
+};
+
+// Packed objects with a reading of each, their bytes kept while the list (or a copy of it) lives:
+// what a reader of many stored objects reads in place at leisure.
+class Objects {
+public:
+    Objects() = default;
+    explicit Objects(QList<QByteArray> bytes);
+    const QList<Value>& values() const { return values_; }
+    qsizetype size() const { return values_.size(); }
+    QList<Value>::const_iterator begin() const { return values_.cbegin(); }
+    QList<Value>::const_iterator end() const { return values_.cend(); }
+
+private:
+    QList<QByteArray> bytes_;
+    QList<Value> values_;
 };
 
 }  // namespace packed

@@ -168,10 +168,12 @@ struct TagRule {
     QSet<qint64> tags;
     bool any = false;
     // A stored document by its "tags".
-    bool admitsDocument(const QJsonObject& document) const
+    bool admitsDocument(const packed::Value& document) const
     {
+        if (tags.isEmpty())
+            return true;
         QSet<qint64> own;
-        for (const QJsonValue& tag : document["tags"].toArray())
+        for (const packed::Value tag : document["tags"].toArray())
             own.insert(tag["id"].toInteger());
         return admitsTags(own);
     }
@@ -192,12 +194,12 @@ TagRule tagRuleOf(const httplib::Request& req)
 // The stored documents of a period that the request's tags admit, as the journal reads them.
 QList<books::Entry> entriesOfPeriod(const DemoStore& store, const Period& period, const TagRule& tags)
 {
-    QList<QJsonObject> documents;
-    for (const QJsonObject& document : journal::documentsDated(store, period.start, period.end)) {
+    QList<books::Entry> entries;
+    for (const packed::Value& document : journal::datedInPlace(store, period.start, period.end)) {
         if (tags.admitsDocument(document))
-            documents << document;
+            entries.append(books::entryOf(document));
     }
-    return journal::entriesOf(documents);
+    return entries;
 }
 
 // The deepest indent shown: "account_depth" N shows indents below N; "none" shows all.
@@ -451,9 +453,12 @@ QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req
     const Period period = periodOf(req);
     const QString kindText = param(req, "transaction_type_id");
     const qint64 kind = kindText.isEmpty() ? books::kSalesInvoice : kindText.toLongLong();
-    const QList<QJsonObject> documents = journal::documentsDated(store, period.start, period.end);
-    const books::SalesByCustomer sales = books::salesByCustomer(
-        documents, kinds.contains(kind) ? kind : 0, idsOf(param(req, "person_id")), books::Period{period.start, period.end});
+    const qint64 type = kinds.contains(kind) ? kind : 0;
+    // Only the documents of the kind are built for the report.
+    const QList<QJsonObject> documents = journal::documentsDated(
+        store, period.start, period.end, [type](const packed::Value& document) { return document["_type"].toInteger() == type; });
+    const books::SalesByCustomer sales =
+        books::salesByCustomer(documents, type, idsOf(param(req, "person_id")), books::Period{period.start, period.end});
 
     QJsonArray report;
     for (const books::CustomerSales& customer : sales.customers) {

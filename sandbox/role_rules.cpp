@@ -72,13 +72,17 @@ std::optional<SandboxArea> areaOfDocumentType(qint64 type)
 // (one uploaded for a form not saved yet).
 std::optional<SandboxArea> areaOfAttachment(const DemoStore& store, qint64 id)
 {
-    for (const QJsonValue& document : store.all("documents")) {
-        for (const QJsonValue& attachment : document["attachments"].toArray()) {
-            if (attachment["id"].toInteger() == id)
-                return areaOfDocumentType(document["_type"].toInteger());
+    std::optional<SandboxArea> area;
+    store.visit("documents", [&area, id](const packed::Value& document) {
+        for (const packed::Value attachment : document["attachments"].toArray()) {
+            if (attachment["id"].toInteger() == id) {
+                area = areaOfDocumentType(document["_type"].toInteger());
+                return false;
+            }
         }
-    }
-    return std::nullopt;
+        return true;
+    });
+    return area;
 }
 
 // The area of a request that names its area by what it reads rather than by its path: a

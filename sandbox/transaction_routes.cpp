@@ -174,22 +174,17 @@ QJsonArray publicForms(const QList<QJsonObject>& documents)
     return rows;
 }
 
-// The stored documents that `keep` keeps, in no particular order.
-QList<QJsonObject> documentsMatching(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
+// The stored documents that `keep` keeps (reading each in place), newest first, as the service
+// lists them.
+QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const packed::Value&)>& keep)
 {
-    QList<QJsonObject> documents;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject document = value.toObject();
-        if (keep(document))
-            documents.append(document);
-    }
-    return documents;
+    return listorder::newestFirst(store.where("documents", keep));
 }
 
-// The same, newest first, as the service lists them.
-QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
+bool linksTo(const packed::Value& document, qint64 id)
 {
-    return listorder::newestFirst(documentsMatching(store, keep));
+    const packed::Value links = document["_links"].toArray();
+    return std::any_of(links.begin(), links.end(), [id](const packed::Value& link) { return link.toInteger(-1) == id; });
 }
 
 std::optional<QJsonObject> documentOf(const DemoStore& store, const Kind& kind, qint64 id)
@@ -799,13 +794,12 @@ void seedTransactions(DemoStore& store)
 // ---------------------------------------------------------------------------------------------
 // Lists
 
-bool matchesKeyword(const QJsonObject& document, const QString& keyword)
+bool matchesKeyword(const packed::Value& document, const QString& keyword)
 {
     if (keyword.isEmpty())
         return true;
-    const QString haystack = document["transaction_no"].toString() + " " +
-                             document["person"].toObject()["display_name"].toString() + " " +
-                             document["tags_string"].toString();
+    const QString haystack = document["transaction_no"].toString() + " " + document["person"]["display_name"].toString() +
+                             " " + document["tags_string"].toString();
     return haystack.contains(keyword, Qt::CaseInsensitive);
 }
 
@@ -822,12 +816,12 @@ std::optional<bool> codeMatchesStatus(qint64 code, const QString& status)
     return std::nullopt;
 }
 
-bool matchesStatus(const QJsonObject& document, const QString& status)
+bool matchesStatus(const packed::Value& document, const QString& status)
 {
-    const qint64 code = document["transaction_status"].toObject()["id"].toInteger();
+    const qint64 code = document["transaction_status"]["id"].toInteger();
     if (const auto matches = codeMatchesStatus(code, status))
         return *matches;
-    return document["transaction_status"].toObject()["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
+    return document["transaction_status"]["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
 }
 
 // The ids of a page of a kind's list without a keyword, and how many the list holds; nothing for a
@@ -863,7 +857,7 @@ QJsonObject orderHistory(const DemoStore& store, qint64 orderType, qint64 id)
 {
     const bool sales = orderType == 3;
     const auto children = [&store, id](std::initializer_list<qint64> types) {
-        return publicForms(documentsWhere(store, [id, types](const QJsonObject& d) {
+        return publicForms(documentsWhere(store, [id, types](const packed::Value& d) {
             const qint64 type = d["_type"].toInteger();
             return d["_order_id"].toInteger() == id && std::find(types.begin(), types.end(), type) != types.end();
         }));
@@ -873,12 +867,21 @@ QJsonObject orderHistory(const DemoStore& store, qint64 orderType, qint64 id)
                        {"deliveries", children({sales ? 21 : 22})}};
 }
 
-QJsonObject overviewFigure(const char* name, const QList<QJsonObject>& documents, const char* amountKey)
+// How many documents of `type` the overview counts with `keep` (a draft waiting for its approval
+// counts in no figure), and what their `amountKey` adds up to.
+QJsonObject overviewFigure(const DemoStore& store, const char* name, qint64 type,
+                           const std::function<bool(const packed::Value&)>& keep, const char* amountKey)
 {
+    qsizetype count = 0;
     double total = 0;
-    for (const QJsonObject& document : documents)
-        total += document[amountKey].toDouble();
-    return QJsonObject{{"name", name}, {"count", documents.size()}, {"total", rupiah(total)}, {"total_value", total}};
+    store.visit("documents", [&](const packed::Value& d) {
+        if (d["_type"].toInteger() == type && !books::isDraft(d) && keep(d)) {
+            ++count;
+            total += d[amountKey].toDouble();
+        }
+        return true;
+    });
+    return QJsonObject{{"name", name}, {"count", count}, {"total", rupiah(total)}, {"total_value", total}};
 }
 
 }  // namespace
@@ -899,6 +902,7 @@ void seedDocument(DemoStore& store, qint64 id, qint64 type, const QJsonObject& b
 
 void registerTransactionRoutes(SandboxServer& server)
 {
+    server.store().keepPacked("documents");
     server.store().keepDigests("documents", documentDigest);
     seedTransactions(server.store());
     DemoStore& store = server.store();
@@ -907,18 +911,14 @@ void registerTransactionRoutes(SandboxServer& server)
     // --- Overviews ---------------------------------------------------------------------------
     server.route("GET", R"(v1/overview/(purchases|sales|expenses)/?)", [&store](const httplib::Request& req, httplib::Response& res) {
         const std::string which = req.matches[1].str();
-        const auto ofType = [&store](qint64 type, const std::function<bool(const QJsonObject&)>& keep) {
-            // A draft waiting for its approval counts in no figure.
-            return documentsWhere(store, [type, keep](const QJsonObject& d) {
-                return d["_type"].toInteger() == type && !books::isDraft(d) && keep(d);
-            });
-        };
+        const auto figure = [&store](const char* name, qint64 type, const std::function<bool(const packed::Value&)>& keep,
+                                     const char* amountKey) { return overviewFigure(store, name, type, keep, amountKey); };
         const auto statusIs = [](const QList<qint64>& codes) {
-            return [codes](const QJsonObject& d) { return codes.contains(d["transaction_status"].toObject()["id"].toInteger()); };
+            return [codes](const packed::Value& d) { return codes.contains(d["transaction_status"]["id"].toInteger()); };
         };
         const QDate today = QDate::currentDate();
         const auto within = [today](int days) {
-            return [today, days](const QJsonObject& d) {
+            return [today, days](const packed::Value& d) {
                 const QDate date = QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
                 return date.isValid() && date.daysTo(today) <= days && date <= today;
             };
@@ -927,26 +927,26 @@ void registerTransactionRoutes(SandboxServer& server)
         QJsonObject answer;
         if (which == "sales") {
             overview = QJsonObject{
-                {"open_invoice", overviewFigure("Open invoices", ofType(1, statusIs({1, 4, 7})), "remaining")},
-                {"overdue_invoice", overviewFigure("Overdue invoices", ofType(1, statusIs({5})), "remaining")},
+                {"open_invoice", figure("Open invoices", 1, statusIs({1, 4, 7}), "remaining")},
+                {"overdue_invoice", figure("Overdue invoices", 1, statusIs({5}), "remaining")},
                 {"payment_received_last_30_days",
-                 overviewFigure("Payments received", ofType(2, within(30)), "original_amount")}};
+                 figure("Payments received", 2, within(30), "original_amount")}};
             answer.insert("show_overview_sales", true);
         } else if (which == "purchases") {
             overview = QJsonObject{
-                {"open_purchase", overviewFigure("Open purchases", ofType(9, statusIs({1, 4, 7})), "remaining")},
-                {"overdue_purchase", overviewFigure("Overdue purchases", ofType(9, statusIs({5})), "remaining")},
-                {"payment_sent_last_30_days", overviewFigure("Payments sent", ofType(10, within(30)), "original_amount")}};
+                {"open_purchase", figure("Open purchases", 9, statusIs({1, 4, 7}), "remaining")},
+                {"overdue_purchase", figure("Overdue purchases", 9, statusIs({5}), "remaining")},
+                {"payment_sent_last_30_days", figure("Payments sent", 10, within(30), "original_amount")}};
             answer.insert("show_overview_purchase", true);
         } else {
-            const auto thisMonth = [today](const QJsonObject& d) {
+            const auto thisMonth = [today](const packed::Value& d) {
                 const QDate date = QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
                 return date.year() == today.year() && date.month() == today.month();
             };
             overview = QJsonObject{
-                {"expense_this_month", overviewFigure("This month", ofType(4, thisMonth), "original_amount")},
-                {"expense_last_30_days", overviewFigure("Last 30 days", ofType(4, within(30)), "original_amount")},
-                {"open_expense", overviewFigure("Open expenses", ofType(4, statusIs({1, 4, 5, 7})), "remaining")}};
+                {"expense_this_month", figure("This month", 4, thisMonth, "original_amount")},
+                {"expense_last_30_days", figure("Last 30 days", 4, within(30), "original_amount")},
+                {"open_expense", figure("Open expenses", 4, statusIs({1, 4, 5, 7}), "remaining")}};
             answer.insert("show_overview_cashbank", true);
         }
         answer.insert("overview", overview);
@@ -972,11 +972,18 @@ void registerTransactionRoutes(SandboxServer& server)
             }
             total = digested->second;
         } else {
-            const QList<QJsonObject> documents = documentsMatching(store, [&](const QJsonObject& d) {
-                return d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status);
+            // Each document is read in place; only the page's are built.
+            std::vector<listorder::Entry> entries;
+            store.visit("documents", [&](const packed::Value& d) {
+                if (d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status))
+                    entries.push_back(listorder::entryOf(d));
+                return true;
             });
-            slice = listorder::newestFirstPage(documents, page, perPage);
-            total = documents.size();
+            total = qsizetype(entries.size());
+            for (const qint64 id : listorder::newestFirstPageIds(std::move(entries), page, perPage)) {
+                if (const auto document = store.find("documents", id))
+                    slice.append(*document);
+            }
         }
         QJsonObject answer = DemoStore::pageAnswer(publicForms(slice), total, page, perPage, kind->path);
         answer.insert("total_data", total);
@@ -1036,9 +1043,8 @@ void registerTransactionRoutes(SandboxServer& server)
         const qint64 id = request_reading::pathID(req, 2);
         if (!documentOf(store, *kind, id))
             return notFound(res, kind->name);
-        const QList<QJsonObject> documents = documentsWhere(store, [id, related](const QJsonObject& d) {
-            return d["_type"].toInteger() == related->code &&
-                   (d["_order_id"].toInteger() == id || d["_links"].toArray().contains(QJsonValue(id)));
+        const QList<QJsonObject> documents = documentsWhere(store, [id, related](const packed::Value& d) {
+            return d["_type"].toInteger() == related->code && (d["_order_id"].toInteger() == id || linksTo(d, id));
         });
         // The whole list in one answer, as the detail screens' history pages ask for it; ten a
         // page when a "page" is named, as the entry screens' history lists ask.
@@ -1089,7 +1095,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QJsonObject& request = *record;
         const qint64 type = request["transaction_type_id"].toInteger();
         const QString number = request["transaction_no"].toString();
-        const QList<QJsonObject> found = documentsWhere(store, [type, &number](const QJsonObject& d) {
+        const QList<QJsonObject> found = documentsWhere(store, [type, &number](const packed::Value& d) {
             return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
         });
         if (found.isEmpty())
@@ -1120,7 +1126,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QJsonObject& email = *record;
         const qint64 type = email["transaction_type_id"].toInteger();
         const QString number = email["transaction_no"].toString();
-        if (documentsWhere(store, [type, &number](const QJsonObject& d) {
+        if (documentsWhere(store, [type, &number](const packed::Value& d) {
                 return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
             }).isEmpty())
             return notFound(res, "Transaction");

@@ -234,29 +234,85 @@ TEST(DemoStoreCompanies, EachKindsDigestsStayInTheirOrderCountedByStateAndFoundB
     EXPECT_EQ(store.statesOfKind("documents", 1), (States{{1, 2}, {3, 2}}));
 }
 
-TEST(DemoStoreSharing, ObjectsSharingTheSameSmallPartsReadBackAsStoredAndChangeAlone)
+TEST(DemoStoreSharing, ObjectsStoredAlikeReadBackAsStoredAndChangeAlone)
+{
+    for (const bool packedCollection : {false, true}) {
+        SCOPED_TRACE(packedCollection ? "packed" : "as objects");
+        DemoStore store;
+        store.setHomeCompany(11);
+        if (packedCollection)
+            store.keepPacked("documents");
+        const QJsonObject person{{"id", 202}, {"display_name", "Siti Rahma"}};
+        const QJsonObject line{{"product", QJsonObject{{"id", 6}, {"name", "Pulpen"}}}, {"quantity", 3}, {"tags", QJsonArray()}};
+        const QJsonObject first{{"id", 1}, {"person", person}, {"lines", QJsonArray{line}}, {"tags", QJsonArray()}};
+        QJsonObject second = first;
+        second.insert("id", 2);
+        store.insert("documents", first);
+        store.insert("documents", second);
+        EXPECT_EQ(*store.find("documents", 1), first);
+        EXPECT_EQ(*store.find("documents", 2), second);
+
+        // A change to one object's part leaves the other's as it was.
+        QJsonObject renamed = person;
+        renamed.insert("display_name", "Siti R.");
+        store.update("documents", 1, QJsonObject{{"person", renamed}});
+        QJsonObject read = *store.find("documents", 2);
+        QJsonObject readPerson = read["person"].toObject();
+        EXPECT_EQ(readPerson["display_name"].toString(), "Siti Rahma");
+        readPerson.insert("display_name", "changed by a reader");
+        read.insert("person", readPerson);
+        EXPECT_EQ(store.find("documents", 2)->value("person")["display_name"].toString(), "Siti Rahma");
+        EXPECT_EQ(store.find("documents", 1)->value("person")["display_name"].toString(), "Siti R.");
+    }
+}
+
+// A collection kept packed answers as one kept as objects does, whatever was stored before it was
+// packed, and its objects are read in place.
+TEST(DemoStorePacked, APackedCollectionAnswersAsObjectsAndIsReadInPlace)
 {
     DemoStore store;
     store.setHomeCompany(11);
-    const QJsonObject person{{"id", 202}, {"display_name", "Siti Rahma"}};
-    const QJsonObject line{{"product", QJsonObject{{"id", 6}, {"name", "Pulpen"}}}, {"quantity", 3}, {"tags", QJsonArray()}};
-    const QJsonObject first{{"id", 1}, {"person", person}, {"lines", QJsonArray{line}}, {"tags", QJsonArray()}};
-    QJsonObject second = first;
-    second.insert("id", 2);
+    const QJsonObject first{{"id", 1}, {"name", "Satu"}, {"lines", QJsonArray{QJsonObject{{"qty", 2.5}}}}};
     store.insert("documents", first);
-    store.insert("documents", second);
-    EXPECT_EQ(*store.find("documents", 1), first);
-    EXPECT_EQ(*store.find("documents", 2), second);
+    store.keepAsSeed();
+    store.keepPacked("documents");
+    store.insert("documents", QJsonObject{{"id", 2}, {"name", "Dua"}, {"tag", QJsonValue()}});
+    EXPECT_EQ(store.find("documents", 1), first);
+    EXPECT_EQ(store.update("documents", 2, QJsonObject{{"name", "Dua lagi"}, {"id", 9}})->value("name"), "Dua lagi");
+    EXPECT_EQ(store.find("documents", 2), (QJsonObject{{"id", 2}, {"name", "Dua lagi"}, {"tag", QJsonValue()}}));
+    EXPECT_EQ(store.findWhere("documents", "name", "Dua lagi")->value("id").toInteger(), 2);
+    EXPECT_FALSE(store.findWhere("documents", "name", "Dua"));
+    EXPECT_EQ(namesIn(store, "documents"), (QStringList{"Satu", "Dua lagi"}));
 
-    // A change to one object's part leaves the other's as it was.
-    QJsonObject renamed = person;
-    renamed.insert("display_name", "Siti R.");
-    store.update("documents", 1, QJsonObject{{"person", renamed}});
-    QJsonObject read = *store.find("documents", 2);
-    QJsonObject readPerson = read["person"].toObject();
-    EXPECT_EQ(readPerson["display_name"].toString(), "Siti Rahma");
-    readPerson.insert("display_name", "changed by a reader");
-    read.insert("person", readPerson);
-    EXPECT_EQ(store.find("documents", 2)->value("person")["display_name"].toString(), "Siti Rahma");
-    EXPECT_EQ(store.find("documents", 1)->value("person")["display_name"].toString(), "Siti R.");
+    QList<qint64> seen;
+    store.visit("documents", [&seen](const packed::Value& object) {
+        seen << object["id"].toInteger();
+        return true;
+    });
+    EXPECT_EQ(seen, (QList<qint64>{1, 2}));
+    seen.clear();
+    store.visit("documents", [&seen](const packed::Value& object) {
+        seen << object["id"].toInteger();
+        return false;
+    });
+    EXPECT_EQ(seen, (QList<qint64>{1})) << "the walk ends when the visitor says so";
+    seen.clear();
+    for (const packed::Value& object : store.inPlace("documents", {2, 7, 1}))
+        seen << object["id"].toInteger();
+    EXPECT_EQ(seen, (QList<qint64>{2, 1}));
+    const QList<QJsonObject> withLines =
+        store.where("documents", [](const packed::Value& object) { return object["lines"].at(0)["qty"].toDouble() > 2; });
+    EXPECT_EQ(withLines, (QList<QJsonObject>{first}));
+
+    // Copies to a new company and the seed (kept before the collection was packed) come back whole.
+    {
+        const DemoStore::CompanyScope second(store, 12);
+        store.copyFromHome({"documents"});
+        EXPECT_EQ(namesIn(store, "documents"), (QStringList{"Satu", "Dua lagi"}));
+    }
+    EXPECT_TRUE(store.remove("documents", 1));
+    EXPECT_FALSE(store.find("documents", 1));
+    store.resetToSeed();
+    EXPECT_EQ(namesIn(store, "documents"), (QStringList{"Satu"}));
+    EXPECT_EQ(store.where("documents", [](const packed::Value&) { return true; }), (QList<QJsonObject>{first}));
 }

@@ -44,6 +44,14 @@ TEST(ListOrder, NewestFirstByDateThenNumberThenIdAndEveryPageIsItsSlice)
         for (int page = 1; page <= 8; ++page) {
             SCOPED_TRACE(testing::Message() << "page " << page << " of " << perPage);
             EXPECT_EQ(idsOf(listorder::newestFirstPage(documents, page, perPage)), newest.mid((page - 1) * perPage, perPage));
+            // The same page chosen from the documents read in place.
+            std::vector<listorder::Entry> entries;
+            for (const QJsonObject& d : documents) {
+                const QByteArray bytes = packed::pack(d);
+                entries.push_back(listorder::entryOf(packed::Value::of(bytes)));
+            }
+            const std::vector<qint64> ids = listorder::newestFirstPageIds(entries, page, perPage);
+            EXPECT_EQ(QList<qint64>(ids.begin(), ids.end()), newest.mid((page - 1) * perPage, perPage));
         }
     }
 }
