@@ -95,6 +95,8 @@ const Ratio kRatios[] = {
      "BM_StoreBalanceSheetAtSeed", false, "goal <= 2x"},
     {"stand-in profit and loss, 10,000 documents / seed", "BM_StoreProfitLossAtTenThousand", "BM_StoreProfitLossAtSeed",
      false, "goal <= 2x"},
+    {"stand-in invoice detail, 10,000 documents / seed", "BM_StoreInvoiceDetailAtTenThousand",
+     "BM_StoreInvoiceDetailAtSeed", false, "goal <= 2x"},
     {"stand-in saves a second, 10,000 documents / seed", "BM_StoreSavesAtTenThousand", "BM_StoreSavesAtSeed", true,
      "goal >= 0.5x"},
     {"stand-in dashboard, 100,000 documents / seed", "BM_StoreDashboardAtHundredThousand", "BM_StoreDashboardAtSeed",
@@ -105,6 +107,8 @@ const Ratio kRatios[] = {
      "BM_StoreBalanceSheetAtSeed", false, "goal: as its accounts and months"},
     {"stand-in profit and loss, 100,000 documents / seed", "BM_StoreProfitLossAtHundredThousand",
      "BM_StoreProfitLossAtSeed", false, "goal: as its month's documents (the same)"},
+    {"stand-in invoice detail, 100,000 documents / seed", "BM_StoreInvoiceDetailAtHundredThousand",
+     "BM_StoreInvoiceDetailAtSeed", false, "goal: as the documents naming it"},
     {"stand-in saves a second, 100,000 documents / seed", "BM_StoreSavesAtHundredThousand", "BM_StoreSavesAtSeed", true,
      "goal: as what a save touches"},
 };

@@ -268,6 +268,10 @@ LEKORA_STORE_ANSWER(Dashboard, QStringLiteral("v1/dashboard"), "dashboard")
 LEKORA_STORE_ANSWER(InvoicePage, kInvoicePage, "sales_invoices")
 LEKORA_STORE_ANSWER(BalanceSheet, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet")
 LEKORA_STORE_ANSWER(ProfitLoss, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss")
+// The sale of today's detail: with what may be deleted, which reads the documents naming it.
+LEKORA_STORE_ANSWER(InvoiceDetail, QStringLiteral("v1/sales_invoices/3106"), "sales_invoice")
+// A keyword search of the invoices: it reads every invoice, in place, and builds its page.
+LEKORA_STORE_ANSWER(InvoiceSearch, kInvoicePage + QStringLiteral("&key=INV"), "sales_invoices")
 #undef LEKORA_STORE_ANSWER
 
 void BM_StoreMemoryAtHundredThousand(benchmark::State& state)
@@ -320,6 +324,8 @@ LEKORA_STORE_SIZES(Dashboard)
 LEKORA_STORE_SIZES(InvoicePage)
 LEKORA_STORE_SIZES(BalanceSheet)
 LEKORA_STORE_SIZES(ProfitLoss)
+LEKORA_STORE_SIZES(InvoiceDetail)
+LEKORA_STORE_SIZES(InvoiceSearch)
 BENCHMARK(BM_StoreMemoryAtHundredThousand)->Iterations(1);
 LEKORA_STORE_SIZES(Saves)
 BENCHMARK(BM_StoreBackDatedPurchaseAtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -38,11 +38,24 @@ QSet<qint64> kindsOf(const std::string& list)
 
 QList<QJsonObject> waiting(const DemoStore& store, const QSet<qint64>& kinds)
 {
-    return store.where("documents", [&kinds](const packed::Value& document) {
-        // Only a draft is approved: a document that a payment has reached since is no longer offered.
-        return kinds.contains(document["_type"].toInteger()) && document["_needs_approval"].toBool() &&
-               !document["_approved"].toBool() && document["transaction_status"]["id"].toInteger() == kDraft;
-    });
+    // Only a draft is approved: a document that a payment has reached since is no longer offered.
+    // The digests tell the drafts of each kind; only those are read.
+    std::vector<qint64> drafts;
+    for (const qint64 kind : kinds) {
+        store.visitKindFromLast("documents", kind, [&drafts](const DemoStore::Digest& digest) {
+            if (digest.keys[1] == kDraft)
+                drafts.push_back(digest.id);
+            return true;
+        });
+    }
+    std::sort(drafts.begin(), drafts.end());
+    QList<QJsonObject> documents;
+    for (const packed::Value& document : store.inPlace("documents", drafts)) {
+        if (kinds.contains(document["_type"].toInteger()) && document["_needs_approval"].toBool() &&
+            !document["_approved"].toBool() && document["transaction_status"]["id"].toInteger() == kDraft)
+            documents.append(document.toJsonObject());
+    }
+    return documents;
 }
 
 // The service writes approval times as "05 Feb 2023, 01:30pm".

@@ -1,5 +1,7 @@
 #include "book_rules.h"
 
+#include "document_index.h"
+
 #include "books.h"
 #include "journal.h"
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 namespace book_rules {
@@ -454,11 +457,10 @@ QStringList numberRefusals(const Write& write)
     if (number.isEmpty())
         return problems.list();
     const qint64 self = write.existing ? write.existing->value("id").toInteger() : 0;
-    bool taken = false;
-    write.store.visit("documents", [&](const packed::Value& other) {
-        taken = other["_type"].toInteger() == write.type && other["id"].toInteger() != self &&
-                other["transaction_no"].toString().trimmed().compare(number, Qt::CaseInsensitive) == 0;
-        return !taken;
+    const packed::Objects candidates = write.store.inPlace("documents", documentindex::numbered(write.store, write.type, number));
+    const bool taken = std::any_of(candidates.begin(), candidates.end(), [&](const packed::Value& other) {
+        return other["_type"].toInteger() == write.type && other["id"].toInteger() != self &&
+               other["transaction_no"].toString().trimmed().compare(number, Qt::CaseInsensitive) == 0;
     });
     if (taken)
         problems.add(QString("Number %1 has already been taken").arg(number));
@@ -513,12 +515,18 @@ const QList<QJsonObject>& Stored::documents() const
                 related.insert(target->value("_order_id").toInteger());
         }
         related.remove(0);
-        documents_ = store.where("documents", [&related](const packed::Value& other) {
-            if (related.contains(other["id"].toInteger()) || related.contains(other["_order_id"].toInteger()))
-                return true;
+        std::set<qint64> ids(related.cbegin(), related.cend());
+        for (const qint64 id : related) {
+            const std::vector<qint64> naming = documentindex::naming(store, id);
+            ids.insert(naming.begin(), naming.end());
+        }
+        documents_.emplace();
+        for (const packed::Value& other : store.inPlace("documents", std::vector<qint64>(ids.begin(), ids.end()))) {
             const QList<std::pair<qint64, double>> pays = books::paysOf(other);
-            return std::any_of(pays.cbegin(), pays.cend(), [&related](const auto& paid) { return related.contains(paid.first); });
-        });
+            if (related.contains(other["id"].toInteger()) || related.contains(other["_order_id"].toInteger()) ||
+                std::any_of(pays.cbegin(), pays.cend(), [&related](const auto& paid) { return related.contains(paid.first); }))
+                documents_->append(other.toJsonObject());
+        }
     }
     return *documents_;
 }
@@ -821,9 +829,17 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
     const qint64 order = isInvoice(typeOf(document)) ? document.value("_order_id").toInteger() : 0;
     QList<QJsonObject> ofOrder{document};
     QList<qint64> pointing;
-    store.visit("documents", [&](const packed::Value& other) {
+    // Only the documents naming it, or naming its order, can point at it or take its order's advance.
+    std::set<qint64> candidates;
+    for (const qint64 named : {id, order}) {
+        const std::vector<qint64> naming = documentindex::naming(store, named);
+        candidates.insert(naming.begin(), naming.end());
+    }
+    if (order > 0)
+        candidates.insert(order);
+    for (const packed::Value& other : store.inPlace("documents", std::vector<qint64>(candidates.begin(), candidates.end()))) {
         if (other.value("id").toInteger() == id)
-            return true;
+            continue;
         const QList<std::pair<qint64, double>> pays = books::paysOf(other);
         if (order > 0 && (other.value("id").toInteger() == order || other.value("_order_id").toInteger() == order ||
                           std::any_of(pays.cbegin(), pays.cend(), [order](const auto& paid) { return paid.first == order; })))
@@ -835,8 +851,7 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
             points = points || paid == id;
         if (points)
             pointing << other.value("_type").toInteger();
-        return true;
-    });
+    }
     for (const auto& [types, name] : kinds) {
         for (const qint64 type : types) {
             if (pointing.contains(type))
@@ -858,13 +873,7 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
 std::optional<QString> personDeleteRefusal(const DemoStore& store, qint64 personID)
 {
     const auto person = store.find("persons", personID);
-    bool used = person && person->value("has_transactions").toBool();
-    if (!used) {
-        store.visit("documents", [&used, personID](const packed::Value& document) {
-            used = document["_person_id"].toInteger() == personID || document["person"]["id"].toInteger() == personID;
-            return !used;
-        });
-    }
+    const bool used = (person && person->value("has_transactions").toBool()) || !documentindex::ofContact(store, personID).empty();
     if (!used)
         return std::nullopt;
     return QString("Contact has transactions and cannot be deleted");
@@ -873,15 +882,8 @@ std::optional<QString> personDeleteRefusal(const DemoStore& store, qint64 person
 std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 productID)
 {
     const auto product = store.find("products", productID);
-    bool used = product && (product->value("has_sales").toBool() || product->value("has_purchase").toBool());
-    if (!used) {
-        store.visit("documents", [&used, productID](const packed::Value& document) {
-            const packed::Value lines = document["transaction_lines_attributes"].toArray();
-            used = std::any_of(lines.begin(), lines.end(),
-                               [productID](const packed::Value& line) { return line["product"]["id"].toInteger() == productID; });
-            return !used;
-        });
-    }
+    const bool used = (product && (product->value("has_sales").toBool() || product->value("has_purchase").toBool())) ||
+                      !documentindex::withProduct(store, productID).empty();
     if (!used)
         return std::nullopt;
     return QString("Product has transactions and cannot be deleted");
@@ -890,12 +892,11 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID)
 {
     QList<QJsonObject> changed;
-    const QList<QJsonObject> holding = store.where("documents", [attachmentID](const packed::Value& document) {
-        const packed::Value attachments = document["attachments"].toArray();
-        return std::any_of(attachments.begin(), attachments.end(),
-                           [attachmentID](const packed::Value& attachment) { return attachment["id"].toInteger() == attachmentID; });
-    });
-    for (QJsonObject document : holding) {
+    for (const qint64 id : documentindex::withAttachment(store, attachmentID)) {
+        std::optional<QJsonObject> held = store.find("documents", id);
+        if (!held)
+            continue;
+        QJsonObject& document = *held;
         QJsonArray kept;
         for (const QJsonValue& attachment : document["attachments"].toArray()) {
             if (attachment["id"].toInteger() != attachmentID)

@@ -1,5 +1,6 @@
 #include "book_rules.h"
 #include "catalogue_seed.h"
+#include "document_index.h"
 #include "journal_store.h"
 #include "list_order.h"
 #include "request_reading.h"
@@ -470,7 +471,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         // The stored documents that hold the product, newest first, each with the quantity of it
         // that its lines hold.
         QList<QJsonObject> holding;
-        store.visit("documents", [&holding, id](const packed::Value& value) {
+        for (const packed::Value& value : store.inPlace("documents", documentindex::withProduct(store, id))) {
             double quantity = 0;
             bool holds = false;
             for (const packed::Value line : value["transaction_lines_attributes"].toArray()) {
@@ -480,7 +481,7 @@ void registerCatalogueRoutes(SandboxServer& server)
                 }
             }
             if (!holds)
-                return true;
+                continue;
             holding << QJsonObject{{"id", value["id"].toJson()},
                                    {"transaction_no", value["transaction_no"].toJson()},
                                    {"status", value["transaction_status"]["name"].toString().toLower()},
@@ -488,8 +489,7 @@ void registerCatalogueRoutes(SandboxServer& server)
                                    {"type", value["transaction_type"]["name"].toJson()},
                                    {"quantity", catalogue::numberText(quantity)},
                                    {"transaction_date", value["transaction_date"].toJson()}};
-            return true;
-        });
+        }
         const auto dateOf = [](const QJsonObject& row) {
             return QDate::fromString(row["transaction_date"].toString(), "dd/MM/yyyy");
         };

@@ -73,9 +73,14 @@ void DemoStore::put(Collections& collections, const QString& collection, qint64 
         kept = Kept{QJsonObject(), packed::pack(object)};
     else
         kept = Kept{object, QByteArray()};
-    const auto digester = digesters_.find(collection);
-    if (digester != digesters_.end() && &collections != &contents_.shared)
+    if (&collections == &contents_.shared)
+        return;
+    if (const auto digester = digesters_.find(collection); digester != digesters_.end())
         books().digests[collection].put(id, digester->second(object));
+    if (const auto indexers = indexers_.find(collection); indexers != indexers_.end()) {
+        for (const auto& [name, keys] : indexers->second)
+            books().indexes[collection][name].put(id, keys(object));
+    }
 }
 
 QJsonObject DemoStore::objectOf(const Kept& kept) const
@@ -111,20 +116,6 @@ void DemoStore::keepPacked(const QString& collection)
         pack(newBooks_->collections);
 }
 
-void DemoStore::visit(const QString& collection, const std::function<bool(const packed::Value&)>& visit) const
-{
-    std::lock_guard lock(mutex_);
-    const Collections& collections = holder(collection);
-    const auto it = collections.find(collection);
-    if (it == collections.end())
-        return;
-    for (const auto& [id, kept] : it->second) {
-        const QByteArray bytes = bytesOf(kept);
-        if (!visit(packed::Value::of(bytes)))
-            return;
-    }
-}
-
 packed::Objects DemoStore::inPlace(const QString& collection, const std::vector<qint64>& ids) const
 {
     std::lock_guard lock(mutex_);
@@ -141,29 +132,76 @@ packed::Objects DemoStore::inPlace(const QString& collection, const std::vector<
     return packed::Objects(std::move(bytes));
 }
 
-QList<QJsonObject> DemoStore::where(const QString& collection, const std::function<bool(const packed::Value&)>& keep) const
-{
-    QList<QJsonObject> kept;
-    visit(collection, [&kept, &keep](const packed::Value& object) {
-        if (keep(object))
-            kept.append(object.toJsonObject());
-        return true;
-    });
-    return kept;
-}
-
 void DemoStore::digestAll(Books& books, const QString& collection)
 {
     const auto digester = digesters_.find(collection);
-    if (digester == digesters_.end())
-        return;
-    DigestTable& digests = books.digests[collection];
-    digests = DigestTable();
+    const auto indexers = indexers_.find(collection);
+    if (digester != digesters_.end())
+        books.digests[collection] = DigestTable();
+    if (indexers != indexers_.end())
+        books.indexes[collection].clear();
     const auto objects = books.collections.find(collection);
-    if (objects == books.collections.end())
+    if (objects == books.collections.end() || (digester == digesters_.end() && indexers == indexers_.end()))
         return;
-    for (const auto& [id, kept] : objects->second)
-        digests.put(id, digester->second(objectOf(kept)));
+    for (const auto& [id, kept] : objects->second) {
+        const QJsonObject object = objectOf(kept);
+        if (digester != digesters_.end())
+            books.digests[collection].put(id, digester->second(object));
+        if (indexers != indexers_.end()) {
+            for (const auto& [name, keys] : indexers->second)
+                books.indexes[collection][name].put(id, keys(object));
+        }
+    }
+}
+
+void DemoStore::keepIndex(const QString& collection, const QString& index, Indexer keys)
+{
+    std::lock_guard lock(mutex_);
+    indexers_[collection][index] = std::move(keys);
+    for (auto& [company, books] : contents_.books)
+        digestAll(books, collection);
+    if (newBooks_)
+        digestAll(*newBooks_, collection);
+}
+
+std::vector<qint64> DemoStore::indexed(const QString& collection, const QString& index, qint64 key) const
+{
+    std::lock_guard lock(mutex_);
+    // An index nobody keeps would answer nothing for everything: that is a store set up wrongly.
+    if (const auto kept = indexers_.find(collection); kept == indexers_.end() || kept->second.count(index) == 0)
+        qFatal("The index %s of %s is read but not kept", qPrintable(index), qPrintable(collection));
+    const Books& own = books();
+    const auto ofCollection = own.indexes.find(collection);
+    if (ofCollection == own.indexes.end())
+        return {};
+    const auto named = ofCollection->second.find(index);
+    if (named == ofCollection->second.end())
+        return {};
+    const auto ids = named->second.ids.find(key);
+    return ids == named->second.ids.end() ? std::vector<qint64>() : std::vector<qint64>(ids->second.begin(), ids->second.end());
+}
+
+void DemoStore::KeyIndex::put(qint64 id, std::vector<qint64> keysOfId)
+{
+    erase(id);
+    std::sort(keysOfId.begin(), keysOfId.end());
+    keysOfId.erase(std::unique(keysOfId.begin(), keysOfId.end()), keysOfId.end());
+    keysOfId.erase(std::remove(keysOfId.begin(), keysOfId.end(), 0), keysOfId.end());
+    if (keysOfId.empty())
+        return;
+    for (const qint64 key : keysOfId)
+        ids[key].insert(id);
+    keys.emplace(id, std::move(keysOfId));
+}
+
+void DemoStore::KeyIndex::erase(qint64 id)
+{
+    const auto found = keys.find(id);
+    if (found == keys.end())
+        return;
+    for (const qint64 key : found->second)
+        eraseAndDropEmpty(ids, key, id);
+    keys.erase(found);
 }
 
 void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest)
@@ -506,6 +544,10 @@ bool DemoStore::remove(const QString& collection, qint64 id)
     if (&collections != &contents_.shared) {
         if (const auto digests = books().digests.find(collection); digests != books().digests.end())
             digests->second.erase(id);
+        if (const auto indexes = books().indexes.find(collection); indexes != books().indexes.end()) {
+            for (auto& [name, index] : indexes->second)
+                index.erase(id);
+        }
     }
     return true;
 }

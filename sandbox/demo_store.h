@@ -46,19 +46,13 @@ public:
     // compared in place, not copied.
     std::optional<QJsonObject> findWhere(const QString& collection, const QString& field, const QString& value) const;
     // From now on the objects of `collection` are kept packed (packed_json.h), in about the size of
-    // their compact text: `find` and `all` build them again when they are read, and `visit` reads
-    // them in place.
+    // their compact text: `find` and `all` build them again when they are read, and `inPlace` hands
+    // them out to be read in place.
     void keepPacked(const QString& collection);
-    // Calls `visit` with each object of `collection` in id order, read in place, while it answers
-    // true; `visit` must not call the store. (An object of a collection not kept packed is packed
-    // for it first.)
-    void visit(const QString& collection, const std::function<bool(const packed::Value&)>& visit) const;
     // The objects of `ids` that are there, in the order of `ids`, to be read in place (their bytes
-    // shared with the store, not copied).
+    // shared with the store, not copied; an object of a collection not kept packed is packed for
+    // the reader).
     packed::Objects inPlace(const QString& collection, const std::vector<qint64>& ids) const;
-    // The objects of `collection` that `keep` keeps, each read in place and only those built, in
-    // id order; `keep` must not call the store.
-    QList<QJsonObject> where(const QString& collection, const std::function<bool(const packed::Value&)>& keep) const;
     // A fresh id, as `insert` hands out for an object without one (unique across companies).
     qint64 takeID();
     // Stores a copy with a fresh "id" (unless it carries one) and returns it.
@@ -110,6 +104,16 @@ public:
     std::vector<qint64> idsOfKindWithTag(const QString& collection, qint64 kind, qint64 tag) const;
     // The largest fourth key of the digests of `kind` (`none` when it has none).
     qint64 highestOfKind(const QString& collection, qint64 kind, qint64 none) const;
+
+    // Ids filed beside a collection under keys that a function gives of each object, so that a
+    // reader finds the objects naming something without reading every object. From now on every
+    // object of `collection`, in every company's books, is filed in `index` under each key that
+    // `keys` makes of it (a pure function of the object; a key of 0 files nothing).
+    void keepIndex(const QString& collection, const QString& index,
+                   std::function<std::vector<qint64>(const QJsonObject&)> keys);
+    // The ids of this thread's company's objects of `collection` filed under `key` in `index`,
+    // ascending (an index that is not kept stops the program: the store was set up wrongly).
+    std::vector<qint64> indexed(const QString& collection, const QString& index, qint64 key) const;
 
     // Indexes kept beside the collections, in each company's books (reset and copied with them),
     // for readers that keep them up to date themselves. A family of id sets: the ids kept under
@@ -172,10 +176,19 @@ private:
     private:
         void add(const Digest& digest, int sign);
     };
+    // The ids of a collection filed under each key, and the keys of each id.
+    struct KeyIndex {
+        std::map<qint64, std::set<qint64>> ids;
+        std::unordered_map<qint64, std::vector<qint64>> keys;
+        void put(qint64 id, std::vector<qint64> keysOfId);
+        void erase(qint64 id);
+    };
+    using Indexer = std::function<std::vector<qint64>(const QJsonObject&)>;
     struct Books {
         Collections collections;
         std::map<QString, qint64> counters;
         std::map<QString, DigestTable> digests;
+        std::map<QString, std::map<QString, KeyIndex>> indexes;  // by collection, then by name
         std::map<QString, std::map<qint64, std::set<qint64>>> sets;
         std::map<QString, std::map<qint64, Sums>> sums;
         std::map<QString, std::map<qint64, std::map<Place, Row>>> rows;
@@ -196,9 +209,11 @@ private:
     QJsonObject objectOf(const Kept& kept) const;
     // The packed bytes of `kept` (packed for the reader when its collection is not kept packed).
     static QByteArray bytesOf(const Kept& kept);
+    // Digests and files every object of `collection` in `books` again.
     void digestAll(Books& books, const QString& collection);
 
     std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
+    std::map<QString, std::map<QString, Indexer>> indexers_;  // by collection, then by name
     std::set<QString> packed_;
     mutable std::mutex mutex_;
     mutable Contents contents_;

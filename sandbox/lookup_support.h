@@ -63,6 +63,17 @@ inline QJsonObject publicForm(QJsonObject stored)
     return stored;
 }
 
+// The ids of the stored documents of `kind`, newest first: read off the store's digests.
+inline std::vector<qint64> idsOfKind(const DemoStore& store, qint64 kind)
+{
+    std::vector<qint64> ids;
+    store.visitKindFromLast("documents", kind, [&ids](const DemoStore::Digest& digest) {
+        ids.push_back(digest.id);
+        return true;
+    });
+    return ids;
+}
+
 // The ids of the stored documents of `kind` that may have something left to pay (their status is
 // none of paid, closed or waiting for approval), newest first, and `also` among them whatever its
 // status: read off the store's digests, so that only they need be read.

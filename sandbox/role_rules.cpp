@@ -1,5 +1,7 @@
 #include "role_rules.h"
 
+#include "document_index.h"
+
 #include "sandbox_server.h"
 
 #include <QRegularExpression>
@@ -72,17 +74,13 @@ std::optional<SandboxArea> areaOfDocumentType(qint64 type)
 // (one uploaded for a form not saved yet).
 std::optional<SandboxArea> areaOfAttachment(const DemoStore& store, qint64 id)
 {
-    std::optional<SandboxArea> area;
-    store.visit("documents", [&area, id](const packed::Value& document) {
+    for (const packed::Value& document : store.inPlace("documents", documentindex::withAttachment(store, id))) {
         for (const packed::Value attachment : document["attachments"].toArray()) {
-            if (attachment["id"].toInteger() == id) {
-                area = areaOfDocumentType(document["_type"].toInteger());
-                return false;
-            }
+            if (attachment["id"].toInteger() == id)
+                return areaOfDocumentType(document["_type"].toInteger());
         }
-        return true;
-    });
-    return area;
+    }
+    return std::nullopt;
 }
 
 // The area of a request that names its area by what it reads rather than by its path: a

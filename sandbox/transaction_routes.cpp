@@ -3,6 +3,7 @@
 #include "approval_routes.h"
 #include "book_rules.h"
 #include "books.h"
+#include "document_index.h"
 #include "journal_store.h"
 #include "request_reading.h"
 #include "list_order.h"
@@ -174,11 +175,17 @@ QJsonArray publicForms(const QList<QJsonObject>& documents)
     return rows;
 }
 
-// The stored documents that `keep` keeps (reading each in place), newest first, as the service
-// lists them.
-QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const packed::Value&)>& keep)
+// The stored documents of `ids` that `keep` keeps (reading each in place), newest first, as the
+// service lists them.
+QList<QJsonObject> documentsWhere(const DemoStore& store, const std::vector<qint64>& ids,
+                                  const std::function<bool(const packed::Value&)>& keep)
 {
-    return listorder::newestFirst(store.where("documents", keep));
+    QList<QJsonObject> kept;
+    for (const packed::Value& document : store.inPlace("documents", ids)) {
+        if (keep(document))
+            kept.append(document.toJsonObject());
+    }
+    return listorder::newestFirst(kept);
 }
 
 bool linksTo(const packed::Value& document, qint64 id)
@@ -857,7 +864,7 @@ QJsonObject orderHistory(const DemoStore& store, qint64 orderType, qint64 id)
 {
     const bool sales = orderType == 3;
     const auto children = [&store, id](std::initializer_list<qint64> types) {
-        return publicForms(documentsWhere(store, [id, types](const packed::Value& d) {
+        return publicForms(documentsWhere(store, documentindex::naming(store, id), [id, types](const packed::Value& d) {
             const qint64 type = d["_type"].toInteger();
             return d["_order_id"].toInteger() == id && std::find(types.begin(), types.end(), type) != types.end();
         }));
@@ -874,13 +881,12 @@ QJsonObject overviewFigure(const DemoStore& store, const char* name, qint64 type
 {
     qsizetype count = 0;
     double total = 0;
-    store.visit("documents", [&](const packed::Value& d) {
-        if (d["_type"].toInteger() == type && !books::isDraft(d) && keep(d)) {
+    for (const packed::Value& d : store.inPlace("documents", lookup::idsOfKind(store, type))) {
+        if (!books::isDraft(d) && keep(d)) {
             ++count;
             total += d[amountKey].toDouble();
         }
-        return true;
-    });
+    }
     return QJsonObject{{"name", name}, {"count", count}, {"total", rupiah(total)}, {"total_value", total}};
 }
 
@@ -904,6 +910,7 @@ void registerTransactionRoutes(SandboxServer& server)
 {
     server.store().keepPacked("documents");
     server.store().keepDigests("documents", documentDigest);
+    documentindex::keep(server.store());
     seedTransactions(server.store());
     DemoStore& store = server.store();
     const std::string words = pathWords();
@@ -974,11 +981,10 @@ void registerTransactionRoutes(SandboxServer& server)
         } else {
             // Each document is read in place; only the page's are built.
             std::vector<listorder::Entry> entries;
-            store.visit("documents", [&](const packed::Value& d) {
-                if (d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status))
+            for (const packed::Value& d : store.inPlace("documents", lookup::idsOfKind(store, kind->code))) {
+                if (matchesKeyword(d, keyword) && matchesStatus(d, status))
                     entries.push_back(listorder::entryOf(d));
-                return true;
-            });
+            }
             total = qsizetype(entries.size());
             for (const qint64 id : listorder::newestFirstPageIds(std::move(entries), page, perPage)) {
                 if (const auto document = store.find("documents", id))
@@ -1043,7 +1049,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const qint64 id = request_reading::pathID(req, 2);
         if (!documentOf(store, *kind, id))
             return notFound(res, kind->name);
-        const QList<QJsonObject> documents = documentsWhere(store, [id, related](const packed::Value& d) {
+        const QList<QJsonObject> documents = documentsWhere(store, documentindex::naming(store, id), [id, related](const packed::Value& d) {
             return d["_type"].toInteger() == related->code && (d["_order_id"].toInteger() == id || linksTo(d, id));
         });
         // The whole list in one answer, as the detail screens' history pages ask for it; ten a
@@ -1095,7 +1101,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QJsonObject& request = *record;
         const qint64 type = request["transaction_type_id"].toInteger();
         const QString number = request["transaction_no"].toString();
-        const QList<QJsonObject> found = documentsWhere(store, [type, &number](const packed::Value& d) {
+        const QList<QJsonObject> found = documentsWhere(store, documentindex::numbered(store, type, number), [type, &number](const packed::Value& d) {
             return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
         });
         if (found.isEmpty())
@@ -1126,7 +1132,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QJsonObject& email = *record;
         const qint64 type = email["transaction_type_id"].toInteger();
         const QString number = email["transaction_no"].toString();
-        if (documentsWhere(store, [type, &number](const packed::Value& d) {
+        if (documentsWhere(store, documentindex::numbered(store, type, number), [type, &number](const packed::Value& d) {
                 return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
             }).isEmpty())
             return notFound(res, "Transaction");

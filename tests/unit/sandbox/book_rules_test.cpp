@@ -4,6 +4,7 @@
 
 #include "books.h"
 #include "demo_store.h"
+#include "document_index.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -46,6 +47,7 @@ class BookRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        documentindex::keep(store);
         for (const qint64 id : {1, 2})
             store.insert("accounts", QJsonObject{{"id", id}});
         store.insert("taxes", QJsonObject{{"id", 1}});
@@ -464,6 +466,7 @@ TEST_F(BookRules, AnInvoiceThatTookItsOrdersAdvanceIsNotDeleted)
     };
     for (const Case& c : cases) {
         DemoStore books;
+        documentindex::keep(books);
         for (const QJsonValue& document : store.all("documents"))
             books.insert("documents", document.toObject());
         books.update("documents", 13, c.order);

@@ -285,24 +285,9 @@ TEST(DemoStorePacked, APackedCollectionAnswersAsObjectsAndIsReadInPlace)
     EXPECT_EQ(namesIn(store, "documents"), (QStringList{"Satu", "Dua lagi"}));
 
     QList<qint64> seen;
-    store.visit("documents", [&seen](const packed::Value& object) {
-        seen << object["id"].toInteger();
-        return true;
-    });
-    EXPECT_EQ(seen, (QList<qint64>{1, 2}));
-    seen.clear();
-    store.visit("documents", [&seen](const packed::Value& object) {
-        seen << object["id"].toInteger();
-        return false;
-    });
-    EXPECT_EQ(seen, (QList<qint64>{1})) << "the walk ends when the visitor says so";
-    seen.clear();
     for (const packed::Value& object : store.inPlace("documents", {2, 7, 1}))
         seen << object["id"].toInteger();
     EXPECT_EQ(seen, (QList<qint64>{2, 1}));
-    const QList<QJsonObject> withLines =
-        store.where("documents", [](const packed::Value& object) { return object["lines"].at(0)["qty"].toDouble() > 2; });
-    EXPECT_EQ(withLines, (QList<QJsonObject>{first}));
 
     // Copies to a new company and the seed (kept before the collection was packed) come back whole.
     {
@@ -314,5 +299,9 @@ TEST(DemoStorePacked, APackedCollectionAnswersAsObjectsAndIsReadInPlace)
     EXPECT_FALSE(store.find("documents", 1));
     store.resetToSeed();
     EXPECT_EQ(namesIn(store, "documents"), (QStringList{"Satu"}));
-    EXPECT_EQ(store.where("documents", [](const packed::Value&) { return true; }), (QList<QJsonObject>{first}));
+    const packed::Objects handedOut = store.inPlace("documents", {1});
+    store.remove("documents", 1);
+    ASSERT_EQ(handedOut.size(), 1);
+    EXPECT_EQ(handedOut.values().first().toJsonObject(), first) << "what was handed out stays readable";
+    EXPECT_EQ(handedOut.values().first()["lines"].at(0)["qty"].toDouble(), 2.5);
 }

@@ -3,6 +3,7 @@
 #include "book_rules.h"
 #include "books.h"
 #include "demo_store.h"
+#include "document_index.h"
 #include "journal.h"
 #include "stock.h"
 
@@ -429,6 +430,7 @@ Advances advancesOf(const QList<QJsonObject>& documents)
 std::unique_ptr<DemoStore> storeOf(const QList<QJsonObject>& documents)
 {
     auto store = std::make_unique<DemoStore>();
+    documentindex::keep(*store);
     for (const QJsonObject& d : documents)
         store->insert("documents", d);
     return store;
@@ -650,6 +652,7 @@ private:
         if (!draft)
             return;
         DemoStore store;
+        documentindex::keep(store);
         for (const QJsonObject& d : documents)
             store.insert("documents", d);
         const bool sales = typeOf(*draft) == books::kSalesInvoice || typeOf(*draft) == books::kSalesOrder;

@@ -1,0 +1,88 @@
+#include "document_index.h"
+
+#include "books.h"
+
+#include <QJsonArray>
+
+namespace documentindex {
+
+namespace {
+
+const QString kDocuments = QStringLiteral("documents");
+const QString kNumbers = QStringLiteral("numbers");
+const QString kNaming = QStringLiteral("naming");
+const QString kContacts = QStringLiteral("contacts");
+const QString kProducts = QStringLiteral("products");
+const QString kAttachments = QStringLiteral("attachments");
+
+qint64 numberKey(qint64 type, const QString& number)
+{
+    const qint64 key = qint64(qHash(number.trimmed().toCaseFolded(), size_t(type)));
+    return key == 0 ? 1 : key;
+}
+
+// The ids of the objects of `list` under `key` (an object's "id" unless `key` is empty: the
+// elements themselves).
+std::vector<qint64> idsIn(const QJsonArray& list, const char* key)
+{
+    std::vector<qint64> ids;
+    for (const QJsonValue& element : list)
+        ids.push_back(*key ? element[QLatin1String(key)].toInteger() : element.toInteger());
+    return ids;
+}
+
+}  // namespace
+
+void keep(DemoStore& store)
+{
+    store.keepIndex(kDocuments, kNumbers, [](const QJsonObject& document) {
+        return std::vector<qint64>{numberKey(document.value("_type").toInteger(), document.value("transaction_no").toString())};
+    });
+    store.keepIndex(kDocuments, kNaming, [](const QJsonObject& document) {
+        std::vector<qint64> named = idsIn(document.value("_links").toArray(), "");
+        named.push_back(document.value("_order_id").toInteger());
+        named.push_back(document.value("_quote_id").toInteger());
+        for (const auto& [paid, amount] : books::paysOf(document))
+            named.push_back(paid);
+        return named;
+    });
+    store.keepIndex(kDocuments, kContacts, [](const QJsonObject& document) {
+        return std::vector<qint64>{document.value("_person_id").toInteger(), document["person"]["id"].toInteger()};
+    });
+    store.keepIndex(kDocuments, kProducts, [](const QJsonObject& document) {
+        std::vector<qint64> products;
+        for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
+            products.push_back(line["product"]["id"].toInteger());
+        return products;
+    });
+    store.keepIndex(kDocuments, kAttachments, [](const QJsonObject& document) {
+        return idsIn(document.value("attachments").toArray(), "id");
+    });
+}
+
+std::vector<qint64> numbered(const DemoStore& store, qint64 type, const QString& number)
+{
+    return store.indexed(kDocuments, kNumbers, numberKey(type, number));
+}
+
+std::vector<qint64> naming(const DemoStore& store, qint64 id)
+{
+    return id == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kNaming, id);
+}
+
+std::vector<qint64> ofContact(const DemoStore& store, qint64 person)
+{
+    return person == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kContacts, person);
+}
+
+std::vector<qint64> withProduct(const DemoStore& store, qint64 product)
+{
+    return product == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kProducts, product);
+}
+
+std::vector<qint64> withAttachment(const DemoStore& store, qint64 attachment)
+{
+    return attachment == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kAttachments, attachment);
+}
+
+}  // namespace documentindex
