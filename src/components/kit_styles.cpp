@@ -4,6 +4,7 @@
 #include "components/lk_tab_bar_view.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/paging_tab_menu.h"
 #include "platform/ui/table_view.h"
@@ -105,6 +106,7 @@ namespace {
 
 constexpr int kSectionTabFontSize = 14;
 constexpr int kBarImageSize = 22;
+constexpr int kBarPictureSize = 24;
 
 // A colour as a style sheet reads it, alpha included.
 QString css(const QColor& color)
@@ -342,6 +344,18 @@ QToolButton* barImageButton(const QString& name, const QString& imageName)
     button->setObjectName(name);
     button->setIcon(UIImageExt::imageNamedWithColor(imageName, platform::ui::NavigationBar::appearance().resolvedTintColor()));
     button->setIconSize(QSize(kBarImageSize, kBarImageSize));
+    iconButton(button);
+    return button;
+}
+
+platform::ui::BarButton* barPictureButton(QWidget* parent, const QString& name, const QString& imageName)
+{
+    auto* button = new platform::ui::BarButton(parent);
+    button->setObjectName(name);
+    button->setIcon(UIImageExt::imageNamedWithColor(imageName, Qt::white));
+    button->setIconSize(QSize(kBarPictureSize, kBarPictureSize));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
     iconButton(button);
     return button;
 }

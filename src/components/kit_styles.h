@@ -15,6 +15,7 @@ struct TableViewRowActionStyle;
 // The looks below are told by value; a file that shows an alert, a toast or a tab menu includes
 // that piece's header.
 namespace platform::ui {
+class BarButton;
 class FloatingActionButton;
 class FloatingActionButtonItem;
 struct AlertStyle;
@@ -112,6 +113,10 @@ QToolButton* barTextButton(const QString& name, const QString& title);
 // The picture button of the navigation bar (a close cross), the image `imageName` in the bar's
 // tint, 22 points, without frame or fill, named `name`; the caller connects it.
 QToolButton* barImageButton(const QString& name, const QString& imageName);
+// A picture button of a screen's own bar items (a back or close arrow, the history, the option
+// list): the image `imageName` in white at 24 points, without frame or fill, under `parent`,
+// named `name`; its image insets move the image within it. The caller connects it.
+platform::ui::BarButton* barPictureButton(QWidget* parent, const QString& name, const QString& imageName);
 
 // The floating action button's three looks, each with a dimming veil in navyBlueColor at 70 %,
 // sticky over its scrolling page and without turning its image on opening:

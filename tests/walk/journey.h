@@ -12,6 +12,7 @@
 #include "app/application_start.h"
 #include "components/lk_label.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
@@ -326,13 +327,27 @@ protected:
         return true;
     }
 
-    // Goes back screen by screen, by the bar's back button, to the section below.
+    // The bar's way back the user sees: its back button, or the back arrow a screen put in its place.
+    static QWidget* shownBarBack()
+    {
+        if (auto* back = shown<QWidget>(QStringLiteral("navigationBackButton")))
+            return back;
+        for (QWidget* arrow : walk::shownNamed(QStringLiteral("btnBack"), QWidget::staticMetaObject)) {
+            if (qobject_cast<platform::ui::NavigationBar*>(arrow->parentWidget()) && walk::reachable(arrow))
+                return arrow;
+        }
+        return nullptr;
+    }
+
+    // Goes back screen by screen, by the bar's back button or arrow, to the section below.
     static void backToSection()
     {
         for (int step = 0; step < 4 && !topScreen<BaseCenterViewController>(); ++step) {
             auto* title = shown<QLabel>(QStringLiteral("navigationTitle"));
             const QString before = title ? title->text() : QString();
-            click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+            QWidget* back = nullptr;
+            waitFor([&] { return (back = shownBarBack()) != nullptr; });
+            click(back);
             ASSERT_TRUE(waitFor([&] {
                 auto* now = shown<QLabel>(QStringLiteral("navigationTitle"));
                 return topScreen<BaseCenterViewController>() || (now && now->text() != before);

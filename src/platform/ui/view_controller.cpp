@@ -9,7 +9,8 @@ ViewController::ViewController(QWidget* parent) : QWidget(parent) {}
 
 ViewController::~ViewController()
 {
-    // The navigation bar may hold the right widget and the title view; they go with their screen.
+    // The navigation bar may hold the bar widgets; they go with their screen.
+    delete leftBarWidget_.data();
     delete rightBarWidget_.data();
     delete titleView_.data();
 }

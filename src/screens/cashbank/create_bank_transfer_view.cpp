@@ -21,6 +21,10 @@ QString text(const char* key)
     return platform::localized(key, "Cash&Bank");
 }
 
+// The amount row's caption (17) and field (22) within its 44 points.
+constexpr int kAmountRowMargin = 2;
+constexpr int kAmountRowSpacing = 1;
+
 }  // namespace
 
 CreateBankTransferView::CreateBankTransferView(QWidget* parent) : GroupedFormTable(parent) {}
@@ -34,7 +38,7 @@ void CreateBankTransferView::initialization()
 void CreateBankTransferView::build()
 {
     Settings settings;
-    // The transfer form's number row is one text line, and its table keeps its own name.
+    // The transfer form's number and amount rows are one text line each, and its table keeps its own name.
     settings.numberRowHeight = kTextAddNewField;
     settings.tableName = QStringLiteral("tbl");
     buildTable(settings);
@@ -54,14 +58,18 @@ void CreateBankTransferView::build()
               [tell] { tell([](auto* d) { d->createTransferDidSelectTransferFrom(); }); });
     cellDepositTo_ = place(makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true), {}, {},
                            [tell] { tell([](auto* d) { d->createTransferDidSelectDepositTo(); }); });
-    cellTransferAmount_ = BaseTableViewCell::create<TextFieldSubtitleCell>();
+    // The amount row is one text line high: its caption closes up over its field to fit.
+    KitCellStyle amountStyle;
+    amountStyle.verticalMargin = kAmountRowMargin;
+    amountStyle.spacing = kAmountRowSpacing;
+    cellTransferAmount_ = BaseTableViewCell::create<TextFieldSubtitleCell>(nullptr, amountStyle);
     cellTransferAmount_->setObjectName(QStringLiteral("cellTransferAmount"));
     cellTransferAmount_->configureCellWithTitle(text("PaymentCreate-PaymentAmount"), QStringLiteral("0,00"), QString());
     cellTransferAmount_->setIdentifier(QStringLiteral("txtAmount"));
     cellTransferAmount_->setNumberOnly(true, true);
     cellTransferAmount_->setDelegate(this);
     adoptRow(cellTransferAmount_);
-    place(cellTransferAmount_);
+    place(cellTransferAmount_, fixedHeight(kTextAddNewField));
     place(makeDateRow("cellTransactionDate"), {}, {}, [this, source, tell] {
         const QDateTime date = source() ? source()->dateOfTransaction() : QDateTime();
         presentTransactionDatePicker(date, [tell](const QDateTime& picked) {

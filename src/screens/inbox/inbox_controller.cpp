@@ -7,6 +7,7 @@
 #include "platform/push_notifications.h"
 #include "platform/screen.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/widget_colors.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using platform::ui::PageViewController;
@@ -46,6 +48,9 @@ void styleTab(QPushButton* button, bool selected)
 // The approval tour (type 2) at step 1: the overlay that has been shown once marks it seen.
 constexpr qint64 kApprovalTour = 2;
 
+// The back arrow's image stands 11 points further left within its button.
+const QMargins kBackImageInsets(-11, 0, 0, 0);
+
 }  // namespace
 
 InboxController::InboxController(QWidget* parent) : BaseViewController(parent) {}
@@ -61,6 +66,7 @@ void InboxController::viewDidLoad()
     isHasNoficationData_ = NotificationObject::isHasData();
     setupView();
     localization();
+    createLeftBarUI();
     createRightBarUI();
     addObserver();
     updateTitle();
@@ -371,12 +377,14 @@ void InboxController::updateTitle(const QVariant& selectedCount)
     setTitle(title);
 }
 
-bool InboxController::navigationShouldPopOnBackButton()
+// The inbox's own back arrow, in place of the bar's: it leaves edit mode first.
+void InboxController::createLeftBarUI()
 {
-    if (notificationOption_ == NotificationOption::none)
-        return true;
-    backAction();
-    return false;
+    platform::ui::BarButton* back =
+        KitStyles::barPictureButton(nullptr, QStringLiteral("btnBack"), QStringLiteral("ArrowLeft"));
+    back->setImageInsets(kBackImageInsets);
+    connect(back, &QToolButton::clicked, this, [this] { backAction(); });
+    setLeftBarWidget(back);
 }
 
 void InboxController::backAction()

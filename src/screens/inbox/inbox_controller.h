@@ -82,7 +82,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
     platform::ui::ViewController* childForAppearance() const override { return pageViewController_; }
     void resizeEvent(QResizeEvent* event) override;
 
@@ -95,6 +94,7 @@ private:
     void addObserver();
     void localization();
     platform::ui::ViewController* createPackageView(bool notificationPage);
+    void createLeftBarUI();
     void createRightBarUI();
     void setEnablePageViewController(bool enabled);
     void setSelectedMenu(NotificationMenu menu);

@@ -120,12 +120,13 @@ void LKTableSelectView::initialization()
     labelAddNew_ = new LKLabel(containerAddNew_, addNewStyle);
     labelAddNew_->setObjectName(QStringLiteral("labelAddNew"));
     labelAddNew_->setText(QStringLiteral("+ %1").arg(platform::localized("Common-AddNew")));
-    labelAddNew_->setContentsMargins(kPadding, 0, kPadding, 0);
+    // The two add labels start 16 in and run to the block's right edge.
+    labelAddNew_->setContentsMargins(kPadding, 0, 0, 0);
     labelAddNew_->setFixedHeight(kTextAddNewField);
     separatorAddNew_ = separator(containerAddNew_);
     labelAddNewWithName_ = new LKLabel(containerAddNew_, addNewStyle);
     labelAddNewWithName_->setObjectName(QStringLiteral("labelAddNewWithName"));
-    labelAddNewWithName_->setContentsMargins(kPadding, 0, kPadding, 0);
+    labelAddNewWithName_->setContentsMargins(kPadding, 0, 0, 0);
     labelAddNewWithName_->setFixedHeight(kTextAddNewField);
     labelAddNewWithName_->setWordWrap(false);
     separatorAddNewWithName_ = separator(containerAddNew_);

@@ -47,7 +47,6 @@ using Rules = TransactionDetailRules;
 
 namespace {
 
-constexpr int kBarIconSize = 24;
 // The images of the bar's buttons, moved within their buttons (left, top, right, bottom).
 const QMargins kBackImageInsets(-11, 0, 0, 0);
 const QMargins kMoreImageInsets(-15, 0, 0, 0);
@@ -99,18 +98,6 @@ void logEvent(const QString& name)
 {
     if (!name.isEmpty())
         AnalyticsHelper::logEventWithMessage(name);
-}
-
-platform::ui::BarButton* barButton(QWidget* bar, const char* name, const QString& image)
-{
-    auto* button = new platform::ui::BarButton(bar);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(UIImageExt::imageNamedWithColor(image, Qt::white));
-    button->setIconSize(QSize(kBarIconSize, kBarIconSize));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    KitStyles::iconButton(button);
-    return button;
 }
 
 }  // namespace
@@ -205,7 +192,7 @@ void TransactionDetailViewController::setBackButton()
     line->setSpacing(4);
     platform::ui::NavigationController* navigation = navigationController();
     if (navigation && navigation->rootViewController() == this) {
-        platform::ui::BarButton* back = barButton(nullptr, "btnBack", QStringLiteral("ArrowLeft"));
+        platform::ui::BarButton* back = KitStyles::barPictureButton(nullptr, QStringLiteral("btnBack"), QStringLiteral("ArrowLeft"));
         back->setImageInsets(kBackImageInsets);
         connect(back, &QToolButton::clicked, this, [this] {
             if (platform::ui::NavigationController* stack = navigationController())
@@ -214,11 +201,11 @@ void TransactionDetailViewController::setBackButton()
         btnBack_ = back;
         setLeftBarWidget(back);
     }
-    btnHistory_ = barButton(barButtons_, "btnHistory", QStringLiteral("History"));
+    btnHistory_ = KitStyles::barPictureButton(barButtons_, QStringLiteral("btnHistory"), QStringLiteral("History"));
     connect(btnHistory_, &QToolButton::clicked, this, [this] { transactionViewHistoryDidClick(); });
     btnHistory_->hide();
     line->addWidget(btnHistory_);
-    btnMore_ = barButton(barButtons_, "btnMore", QStringLiteral("More"));
+    btnMore_ = KitStyles::barPictureButton(barButtons_, QStringLiteral("btnMore"), QStringLiteral("More"));
     connect(btnMore_, &QToolButton::clicked, this, [this] { showPopupOptions(); });
     btnMore_->hide();
     line->addWidget(btnMore_);

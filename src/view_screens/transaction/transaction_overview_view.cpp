@@ -49,8 +49,14 @@ TransactionOverviewView::Card TransactionOverviewView::makeCard(QWidget* parent,
     card.title->setObjectName(QStringLiteral("lbl") + name + QStringLiteral("Title"));
     card.title->setWordWrap(false);
     card.title->setText(platform::Localization::shared().localized(QString::fromLatin1(titleKey)));
-    top->addWidget(card.icon, 0, Qt::AlignVCenter);
-    top->addWidget(card.title, 1);
+    // The dot stands 2 points under the title's top: half of what the 14-point title line has
+    // over the 10-point dot.
+    auto* dotColumn = new QVBoxLayout;
+    dotColumn->setContentsMargins(0, (kLabelSizeSmall - kCircleSmall) / 2, 0, 0);
+    dotColumn->addWidget(card.icon);
+    dotColumn->addStretch(1);
+    top->addLayout(dotColumn);
+    top->addWidget(card.title, 1, Qt::AlignTop);
     column->addLayout(top);
 
     card.value = LKLabel::initWithLabelSize(5, Qt::black, Qt::AlignRight);

@@ -68,8 +68,9 @@ void TransactionOverviewViewController::setupTransactionOverview(const std::shar
 {
     if (!overview)
         return;
-    // Expenses: three blue dots; the other kinds keep orange, red and green.
-    const std::optional<QColor> dot = type_ == kExpenses ? std::optional<QColor>(UIColorExt::pureBlueColor()) : std::nullopt;
+    // Expenses: three blue dots (the app's blue stands for the plain one); the other kinds keep
+    // orange, red and green.
+    const std::optional<QColor> dot = type_ == kExpenses ? std::optional<QColor>(UIColorExt::blueColor()) : std::nullopt;
     const auto nameOf = [](const std::shared_ptr<TransOverviewTotal>& figure) {
         return figure ? figure->name : QString();
     };

@@ -119,6 +119,44 @@ TEST_F(NavigationUi, ATitleViewStandsInTheTitlesPlaceWhileItsScreenIsOnTop)
     EXPECT_EQ(bar->titleLabel()->text(), "root");
 }
 
+// Each of a screen's bar widgets is shown by the bar while the screen is on top and goes with the
+// screen once it is popped; one replaced goes at once.
+TEST_F(NavigationUi, BarWidgetsGoWithTheirScreenOrWhenReplaced)
+{
+    const struct {
+        const char* name;
+        void (ViewController::*set)(QWidget*);
+    } slots[] = {
+        {"left", &ViewController::setLeftBarWidget},
+        {"right", &ViewController::setRightBarWidget},
+        {"title", &ViewController::setTitleView},
+    };
+    NavigationBar* bar = nav->navigationBar();
+    for (const auto& slot : slots) {
+        SCOPED_TRACE(slot.name);
+        auto* detail = new RecordingScreen("detail");
+        QPointer<QWidget> first = new QToolButton;
+        QPointer<QWidget> second = new QToolButton;
+        (detail->*slot.set)(first);
+        nav->pushViewController(detail, false);
+        EXPECT_EQ(first->parentWidget(), bar);
+        EXPECT_TRUE(first->isVisible());
+
+        (detail->*slot.set)(second);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull()) << "the widget replaced";
+        ASSERT_FALSE(second.isNull());
+        EXPECT_TRUE(second->isVisible());
+
+        nav->popViewController(false);
+        EXPECT_TRUE(bar->backButton()->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(second.isNull()) << "the widget of the popped screen";
+    }
+    // The root's left widget goes with the window, its screen and its bar at the end of the test.
+    root->setLeftBarWidget(new QToolButton);
+}
+
 TEST_F(NavigationUi, PresentAndDismissCoverTheWholeWindow)
 {
     journal.clear();

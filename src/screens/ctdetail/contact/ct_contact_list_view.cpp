@@ -9,6 +9,7 @@
 #include "screens/contact/cells/new_contact_table_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -143,8 +144,7 @@ QWidget* CTContactListView::viewForFooterInSection(TableView* tableView, int sec
 {
     if (section != numberOfSections(tableView) - 1 || !hasReachedEndOfPage_)
         return nullptr;
-    auto* footer = new LKLabel(nullptr, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor(),
-                                                                  Qt::AlignCenter));
+    auto* footer = new LKLabel(nullptr, LKLabelStyle{UIFontExt::smallFont(), UIColorExt::mediumGreyColor(), Qt::AlignCenter});
     footer->setObjectName(QStringLiteral("endOfPageFooter"));
     footer->setText(platform::localized("Common-FooterPage"));
     platform::ui::setBackgroundColor(footer, UIColorExt::solitudeBlueColor());

@@ -166,8 +166,17 @@ TEST_F(CreateBankTransferTest, ANewTransferStartsFromTheFirstTwoListedAccounts)
         EXPECT_TRUE(form->arrNotification().isEmpty()) << "a failed fetch shows nothing";
         if (!c.answer.isEmpty())
             EXPECT_NE(form->transaction()->transferFromAccount, c.answer[0]) << "the form takes a copy";
-        if (QString(c.name) == "none")
+        if (QString(c.name) == "none") {
+            // The number and amount rows are one text line each: 44 points.
+            platform::ui::TableView* table = form->mView()->tableView();
+            EXPECT_EQ(table->rectForRowAtIndexPath({CreateBankTransferView::SectionNumber, 0}).height(), 44);
+            EXPECT_EQ(table->rectForRowAtIndexPath({CreateBankTransferView::SectionTransfer, 2}).height(), 44);
+            const TextFieldSubtitleCell* amount = form->mView()->cellTransferAmount();
+            EXPECT_EQ(amount->height(), 44);
+            EXPECT_GE(amount->lblTitle()->height(), amount->lblTitle()->sizeHint().height()) << "the caption fits";
+            EXPECT_GE(amount->txtSubtitle()->height(), amount->txtSubtitle()->sizeHint().height()) << "the field fits";
             screenshot("cashbank/create_bank_transfer-empty");
+        }
         close();
     }
 }

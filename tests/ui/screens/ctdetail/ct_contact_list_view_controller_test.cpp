@@ -18,8 +18,11 @@
 #include "screens/contact/contact_view_model.h"
 #include "../contact/fake_contact_lists.h"
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
+#include "utils/uifont_ext.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -177,6 +180,16 @@ TEST_F(CTContactListTest, ListsLetterSectionsAndEndsAtAShortPage)
     table()->triggerLoadMore();
     EXPECT_EQ(calls->lists.size(), 2);
     ASSERT_TRUE(endLineShown());
+    {
+        // The end line: 44 points of grey text in the small font, centred.
+        auto* end = qobject_cast<QLabel*>(table()->footerViewForSection(table()->numberOfSections() - 1));
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->text(), platform::localized("Common-FooterPage"));
+        EXPECT_EQ(end->font(), UIFontExt::smallFont());
+        EXPECT_EQ(QFontInfo(end->font()).pixelSize(), 14);
+        EXPECT_EQ(end->height(), 44);
+        EXPECT_EQ(end->alignment(), Qt::AlignCenter);
+    }
     screenshot("ctdetail/ct_contact_list-end_of_list");
 }
 

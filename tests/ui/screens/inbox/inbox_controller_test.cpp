@@ -9,6 +9,8 @@
 #include "platform/notification_center.h"
 #include "platform/push_notifications.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/bar_button.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "platform/user_defaults.h"
@@ -87,7 +89,7 @@ protected:
     }
     void back()
     {
-        QTest::mouseClick(find<QToolButton>("navigationBackButton", navigationController()), Qt::LeftButton);
+        QTest::mouseClick(find<QToolButton>("btnBack", navigationController()->navigationBar()), Qt::LeftButton);
         advance(1000);
     }
 
@@ -132,6 +134,30 @@ TEST_F(InboxControllerTest, TwoPagesUnderTabsWhoseIndicatorSlides)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->requireApprovalType(), RequireApproveType::expenses);
     EXPECT_FALSE(list->isOpenTour());
+}
+
+// The inbox's own back arrow stands in the bar's left place, its image 11 points to the left of
+// where the button would centre it, and it goes with the inbox.
+TEST_F(InboxControllerTest, TheBackArrowIsTheInboxsOwnAndGoesWithIt)
+{
+    open();
+    platform::ui::NavigationBar* bar = navigationController()->navigationBar();
+    auto* arrow = qobject_cast<platform::ui::BarButton*>(inbox->leftBarWidget());
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->objectName(), "btnBack");
+    EXPECT_EQ(arrow->parentWidget(), bar);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_FALSE(bar->backButton()->isVisible()) << "in place of the bar's own";
+    EXPECT_EQ(arrow->imageInsets(), QMargins(-11, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(arrow->imageRect().center().x(), QRectF(arrow->rect()).center().x() - 5.5);
+    EXPECT_EQ(arrow->imageRect().size(), QSizeF(24, 24));
+    screenshot("inbox/inbox-back_arrow");
+
+    QPointer<QWidget> kept = arrow;
+    back();
+    EXPECT_EQ(navigationController()->viewControllers().size(), 1);
+    EXPECT_TRUE(inbox.isNull());
+    EXPECT_TRUE(kept.isNull());
 }
 
 TEST_F(InboxControllerTest, TheMenuOffersEditOnlyOnTheNotificationPageWithNotifications)

@@ -244,6 +244,15 @@ TEST_F(TableSelectViewControllerTest, EmptyFullListAndEmptySearchShowTheirStates
     processEvents();
     EXPECT_GE(view()->emptyView()->geometry().top(), view()->tableView()->geometry().top());
     EXPECT_EQ(view()->labelAddNewWithName()->text(), QStringLiteral("+ Winter (New)"));
+    // Both add labels: 44 points high, their text 16 in from the block's left edge and running to its right edge.
+    QWidget* block = view()->labelAddNew()->parentWidget();
+    for (LKLabel* label : {view()->labelAddNew(), view()->labelAddNewWithName()}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QRect text(label->mapTo(block, label->contentsRect().topLeft()), label->contentsRect().size());
+        EXPECT_EQ(text.left(), 16);
+        EXPECT_EQ(text.right(), block->width() - 1);
+        EXPECT_EQ(label->height(), 44);
+    }
     screenshot(QStringLiteral("pickers/table_select-no_result"));
 }
 

@@ -96,7 +96,7 @@ TEST_F(TransactionOverviewViewControllerTest, ExpensesHaveBlueDots)
     open(2);
     answer(2);
     for (QWidget* icon : {screen->mView()->iconUnpaid, screen->mView()->iconDueDate, screen->mView()->iconReceived})
-        EXPECT_EQ(dot(icon), QColor(0, 0, 255));
+        EXPECT_EQ(dot(icon), UIColorExt::blueColor());
     screenshot("view_screens/transaction_overview_view-expenses");
 }
 
@@ -137,6 +137,8 @@ TEST_F(TransactionOverviewViewControllerTest, UnfilledViewShowsItsPlaceholders)
     EXPECT_EQ(view->containerDueDate->y(), view->containerUnpaid->geometry().bottom() + 1 + 16);
     EXPECT_EQ(view->iconUnpaid->x(), 8);
     EXPECT_EQ(view->iconUnpaid->size(), QSize(10, 10));
+    EXPECT_EQ(view->iconUnpaid->y(), view->lblUnpaidTitle->y() + 2) << "the dot stands 2 under the title's top";
+    EXPECT_EQ(platform::ui::Layer::of(view->iconUnpaid)->cornerRadius(), 5);
     EXPECT_EQ(view->lblUnpaidTitle->x(), 8 + 10 + 8);
     EXPECT_EQ(view->lblUnpaidTitle->y(), 16);
     const QRect amount = view->lblUnpaidValue->geometry();
