@@ -21,13 +21,13 @@ qint64 numberKey(qint64 type, const QString& number)
     return key == 0 ? 1 : key;
 }
 
-// The ids of the objects of `list` under `key` (an object's "id" unless `key` is empty: the
-// elements themselves).
-std::vector<qint64> idsIn(const QJsonArray& list, const char* key)
+// Each element of `list` as an id (`read` makes one of an element).
+template <class Read>
+std::vector<qint64> idsIn(const QJsonArray& list, Read read)
 {
     std::vector<qint64> ids;
     for (const QJsonValue& element : list)
-        ids.push_back(*key ? element[QLatin1String(key)].toInteger() : element.toInteger());
+        ids.push_back(read(element));
     return ids;
 }
 
@@ -39,7 +39,7 @@ void keep(DemoStore& store)
         return std::vector<qint64>{numberKey(document.value("_type").toInteger(), document.value("transaction_no").toString())};
     });
     store.keepIndex(kDocuments, kNaming, [](const QJsonObject& document) {
-        std::vector<qint64> named = idsIn(document.value("_links").toArray(), "");
+        std::vector<qint64> named = idsIn(document.value("_links").toArray(), [](const QJsonValue& link) { return link.toInteger(); });
         named.push_back(document.value("_order_id").toInteger());
         named.push_back(document.value("_quote_id").toInteger());
         for (const auto& [paid, amount] : books::paysOf(document))
@@ -50,13 +50,12 @@ void keep(DemoStore& store)
         return std::vector<qint64>{document.value("_person_id").toInteger(), document["person"]["id"].toInteger()};
     });
     store.keepIndex(kDocuments, kProducts, [](const QJsonObject& document) {
-        std::vector<qint64> products;
-        for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
-            products.push_back(line["product"]["id"].toInteger());
-        return products;
+        return idsIn(document.value("transaction_lines_attributes").toArray(),
+                     [](const QJsonValue& line) { return line["product"]["id"].toInteger(); });
     });
     store.keepIndex(kDocuments, kAttachments, [](const QJsonObject& document) {
-        return idsIn(document.value("attachments").toArray(), "id");
+        return idsIn(document.value("attachments").toArray(),
+                     [](const QJsonValue& attachment) { return attachment["id"].toInteger(); });
     });
 }
 
@@ -67,22 +66,22 @@ std::vector<qint64> numbered(const DemoStore& store, qint64 type, const QString&
 
 std::vector<qint64> naming(const DemoStore& store, qint64 id)
 {
-    return id == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kNaming, id);
+    return store.indexed(kDocuments, kNaming, id);
 }
 
 std::vector<qint64> ofContact(const DemoStore& store, qint64 person)
 {
-    return person == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kContacts, person);
+    return store.indexed(kDocuments, kContacts, person);
 }
 
 std::vector<qint64> withProduct(const DemoStore& store, qint64 product)
 {
-    return product == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kProducts, product);
+    return store.indexed(kDocuments, kProducts, product);
 }
 
 std::vector<qint64> withAttachment(const DemoStore& store, qint64 attachment)
 {
-    return attachment == 0 ? std::vector<qint64>() : store.indexed(kDocuments, kAttachments, attachment);
+    return store.indexed(kDocuments, kAttachments, attachment);
 }
 
 }  // namespace documentindex

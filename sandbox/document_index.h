@@ -8,8 +8,8 @@
 
 // The store's indexes of the stored documents (collection "documents"), kept by the store as the
 // documents change (DemoStore::keepIndex), so that a rule or a route that looks for the documents
-// naming something reads only those. Each answers candidates in id order: a reader compares them
-// again with what it looks for.
+// naming something reads only those. Each answers candidates in id order (none for 0): a reader
+// compares them again with what it looks for.
 namespace documentindex {
 
 // Files every stored document, from now on, in the indexes below.
