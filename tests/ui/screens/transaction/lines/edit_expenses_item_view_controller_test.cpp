@@ -158,6 +158,7 @@ TEST_F(ExpenseEditor, ALongerDescriptionGrowsItsRow)
     open({accountLine(1, "Listrik", 50000), accountLine(2, "Air", 20000)});
     expectDescriptionGrowsItsRow([this](int index) { return row(index); },
                                  inRow<QPlainTextEdit>(0, "descriptionTextview"));
+    screenshot("transaction/lines/edit_expenses_item-long_description");
     EXPECT_EQ(editor->products().first()->desc.count(QLatin1Char('\n')), 3);
 }
 
