@@ -6,6 +6,7 @@
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/other_info/other_info_controller.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "utils/uicolor_ext.h"
@@ -31,7 +32,7 @@ void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>
     column->setSpacing(0);
     column->addWidget(LinesChrome::makeHeader(this, &titleLabel_, &closeButton_, [this] { closeScreenAction(); }));
     titleLabel_->setText(platform::localized(texts_.title));
-    tableview_ = new TableView(this);
+    tableview_ = new OtherInfoTableView(this);
     tableview_->setObjectName(QStringLiteral("tableview"));
     registerCells(tableview_);
     tableview_->setEstimatedRowHeight(44);
@@ -89,6 +90,12 @@ void BaseLineEditorController::appendLine(const std::shared_ptr<TransItem>& line
 {
     products_.append(line);
     reloadOnMainQueue(true);
+}
+
+void BaseLineEditorController::remeasureRows()
+{
+    if (auto* table = qobject_cast<OtherInfoTableView*>(tableview_))
+        table->remeasureRows();
 }
 
 void BaseLineEditorController::pickTaxForLine(int index)

@@ -54,6 +54,8 @@ protected:
     void confirmRemoval(int index);
     // Appends a picked line and shows it at the bottom.
     void appendLine(const std::shared_ptr<TransItem>& line);
+    // The rows take their new heights where they are (a description grew), without a reload.
+    void remeasureRows();
 
     // Save's check; false keeps the screen open.
     virtual bool isValidForSave() = 0;

@@ -101,8 +101,10 @@ void EditExpensesItemViewController::selectedProduct(const std::shared_ptr<Trans
 
 void EditExpensesItemViewController::updateDescription(const QString& text, int index)
 {
-    if (const auto item = lineAt(index))
+    if (const auto item = lineAt(index)) {
         item->desc = text;
+        remeasureRows();
+    }
 }
 
 void EditExpensesItemViewController::updateAmount(double amount, int index)

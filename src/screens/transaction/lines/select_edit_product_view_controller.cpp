@@ -192,7 +192,7 @@ void SelectEditProductViewController::updateDescription(const QString& text, int
 {
     if (const auto line = lineAt(index)) {
         line->desc = text;
-        tableview_->updateGeometry();
+        remeasureRows();
     }
 }
 

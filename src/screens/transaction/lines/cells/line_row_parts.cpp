@@ -5,6 +5,7 @@
 #include "models/trans_tax.h"
 #include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
@@ -72,8 +73,16 @@ void fitDescription(QPlainTextEdit* description, LKLabel* placeholder, bool alwa
     if (!text.isEmpty())
         height = 23 + int(Helpers::findHeightForText(text, std::max(description->width(), 100), bodyFont()));
     placeholder->setVisible(text.isEmpty());
-    if (always || description->height() != height)
+    if (always || description->height() != height) {
         description->setFixedHeight(height);
+        // The card around it takes the new height at once, so the row is measured with it.
+        for (QWidget* around = description->parentWidget(); around; around = around->parentWidget()) {
+            if (QLayout* layout = around->layout())
+                layout->activate();
+            if (qobject_cast<platform::ui::TableViewCell*>(around))
+                break;
+        }
+    }
 }
 
 QPushButton* makeTaxButton(QWidget* parent, LKLabel** valueLabel)

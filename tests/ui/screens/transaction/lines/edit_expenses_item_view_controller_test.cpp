@@ -16,6 +16,7 @@
 #include "screens/transaction/lines/lines_hooks.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -149,6 +150,16 @@ TEST_F(ExpenseEditor, TheSameAccountTwiceGivesTwoLinesAndRemovalAsksFirst)
     advance(0);
     ASSERT_EQ(editor->products().size(), 1);
     EXPECT_DOUBLE_EQ(editor->products().first()->amount, 0);
+}
+
+// A description that grows takes its row with it: the row below moves down and no card is cut.
+TEST_F(ExpenseEditor, ALongerDescriptionGrowsItsRow)
+{
+    open({accountLine(1, "Listrik", 50000), accountLine(2, "Air", 20000)});
+    expectDescriptionGrowsItsRow([this](int index) { return row(index); },
+                                 inRow<QPlainTextEdit>(0, "descriptionTextview"));
+    screenshot("transaction/lines/edit_expenses_item-long_description");
+    EXPECT_EQ(editor->products().first()->desc.count(QLatin1Char('\n')), 3);
 }
 
 }  // namespace

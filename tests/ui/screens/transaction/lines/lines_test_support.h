@@ -14,7 +14,9 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -144,6 +146,25 @@ protected:
     {
         LinesHooks::shared() = LinesHooks();
         ScreenTest::TearDown();
+    }
+
+    // Types four lines into the description of row 0: the row grows with it and row 1 moves
+    // down as far, without a reload.
+    void expectDescriptionGrowsItsRow(const std::function<QWidget*(int)>& row, QPlainTextEdit* description)
+    {
+        const int rowBefore = row(0)->height();
+        const int nextBefore = row(1)->y();
+        description->setFocus();
+        QTest::keyClicks(description, "Giling halus");
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(description, Qt::Key_Return);
+            QTest::keyClicks(description, "baris berikutnya");
+        }
+        processEvents();
+        const int grown = description->height() - 42;
+        EXPECT_GT(grown, 0);
+        EXPECT_GE(row(0)->height(), rowBefore + grown);
+        EXPECT_GE(row(1)->y(), nextBefore + grown);
     }
 
     platform::ui::ViewController* root = nullptr;

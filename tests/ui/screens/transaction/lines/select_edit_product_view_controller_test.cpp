@@ -329,4 +329,12 @@ TEST_F(LineEditor, CloseHandsNothingBackAndTheDraftEntryWorksOnCopies)
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// A description that grows takes its row with it: the row below moves down and no card is cut.
+TEST_F(LineEditor, ALongerDescriptionGrowsItsRow)
+{
+    open({line(1, "Kopi Arabika 250g", 2), line(2, "Teh Hijau Celup", 1)});
+    expectDescriptionGrowsItsRow([this](int index) { return row(index); },
+                                 inRow<QPlainTextEdit>(0, "descriptionTextview"));
+}
+
 }  // namespace
