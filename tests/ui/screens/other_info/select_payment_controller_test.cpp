@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 std::shared_ptr<Account> account(qint64 id, const QString& name, const QString& category)
@@ -157,6 +159,15 @@ TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEnds
     EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_close_search_acccount"), sheet->closeButton());
     EXPECT_EQ(testsupport::withAccessibleName(sheet, "view_select_account"), sheet->mainView());
     screenshot("other_info/select_payment-content");
+    // Scrolled to its end the list shows the end line under the last group.
+    auto* table = sheet->tableView();
+    table->setContentOffset(QPoint(0, std::max(0, table->contentSize().height() - table->height())));
+    processEvents();
+    auto* end = table->footerViewForSection(2);
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->isVisible());
+    EXPECT_EQ(end->height(), 44);
+    screenshot("other_info/select_payment-end_of_list");
 }
 
 TEST_F(SelectPaymentControllerTest, AFirstPageThatArrivesWhileTheSheetRisesFitsTheSheetItShows)
