@@ -528,9 +528,9 @@ QWidget* SelectPaymentController::viewForFooterInSection(platform::ui::TableView
 {
     if (section != numberOfSections(tableView_) - 1 || !hasReachedEndOfPage())
         return nullptr;
-    auto* footer = new LKLabel(nullptr, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignCenter));
+    auto* footer = new LKLabel(nullptr, LKLabelStyle{UIFontExt::smallFont(), UIColorExt::mediumGreyColor(), Qt::AlignCenter});
     footer->setObjectName(QStringLiteral("lblEndOfPage"));
-    footer->setAutoFillBackground(true);
+    platform::ui::setBackgroundColor(footer, Qt::white);
     footer->setText(platform::localized(QStringLiteral("You have reached the end of the page"), QStringLiteral("Contact")));
     return footer;
 }

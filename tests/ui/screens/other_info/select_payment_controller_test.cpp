@@ -13,12 +13,18 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "screens/pickers/account/select_payment_table_cell.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
 
 #include <QJsonArray>
+#include <QFontInfo>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +137,18 @@ TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEnds
     EXPECT_EQ(sheet->heightContent(), 3 * 40 + 5 * 71);
     EXPECT_EQ(sheet->panelHeight(), sheet->heightContent() + 56);
     EXPECT_TRUE(sheet->searchView()->isVisible());
+    {
+        // The end line under the last group: 44 points of grey text in the small font, centred on white.
+        auto* end = qobject_cast<QLabel*>(sheet->tableView()->footerViewForSection(2));
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->text(), platform::localized("You have reached the end of the page", "Contact"));
+        EXPECT_EQ(end->font(), UIFontExt::smallFont());
+        EXPECT_EQ(QFontInfo(end->font()).pixelSize(), 14);
+        EXPECT_EQ(sheet->heightForFooterInSection(sheet->tableView(), 2), 44);
+        EXPECT_EQ(end->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(end->palette().color(end->backgroundRole()), QColor(Qt::white));
+        EXPECT_EQ(end->palette().color(QPalette::WindowText), UIColorExt::mediumGreyColor());
+    }
     auto* chosen = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({1, 0}));
     ASSERT_NE(chosen, nullptr);
     EXPECT_TRUE(chosen->isActive());  // the account of selectedID
@@ -141,6 +159,15 @@ TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEnds
     EXPECT_EQ(testsupport::withAccessibleName(sheet, "btn_close_search_acccount"), sheet->closeButton());
     EXPECT_EQ(testsupport::withAccessibleName(sheet, "view_select_account"), sheet->mainView());
     screenshot("other_info/select_payment-content");
+    // Scrolled to its end the list shows the end line under the last group.
+    auto* table = sheet->tableView();
+    table->setContentOffset(QPoint(0, std::max(0, table->contentSize().height() - table->height())));
+    processEvents();
+    auto* end = table->footerViewForSection(2);
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->isVisible());
+    EXPECT_EQ(end->height(), 44);
+    screenshot("other_info/select_payment-end_of_list");
 }
 
 TEST_F(SelectPaymentControllerTest, AFirstPageThatArrivesWhileTheSheetRisesFitsTheSheetItShows)
