@@ -117,6 +117,7 @@ protected:
         pad.show();
         processEvents();
         padHeight = pad.height();
+        testsupport::saveScreenshot(&pad, QStringLiteral("setting/pin_code_keypad-%1_points").arg(screenSize.height()));
         return pad.keyboard()->height();
     }
     int padHeight = 0;
