@@ -78,18 +78,23 @@ void PinCodeController::build()
 
     keyboard_ = BaseView::create<LKKeyboard>(this);
     keyboard_->setObjectName(QStringLiteral("keyboard"));
-    // Small screens give the keypad a third of the pad; the others a fixed height.
-    if (longer <= 568)
-        column->addWidget(keyboard_, 1);
-    else {
-        keyboard_->setFixedHeight(kKeypadHeight);
-        column->addWidget(keyboard_);
-    }
+    // Small screens give the keypad a third of the pad (kept at each resize); the others a fixed
+    // height.
+    keypadIsAThird_ = longer <= 568;
+    keyboard_->setFixedHeight(keypadIsAThird_ ? height() / 3 : kKeypadHeight);
+    column->addWidget(keyboard_);
     column->addSpacing(kPaddingSmall);
 
     btnForgotPin_ = LKButton::initWithTitle(QString(), Qt::transparent, Qt::white, {});
     btnForgotPin_->setObjectName(QStringLiteral("btnForgotPin"));
     column->addWidget(btnForgotPin_, 0, Qt::AlignHCenter);
+}
+
+void PinCodeController::resizeEvent(QResizeEvent* event)
+{
+    ViewController::resizeEvent(event);
+    if (keypadIsAThird_ && keyboard_)
+        keyboard_->setFixedHeight(height() / 3);
 }
 
 void PinCodeController::setupUI()

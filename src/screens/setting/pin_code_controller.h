@@ -69,12 +69,14 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
     void cancelPendingCheck() { ++checkTicket_; }
     QString& entryBeingTyped();
 
+    bool keypadIsAThird_ = false;
     LKButton* btnBack_ = nullptr;
     LKLabel* lblInstruction_ = nullptr;
     LKPinIndicator* pinIndicator_ = nullptr;

@@ -147,7 +147,10 @@ void Router::gotoSignIn(ViewController* caller)
         delete signIn;
         return;
     }
-    caller->presentViewController(signIn, true);
+    auto* stack = new LKNavigationViewController(signIn);
+    stack->setModalTransitionStyle(ViewController::ModalTransitionStyle::CrossDissolve);
+    stack->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
+    caller->presentViewController(stack, false);
 }
 
 void Router::gotoLoginSSO(ViewController* caller)

@@ -10,10 +10,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QTextLayout>
 
 namespace {
 
 constexpr int kCheckBoxSide = 20;
+constexpr int kTitleMaxLines = 2;
 
 }  // namespace
 
@@ -34,7 +36,9 @@ void AgreementCell::initialization()
     row->addWidget(cbAgreement_, 0, Qt::AlignTop);
     lblTitle_ = new LKLabel(this, LKLabelStyle::forSizeCode(2));
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setWordWrap(true);  // up to two lines
+    lblTitle_->setWordWrap(true);
+    lblTitle_->setMaximumHeight(lblTitle_->fontMetrics().lineSpacing() * kTitleMaxLines);
+    lblTitle_->setMinimumWidth(1);
     row->addWidget(lblTitle_, 1);
     setChecked(false);
     setTitleClickable(false);
@@ -50,6 +54,8 @@ void AgreementCell::setAction()
 
 bool AgreementCell::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lblTitle_ && event->type() == QEvent::Resize)
+        showTitle();
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == cbAgreement_) {
             checkboxDidTap();
@@ -89,7 +95,42 @@ void AgreementCell::setTitleClickable(bool clickable)
 
 void AgreementCell::setTitle(const QString& title)
 {
-    lblTitle_->setText(title);
+    title_ = title;
+    showTitle();
+}
+
+void AgreementCell::showTitle()
+{
+    const int width = lblTitle_->contentsRect().width();
+    if (width <= 1) {
+        lblTitle_->setText(title_);
+        return;
+    }
+    QTextLayout layout(title_, lblTitle_->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lastLineStart = 0;
+    bool longer = false;
+    for (int line = 0;; ++line) {
+        QTextLine next = layout.createLine();
+        if (!next.isValid())
+            break;
+        next.setLineWidth(width);
+        if (line == kTitleMaxLines) {
+            longer = true;
+            break;
+        }
+        lastLineStart = next.textStart();
+    }
+    layout.endLayout();
+    if (!longer) {
+        lblTitle_->setText(title_);
+        return;
+    }
+    lblTitle_->setText(title_.left(lastLineStart) +
+                       lblTitle_->fontMetrics().elidedText(title_.mid(lastLineStart), Qt::ElideRight, width));
 }
 
 void AgreementCell::configureCellWithTitleAndIsChecked(const QString& title, bool checked)

@@ -47,7 +47,10 @@ protected:
 
 private:
     void setAction();
+    // The title in the label's width, cut at the end of its second line when it runs longer.
+    void showTitle();
 
+    QString title_;
     LKLabel* lblTitle_ = nullptr;
     platform::ui::ImageView* cbAgreement_ = nullptr;
     bool isChecked_ = false;

@@ -9,6 +9,7 @@ SideMenuCell::SideMenuCell(QWidget* parent)
     : SideMenuTableCell(parent)
 {
     setGroundColor(UIColorExt::navyBlueColor());
+    setHighlightsWhilePressed(true);
 }
 
 void SideMenuCell::configureCellWithTitleAndIconAndActive(const QString& title, const QIcon& icon, bool active)

@@ -78,7 +78,7 @@ void SideMenuTableCell::paintEvent(QPaintEvent* event)
 
 void SideMenuTableCell::mousePressEvent(QMouseEvent* event)
 {
-    highlighted_ = true;
+    highlighted_ = highlightsWhilePressed_;
     update();
     BaseTableViewCell::mousePressEvent(event);
 }

@@ -11,8 +11,8 @@ namespace platform::ui {
 class ImageView;
 }
 
-// A section row of the side menu: its icon and title, blue and bold while it is the section shown,
-// blue too while a finger is on it.
+// A section row of the side menu: its icon and title, blue and bold while it is the section shown.
+// A touch leaves it as it is, unless the row highlights while pressed.
 class SideMenuTableCell : public BaseTableViewCell {
     Q_OBJECT
 public:
@@ -39,6 +39,8 @@ protected:
     void setIconRoom(int leading, int width);
     // What an inactive row is painted in.
     void setGroundColor(const QColor& color) { ground_ = color; }
+    // Blue too while a finger is on it.
+    void setHighlightsWhilePressed(bool highlights) { highlightsWhilePressed_ = highlights; }
 
 private:
     QHBoxLayout* row_ = nullptr;
@@ -46,5 +48,6 @@ private:
     platform::ui::ImageView* imgIcon_ = nullptr;
     bool active_ = false;
     bool highlighted_ = false;
+    bool highlightsWhilePressed_ = false;
     QColor ground_ = Qt::transparent;
 };

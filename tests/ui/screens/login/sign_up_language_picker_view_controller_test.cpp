@@ -112,6 +112,15 @@ TEST_F(SignUpLanguagePickerTest, TheAgreementBoxFlipsAloneAndTheTitleLinksOnlyWh
     EXPECT_EQ(form.titleTaps, 1);
     EXPECT_FALSE(cell->isChecked());
     screenshot("login/agreement_cell-link");
+
+    // A title of many lines shows two of them, the second cut short.
+    cell->setTitle(QStringLiteral("I have read and agree to the terms of service, the privacy policy, the rules of "
+                                  "payment and refunds and every other agreement that comes with the account"));
+    processEvents();
+    EXPECT_LE(cell->lblTitle()->height(), 2 * cell->lblTitle()->fontMetrics().lineSpacing());
+    EXPECT_GT(cell->lblTitle()->height(), cell->lblTitle()->fontMetrics().lineSpacing());
+    EXPECT_TRUE(cell->lblTitle()->text().endsWith(QChar(0x2026))) << cell->lblTitle()->text().toStdString();
+    screenshot("login/agreement_cell-long_title");
 }
 
 TEST_F(SignUpLanguagePickerTest, TheInstructionIsATwentyPointMediumTitleOverAFourteenPointSubtitleOfAtMostFourLines)

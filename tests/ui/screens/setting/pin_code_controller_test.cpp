@@ -1,7 +1,9 @@
 #include "support/screen_test.h"
 #include "pin_keys.h"
 
+#include "components/lk_keyboard.h"
 #include "components/lk_pin_indicator.h"
+#include "platform/screen.h"
 #include "screens/setting/pin_code_controller.h"
 
 namespace {
@@ -99,6 +101,36 @@ TEST_F(PinCodeControllerTest, TakesNoDigitsWhileEntryIsOff)
     pad->setEntryEnabled(true);
     type("1");
     EXPECT_EQ(pad->pinString(), "1");
+}
+
+// The pad is laid out for the screen it is made on: up to 568 points on the longer side the
+// keypad takes a third of the pad's height, above it a fixed height.
+class PinCodeLayoutTest : public testsupport::ScreenTest {
+protected:
+    int keypadHeightOn(const QSize& screenSize)
+    {
+        window()->resize(screenSize);
+        processEvents();
+        PinCodeController pad;
+        pad.loadViewIfNeeded();
+        pad.resize(screenSize);
+        pad.show();
+        processEvents();
+        padHeight = pad.height();
+        testsupport::saveScreenshot(&pad, QStringLiteral("setting/pin_code_keypad-%1_points").arg(screenSize.height()));
+        return pad.keyboard()->height();
+    }
+    int padHeight = 0;
+};
+
+TEST_F(PinCodeLayoutTest, OnScreensUpTo568PointsTheKeypadTakesAThirdOfThePad)
+{
+    show(new QWidget);
+    for (const QSize size : {QSize(320, 568), QSize(320, 480)}) {
+        SCOPED_TRACE(size.height());
+        EXPECT_EQ(keypadHeightOn(size), padHeight / 3);
+    }
+    EXPECT_EQ(keypadHeightOn(QSize(375, 812)), 4 * 70);
 }
 
 }  // namespace

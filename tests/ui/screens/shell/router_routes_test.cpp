@@ -18,6 +18,7 @@
 #include "screens/reports/menu/reports_controller.h"
 #include "screens/reports/report_view_model.h"
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/login/sign_in_controller.h"
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/contact/contact_controller.h"
@@ -39,6 +40,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using platform::ui::NavigationController;
@@ -382,6 +384,20 @@ TEST_F(RouterRoutes, TheSignedInShellAndTheSignOnPage)
     Router::gotoLoginSSOFromWalkthroght(window());
     processEvents();
     EXPECT_TRUE(qobject_cast<LoginSSOController*>(window()->rootViewController()));
+}
+
+TEST_F(RouterRoutes, TheEmailSignInArrivesAtOnceInAStackOfItsOwn)
+{
+    QSignalSpy arrived(window(), &platform::ui::Window::screensChanged);
+    Router::gotoSignIn(root);
+    processEvents();
+    auto* stack = qobject_cast<LKNavigationViewController*>(root->presentedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(qobject_cast<SignInController*>(stack->rootViewController()));
+    EXPECT_EQ(stack->modalPresentationStyle(), ViewController::ModalPresentationStyle::FullScreen);
+    EXPECT_EQ(stack->modalTransitionStyle(), ViewController::ModalTransitionStyle::CrossDissolve);
+    EXPECT_EQ(arrived.count(), 1) << "shown without a transition to wait for";
+    EXPECT_TRUE(stack->isNavigationBarHidden());
 }
 
 TEST_F(RouterRoutes, AnEmptyContainerMakerPutsTheSideMenuContainerBack)

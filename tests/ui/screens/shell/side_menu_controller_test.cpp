@@ -196,6 +196,11 @@ TEST_F(SideMenu, OpensInMenuModeWithTheDashboardMarkedWhenNoSectionIsRemembered)
     EXPECT_EQ(dashboard->lblTitleName()->font().weight(), QFont::Bold);
     EXPECT_EQ(cell<SideMenuTableCell>(2, 0)->lblTitleName()->font().pixelSize(), 16);
     EXPECT_EQ(cell<SideMenuTableCell>(2, 0)->lblTitleName()->font().weight(), QFont::Normal);
+    // No row shows a highlight while pressed.
+    auto* sales = cell<SideMenuTableCell>(2, 0);
+    QTest::mousePress(sales, Qt::LeftButton);
+    EXPECT_EQ(sales->backgroundColor(), QColor(Qt::transparent));
+    QTest::mouseRelease(sales, Qt::LeftButton);
     screenshot("shell/side_menu-menu_mode");
 }
 

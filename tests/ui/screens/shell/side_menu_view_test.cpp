@@ -129,6 +129,13 @@ TEST_F(SideMenuViewTest, ShowsTheHeaderAndTheOwnersGroupsGrownToTheirContent)
     EXPECT_GT(menu->heightTblMenu(), 6 * 30);
     screenshot("shell/side_menu_view-groups");
 
+    // A row is blue while a finger is on it, and its own colour again after.
+    QTest::mousePress(row(0, 0), Qt::LeftButton);
+    EXPECT_EQ(row(0, 0)->backgroundColor(), UIColorExt::blueColor());
+    QTest::mouseRelease(row(0, 0), Qt::LeftButton);
+    EXPECT_EQ(row(0, 0)->backgroundColor(), UIColorExt::navyBlueColor());
+    host.tapped.clear();
+
     QTest::mouseClick(row(1, 1), Qt::LeftButton);
     EXPECT_EQ(host.tapped, QList<IndexPath>({IndexPath::forRow(1, 1)}));
     QTest::mouseClick(menu->imgOptionGear(), Qt::LeftButton);
