@@ -338,9 +338,10 @@ QToolButton* barTextButton(const QString& name, const QString& title)
     return button;
 }
 
-QToolButton* barImageButton(const QString& name, const QString& imageName)
+QToolButton* barImageButton(const QString& name, const QString& imageName, const QMargins& imageInsets)
 {
-    auto* button = new QToolButton;
+    auto* button = new platform::ui::BarButton;
+    button->setImageInsets(imageInsets);
     button->setObjectName(name);
     button->setIcon(UIImageExt::imageNamedWithColor(imageName, platform::ui::NavigationBar::appearance().resolvedTintColor()));
     button->setIconSize(QSize(kBarImageSize, kBarImageSize));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QString>
 
 class QAbstractButton;
@@ -111,8 +112,9 @@ void sectionTab(QPushButton* button, bool selected);
 // the caller connects it.
 QToolButton* barTextButton(const QString& name, const QString& title);
 // The picture button of the navigation bar (a close cross), the image `imageName` in the bar's
-// tint, 22 points, without frame or fill, named `name`; the caller connects it.
-QToolButton* barImageButton(const QString& name, const QString& imageName);
+// tint, 22 points, without frame or fill, named `name`; image insets, when given, move the image
+// within it. The caller connects it.
+QToolButton* barImageButton(const QString& name, const QString& imageName, const QMargins& imageInsets = QMargins());
 // A picture button of a screen's own bar items (a back or close arrow, the history, the option
 // list): the image `imageName` in white at 24 points, without frame or fill, under `parent`,
 // named `name`; its image insets move the image within it. The caller connects it.

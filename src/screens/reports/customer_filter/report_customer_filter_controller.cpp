@@ -45,6 +45,7 @@ const QString kDateFormat2 = QStringLiteral("dd/MM/yyyy");
 constexpr qint64 kSelectTypeReportPeriod = 20;
 constexpr qint64 kSelectTypeTransactionType = 21;
 constexpr qint64 kContactTypeCustomer = 1;
+const QMargins kCloseImageInsets(-11, 0, 0, 0);
 
 QString reportsText(const char* key)
 {
@@ -215,7 +216,9 @@ void ReportCustomerFilterController::initData()
 
 void ReportCustomerFilterController::setBarButton()
 {
-    btnClose_ = KitStyles::barImageButton(QStringLiteral("btnClose"), QStringLiteral("ic-close-dark-black"));
+    // An image inset of -11 on the leading side draws the cross nearer the bar's edge.
+    btnClose_ = KitStyles::barImageButton(QStringLiteral("btnClose"), QStringLiteral("ic-close-dark-black"),
+                                          kCloseImageInsets);
     connect(btnClose_, &QToolButton::clicked, this, [this] { dismissView(); });
     setLeftBarWidget(btnClose_);
 }

@@ -1,11 +1,13 @@
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
 
+#include "components/kit_styles.h"
 #include "models/report_filter.h"
 #include "models/select_type.h"
 #include "models/transaction_tag.h"
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/notification_center.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/pickers/picker_view_model.h"
@@ -49,6 +51,11 @@ void ReportFilterTagViewController::viewDidLoad()
     center.addObserver(this, kNotificationSelectFilterTag,
                        [this](const platform::Notification& note) { filterTagDidSelectWithNotification(note.userInfo); });
     setBackButtonTitle(QStringLiteral(" "));
+    // Its own back arrow in place of the bar's: leaving tells the opener first.
+    platform::ui::BarButton* back =
+        KitStyles::barPictureButton(nullptr, QStringLiteral("btnBack"), QStringLiteral("ArrowLeft"));
+    connect(back, &QToolButton::clicked, this, [this] { navigateBack(); });
+    setLeftBarWidget(back);
     setTitle(platform::localized("ReportFilterByTag-Title"));
 }
 

@@ -100,12 +100,12 @@ TEST_F(ReportCashFlowDetailViewNewTest, ShowsTheRecordsTextsAndTablesAsTallAsThe
     EXPECT_EQ(view->lblOpeningBalance()->text(), QStringLiteral("120.000.000,00"));
     EXPECT_EQ(view->lblClosingBalance()->text(), QStringLiteral("143.800.000,00"));
 
-    // A line with accounts reads in dodger blue, one without in dark grey; amounts are black.
+    // A line with accounts reads in dodger blue, one without in the toolkit's dark grey; amounts are black.
     ASSERT_TRUE(line(kOperating, 0) && line(kOperating, 2));
     EXPECT_EQ(line(kOperating, 0)->lblData()->fullText(), QStringLiteral("Cash received from customers"));
     EXPECT_EQ(line(kOperating, 1)->lblBalance()->text(), QStringLiteral("(87.400.000,00)"));
     EXPECT_EQ(line(kOperating, 0)->lblData()->palette().color(QPalette::WindowText), UIColorExt::dodgerBlueColor());
-    EXPECT_EQ(line(kOperating, 2)->lblData()->palette().color(QPalette::WindowText), UIColorExt::darkGreyColor());
+    EXPECT_EQ(line(kOperating, 2)->lblData()->palette().color(QPalette::WindowText), QColor(0x555555));
     EXPECT_EQ(line(kOperating, 2)->lblBalance()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 

@@ -357,7 +357,7 @@ TEST_F(CashFlowFilterTest, TheTagScreenEditsTheSameFilterAndItsAnswerBecomesTheR
     // Changed there, heard here when the tag screen goes back.
     tags->reportFilterDidClickFilterMethod(1);
     report->filter->tags = {tagOf(5, "Gudang")};
-    QTest::mouseClick(screen->navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    QTest::mouseClick(tags->leftBarWidget(), Qt::LeftButton);
     advance(Window::kTransitionMs);
     EXPECT_EQ(screen->navigationController()->topViewController(), screen.data());
     EXPECT_EQ(text("lblTagValue"), "Either");

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/window.h"
@@ -156,6 +157,11 @@ TEST_F(CustomerFilterTest, CloseLeavesTheFilterAsItWasAndTellsNobody)
     choose("transactionTypeView", 1);  // Sales Quote
     screen->selectedContact(customer(5, "Budi"));
     EXPECT_EQ(screen->leftBarWidget(), find<QToolButton>("btnClose"));  // Close stands at the left of the bar
+    // Its cross is inset -11 on the leading side: drawn 5.5 points left of the button's centre.
+    auto* close = qobject_cast<platform::ui::BarButton*>(find<QToolButton>("btnClose"));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->imageInsets(), QMargins(-11, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(close->imageRect().center().x(), QRectF(close->rect()).center().x() - 5.5);
     QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
     advance(Window::kTransitionMs);
     EXPECT_EQ(report->filter->transactionType, 1);

@@ -336,7 +336,7 @@ TEST_F(ReportFilterTest, TheTagScreenEditsTheSameFilterAndItsAnswerRefreshesTheS
     EXPECT_EQ(tags->filter(), report->filter);
     EXPECT_FALSE(screen->navigationController()->isNavigationBarHidden());
     tags->reportFilterDidClickFilterMethod(1);
-    QTest::mouseClick(screen->navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    QTest::mouseClick(tags->leftBarWidget(), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(screen->navigationController()->topViewController(), screen.data());
     EXPECT_EQ(screen->tagValueLabel()->text(), "Either");

@@ -21,6 +21,7 @@
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
 #include "screens/reports/report_routes.h"
 #include "utils/notification_names.h"
+#include "utils/uiimage_ext.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -103,7 +104,7 @@ protected:
     }
     void tapBack()
     {
-        QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+        QTest::mouseClick(find<QToolButton>("btnBack"), Qt::LeftButton);
         advance(platform::ui::Window::kTransitionMs);
     }
 
@@ -222,6 +223,12 @@ TEST_F(ReportFilterTagTest, ASelectedTagsNotificationReplacesTheTagsOnlyWithALis
 TEST_F(ReportFilterTagTest, BackPostsTheSameFilterOnceBeforeLeavingEvenWithoutChanges)
 {
     ASSERT_TRUE(open({tagOf(9, "Cabang Surabaya")}));
+    // The way back is the screen's own "ArrowLeft" at the left of the bar, in place of the bar's.
+    auto* back = find<QToolButton>("btnBack");
+    EXPECT_EQ(screen->leftBarWidget(), back);
+    EXPECT_FALSE(navigationController()->navigationBar()->backButton()->isVisible());
+    EXPECT_EQ(back->icon().pixmap(24, 24).toImage(),
+              UIImageExt::imageNamedWithColor(QStringLiteral("ArrowLeft"), Qt::white).pixmap(24, 24).toImage());
     const std::shared_ptr<ReportFilter> given = filter;
     tapBack();
     ASSERT_EQ(finished.size(), 1);

@@ -29,7 +29,7 @@ void ReportDataCellNew::initialization()
 
 void ReportDataCellNew::updateData(const QString& label, const QString& balance, bool hasAccounts)
 {
-    platform::ui::setTextColor(lblData_, hasAccounts ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor());
+    platform::ui::setTextColor(lblData_, hasAccounts ? UIColorExt::dodgerBlueColor() : UIColorExt::captionGreyColor());
     platform::ui::setTextColor(lblBalance_, Qt::black);
     lblData_->setFullText(label);
     lblBalance_->setText(balance);
