@@ -143,6 +143,7 @@ void ProductOtherFieldCell::initialization()
     btnInclusiveTax = overlayButton(taxView, "btnInclusiveTax");
     connect(btnInclusiveTax, &QAbstractButton::clicked, this, [this] { includesTaxAction(); });
     column->addWidget(taxView);
+    vTaxGap = spacer("vTaxGap");
 
     vSubTotal = row("vSubTotal", lblSubtotalTitle, "lblSubtotalTitle", &lblSubtotalValue, "lblSubtotalValue");
     lblSubtotalTitle->applyStyle(LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::darkGreyColor()));
@@ -398,7 +399,11 @@ void ProductOtherFieldCell::showTaxValue()
 
 void ProductOtherFieldCell::configureTaxView(bool isHidden, bool isDisable, bool isOn)
 {
+    // The subtotal starts 16 points under the select-item row, or 48 with the switch row between
+    // them: 8 above the switch and 8 below it.
     taxView->setVisible(!isHidden);
+    vTaxGap->setVisible(!isHidden);
+    vSelectGap->setFixedHeight(isHidden ? kPadding : kPaddingSmall);
     isDisable_ = isDisable;
     if (isDisable)
         taxImageName_ = isOn ? QStringLiteral("img_toggle_on_disable") : QStringLiteral("img_toggle_off_disable");

@@ -52,6 +52,7 @@ public:
     LKLabel* lblSelectItem = nullptr;
     LKLabel* lblFrom = nullptr;
     QWidget* taxView = nullptr;
+    QWidget* vTaxGap = nullptr;  // the room under the switch row, gone with it
     LKLabel* taxTitle = nullptr;
     platform::ui::ImageView* taxImage = nullptr;
     QAbstractButton* btnInclusiveTax = nullptr;

@@ -183,6 +183,21 @@ TEST_F(ProductOtherFieldCellTest, ConversionFromAnOrderHidesTheSelectRowOfInvoic
     }
 }
 
+TEST_F(ProductOtherFieldCellTest, SubtotalStandsUnderTheSelectRowWithOrWithoutTheSwitchRow)
+{
+    // The switch row is 32 points high and sits between the select-item row and the subtotal.
+    struct Case {
+        bool switchHidden;
+        int subtotalTop;
+    } cases[] = {{true, 16}, {false, 48}, {true, 16}};
+    for (const auto& c : cases) {
+        fill(draft(1), c.switchHidden);
+        EXPECT_EQ(cell()->taxView->height(), 32);
+        EXPECT_EQ(cell()->vSubTotal->y() - (cell()->vSelectProduct->geometry().bottom() + 1), c.subtotalTop)
+            << c.switchHidden;
+    }
+}
+
 TEST_F(ProductOtherFieldCellTest, PaymentRowTitleAndVisibilityByKind)
 {
     auto fromOrder = draft(9);
