@@ -50,6 +50,10 @@ void ContactDetailInfoViewController::viewDidLoad()
     setupDetailWithDisplayName({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     platform::ui::addTapRecognizer(containerDodiveNumber_, [this] { dodiveNumberDidClick(); });
     platform::ui::addTapRecognizer(containerEmail_, [this] { emailDidClick(); });
+    // Until the first answer the boxes take taps: the owner's contact already holds its number
+    // and its address.
+    setTappable(containerDodiveNumber_, true);
+    setTappable(containerEmail_, true);
 }
 
 void ContactDetailInfoViewController::build()

@@ -47,6 +47,15 @@ protected:
 TEST_F(ContactDetailInfoTest, EmptyValuesShowPlaceholdersAndEmptyBoxesTakeNoTaps)
 {
     open();
+    // Loaded and not yet filled: both boxes show "not available" and still reach the owner.
+    EXPECT_EQ(text("lblDodiveNumber"), "Not available");
+    EXPECT_TRUE(page->isDodiveNumberTappable());
+    EXPECT_TRUE(page->isEmailTappable());
+    tap(page->containerDodiveNumber());
+    tap(page->containerEmail());
+    EXPECT_EQ(owner.calls, (QStringList{"phone", "email"}));
+    owner.calls.clear();
+
     page->setupDetailWithDisplayName("Andi Wijaya", "", "", "", "", "", "", "", "", "", "", "");
     page->setCompanyAddressVisible(true);
     processEvents();
