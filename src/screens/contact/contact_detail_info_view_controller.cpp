@@ -50,6 +50,10 @@ void ContactDetailInfoViewController::viewDidLoad()
     setupDetailWithDisplayName({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     platform::ui::addTapRecognizer(containerDodiveNumber_, [this] { dodiveNumberDidClick(); });
     platform::ui::addTapRecognizer(containerEmail_, [this] { emailDidClick(); });
+    // Until the first answer the boxes take taps: the owner's contact already holds its number
+    // and its address.
+    setTappable(containerDodiveNumber_, true);
+    setTappable(containerEmail_, true);
 }
 
 void ContactDetailInfoViewController::build()
@@ -103,8 +107,9 @@ void ContactDetailInfoViewController::build()
         (*box)->setObjectName(QLatin1String(boxName));
         (*box)->setFixedHeight(kBoxHeight);
         (*box)->setCursor(Qt::PointingHandCursor);
+        // The toolkit's light grey; the finest line a style sheet draws (the design asks 0.3 points).
         KitStyles::box(*box, {.fillColor = Qt::white, .cornerRadius = kButtonCornerRadius,
-                              .borderColor = UIColorExt::lightGreyColor(), .borderWidth = 1});
+                              .borderColor = UIColorExt::separatorGreyColor(), .borderWidth = 1});
         auto* line = new QHBoxLayout(*box);
         line->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
         *value = label(*box, labelName, valueStyle);
@@ -158,11 +163,14 @@ void ContactDetailInfoViewController::setupDetailWithDisplayName(
     lblContactName_->setText(displayName);
     lblCompanyName_->setText(companyName);
     lblCompanyName_->setVisible(!companyName.isEmpty());
-    // An empty box shows "not available" in light grey and takes no taps; a filled one dials or writes.
+    // An empty box shows "not available" and takes no taps; a filled one dials or writes. Only an
+    // empty box sets the light grey, and the blank setup at loading sets it, so the number and the
+    // address stay light grey once something fills them.
     const auto fillBox = [](QWidget* box, LKLabel* value, const QString& text) {
         const bool empty = text.isEmpty();
         value->setText(empty ? platform::localized("Common-NotAvailable", "Common") : text);
-        platform::ui::setTextColor(value, empty ? UIColorExt::lightGreyColor() : UIColorExt::dodgerBlueColor());
+        if (empty)
+            platform::ui::setTextColor(value, UIColorExt::separatorGreyColor());
         setTappable(box, !empty);
     };
     fillBox(containerDodiveNumber_, lblDodiveNumber_, dodive);

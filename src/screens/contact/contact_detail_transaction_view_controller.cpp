@@ -12,6 +12,7 @@
 #include "screens/contact/cells/transaction_cell_new.h"
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/contact_view_model.h"
+#include "utils/constants_color.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
@@ -167,8 +168,9 @@ QWidget* ContactDetailTransactionViewController::viewForHeaderInSection(TableVie
     platform::ui::setBackgroundColor(header, UIColorExt::defaultTableHeaderBackgroundColor());
     auto* line = new QHBoxLayout(header);
     line->setContentsMargins(kPadding, 0, 0, 0);
+    // The header grey of the constants (#666A70), not the darker one of the palette.
     auto* title = new LKLabel(header, LKLabelStyle::forSizeCode(1, LabelWeight::Medium,
-                                                                UIColorExt::defaultTableHeaderTextColor()));
+                                                                Constants::Color::defaultTableHeaderTextColor()));
     title->setObjectName(QStringLiteral("lblSectionTitle"));
     const QString text = contact_->arrTransactionDate.at(section);
     title->setText(text.isEmpty() ? QStringLiteral("-") : text);

@@ -24,6 +24,9 @@
 #include "screens/contact/contact_routes.h"
 #include "screens/contact/contact_view_model.h"
 #include "screens/contact/create_contact_controller.h"
+#include "utils/constants_color.h"
+#include "utils/constants_font.h"
+#include "utils/uifont_ext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -344,7 +347,11 @@ TEST_F(ContactDetailTest, TheTransactionsPageListsTheDocumentsByDateAtItsFullHei
     auto* title = table->headerViewForSection(0)->findChild<LKLabel*>("lblSectionTitle");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), "Mar, 05 2024");
-    EXPECT_EQ(table->headerViewForSection(0)->height(), ContactDetailTransactionViewController::kHeaderHeight);
+    EXPECT_EQ(table->headerViewForSection(0)->height(), 36);
+    // The date 16 points in, in the medium face at 14 points and the header text grey.
+    EXPECT_EQ(title->x(), 16);
+    EXPECT_EQ(title->font(), UIFontExt::fontWithName(Constants::FontName::sFProTextMedium, 14));
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), Constants::Color::defaultTableHeaderTextColor());
     auto* first = qobject_cast<TransactionCellNew*>(table->cellForRowAtIndexPath(IndexPath{0, 1}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->lblTitle->text(), "Purchase Invoice #PI/3");

@@ -7,7 +7,9 @@
 #include "platform/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "screens/contact/contact_detail_info_view_controller.h"
+#include "utils/uicolor_ext.h"
 
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -45,6 +47,15 @@ protected:
 TEST_F(ContactDetailInfoTest, EmptyValuesShowPlaceholdersAndEmptyBoxesTakeNoTaps)
 {
     open();
+    // Loaded and not yet filled: both boxes show "not available" and still reach the owner.
+    EXPECT_EQ(text("lblDodiveNumber"), "Not available");
+    EXPECT_TRUE(page->isDodiveNumberTappable());
+    EXPECT_TRUE(page->isEmailTappable());
+    tap(page->containerDodiveNumber());
+    tap(page->containerEmail());
+    EXPECT_EQ(owner.calls, (QStringList{"phone", "email"}));
+    owner.calls.clear();
+
     page->setupDetailWithDisplayName("Andi Wijaya", "", "", "", "", "", "", "", "", "", "", "");
     page->setCompanyAddressVisible(true);
     processEvents();
@@ -75,6 +86,13 @@ TEST_F(ContactDetailInfoTest, FilledBoxesReachTheOwnerOncePerTapAndVendorsHideSh
     screenshot("contact/contact_detail_info-vendor");
 
     EXPECT_EQ(text("lblDodiveNumber"), "081211112222");
+    // The boxes are framed and their texts drawn in the toolkit's light grey, filled or not.
+    for (QWidget* box : {page->containerDodiveNumber(), page->containerEmail()}) {
+        const QImage drawn = box->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, 0), UIColorExt::separatorGreyColor()) << box->objectName().toStdString();
+    }
+    for (const char* name : {"lblDodiveNumber", "lblEmail"})
+        EXPECT_EQ(find<LKLabel>(name)->palette().color(QPalette::WindowText), UIColorExt::separatorGreyColor()) << name;
     EXPECT_EQ(text("lblFaxNumber"), "  ");  // blanks are a value
     EXPECT_EQ(text("lblAccountReceivable"), "(1-10100) Piutang Usaha");
     EXPECT_EQ(text("lblDefaultTerm"), "Net 30");
