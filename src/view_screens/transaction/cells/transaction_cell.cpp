@@ -27,5 +27,5 @@ void TransactionCell::configure(const TransactionRow& row)
     lblBalance->setText(row.balance);
     if (row.balanceTitle)
         lblBalanceTitle->setText(*row.balanceTitle);
-    imgAttachment->setVisible(row.hasAttachment);
+    setAttachmentShown(row.hasAttachment);
 }

@@ -24,9 +24,12 @@
 #include "view_screens/transaction/transaction_table_view_controller.h"
 
 #include <QDate>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -273,6 +276,27 @@ TEST_F(TransactionTableViewControllerTest, FailuresKeepTheListAndRetryThePageTha
     EXPECT_EQ(screen->transactions().transactions.size(), 10);
 }
 
+namespace {
+
+// The width the row's layout gives the item that follows the paper clip in its line.
+int roomAfterClip(TransactionCell* cell)
+{
+    cell->layout()->activate();
+    const std::function<int(QLayout*)> search = [&](QLayout* layout) -> int {
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == cell->imgAttachment)
+                return i + 1 < layout->count() ? layout->itemAt(i + 1)->geometry().width() : -1;
+            if (const int found = search(item->layout()); found != -2)
+                return found;
+        }
+        return -2;
+    };
+    return search(cell->layout());
+}
+
+}  // namespace
+
 TEST_F(TransactionTableViewControllerTest, RowsShowTheirDocumentAndOnlyOpenableOnesAreChosen)
 {
     open(9);
@@ -291,6 +315,10 @@ TEST_F(TransactionTableViewControllerTest, RowsShowTheirDocumentAndOnlyOpenableO
     TransactionCell* clipped = row(0, 1);
     EXPECT_FALSE(clipped->imgAttachment->isHidden());
     EXPECT_EQ(clipped->lblBalanceTitle->text(), QStringLiteral("Balance due"));
+    // The paper clip is 14 wide with 8 points of room after it; a row without one keeps neither.
+    EXPECT_EQ(clipped->imgAttachment->width(), 14);
+    EXPECT_EQ(roomAfterClip(clipped), 8);
+    EXPECT_EQ(roomAfterClip(paid), 0);
 
     screen->transactionDidSelectAtIndexPath(IndexPath::forRow(0, 0));
     screen->transactionDidSelectAtIndexPath(IndexPath::forRow(0, 1));  // the kind without a detail

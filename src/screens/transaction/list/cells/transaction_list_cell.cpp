@@ -15,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSpacerItem>
 
 #include <optional>
 
@@ -24,6 +25,9 @@ constexpr int kClipSide = 16;
 constexpr int kBadgeRadius = 4;
 constexpr int kBadgeMinWidth = 24;
 constexpr int kDotSide = 10;
+// The round-dot rows' paper clip and the room it keeps after it while it shows.
+constexpr int kDotClipWidth = 14;
+constexpr int kDotClipTrailing = 8;
 
 // The toolkit's dark grey: the title of a document that has no detail screen.
 QColor toolkitDarkGray()
@@ -64,9 +68,14 @@ void TransactionListCell::initialization()
     imgAttachment = new platform::ui::ImageView(UIImageExt::imageNamed(QStringLiteral("ic-list-attachment")),
                                                 platform::ui::ImageView::ContentMode::ScaleAspectFit, this);
     imgAttachment->setObjectName(QStringLiteral("imgAttachment"));
-    imgAttachment->setFixedSize(kClipSide, kClipSide);
+    imgAttachment->setFixedSize(look_ == StatusLook::Dot ? kDotClipWidth : kClipSide, kClipSide);
     titleRow->addWidget(lblTitle, 0);
     titleRow->addWidget(imgAttachment, 0, Qt::AlignVCenter);
+    if (look_ == StatusLook::Dot) {
+        attachmentTrailing_ = new QSpacerItem(kDotClipTrailing, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        titleRow->addItem(attachmentTrailing_);
+        titleRow_ = titleRow;
+    }
     titleRow->addStretch(1);
     lblBalanceTitle = row.label("lblBalanceTitle",
                             LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignRight));
@@ -117,6 +126,16 @@ void TransactionListCell::setTitle(const TransInvoice& data)
 {
     lblTitle->setText(data.displayTypeTransactionNumber());
     platform::ui::setTextColor(lblTitle, data.isSupportedTransaction() ? UIColorExt::dodgerBlueColor() : toolkitDarkGray());
+}
+
+void TransactionListCell::setAttachmentShown(bool shown)
+{
+    imgAttachment->setVisible(shown);
+    if (!attachmentTrailing_)
+        return;
+    // Without its clip the row keeps no room for it either.
+    attachmentTrailing_->changeSize(shown ? kDotClipTrailing : 0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    titleRow_->invalidate();
 }
 
 void TransactionListCell::setStatus(const QColor& color, const QString& text)

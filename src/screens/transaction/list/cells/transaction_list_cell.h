@@ -5,6 +5,8 @@
 #include <optional>
 
 class LKLabel;
+class QBoxLayout;
+class QSpacerItem;
 class TransInvoice;
 enum class HistoryOrderTab : qint64;
 namespace platform::ui {
@@ -45,9 +47,13 @@ protected:
 
     void initialization() override;
     void setStatus(const QColor& color, const QString& text);
+    // Shows or hides the paper clip; the round-dot rows' clip collapses with the room after it.
+    void setAttachmentShown(bool shown);
 
 private:
     void setTitle(const TransInvoice& data);
 
     StatusLook look_ = StatusLook::Badge;
+    QSpacerItem* attachmentTrailing_ = nullptr;
+    QBoxLayout* titleRow_ = nullptr;
 };
