@@ -168,7 +168,7 @@ QWidget* ContactDetailTransactionViewController::viewForHeaderInSection(TableVie
     platform::ui::setBackgroundColor(header, UIColorExt::defaultTableHeaderBackgroundColor());
     auto* line = new QHBoxLayout(header);
     line->setContentsMargins(kPadding, 0, 0, 0);
-    // The header grey of the constants (#666A70), not the darker one of the palette.
+    // The header grey of the constants, not the darker one of the palette.
     auto* title = new LKLabel(header, LKLabelStyle::forSizeCode(1, LabelWeight::Medium,
                                                                 Constants::Color::defaultTableHeaderTextColor()));
     title->setObjectName(QStringLiteral("lblSectionTitle"));
