@@ -844,9 +844,8 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
         if (order > 0 && (other.value("id").toInteger() == order || other.value("_order_id").toInteger() == order ||
                           std::any_of(pays.cbegin(), pays.cend(), [order](const auto& paid) { return paid.first == order; })))
             ofOrder.append(other.toJsonObject());
-        const packed::Value links = other.value("_links").toArray();
         bool points = other.value("_order_id").toInteger() == id || other.value("_quote_id").toInteger() == id ||
-                      std::any_of(links.begin(), links.end(), [id](const packed::Value& link) { return link.toInteger(-1) == id; });
+                      documentindex::linksTo(other, id);
         for (const auto& [paid, amount] : pays)
             points = points || paid == id;
         if (points)

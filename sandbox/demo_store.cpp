@@ -73,13 +73,17 @@ void DemoStore::put(Collections& collections, const QString& collection, qint64 
         kept = Kept{QJsonObject(), packed::pack(object)};
     else
         kept = Kept{object, QByteArray()};
-    if (&collections == &contents_.shared)
-        return;
+    if (&collections != &contents_.shared)
+        file(books(), collection, id, object);
+}
+
+void DemoStore::file(Books& books, const QString& collection, qint64 id, const QJsonObject& object) const
+{
     if (const auto digester = digesters_.find(collection); digester != digesters_.end())
-        books().digests[collection].put(id, digester->second(object));
+        books.digests[collection].put(id, digester->second(object));
     if (const auto indexers = indexers_.find(collection); indexers != indexers_.end()) {
         for (const auto& [name, keys] : indexers->second)
-            books().indexes[collection][name].put(id, keys(object));
+            books.indexes[collection][name].put(id, keys(object));
     }
 }
 
@@ -143,15 +147,8 @@ void DemoStore::digestAll(Books& books, const QString& collection)
     const auto objects = books.collections.find(collection);
     if (objects == books.collections.end() || (digester == digesters_.end() && indexers == indexers_.end()))
         return;
-    for (const auto& [id, kept] : objects->second) {
-        const QJsonObject object = objectOf(kept);
-        if (digester != digesters_.end())
-            books.digests[collection].put(id, digester->second(object));
-        if (indexers != indexers_.end()) {
-            for (const auto& [name, keys] : indexers->second)
-                books.indexes[collection][name].put(id, keys(object));
-        }
-    }
+    for (const auto& [id, kept] : objects->second)
+        file(books, collection, id, objectOf(kept));
 }
 
 void DemoStore::keepIndex(const QString& collection, const QString& index, Indexer keys)

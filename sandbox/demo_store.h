@@ -204,8 +204,10 @@ private:
     // The collections that hold `collection`: the shared ones or this thread's company's books.
     Collections& holder(const QString& collection) const;
 
-    // Stores `object` under `id` in `collection` of `holder`, with its digest.
+    // Stores `object` under `id` in `collection` of `holder`, with its digest and in its indexes.
     void put(Collections& holder, const QString& collection, qint64 id, const QJsonObject& object);
+    // Gives `object` of `collection` in `books` its digest and files it in the collection's indexes.
+    void file(Books& books, const QString& collection, qint64 id, const QJsonObject& object) const;
     QJsonObject objectOf(const Kept& kept) const;
     // The packed bytes of `kept` (packed for the reader when its collection is not kept packed).
     static QByteArray bytesOf(const Kept& kept);

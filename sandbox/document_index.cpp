@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace documentindex {
 
 namespace {
@@ -67,6 +69,12 @@ std::vector<qint64> numbered(const DemoStore& store, qint64 type, const QString&
 std::vector<qint64> naming(const DemoStore& store, qint64 id)
 {
     return store.indexed(kDocuments, kNaming, id);
+}
+
+bool linksTo(const packed::Value& document, qint64 id)
+{
+    const packed::Value links = document["_links"].toArray();
+    return std::any_of(links.begin(), links.end(), [id](const packed::Value& link) { return link.toInteger(-1) == id; });
 }
 
 std::vector<qint64> ofContact(const DemoStore& store, qint64 person)

@@ -21,6 +21,8 @@ std::vector<qint64> numbered(const DemoStore& store, qint64 type, const QString&
 // The documents that name the document `id`: made from it as their order ("_order_id") or quote
 // ("_quote_id"), linked to it ("_links"), or paying it (books::paysOf).
 std::vector<qint64> naming(const DemoStore& store, qint64 id);
+// Whether the links of `document` ("_links") name the document `id`.
+bool linksTo(const packed::Value& document, qint64 id);
 // The documents of the contact `person` ("_person_id" or "person"'s id).
 std::vector<qint64> ofContact(const DemoStore& store, qint64 person);
 // The documents with a line of the product `product`.

@@ -284,11 +284,8 @@ QHash<qint64, QJsonObject> settle(DemoStore& store, const QSet<qint64>& touched,
 {
     const qint64 savedID = saved ? saved->value("id").toInteger() : 0;
     QSet<qint64> ids = touched;
-    for (const qint64 id : touched) {
-        const packed::Objects own = store.inPlace(kDocuments, {id});
-        if (own.size() == 0)
-            continue;
-        const packed::Value& document = own.values().first();
+    for (const packed::Value& document : store.inPlace(kDocuments, std::vector<qint64>(touched.cbegin(), touched.cend()))) {
+        const qint64 id = document["id"].toInteger();
         const qint64 order = books::isOrder(document["_type"].toInteger()) ? id : document["_order_id"].toInteger();
         if (order <= 0)
             continue;

@@ -188,10 +188,12 @@ QList<QJsonObject> documentsWhere(const DemoStore& store, const std::vector<qint
     return listorder::newestFirst(kept);
 }
 
-bool linksTo(const packed::Value& document, qint64 id)
+// The stored documents of `type` numbered exactly `number`, newest first.
+QList<QJsonObject> documentsNumbered(const DemoStore& store, qint64 type, const QString& number)
 {
-    const packed::Value links = document["_links"].toArray();
-    return std::any_of(links.begin(), links.end(), [id](const packed::Value& link) { return link.toInteger(-1) == id; });
+    return documentsWhere(store, documentindex::numbered(store, type, number), [type, &number](const packed::Value& d) {
+        return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
+    });
 }
 
 std::optional<QJsonObject> documentOf(const DemoStore& store, const Kind& kind, qint64 id)
@@ -1050,7 +1052,7 @@ void registerTransactionRoutes(SandboxServer& server)
         if (!documentOf(store, *kind, id))
             return notFound(res, kind->name);
         const QList<QJsonObject> documents = documentsWhere(store, documentindex::naming(store, id), [id, related](const packed::Value& d) {
-            return d["_type"].toInteger() == related->code && (d["_order_id"].toInteger() == id || linksTo(d, id));
+            return d["_type"].toInteger() == related->code && (d["_order_id"].toInteger() == id || documentindex::linksTo(d, id));
         });
         // The whole list in one answer, as the detail screens' history pages ask for it; ten a
         // page when a "page" is named, as the entry screens' history lists ask.
@@ -1101,9 +1103,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QJsonObject& request = *record;
         const qint64 type = request["transaction_type_id"].toInteger();
         const QString number = request["transaction_no"].toString();
-        const QList<QJsonObject> found = documentsWhere(store, documentindex::numbered(store, type, number), [type, &number](const packed::Value& d) {
-            return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
-        });
+        const QList<QJsonObject> found = documentsNumbered(store, type, number);
         if (found.isEmpty())
             return notFound(res, "Transaction");
         // The app opens the link outside its session: its address is one no one can guess.
@@ -1132,9 +1132,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QJsonObject& email = *record;
         const qint64 type = email["transaction_type_id"].toInteger();
         const QString number = email["transaction_no"].toString();
-        if (documentsWhere(store, documentindex::numbered(store, type, number), [type, &number](const packed::Value& d) {
-                return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
-            }).isEmpty())
+        if (documentsNumbered(store, type, number).isEmpty())
             return notFound(res, "Transaction");
         const auto addresses = [](const QString& list) {
             QStringList out;

@@ -361,6 +361,13 @@ platform::ui::BarButton* barPictureButton(QWidget* parent, const QString& name, 
     return button;
 }
 
+platform::ui::BarButton* barBackArrow(const QMargins& imageInsets)
+{
+    platform::ui::BarButton* back = barPictureButton(nullptr, QStringLiteral("btnBack"), QStringLiteral("ArrowLeft"));
+    back->setImageInsets(imageInsets);
+    return back;
+}
+
 namespace {
 
 constexpr int kFloatingMenuSize = 50;

@@ -119,6 +119,9 @@ QToolButton* barImageButton(const QString& name, const QString& imageName, const
 // list): the image `imageName` in white at 24 points, without frame or fill, under `parent`,
 // named `name`; its image insets move the image within it. The caller connects it.
 platform::ui::BarButton* barPictureButton(QWidget* parent, const QString& name, const QString& imageName);
+// A screen's own back arrow for the bar's left place: the picture button "ArrowLeft", named
+// "btnBack", its image moved by `imageInsets` within it. The caller connects it.
+platform::ui::BarButton* barBackArrow(const QMargins& imageInsets = QMargins());
 
 // The floating action button's three looks, each with a dimming veil in navyBlueColor at 70 %,
 // sticky over its scrolling page and without turning its image on opening:

@@ -380,9 +380,7 @@ void InboxController::updateTitle(const QVariant& selectedCount)
 // The inbox's own back arrow, in place of the bar's: it leaves edit mode first.
 void InboxController::createLeftBarUI()
 {
-    platform::ui::BarButton* back =
-        KitStyles::barPictureButton(nullptr, QStringLiteral("btnBack"), QStringLiteral("ArrowLeft"));
-    back->setImageInsets(kBackImageInsets);
+    platform::ui::BarButton* back = KitStyles::barBackArrow(kBackImageInsets);
     connect(back, &QToolButton::clicked, this, [this] { backAction(); });
     setLeftBarWidget(back);
 }

@@ -192,8 +192,7 @@ void TransactionDetailViewController::setBackButton()
     line->setSpacing(4);
     platform::ui::NavigationController* navigation = navigationController();
     if (navigation && navigation->rootViewController() == this) {
-        platform::ui::BarButton* back = KitStyles::barPictureButton(nullptr, QStringLiteral("btnBack"), QStringLiteral("ArrowLeft"));
-        back->setImageInsets(kBackImageInsets);
+        platform::ui::BarButton* back = KitStyles::barBackArrow(kBackImageInsets);
         connect(back, &QToolButton::clicked, this, [this] {
             if (platform::ui::NavigationController* stack = navigationController())
                 stack->dismissViewController(true);

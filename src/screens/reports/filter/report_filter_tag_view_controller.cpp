@@ -52,8 +52,7 @@ void ReportFilterTagViewController::viewDidLoad()
                        [this](const platform::Notification& note) { filterTagDidSelectWithNotification(note.userInfo); });
     setBackButtonTitle(QStringLiteral(" "));
     // Its own back arrow in place of the bar's: leaving tells the opener first.
-    platform::ui::BarButton* back =
-        KitStyles::barPictureButton(nullptr, QStringLiteral("btnBack"), QStringLiteral("ArrowLeft"));
+    platform::ui::BarButton* back = KitStyles::barBackArrow();
     connect(back, &QToolButton::clicked, this, [this] { navigateBack(); });
     setLeftBarWidget(back);
     setTitle(platform::localized("ReportFilterByTag-Title"));
