@@ -36,6 +36,16 @@ protected:
             count += request["method"].toString() == method && request["path"].toString() == signedInPath(path);
         return count;
     }
+    // Requests to `path` and to the paths below it: those a fault on `path` answers here.
+    int requestsUnder(const QString& path) const
+    {
+        int count = 0;
+        for (const QJsonValue& request : sandbox.requests()) {
+            const QString at = request["path"].toString();
+            count += at.endsWith(path) || at.contains(path + '/');
+        }
+        return count;
+    }
 };
 
 TEST_F(ProductDetailScreensE2E, ARowOpensTheProductsDetailWithItsDocumentsAndADeleteReloadsTheList)
@@ -127,6 +137,9 @@ TEST_F(ProductDetailScreensE2E, AFailedFirstDetailShowsTheFailureAndRetryLoadsTh
             EXPECT_EQ(failure->textLabel()->text(), c.message) << c.name;
         EXPECT_TRUE(detail->actionsArray().isEmpty()) << c.name << ": nothing to edit or delete yet";
         ASSERT_TRUE(failure->hasAction()) << c.name;
+        // Both hostile answers are spent before the retry, whichever of the two requests went last.
+        ASSERT_TRUE(settle([&] { return requestsUnder(QStringLiteral("v1/products/%1").arg(row->ID)) >= 2; }))
+            << c.name;
 
         QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
         ASSERT_TRUE(settle([&] { return !detail->isCallingApi() && !detail->actionsArray().isEmpty(); })) << c.name;
