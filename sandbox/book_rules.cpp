@@ -3,6 +3,7 @@
 #include "document_index.h"
 
 #include "books.h"
+#include "catalogue_seed.h"
 #include "journal.h"
 
 #include <QHash>
@@ -907,6 +908,99 @@ QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 att
         changed.append(document);
     }
     return changed;
+}
+
+QStringList taggingRefusals(const DemoStore& store, const QString& collection, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (!isVisibleName(trimmed))
+        return {"Name can't be blank"};
+    if (const auto tooLong = lengthRefusal("Name", trimmed, kLongestName))
+        return {*tooLong};
+    for (const QJsonValue& other : store.all(collection)) {
+        if (other["name"].toString().compare(trimmed, Qt::CaseInsensitive) == 0)
+            return {"Name has already been taken"};
+    }
+    return {};
+}
+
+std::optional<QString> approvalRefusal(const QJsonObject& document)
+{
+    if (!document.value("_needs_approval").toBool() || document.value("_approved").toBool())
+        return QString("Transaction can't be approved");
+    return std::nullopt;
+}
+
+QStringList emailAddresses(const QString& list)
+{
+    QStringList addresses;
+    for (const QString& part : list.split(',', Qt::SkipEmptyParts)) {
+        if (!part.trimmed().isEmpty())
+            addresses << part.trimmed();
+    }
+    return addresses;
+}
+
+QStringList emailRefusals(const QJsonObject& email)
+{
+    if (emailAddresses(email.value("email_to").toString()).isEmpty())
+        return {"Email to can't be blank"};
+    return {};
+}
+
+std::optional<QString> productImageRefusal(const QString& contentType, const QByteArray& bytes)
+{
+    if (contentType != "image/png" || !bytes.startsWith(catalogue::pngSignature()))
+        return QString("Image must be a PNG picture");
+    return std::nullopt;
+}
+
+std::optional<QString> companyNameRefusal(const QJsonObject& update)
+{
+    if (update.contains("name") && update.value("name").toString().trimmed().isEmpty())
+        return QString("Name can't be blank");
+    return std::nullopt;
+}
+
+std::optional<QString> companyMemberRefusal(const QString& key, const QJsonValue& value)
+{
+    QString what = key;
+    what.replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (!what.isEmpty())
+        what[0] = what[0].toUpper();
+    if (value.isArray() || value.isObject())
+        return QString("%1 is invalid").arg(what);
+    // The texts that may be long: addresses and the default messages of documents; every other
+    // text is a name, a number or an address of one line.
+    const bool longText = key.contains(QLatin1String("address")) || key.contains(QLatin1String("message"));
+    return lengthRefusal(what, value, longText ? kLongestText : kLongestName);
+}
+
+QStringList signUpRefusals(const QJsonObject& user, bool emailTaken)
+{
+    const QJsonObject company = user.value("company").toObject();
+    QStringList problems;
+    if (user.value("full_name").toString().trimmed().isEmpty())
+        problems << "Full name can't be blank";
+    if (!user.value("email").toString().trimmed().contains('@'))
+        problems << "Email is invalid";
+    else if (emailTaken)
+        problems << "Email has already been taken";
+    if (user.value("password").toString().size() < 6)
+        problems << "Password is too short (minimum is 6 characters)";
+    if (company.value("name").toString().trimmed().isEmpty())
+        problems << "Company name can't be blank";
+    for (const auto& [what, value, longest] :
+         {std::tuple{"Full name", user.value("full_name"), kLongestName},
+          std::tuple{"Email", user.value("email"), kLongestName},
+          std::tuple{"Phone", user.value("phone"), kLongestName},
+          std::tuple{"Password", user.value("password"), kLongestPassword},
+          std::tuple{"Company name", company.value("name"), kLongestName},
+          std::tuple{"Industry", company.value("industry"), kLongestName}}) {
+        if (const auto tooLong = lengthRefusal(QLatin1String(what), value, longest))
+            problems << *tooLong;
+    }
+    return problems;
 }
 
 }  // namespace book_rules

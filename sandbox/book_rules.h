@@ -11,10 +11,14 @@
 #include <optional>
 
 // What the stand-in service refuses to keep, in one place beside its books: the checks of a
-// document body before it is built and of the document as it would be stored, and the reasons a
-// record others use cannot be deleted. Each answers its reasons as a user reads them (the first
-// one is what the app shows), or nothing when the service keeps the record; none changes the
-// store, so that the routes answer 422 with the reasons and store nothing.
+// document body before it is built and of the document as it would be stored, of the contacts',
+// products', tags' and the company's bodies, of an approval, an e-mail and a new account, and the
+// reasons a record others use cannot be deleted. Each answers its reasons as a user reads them
+// (the first one is what the app shows), or nothing when the service keeps the record; none
+// changes the store, so that the routes answer 422 with the reasons and store nothing. What a
+// route reads of the request itself (a body without its record, a file part missing, a query
+// parameter it does not know), who may reach a route (role_rules, session_guard) and the sign-in's
+// checks of its codes stay with the routes.
 namespace book_rules {
 
 // The largest amount the books keep (Rp 10.000.000.000.000): every amount, line and total to
@@ -165,5 +169,34 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
 // The documents that include the attachment, each without it: an attachment the user deletes is
 // taken off every document that includes it, so that none points at it afterwards.
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID);
+
+// What the service refuses of its other records, each answering its reasons as above.
+
+// A tag's or a product category's name (`collection` "tags" or "product_categories"), trimmed: one
+// a user can see, within kLongestName, and no other of the collection has it, whatever its case.
+// The first reason alone.
+QStringList taggingRefusals(const DemoStore& store, const QString& collection, const QString& name);
+// Why a stored document cannot be approved: it waits for no approval, or it has one already.
+std::optional<QString> approvalRefusal(const QJsonObject& document);
+// The addresses of an e-mail's address list ("a@b.co, c@d.co"): each trimmed, blanks left out.
+QStringList emailAddresses(const QString& list);
+// A document's e-mail ("email_to", "cc_to", ...): at least one address to send it to.
+QStringList emailRefusals(const QJsonObject& email);
+// A product's picture, as its file part came: a PNG, sent as one.
+std::optional<QString> productImageRefusal(const QString& contentType, const QByteArray& bytes);
+
+// A company profile update's name, when the update sends one: not blank.
+std::optional<QString> companyNameRefusal(const QJsonObject& update);
+// A member `key` ("bank_address") of a company profile update: a text, number, flag or null; a
+// text within kLongestText for an address or a document message, within kLongestName otherwise.
+// The reason names the member in words ("Bank address is too long (at most 5000 characters)").
+std::optional<QString> companyMemberRefusal(const QString& key, const QJsonValue& value);
+
+// The longest password an account keeps: what a person types.
+inline constexpr int kLongestPassword = 128;
+// A new account's body (the "user" with its "company"): a full name, an e-mail with an "@" that
+// no account has (`emailTaken`: one has it), a password of 6 characters or more, the company's
+// name; names, e-mail and phone within kLongestName, the password within kLongestPassword.
+QStringList signUpRefusals(const QJsonObject& user, bool emailTaken);
 
 }  // namespace book_rules

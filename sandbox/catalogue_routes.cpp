@@ -379,19 +379,9 @@ void createTagging(DemoStore& store, const QString& collection, const QString& k
     if (!tag)
         return;
     const QString name = tag->value("name").toString().trimmed();
-    if (!book_rules::isVisibleName(name)) {
-        invalid(res, {"Name can't be blank"});
+    if (const QStringList problems = book_rules::taggingRefusals(store, collection, name); !problems.isEmpty()) {
+        invalid(res, problems);
         return;
-    }
-    if (const auto tooLong = book_rules::lengthRefusal("Name", name, book_rules::kLongestName)) {
-        invalid(res, {*tooLong});
-        return;
-    }
-    for (const QJsonValue& other : store.all(collection)) {
-        if (other["name"].toString().compare(name, Qt::CaseInsensitive) == 0) {
-            invalid(res, {"Name has already been taken"});
-            return;
-        }
     }
     const QJsonObject created = store.insert(collection, QJsonObject{{"name", name}});
     SandboxServer::sendJson(res, QJsonObject{{key, created}}, 201);
@@ -555,8 +545,8 @@ void registerCatalogueRoutes(SandboxServer& server)
             return invalid(res, {"Image can't be blank"});
         const httplib::MultipartFormData file = req.get_file_value("product[image]");
         const QByteArray bytes = QByteArray::fromStdString(file.content);
-        if (file.content_type != "image/png" || !bytes.startsWith(catalogue::pngSignature()))
-            return invalid(res, {"Image must be a PNG picture"});
+        if (const auto refusal = book_rules::productImageRefusal(QString::fromStdString(file.content_type), bytes))
+            return invalid(res, {*refusal});
         store.insert("product_images", QJsonObject{{"id", id}, {"png", QString::fromLatin1(bytes.toBase64())}});
         const auto stored = store.update("products", id, QJsonObject{{"image_file", "image.png"}});
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *stored, hostOf(req))}});

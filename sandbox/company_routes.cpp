@@ -111,35 +111,21 @@ void link(const DemoStore& store, const QJsonObject& body, QJsonObject& changes,
         changes.insert(QLatin1String(answerKey), record);
 }
 
-// The texts of a profile that may be long: addresses and the default messages of documents; every
-// other text is a name, a number or an address of one line.
-bool isLongText(const QString& key)
-{
-    return key.contains(QLatin1String("address")) || key.contains(QLatin1String("message"));
-}
-
 // The members of a bank detail that an update keeps.
 const char* const kBankMembers[] = {"id", "account_name", "account_number", "bank_name", "bank_branch",
                                     "bank_address", "swift_code"};
 
-// Why a member of a profile update cannot be kept: a value that is no text, number, flag or null,
-// or a text longer than its use needs; "" when it can.
+// Why a member of a profile update cannot be kept; "" when it can.
 QString boundRefusal(const QString& key, const QJsonValue& value)
 {
-    QString what = key;
-    what.replace(QLatin1Char('_'), QLatin1Char(' '));
-    what[0] = what[0].toUpper();
-    if (value.isArray() || value.isObject())
-        return QStringLiteral("%1 is invalid").arg(what);
-    const int longest = isLongText(key) ? book_rules::kLongestText : book_rules::kLongestName;
-    return book_rules::lengthRefusal(what, value, longest).value_or(QString());
+    return book_rules::companyMemberRefusal(key, value).value_or(QString());
 }
 
 // What a profile update changes, in the answer's names; an error text for a refused update.
 QString changesOf(DemoStore& store, const QJsonObject& current, const QJsonObject& body, QJsonObject& changes)
 {
-    if (body.contains("name") && body.value("name").toString().trimmed().isEmpty())
-        return "Name can't be blank";
+    if (const auto refused = book_rules::companyNameRefusal(body))
+        return *refused;
     for (const char* key : kSameName) {
         if (const QString refused = boundRefusal(QLatin1String(key), body.value(QLatin1String(key))); !refused.isEmpty())
             return refused;

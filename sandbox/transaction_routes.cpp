@@ -1024,8 +1024,8 @@ void registerTransactionRoutes(SandboxServer& server)
         const auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
             return notFound(res, kind->name);
-        if (!(*document)["_needs_approval"].toBool() || (*document)["_approved"].toBool())
-            return invalid(res, {"Transaction can't be approved"});
+        if (const auto refusal = book_rules::approvalRefusal(*document))
+            return invalid(res, {*refusal});
         const auto approved = store.update(
             "documents", (*document)["id"].toInteger(),
             QJsonObject{{"_approved", true},
@@ -1134,18 +1134,10 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString number = email["transaction_no"].toString();
         if (documentsNumbered(store, type, number).isEmpty())
             return notFound(res, "Transaction");
-        const auto addresses = [](const QString& list) {
-            QStringList out;
-            for (const QString& part : list.split(',', Qt::SkipEmptyParts)) {
-                if (!part.trimmed().isEmpty())
-                    out << part.trimmed();
-            }
-            return out;
-        };
-        const QStringList to = addresses(email["email_to"].toString());
-        if (to.isEmpty())
-            return invalid(res, {"Email to can't be blank"});
-        const int total = int(to.size() + addresses(email["cc_to"].toString()).size());
+        if (const QStringList problems = book_rules::emailRefusals(email); !problems.isEmpty())
+            return invalid(res, problems);
+        const int total = int(book_rules::emailAddresses(email["email_to"].toString()).size() +
+                              book_rules::emailAddresses(email["cc_to"].toString()).size());
         // The service sends from the signed-in company's own address, whatever sender the request
         // names; a different one is kept as ignored.
         QJsonObject sent = email;

@@ -234,9 +234,6 @@ QString signOnPage(const httplib::Request& req, const QString& message, bool wit
            error + form + "</main></body></html>";
 }
 
-// The longest password an account keeps.
-constexpr int kLongestPassword = 128;
-
 // The answers kept of the satisfaction surveys, the latest first to stay.
 constexpr qsizetype kKeptSurveyAnswers = 1000;
 
@@ -346,29 +343,7 @@ void registerUserRoutes(SandboxServer& server)
         const QJsonObject company = user.value("company").toObject();
         const QString email = user.value("email").toString().trimmed();
         const QString password = user.value("password").toString();
-        QStringList problems;
-        if (user.value("full_name").toString().trimmed().isEmpty())
-            problems << "Full name can't be blank";
-        if (!email.contains('@'))
-            problems << "Email is invalid";
-        else if (userWithEmail(server.store(), email))
-            problems << "Email has already been taken";
-        if (password.size() < 6)
-            problems << "Password is too short (minimum is 6 characters)";
-        if (company.value("name").toString().trimmed().isEmpty())
-            problems << "Company name can't be blank";
-        // What an account and its company keep: names and addresses of one line, a password a
-        // person types.
-        for (const auto& [what, value, longest] :
-             {std::tuple{"Full name", user.value("full_name"), book_rules::kLongestName},
-              std::tuple{"Email", user.value("email"), book_rules::kLongestName},
-              std::tuple{"Phone", user.value("phone"), book_rules::kLongestName},
-              std::tuple{"Password", user.value("password"), kLongestPassword},
-              std::tuple{"Company name", company.value("name"), book_rules::kLongestName},
-              std::tuple{"Industry", company.value("industry"), book_rules::kLongestName}}) {
-            if (const auto tooLong = book_rules::lengthRefusal(QLatin1String(what), value, longest))
-                problems << *tooLong;
-        }
+        const QStringList problems = book_rules::signUpRefusals(user, userWithEmail(server.store(), email).has_value());
         if (!problems.isEmpty()) {
             SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
             return;

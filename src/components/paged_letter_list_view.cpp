@@ -259,9 +259,8 @@ QWidget* PagedLetterListView::makeHeader(const QString& letter)
 
 QWidget* PagedLetterListView::makeEndFooter()
 {
-    auto* footer = new LKLabel(nullptr, LKLabelStyle{UIFontExt::smallFont(), UIColorExt::mediumGreyColor()});
+    auto* footer = new LKLabel(nullptr, LKLabelStyle{UIFontExt::smallFont(), UIColorExt::mediumGreyColor(), Qt::AlignCenter});
     footer->setObjectName(QStringLiteral("endOfPageFooter"));
-    footer->setAlignment(Qt::AlignCenter);
     footer->setText(platform::localized("You have reached the end of the page", "Contact"));
     platform::ui::setBackgroundColor(footer, UIColorExt::solitudeBlueColor());
     return footer;

@@ -74,29 +74,27 @@ LoopbackServer::~LoopbackServer()
 void LoopbackServer::serve(const QString& path, const QByteArray& body, const QString& contentType, int status)
 {
     QMutexLocker lock(&mutex_);
-    answers_.insert(path, Answer{body, contentType, status});
+    answers_.insert(path, Answer{body, contentType, status, -1, -1, {}});
 }
 
 void LoopbackServer::serveEncoded(const QString& path, const QByteArray& body, const QByteArray& encoding,
                                   const QString& contentType)
 {
     QMutexLocker lock(&mutex_);
-    Answer answer{body, contentType, 200};
-    answer.encoding = encoding;
-    answers_.insert(path, answer);
+    answers_.insert(path, Answer{body, contentType, 200, -1, -1, encoding});
 }
 
 void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, const QString& contentType)
 {
     QMutexLocker lock(&mutex_);
-    answers_.insert(path, Answer{{}, contentType, 200, totalBytes, -1});
+    answers_.insert(path, Answer{{}, contentType, 200, totalBytes, -1, {}});
 }
 
 void LoopbackServer::serveCutOff(const QString& path, qint64 announcedBytes, qint64 sentBytes,
                                  const QString& contentType)
 {
     QMutexLocker lock(&mutex_);
-    answers_.insert(path, Answer{{}, contentType, 200, sentBytes, announcedBytes});
+    answers_.insert(path, Answer{{}, contentType, 200, sentBytes, announcedBytes, {}});
 }
 
 qint64 LoopbackServer::bytesSent(const QString& path) const

@@ -88,7 +88,7 @@ TEST_F(PlatformStandInsTest, PushFilesAreCappedAndTheirTitleAndBodyBounded)
     QList<platform::PushPayload> received;
     push.initWithAppId("app-id", [&](const platform::PushPayload& p) { received << p; }, {});
     // A payload file of exactly `size` bytes, its body padded with spaces.
-    const auto file = [this](const QString& name, qint64 size) {
+    const auto file = [](const QString& name, qint64 size) {
         QByteArray json = R"({"notificationId":"big","body":"x)";
         const QByteArray end = R"("})";
         json += QByteArray(size - json.size() - end.size(), ' ') + end;

@@ -3,6 +3,7 @@
 #include "book_rules.h"
 
 #include "books.h"
+#include "catalogue_seed.h"
 #include "demo_store.h"
 #include "document_index.h"
 
@@ -569,6 +570,80 @@ TEST_F(BookRules, WhatOthersUseCannotBeDeleted)
     EXPECT_EQ(detached[0]["transaction_no"].toString(), "INV/00002");
     EXPECT_TRUE(detached[0]["attachments"].toArray().isEmpty());
     EXPECT_TRUE(book_rules::documentsWithoutAttachment(store, 51).isEmpty());
+}
+
+// The service's other records: tags and product categories, an approval, a document's e-mail, a
+// product picture, a company profile update and a new account.
+TEST_F(BookRules, TheOtherRecordsAreRefusedForTheirReasons)
+{
+    using namespace book_rules;
+    store.insert("tags", QJsonObject{{"id", 2}, {"name", "Musiman"}});
+    store.insert("product_categories", QJsonObject{{"id", 1}, {"name", "Minuman"}});
+    const auto reasons = [](const std::optional<QString>& reason) { return reason ? QStringList{*reason} : QStringList(); };
+    const auto with = [](QJsonObject object, const QString& key, const QJsonValue& value) {
+        object.insert(key, value);
+        return object;
+    };
+    const QString invisible = QString::fromUtf8("\u200B \u3164");
+    const QByteArray png = catalogue::pngSignature() + "IHDR";
+    const QJsonObject account{{"full_name", "Budi"},
+                              {"email", " budi@lekora.test "},
+                              {"password", "rahasia"},
+                              {"company", QJsonObject{{"name", "PT Budi"}}}};
+    const struct {
+        const char* what;
+        QStringList refused;
+        QStringList expected;
+    } cases[] = {
+        {"a new tag", taggingRefusals(store, "tags", " Baru "), {}},
+        {"a tag of invisible characters", taggingRefusals(store, "tags", invisible), {"Name can't be blank"}},
+        {"a tag above 255 characters", taggingRefusals(store, "tags", QString(256, 'a')),
+         {"Name is too long (at most 255 characters)"}},
+        {"a tag's name in another case", taggingRefusals(store, "tags", " musiMAN "), {"Name has already been taken"}},
+        {"a category's name for a tag", taggingRefusals(store, "tags", "Minuman"), {}},
+        {"a category's name taken", taggingRefusals(store, "product_categories", "MINUMAN"), {"Name has already been taken"}},
+
+        {"a document waiting for its approval", reasons(approvalRefusal({{"_needs_approval", true}})), {}},
+        {"a document approved", reasons(approvalRefusal({{"_needs_approval", true}, {"_approved", true}})),
+         {"Transaction can't be approved"}},
+        {"a document waiting for none", reasons(approvalRefusal({})), {"Transaction can't be approved"}},
+
+        {"an e-mail to two", emailRefusals({{"email_to", "a@b.co, c@d.co"}}), {}},
+        {"an e-mail to commas and blanks", emailRefusals({{"email_to", " , ,"}, {"cc_to", "a@b.co"}}),
+         {"Email to can't be blank"}},
+
+        {"a PNG", reasons(productImageRefusal("image/png", png)), {}},
+        {"a PNG sent as a JPEG", reasons(productImageRefusal("image/jpeg", png)), {"Image must be a PNG picture"}},
+        {"other bytes sent as a PNG", reasons(productImageRefusal("image/png", "GIF89a")), {"Image must be a PNG picture"}},
+
+        {"a company renamed", reasons(companyNameRefusal({{"name", "PT Baru"}})), {}},
+        {"a company's blank name", reasons(companyNameRefusal({{"name", " "}})), {"Name can't be blank"}},
+        {"an update that keeps the name", reasons(companyNameRefusal({{"phone", "021"}})), {}},
+        {"an address of 5000 characters", reasons(companyMemberRefusal("bank_address", QString(5000, 'a'))), {}},
+        {"an address above it", reasons(companyMemberRefusal("bank_address", QString(5001, 'a'))),
+         {"Bank address is too long (at most 5000 characters)"}},
+        {"a message above it", reasons(companyMemberRefusal("default_invoice_message", QString(5001, 'a'))),
+         {"Default invoice message is too long (at most 5000 characters)"}},
+        {"a name above 255 characters", reasons(companyMemberRefusal("name", QString(256, 'a'))),
+         {"Name is too long (at most 255 characters)"}},
+        {"a list for a member", reasons(companyMemberRefusal("fax", QJsonArray{1})), {"Fax is invalid"}},
+        {"a flag", reasons(companyMemberRefusal("show_stock", true)), {}},
+
+        {"a new account", signUpRefusals(account, false), {}},
+        {"an account whose e-mail another has", signUpRefusals(account, true), {"Email has already been taken"}},
+        {"an account and company without names",
+         signUpRefusals(with(with(account, "full_name", " "), "company", QJsonObject{{"name", ""}}), false),
+         {"Full name can't be blank", "Company name can't be blank"}},
+        {"an e-mail without an @", signUpRefusals(with(account, "email", "budi"), true), {"Email is invalid"}},
+        {"a password of 5 characters", signUpRefusals(with(account, "password", "12345"), false),
+         {"Password is too short (minimum is 6 characters)"}},
+        {"a password above 128 characters", signUpRefusals(with(account, "password", QString(129, 'p')), false),
+         {"Password is too long (at most 128 characters)"}},
+        {"a phone above 255 characters", signUpRefusals(with(account, "phone", QString(256, '1')), false),
+         {"Phone is too long (at most 255 characters)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.refused, c.expected) << c.what;
 }
 
 TEST(BookRulesAmounts, AnAmountTextNeverOverflows)

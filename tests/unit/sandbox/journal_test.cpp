@@ -61,15 +61,11 @@ books::Chart chart()
     chart.parents = {{kBca, kBank}};
     // A product whose stock is kept, a service, another kept product, and a bundle of one of the
     // first and two of the third.
-    chart.products = {{1, {kSales, kCostOfGoods, kInventory, 45000, {}}},
-                      {2, {kServices, 0, 0, 0, {}}},
-                      {3, {kSales, kCostOfGoods, kInventory, 8000, {}}},
-                      {4, {kSales, 0, 0, 0, {{1, 1}, {3, 2}}}}};
     // The two kept in stock start with some of it, in two warehouses.
-    chart.products[1].opening = {{1, 6}, {2, 2}};
-    chart.products[1].openingPrice = 45000;
-    chart.products[3].opening = {{1, 20}};
-    chart.products[3].openingPrice = 8000;
+    chart.products = {{1, {kSales, kCostOfGoods, kInventory, 45000, {}, {{1, 6}, {2, 2}}, 45000}},
+                      {2, {kServices, 0, 0, 0, {}, {}, 0}},
+                      {3, {kSales, kCostOfGoods, kInventory, 8000, {}, {{1, 20}}, 8000}},
+                      {4, {kSales, 0, 0, 0, {{1, 1}, {3, 2}}, {}, 0}}};
     chart.defaultWarehouse = 1;
     return chart;
 }
