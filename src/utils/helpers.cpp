@@ -31,13 +31,18 @@ platform::ui::ViewController* getTopViewController()
     return window->topViewController();
 }
 
+// The key window's insets are the screen's; without a key window there is nothing to inset.
 double getTopPadding()
 {
+    if (platform::ui::Window::keyWindow() == nullptr)
+        return 0.0;
     return platform::Screen::main().safeAreaInsets().top();
 }
 
 double getBottomPadding()
 {
+    if (platform::ui::Window::keyWindow() == nullptr)
+        return 0.0;
     return platform::Screen::main().safeAreaInsets().bottom();
 }
 

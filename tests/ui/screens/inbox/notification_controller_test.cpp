@@ -265,6 +265,8 @@ TEST_F(NotificationControllerTest, ADeletedDocumentTakesOnlyItsSelectedNotificat
 
 TEST_F(NotificationControllerTest, TheTableKeepsTheBottomSafeAreaOrSixteenPointsUnderItsRows)
 {
+    storeThreeDays();
+    open();  // the insets are the key window's
     const QMargins insets = platform::Screen::main().safeAreaInsets();
     for (const int bottom : {0, 34}) {
         SCOPED_TRACE(bottom);
@@ -272,8 +274,6 @@ TEST_F(NotificationControllerTest, TheTableKeepsTheBottomSafeAreaOrSixteenPoints
         EXPECT_EQ(NotificationController::bottomInset(), bottom > 0 ? bottom : 16);
     }
     platform::Screen::main().setSafeAreaInsets(insets);
-    storeThreeDays();
-    open();
     QWidget* footer = screen->viewForFooterInSection(table(), 2);
     ASSERT_TRUE(footer);
     footer->resize(375, screen->heightForFooterInSection(table(), 2));
