@@ -434,6 +434,22 @@ QStringList accountRefusals(const Write& write)
     return problems.list();
 }
 
+QStringList attachmentRefusals(const Write& write)
+{
+    Problems problems;
+    const qint64 self = write.existing ? write.existing->value("id").toInteger() : 0;
+    for (const QJsonValue& value : write.body.value("included_attachment_ids").toArray()) {
+        const qint64 id = idOf(value);
+        if (id <= 0)
+            continue;
+        for (const packed::Value& holder : write.store.inPlace("documents", documentindex::withAttachment(write.store, id))) {
+            if (holder["id"].toInteger() != self && documentindex::holdsAttachment(holder, id))
+                problems.add("Attachment belongs to another transaction");
+        }
+    }
+    return problems.list();
+}
+
 QStringList dateRefusals(const Write& write)
 {
     Problems problems;
@@ -488,8 +504,8 @@ QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject&
 {
     const Write write{store, type, body, existing};
     QStringList problems;
-    for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals, dateRefusals,
-                            numberRefusals, textRefusals}) {
+    for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals,
+                            attachmentRefusals, dateRefusals, numberRefusals, textRefusals}) {
         for (const QString& problem : rule(write)) {
             if (!problems.contains(problem))
                 problems << problem;
@@ -886,6 +902,18 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
     if (!used)
         return std::nullopt;
     return QString("Product has transactions and cannot be deleted");
+}
+
+std::optional<QString> attachmentDeleteRefusal(const DemoStore& store, qint64 attachmentID, qint64 userID)
+{
+    const packed::Objects holders = store.inPlace("documents", documentindex::withAttachment(store, attachmentID));
+    if (std::any_of(holders.begin(), holders.end(),
+                    [attachmentID](const packed::Value& document) { return documentindex::holdsAttachment(document, attachmentID); }))
+        return std::nullopt;
+    const auto attachment = store.find("transaction_attachments", attachmentID);
+    if (!attachment || (userID > 0 && attachment->value("_uploaded_by").toInteger() == userID))
+        return std::nullopt;
+    return QString("Only the one who uploaded the attachment can delete it");
 }
 
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID)

@@ -456,6 +456,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         if (auto attachment = store.find("transaction_attachments", id.toInteger())) {
             attachment->remove("content");
             attachment->remove("transaction_token");
+            attachment->remove("_uploaded_by");
             attachments.append(*attachment);
         }
     }
@@ -1225,16 +1226,20 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString token = req.has_file("transaction_token")
                                   ? QString::fromStdString(req.get_file_value("transaction_token").content)
                                   : QString();
+        // Until a document holds it, an attachment is its uploader's alone.
+        const auto uploader = sandboxSessionUser(store, req);
         QJsonObject attachment = store.insert(
             "transaction_attachments",
             QJsonObject{{"name", source},
                         {"format", QString::fromStdString(file.content_type)},
                         {"transaction_token", token},
-                        {"content", QString::fromLatin1(QByteArray::fromStdString(file.content).toBase64())}});
+                        {"content", QString::fromLatin1(QByteArray::fromStdString(file.content).toBase64())},
+                        {"_uploaded_by", uploader ? uploader->value("id").toInteger() : 0}});
         const qint64 id = attachment["id"].toInteger();
         const QString url = QString("http://%1/files/attachments/%2/%3").arg(hostOf(req)).arg(id).arg(source);
         attachment = *store.update("transaction_attachments", id, QJsonObject{{"file", QJsonObject{{"url", url}}}});
         attachment.remove("content");
+        attachment.remove("_uploaded_by");
         SandboxServer::sendJson(res, QJsonObject{{"transaction_attachment", attachment}}, 201);
     });
 
@@ -1242,6 +1247,9 @@ void registerTransactionRoutes(SandboxServer& server)
         const qint64 id = request_reading::pathID(req, 1);
         if (!store.find("transaction_attachments", id))
             return notFound(res, "Attachment");
+        const auto user = sandboxSessionUser(store, req);
+        if (const auto refusal = book_rules::attachmentDeleteRefusal(store, id, user ? user->value("id").toInteger() : 0))
+            return invalid(res, {*refusal});
         for (const QJsonObject& document : book_rules::documentsWithoutAttachment(store, id))
             store.update("documents", document["id"].toInteger(), QJsonObject{{"attachments", document["attachments"]}});
         store.remove("transaction_attachments", id);

@@ -571,6 +571,41 @@ TEST_F(BookRules, WhatOthersUseCannotBeDeleted)
     EXPECT_TRUE(book_rules::documentsWithoutAttachment(store, 51).isEmpty());
 }
 
+TEST_F(BookRules, AnAttachmentBelongsToOneDocumentAndUnheldToItsUploader)
+{
+    // 50 is held by INV/00002 (14); 51, uploaded by account 7, by no document yet.
+    store.update("transaction_attachments", 51, QJsonObject{{"_uploaded_by", 7}});
+    const std::optional<QJsonObject> invoice = store.find("documents", 14);
+    const std::optional<QJsonObject> other = store.find("documents", 10);
+    const std::optional<QJsonObject> none;
+    const struct {
+        const char* what;
+        QJsonArray included;
+        const std::optional<QJsonObject>& existing;
+        QString reason;
+    } cases[] = {
+        {"another document's, on a new one", {-1, 50}, none, "Attachment belongs to another transaction"},
+        {"another document's, on an edit", {-1, 51, 50}, other, "Attachment belongs to another transaction"},
+        {"its own again, on an edit", {-1, 50}, invoice, ""},
+        {"one no document holds", {-1, 51}, none, ""},
+        {"none", {-1}, none, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject body{{"included_attachment_ids", c.included}};
+        EXPECT_EQ(book_rules::attachmentRefusals(book_rules::Write{store, books::kSalesInvoice, body, c.existing}).value(0),
+                  c.reason);
+        EXPECT_EQ(book_rules::bodyRefusals(store, books::kSalesInvoice, body, c.existing).contains(c.reason),
+                  !c.reason.isEmpty());
+    }
+    // Whoever may read INV/00002 deletes its attachment (his roles tell); one no document holds
+    // only its uploader.
+    EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 50, 8), std::nullopt);
+    EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 51, 7), std::nullopt);
+    for (const qint64 user : {8, 0})
+        EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 51, user), "Only the one who uploaded the attachment can delete it");
+}
+
 TEST(BookRulesAmounts, AnAmountTextNeverOverflows)
 {
     EXPECT_EQ(books::amountText(1e13, "Rp "), "Rp 10.000.000.000.000,00");
