@@ -23,6 +23,9 @@ inline constexpr double kLargestAmount = 1e13;
 // The longest text a document keeps (a memo, a message, an address, a line's description).
 inline constexpr int kLongestText = 5000;
 
+// A flag as a body sends it: a JSON boolean, or the text "true" or "false".
+bool truthOf(const QJsonValue& value);
+
 // A name a user can see: at least one character that is neither blank nor invisible (a
 // zero-width space, a joiner, a direction mark, a filler or a control character alone is no name).
 bool isVisibleName(const QString& name);
@@ -150,6 +153,10 @@ QStringList productTextRefusals(const RecordWrite& write);
 QStringList productCodeRefusals(const RecordWrite& write);
 // the unit: one that exists;
 QStringList productRecordRefusals(const RecordWrite& write);
+// the stock: a product whose stock is kept names an inventory account that exists, and once an
+// invoice moved the product (or a bundle holding it, sold) neither whether its stock is kept nor
+// its inventory account changes, so that the books never depend on which old invoices are edited;
+QStringList productStockRefusals(const RecordWrite& write);
 // the sell and buy prices: from 0 to kLargestAmount.
 QStringList productFigureRefusals(const RecordWrite& write);
 // Every rule of a product's body, in that order.

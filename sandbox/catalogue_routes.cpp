@@ -246,13 +246,7 @@ bool matchesKeyword(const QJsonObject& object, const QString& keyword, const QSt
     return false;
 }
 
-// A "true"/"false" text or a JSON boolean.
-bool truthOf(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString() == "true";
-    return value.toBool();
-}
+using book_rules::truthOf;
 
 qint64 idOrZero(const QJsonValue& value)
 {
