@@ -534,6 +534,30 @@ TEST_F(SandboxStockE2E, WhetherAndWhereAProductsStockIsKeptStaysOnceAnInvoiceMov
     EXPECT_TRUE(get(QString("v1/products/%1").arg(fresh)).value("product")["track_inventory"].toBool());
 }
 
+// A product's transactions list every document that moved its stock: a bundle's sale is among its
+// components', with what it took of each.
+TEST_F(SandboxStockE2E, ABundlesSaleIsAmongItsComponentsTransactions)
+{
+    const qint64 id = send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{11, 3, 95000}}, {{"warehouse_id", 1}})}})
+                          .value("sales_invoice")["id"]
+                          .toInteger();
+    const auto rowOf = [&](qint64 product) {
+        for (const QJsonValue& row : get(QString("v1/products/%1/transaction_info").arg(product)).value("product")["transactions"].toArray()) {
+            if (row["id"].toInteger() == id)
+                return row.toObject();
+        }
+        return QJsonObject();
+    };
+    // Paket Sarapan by its own line; a Kopi Arabika and two Keripik Singkong in each; not Teh Hijau.
+    for (const auto& [product, quantity] : {std::pair{11, "3"}, {1, "3"}, {3, "6"}}) {
+        SCOPED_TRACE(product);
+        const QJsonObject row = rowOf(product);
+        EXPECT_EQ(row["quantity"].toString(), quantity);
+        EXPECT_EQ(row["transaction_type_id"].toString(), "1");
+    }
+    EXPECT_TRUE(rowOf(2).isEmpty());
+}
+
 TEST_F(SandboxJournalE2E, AWithdrawalPaysTheBillsItNamesAndItsWithholdingPosts)
 {
     const qint64 payables = onTheSheet("current_liabilities", "2-20100");
