@@ -204,6 +204,13 @@ qint64 bankAccountOf(const Write& write)
 
 }  // namespace
 
+bool truthOf(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString() == QLatin1String("true");
+    return value.toBool();
+}
+
 bool isVisibleName(const QString& name)
 {
     for (const char32_t c : name.toUcs4()) {
@@ -435,6 +442,22 @@ QStringList accountRefusals(const Write& write)
     return problems.list();
 }
 
+QStringList attachmentRefusals(const Write& write)
+{
+    Problems problems;
+    const qint64 self = write.existing ? write.existing->value("id").toInteger() : 0;
+    for (const QJsonValue& value : write.body.value("included_attachment_ids").toArray()) {
+        const qint64 id = idOf(value);
+        if (id <= 0)
+            continue;
+        for (const packed::Value& holder : write.store.inPlace("documents", documentindex::withAttachment(write.store, id))) {
+            if (holder["id"].toInteger() != self && documentindex::holdsAttachment(holder, id))
+                problems.add("Attachment belongs to another transaction");
+        }
+    }
+    return problems.list();
+}
+
 QStringList dateRefusals(const Write& write)
 {
     Problems problems;
@@ -489,8 +512,8 @@ QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject&
 {
     const Write write{store, type, body, existing};
     QStringList problems;
-    for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals, dateRefusals,
-                            numberRefusals, textRefusals}) {
+    for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals,
+                            attachmentRefusals, dateRefusals, numberRefusals, textRefusals}) {
         for (const QString& problem : rule(write)) {
             if (!problems.contains(problem))
                 problems << problem;
@@ -800,6 +823,57 @@ QStringList productRecordRefusals(const RecordWrite& write)
     return {};
 }
 
+namespace {
+
+// Whether a stored invoice moved the product `id`, or would move it were its stock kept: a
+// purchase or a sale of it, or a sale of a bundle holding it.
+bool productMoved(const DemoStore& store, qint64 id)
+{
+    const auto movesOf = [&store](qint64 product, bool salesOnly) {
+        const packed::Objects documents = store.inPlace("documents", documentindex::withProduct(store, product));
+        return std::any_of(documents.begin(), documents.end(), [salesOnly](const packed::Value& document) {
+            const qint64 type = document["_type"].toInteger();
+            return type == books::kSalesInvoice || (!salesOnly && type == books::kPurchaseInvoice);
+        });
+    };
+    if (movesOf(id, false))
+        return true;
+    for (const QJsonValue& bundle : store.all("products")) {
+        const QJsonArray items = bundle["bundle_items"].toArray();
+        const bool holds = std::any_of(items.begin(), items.end(),
+                                       [id](const QJsonValue& item) { return item["product_id"].toInteger() == id; });
+        if (holds && movesOf(bundle["id"].toInteger(), true))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList productStockRefusals(const RecordWrite& write)
+{
+    const QJsonObject& body = write.body;
+    const std::optional<QJsonObject>& existing = write.existing;
+    // Whether its stock is kept and in which account, before the write and after it (as the
+    // product route stores them).
+    const bool wasTracked = existing && truthOf(existing->value("track_inventory"));
+    const qint64 wasAccount = wasTracked ? existing->value("inventory_asset_account_id").toInteger() : 0;
+    const bool tracked = body.contains("track_inventory") ? truthOf(body.value("track_inventory")) : wasTracked;
+    qint64 account = 0;
+    if (tracked)
+        account = body.contains("inventory_asset_account_id") ? body.value("inventory_asset_account_id").toInteger(0)
+                                                              : (existing ? existing->value("inventory_asset_account_id").toInteger() : 0);
+    if (existing && (tracked != wasTracked || account != wasAccount) &&
+        productMoved(write.store, existing->value("id").toInteger())) {
+        if (tracked != wasTracked)
+            return {"Product has transactions and whether its stock is tracked cannot change"};
+        return {"Product has transactions and its inventory account cannot change"};
+    }
+    if (tracked && (account <= 0 || !write.store.find("accounts", account)))
+        return {"Inventory account can't be blank"};
+    return {};
+}
+
 QStringList productFigureRefusals(const RecordWrite& write)
 {
     return priceRefusals(write.body, "sell_price_per_unit", "Sell price") +
@@ -809,7 +883,7 @@ QStringList productFigureRefusals(const RecordWrite& write)
 QStringList productRefusals(const DemoStore& store, const QJsonObject& body, const std::optional<QJsonObject>& existing)
 {
     return recordRefusals({productNameRefusals, productTextRefusals, productCodeRefusals, productRecordRefusals,
-                           productFigureRefusals},
+                           productStockRefusals, productFigureRefusals},
                           RecordWrite{store, body, existing});
 }
 
@@ -887,6 +961,18 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
     if (!used)
         return std::nullopt;
     return QString("Product has transactions and cannot be deleted");
+}
+
+std::optional<QString> attachmentDeleteRefusal(const DemoStore& store, qint64 attachmentID, qint64 userID)
+{
+    const packed::Objects holders = store.inPlace("documents", documentindex::withAttachment(store, attachmentID));
+    if (std::any_of(holders.begin(), holders.end(),
+                    [attachmentID](const packed::Value& document) { return documentindex::holdsAttachment(document, attachmentID); }))
+        return std::nullopt;
+    const auto attachment = store.find("transaction_attachments", attachmentID);
+    if (!attachment || (userID > 0 && attachment->value("_uploaded_by").toInteger() == userID))
+        return std::nullopt;
+    return QString("Only the one who uploaded the attachment can delete it");
 }
 
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID)

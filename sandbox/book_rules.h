@@ -27,6 +27,9 @@ inline constexpr double kLargestAmount = 1e13;
 // The longest text a document keeps (a memo, a message, an address, a line's description).
 inline constexpr int kLongestText = 5000;
 
+// A flag as a body sends it: a JSON boolean, or the text "true" or "false".
+bool truthOf(const QJsonValue& value);
+
 // A name a user can see: at least one character that is neither blank nor invisible (a
 // zero-width space, a joiner, a direction mark, a filler or a control character alone is no name).
 bool isVisibleName(const QString& name);
@@ -72,6 +75,8 @@ QStringList figureRefusals(const Write& write);
 // a deposit's; a transfer between two; each id named (accounts, warehouse, term, tags,
 // attachments) of a record that exists.
 QStringList accountRefusals(const Write& write);
+// The attachments: none that another document holds (an attachment belongs to one document).
+QStringList attachmentRefusals(const Write& write);
 // The dates: each a date, a due date not before the document's.
 QStringList dateRefusals(const Write& write);
 // The number: within kLongestText, and no other document of the kind has it, whatever its case
@@ -81,9 +86,9 @@ QStringList numberRefusals(const Write& write);
 // kLongestText.
 QStringList textRefusals(const Write& write);
 
-// Every rule of a body (the contact, the figures, the lines, the records, the accounts, the dates,
-// the number, the texts, in that order): what the service refuses in the body of a create or an
-// edit before it builds the document.
+// Every rule of a body (the contact, the figures, the lines, the records, the accounts, the
+// attachments, the dates, the number, the texts, in that order): what the service refuses in the
+// body of a create or an edit before it builds the document.
 QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
                          const std::optional<QJsonObject>& existing);
 
@@ -152,6 +157,10 @@ QStringList productTextRefusals(const RecordWrite& write);
 QStringList productCodeRefusals(const RecordWrite& write);
 // the unit: one that exists;
 QStringList productRecordRefusals(const RecordWrite& write);
+// the stock: a product whose stock is kept names an inventory account that exists, and once an
+// invoice moved the product (or a bundle holding it, sold) neither whether its stock is kept nor
+// its inventory account changes, so that the books never depend on which old invoices are edited;
+QStringList productStockRefusals(const RecordWrite& write);
 // the sell and buy prices: from 0 to kLargestAmount.
 QStringList productFigureRefusals(const RecordWrite& write);
 // Every rule of a product's body, in that order.
@@ -166,6 +175,10 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
 std::optional<QString> personDeleteRefusal(const DemoStore& store, qint64 personID);
 // Why a product cannot be deleted: a document has a line of it.
 std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 productID);
+// Why the account `userID` cannot delete an attachment: one that no document holds yet is only
+// its uploader's ("_uploaded_by"). Whether he may read the document holding one is his roles'
+// (role_rules.h).
+std::optional<QString> attachmentDeleteRefusal(const DemoStore& store, qint64 attachmentID, qint64 userID);
 // The documents that include the attachment, each without it: an attachment the user deletes is
 // taken off every document that includes it, so that none points at it afterwards.
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID);

@@ -13,7 +13,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 // The catalogue of the demo company: products (units, prices, stock per warehouse, bundles,
 // images, transactions), taxes, tags and product categories, warehouses and units, with the
@@ -246,13 +248,7 @@ bool matchesKeyword(const QJsonObject& object, const QString& keyword, const QSt
     return false;
 }
 
-// A "true"/"false" text or a JSON boolean.
-bool truthOf(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString() == "true";
-    return value.toBool();
-}
+using book_rules::truthOf;
 
 qint64 idOrZero(const QJsonValue& value)
 {
@@ -458,10 +454,17 @@ void registerCatalogueRoutes(SandboxServer& server)
         const auto product = store.find("products", id);
         if (!product)
             return notFound(res, "Product");
-        // The stored documents that hold the product, newest first, each with the quantity of it
-        // that its lines hold.
+        // The stored documents that hold the product or moved its stock (a sale of a bundle holding
+        // it), newest first, each with the quantity it moved, else the quantity of it that its
+        // lines hold.
+        const QHash<qint64, double> moved = journal::stockMovedBy(store, id);
+        std::vector<qint64> ids = documentindex::withProduct(store, id);
+        for (auto it = moved.begin(); it != moved.end(); ++it)
+            ids.push_back(it.key());
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         QList<QJsonObject> holding;
-        for (const packed::Value& value : store.inPlace("documents", documentindex::withProduct(store, id))) {
+        for (const packed::Value& value : store.inPlace("documents", ids)) {
             double quantity = 0;
             bool holds = false;
             for (const packed::Value line : value["transaction_lines_attributes"].toArray()) {
@@ -469,6 +472,10 @@ void registerCatalogueRoutes(SandboxServer& server)
                     holds = true;
                     quantity += line["quantity"].toDouble();
                 }
+            }
+            if (const auto movedBy = moved.constFind(value["id"].toInteger()); movedBy != moved.constEnd()) {
+                holds = true;
+                quantity = std::fabs(*movedBy);
             }
             if (!holds)
                 continue;

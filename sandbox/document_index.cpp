@@ -92,4 +92,11 @@ std::vector<qint64> withAttachment(const DemoStore& store, qint64 attachment)
     return store.indexed(kDocuments, kAttachments, attachment);
 }
 
+bool holdsAttachment(const packed::Value& document, qint64 attachment)
+{
+    const packed::Value attachments = document["attachments"].toArray();
+    return std::any_of(attachments.begin(), attachments.end(),
+                       [attachment](const packed::Value& held) { return held["id"].toInteger(-1) == attachment; });
+}
+
 }  // namespace documentindex

@@ -29,5 +29,7 @@ std::vector<qint64> ofContact(const DemoStore& store, qint64 person);
 std::vector<qint64> withProduct(const DemoStore& store, qint64 product);
 // The documents holding the attachment `attachment`.
 std::vector<qint64> withAttachment(const DemoStore& store, qint64 attachment);
+// Whether `document` holds the attachment `attachment` among its "attachments".
+bool holdsAttachment(const packed::Value& document, qint64 attachment);
 
 }  // namespace documentindex

@@ -421,6 +421,18 @@ ProductStock productStock(const DemoStore& store, const QJsonObject& product)
     return stock;
 }
 
+QHash<qint64, double> stockMovedBy(const DemoStore& store, qint64 product)
+{
+    QHash<qint64, double> moved;
+    store.visitRows(kMoves, product, {std::numeric_limits<qint64>::min(), 0, 0},
+                    [&moved](const DemoStore::Place& place, const DemoStore::Row& row) {
+                        double& quantity = moved[place[1]];
+                        quantity = books::quantityOf(quantity + row[kQuantity]);
+                        return true;
+                    });
+    return moved;
+}
+
 QJsonObject save(DemoStore& store, QJsonObject document, const std::optional<QJsonObject>& before)
 {
     std::lock_guard lock(saving());

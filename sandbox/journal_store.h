@@ -39,6 +39,9 @@ struct ProductStock {
     QHash<qint64, double> inWarehouses;
 };
 ProductStock productStock(const DemoStore& store, const QJsonObject& product);
+// The stored documents that moved the stock of the product `product` (a sale of a bundle moves its
+// components'), each with the quantity it moved (goods in above 0), by document id.
+QHash<qint64, double> stockMovedBy(const DemoStore& store, qint64 product);
 
 // Stores `document` in place of `before` (none for a new one) with its postings, and settles what
 // it touches; answers the stored form.

@@ -70,15 +70,13 @@ std::optional<SandboxArea> areaOfDocumentType(qint64 type)
     return std::nullopt;
 }
 
-// The area of the stored document holding the attachment `id`; none while no document holds it
-// (one uploaded for a form not saved yet).
+// The area of the stored document the attachment `id` belongs to, the first that holds it; none
+// while no document holds it (one uploaded for a form not saved yet).
 std::optional<SandboxArea> areaOfAttachment(const DemoStore& store, qint64 id)
 {
     for (const packed::Value& document : store.inPlace("documents", documentindex::withAttachment(store, id))) {
-        for (const packed::Value attachment : document["attachments"].toArray()) {
-            if (attachment["id"].toInteger() == id)
-                return areaOfDocumentType(document["_type"].toInteger());
-        }
+        if (documentindex::holdsAttachment(document, id))
+            return areaOfDocumentType(document["_type"].toInteger());
     }
     return std::nullopt;
 }

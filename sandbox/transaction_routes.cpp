@@ -30,9 +30,9 @@
 // (the object under the kind's singular key), plus internal members whose names start with "_"
 // and never leave the sandbox:
 // - "_type": the TransactionType code;
-// - "_links": ids of the documents it belongs to (the invoices a payment pays, the invoice of a
-//   return); "_order_id": the order an invoice, payment or delivery was made from; "_quote_id":
-//   the quote an order or invoice was made from;
+// - "_links": ids of the documents it belongs to (what a payment pays now, the invoice of a
+//   return); "_order_id": the order an invoice or delivery was made from, or a payment pays;
+//   "_quote_id": the quote an order or invoice was made from;
 // - "_needs_approval", "_approved": the approval state; "_person_id", "_paid".
 // Other collections: "transaction_attachments" ({"id", "name", "format", "transaction_token",
 // "content" base64}), "sent_emails" (the e-mail requests received).
@@ -456,6 +456,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         if (auto attachment = store.find("transaction_attachments", id.toInteger())) {
             attachment->remove("content");
             attachment->remove("transaction_token");
+            attachment->remove("_uploaded_by");
             attachments.append(*attachment);
         }
     }
@@ -516,13 +517,23 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     if (const auto order = store.find("documents", idOf(body["selected_po_id"]));
         order && books::isOrder((*order)["_type"].toInteger()) && (type == books::kSalesInvoice || type == books::kPurchaseInvoice))
         document.insert("_order_id", (*order)["id"]);
-    // What it pays (a payment's records, the expenses a withdrawal pays) and the invoice of a return.
-    QJsonArray links = existing ? (*existing)["_links"].toArray() : QJsonArray();
-    for (const auto& [paid, amount] : books::paysOf(document)) {
-        if (!links.contains(QJsonValue(paid)))
-            links.append(paid);
+    // A document that pays (a payment's records, the expenses a withdrawal pays) belongs to what it
+    // pays now, and a payment to the order it pays; any other keeps what it was made from (the
+    // invoice of a return).
+    if (books::isPayment(type) || type == books::kBankWithdrawal) {
+        QJsonArray links;
+        document.remove("_order_id");
+        for (const auto& [paid, amount] : books::paysOf(document)) {
+            if (!links.contains(QJsonValue(paid)))
+                links.append(paid);
+            if (const auto target = store.find("documents", paid); target && books::isOrder((*target)["_type"].toInteger()) &&
+                                                                   !document.contains("_order_id"))
+                document.insert("_order_id", paid);
+        }
+        document.insert("_links", links);
+    } else if (!document.contains("_links")) {
+        document.insert("_links", QJsonArray());
     }
-    document.insert("_links", links);
     books::writeTotals(document, books::totalsOf(document));
     // What this document alone makes of its balance due and status; the store's payments settle
     // it once it is stored (journal::save).
@@ -1217,16 +1228,20 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString token = req.has_file("transaction_token")
                                   ? QString::fromStdString(req.get_file_value("transaction_token").content)
                                   : QString();
+        // Until a document holds it, an attachment is its uploader's alone.
+        const auto uploader = sandboxSessionUser(store, req);
         QJsonObject attachment = store.insert(
             "transaction_attachments",
             QJsonObject{{"name", source},
                         {"format", QString::fromStdString(file.content_type)},
                         {"transaction_token", token},
-                        {"content", QString::fromLatin1(QByteArray::fromStdString(file.content).toBase64())}});
+                        {"content", QString::fromLatin1(QByteArray::fromStdString(file.content).toBase64())},
+                        {"_uploaded_by", uploader ? uploader->value("id").toInteger() : 0}});
         const qint64 id = attachment["id"].toInteger();
         const QString url = QString("http://%1/files/attachments/%2/%3").arg(hostOf(req)).arg(id).arg(source);
         attachment = *store.update("transaction_attachments", id, QJsonObject{{"file", QJsonObject{{"url", url}}}});
         attachment.remove("content");
+        attachment.remove("_uploaded_by");
         SandboxServer::sendJson(res, QJsonObject{{"transaction_attachment", attachment}}, 201);
     });
 
@@ -1234,6 +1249,9 @@ void registerTransactionRoutes(SandboxServer& server)
         const qint64 id = request_reading::pathID(req, 1);
         if (!store.find("transaction_attachments", id))
             return notFound(res, "Attachment");
+        const auto user = sandboxSessionUser(store, req);
+        if (const auto refusal = book_rules::attachmentDeleteRefusal(store, id, user ? user->value("id").toInteger() : 0))
+            return invalid(res, {*refusal});
         for (const QJsonObject& document : book_rules::documentsWithoutAttachment(store, id))
             store.update("documents", document["id"].toInteger(), QJsonObject{{"attachments", document["attachments"]}});
         store.remove("transaction_attachments", id);

@@ -21,27 +21,43 @@ namespace {
 
 constexpr const char* kNoAccess = "You have no access to this data";
 
-// An attachment uploaded by `client` and saved on a new document of `list` ("key" its record).
-qint64 attachmentOnNewDocument(httplib::Client& client, const QString& list, const QString& key, QJsonObject document)
+// An attachment uploaded by `client`, on no document yet.
+qint64 uploaded(httplib::Client& client)
 {
     const auto upload = client.Post(pathOf("internal/transaction_attachments"),
                                     httplib::MultipartFormDataItems{{"file", "%PDF-1.4", "nota.pdf", "application/pdf"}});
     EXPECT_TRUE(upload && upload->status == 201);
-    const qint64 attachment = jsonOf(upload)["transaction_attachment"].toObject()["id"].toInteger();
+    return jsonOf(upload)["transaction_attachment"].toObject()["id"].toInteger();
+}
+
+// An attachment uploaded by `client` and saved on a new document of `list` ("key" its record).
+qint64 attachmentOnNewDocument(httplib::Client& client, const QString& list, const QString& key, QJsonObject document)
+{
+    const qint64 attachment = uploaded(client);
     document.insert("included_attachment_ids", QJsonArray{attachment});
     const auto saved = client.Post(pathOf(list), json(QJsonObject{{key, document}}), "application/json");
     EXPECT_TRUE(saved && saved->status == 201) << (saved ? saved->body : std::string());
     return attachment;
 }
 
-}  // namespace
-
-TEST(SandboxClerkFilesE2E, TheClerkGetsTheFilesOfTheDocumentsHeMayReadAndIsRefusedTheOthers)
-{
+// The demo owner and the sales clerk, each signed in.
+class SandboxClerkFilesE2E : public ::testing::Test {
+protected:
     const SandboxProcess sandbox;
     httplib::Client owner = clientWith(sandbox, sandbox.signIn());
     httplib::Client clerk = clientWith(sandbox, sandbox.signIn(QStringLiteral("sales@lekora.test")));
     const QJsonArray line{QJsonObject{{"product_id", 4}, {"quantity", 1}, {"rate", 15000}}};
+
+    static httplib::Result deleting(httplib::Client& client, qint64 id)
+    {
+        return client.Delete(pathOf(QStringLiteral("internal/transaction_attachments/%1").arg(id)));
+    }
+};
+
+}  // namespace
+
+TEST_F(SandboxClerkFilesE2E, TheClerkGetsTheFilesOfTheDocumentsHeMayReadAndIsRefusedTheOthers)
+{
     const qint64 onSale = attachmentOnNewDocument(owner, "v1/sales_invoices", "sales_invoice",
                                                   QJsonObject{{"person_id", 201}, {"transaction_lines_attributes", line}});
     const qint64 onPurchase = attachmentOnNewDocument(owner, "v1/purchase_invoices", "purchase_invoice",
@@ -97,13 +113,44 @@ TEST(SandboxClerkFilesE2E, TheClerkGetsTheFilesOfTheDocumentsHeMayReadAndIsRefus
     }
 
     // An attachment is deleted by whoever may read the document holding it.
-    const auto deleting = [](httplib::Client& client, qint64 id) {
-        return client.Delete(pathOf(QStringLiteral("internal/transaction_attachments/%1").arg(id)));
-    };
     const auto refused = deleting(clerk, onPurchase);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 422);
     EXPECT_NE(refused->body.find(kNoAccess), std::string::npos) << refused->body;
     EXPECT_EQ(deleting(clerk, onSale)->status, 200);
+    EXPECT_EQ(deleting(owner, onPurchase)->status, 200);
+}
+
+// An attachment belongs to the one document that holds it: the sales clerk cannot take a purchase's
+// into his own sale and then delete it, and one no document holds yet is only its uploader's.
+TEST_F(SandboxClerkFilesE2E, AnAttachmentBelongsToItsDocumentAndUntilThenToItsUploader)
+{
+    const qint64 onPurchase = attachmentOnNewDocument(owner, "v1/purchase_invoices", "purchase_invoice",
+                                                      QJsonObject{{"person_id", 225}, {"transaction_lines_attributes", line}});
+    const auto salesCount = [&] { return jsonOf(clerk.Get(pathOf("v1/sales_invoices?page=1")))["total_count"].toInteger(); };
+    const qint64 sales = salesCount();
+
+    // Named in the clerk's own sale (as the entry form sends it, after -1): refused with the
+    // reason, and nothing stored.
+    const QJsonObject sale{{"person_id", 201}, {"transaction_lines_attributes", line},
+                           {"included_attachment_ids", QJsonArray{-1, onPurchase}}};
+    const auto taken = clerk.Post(pathOf("v1/sales_invoices"), json(QJsonObject{{"sales_invoice", sale}}), "application/json");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->status, 422);
+    EXPECT_EQ(jsonOf(taken)["error_full_messages"][0].toString(), "Attachment belongs to another transaction");
+    EXPECT_EQ(salesCount(), sales);
+    // So it stays the purchase's: the clerk may not delete it, its owner may.
+    const auto refused = deleting(clerk, onPurchase);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 422);
+    EXPECT_NE(refused->body.find(kNoAccess), std::string::npos) << refused->body;
+
+    // One the owner uploaded for a form he has not saved: the clerk's delete is refused, the owner's is not.
+    const qint64 pending = uploaded(owner);
+    const auto notHis = deleting(clerk, pending);
+    ASSERT_TRUE(notHis);
+    EXPECT_EQ(notHis->status, 422);
+    EXPECT_EQ(jsonOf(notHis)["error_full_messages"][0].toString(), "Only the one who uploaded the attachment can delete it");
+    EXPECT_EQ(deleting(owner, pending)->status, 200);
     EXPECT_EQ(deleting(owner, onPurchase)->status, 200);
 }

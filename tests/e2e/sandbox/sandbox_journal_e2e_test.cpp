@@ -477,6 +477,87 @@ TEST_F(SandboxStockE2E, ABackDatedPurchaseRecostsTheSalesAfterItAsIfEnteredInDat
     EXPECT_EQ(stockAccount(), stock + 200000000 - recosted);
 }
 
+// Whether a product's stock is kept, and in which account, stays once an invoice moved it, so that
+// the books never depend on which old invoices are edited: a switch is refused with its reason and
+// stores nothing, and the product list keeps adding up to the stock account.
+TEST_F(SandboxStockE2E, WhetherAndWhereAProductsStockIsKeptStaysOnceAnInvoiceMovedIt)
+{
+    const auto newProduct = [&](const char* name) {
+        return send("POST", "v1/products",
+                    {{"product", QJsonObject{{"name", name}, {"unit_id", 1}, {"is_sold", true}, {"is_bought", true},
+                                             {"track_inventory", "false"}}}})
+            .value("product")["id"]
+            .toInteger();
+    };
+    // Teh Tarik, untracked, bought 10 and sold 4.
+    const qint64 moved = newProduct("Teh Tarik");
+    send("POST", "v1/purchase_invoices", purchase(moved, 10, 5000, today()));
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{moved, 4, 8000}}, {{"warehouse_id", 1}})}});
+    const QString movedPath = QString("v1/products/%1").arg(moved);
+    const auto tracking = [](const QJsonValue& account) {
+        return QJsonObject{{"track_inventory", "true"}, {"inventory_asset_account_id", account}};
+    };
+    const qint64 products = get("v1/products/minified_data?page=1&page_size=100")["total_count"].toInteger();
+    const struct {
+        const char* what;
+        const char* method;
+        QString path;
+        QJsonObject product;
+        QString reason;
+    } cases[] = {
+        {"switched on after it moved", "PATCH", movedPath, tracking(4),
+         "Product has transactions and whether its stock is tracked cannot change"},
+        {"Kopi Arabika switched off", "PATCH", "v1/products/1", {{"track_inventory", "false"}},
+         "Product has transactions and whether its stock is tracked cannot change"},
+        {"Kopi Arabika kept in another account", "PATCH", "v1/products/1", tracking(6),
+         "Product has transactions and its inventory account cannot change"},
+        {"a new tracked product whose defaults failed to load", "POST", "v1/products",
+         QJsonObject{{"name", "Teh Susu"}, {"unit_id", 1}, {"track_inventory", "true"}, {"inventory_asset_account_id", -1}},
+         "Inventory account can't be blank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refused(c.method, c.path, {{"product", c.product}}), c.reason);
+    }
+    EXPECT_FALSE(get(movedPath).value("product")["track_inventory"].toBool());
+    const QJsonObject kopi = get("v1/products/1")["product"].toObject();
+    EXPECT_TRUE(kopi["track_inventory"].toBool());
+    EXPECT_EQ(kopi["inventory_asset_account"]["id"].toInteger(), 4);
+    EXPECT_EQ(get("v1/products/minified_data?page=1&page_size=100")["total_count"].toInteger(), products);
+    // One more sale of each leaves the list adding up to the stock account.
+    send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{moved, 1, 8000}, {1, 1, 65000}}, {{"warehouse_id", 1}})}});
+    EXPECT_TRUE(get(movedPath).value("product")["quantity"].isNull());
+    EXPECT_EQ(productListWorth(), stockAccount());
+    // A product no invoice moved yet may start keeping its stock.
+    const qint64 fresh = newProduct("Teh Manis");
+    send("PATCH", QString("v1/products/%1").arg(fresh), {{"product", tracking(4)}});
+    EXPECT_TRUE(get(QString("v1/products/%1").arg(fresh)).value("product")["track_inventory"].toBool());
+}
+
+// A product's transactions list every document that moved its stock: a bundle's sale is among its
+// components', with what it took of each.
+TEST_F(SandboxStockE2E, ABundlesSaleIsAmongItsComponentsTransactions)
+{
+    const qint64 id = send("POST", "v1/sales_invoices", {{"sales_invoice", sale({{11, 3, 95000}}, {{"warehouse_id", 1}})}})
+                          .value("sales_invoice")["id"]
+                          .toInteger();
+    const auto rowOf = [&](qint64 product) {
+        for (const QJsonValue& row : get(QString("v1/products/%1/transaction_info").arg(product)).value("product")["transactions"].toArray()) {
+            if (row["id"].toInteger() == id)
+                return row.toObject();
+        }
+        return QJsonObject();
+    };
+    // Paket Sarapan by its own line; a Kopi Arabika and two Keripik Singkong in each; not Teh Hijau.
+    for (const auto& [product, quantity] : {std::pair{11, "3"}, {1, "3"}, {3, "6"}}) {
+        SCOPED_TRACE(product);
+        const QJsonObject row = rowOf(product);
+        EXPECT_EQ(row["quantity"].toString(), quantity);
+        EXPECT_EQ(row["transaction_type_id"].toString(), "1");
+    }
+    EXPECT_TRUE(rowOf(2).isEmpty());
+}
+
 TEST_F(SandboxJournalE2E, AWithdrawalPaysTheBillsItNamesAndItsWithholdingPosts)
 {
     const qint64 payables = onTheSheet("current_liabilities", "2-20100");

@@ -357,6 +357,61 @@ TEST(SandboxRefusalsE2E, ARecordOthersUseIsNotDeletedAndSaysWhy)
     EXPECT_EQ(send(client, "DELETE", QString("v1/customers/%1").arg(customer["id"].toInteger())).status, 200);
 }
 
+// A payment belongs to what its records pay now: moved to another invoice it leaves the first one
+// free to delete, and moved to another order the orders' histories follow it.
+TEST(SandboxRefusalsE2E, APaymentMovedToAnotherDocumentLeavesTheFirstOneFree)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    const auto pathOfDocument = [](const char* list, const QJsonObject& document) {
+        return QString("%1/%2").arg(list).arg(document["id"].toInteger());
+    };
+    const auto deletable = [&](const QString& path, const char* key) {
+        return send(client, "GET", path).body[key].toObject()["deletable"].toBool();
+    };
+
+    const QJsonObject first = created(client, "v1/sales_invoices", "sales_invoice", sale());
+    const QJsonObject second = created(client, "v1/sales_invoices", "sales_invoice", sale());
+    const QJsonObject payment =
+        created(client, "v1/receive_payments", "receive_payment", receipt({paying(first["id"].toInteger(), 130000)}));
+    const Answer moved = send(client, "PATCH", pathOfDocument("v1/receive_payments", payment),
+                              json({{"receive_payment", receipt({paying(second["id"].toInteger(), 130000)})}}));
+    ASSERT_EQ(moved.status, 200) << moved.text;
+    EXPECT_TRUE(deletable(pathOfDocument("v1/sales_invoices", first), "sales_invoice"));
+    EXPECT_FALSE(deletable(pathOfDocument("v1/sales_invoices", second), "sales_invoice"));
+    EXPECT_EQ(shown(send(client, "DELETE", pathOfDocument("v1/sales_invoices", second))),
+              "Transaction has payments and cannot be deleted");
+    EXPECT_EQ(send(client, "DELETE", pathOfDocument("v1/sales_invoices", first)).status, 200);
+
+    // A purchase payment of one order moved to another: each order's history lists what pays it.
+    const QJsonObject order{{"person_id", 205}, {"transaction_lines_attributes", line(1, 2, 45000)}};
+    const QJsonObject one = created(client, "v1/purchase_orders", "purchase_order", order);
+    const QJsonObject other = created(client, "v1/purchase_orders", "purchase_order", order);
+    const auto sent = [](const QJsonObject& paid) {
+        return QJsonObject{{"person_id", 205}, {"refund_from_id", 1},
+                           {"records_attributes", QJsonArray{paying(paid["id"].toInteger(), 50000)}}};
+    };
+    const QJsonObject orderPayment = created(client, "v1/purchase_payments", "purchase_payment", sent(one));
+    const auto historyPayments = [&](const QJsonObject& paid) {
+        QList<qint64> ids;
+        for (const QJsonValue& row : send(client, "GET", pathOfDocument("v1/purchase_orders", paid) + "/history").body["payments"].toArray())
+            ids << row["id"].toInteger();
+        return ids;
+    };
+    EXPECT_EQ(historyPayments(one), QList<qint64>{orderPayment["id"].toInteger()});
+    ASSERT_EQ(send(client, "PATCH", pathOfDocument("v1/purchase_payments", orderPayment),
+                   json({{"purchase_payment", sent(other)}}))
+                  .status,
+              200);
+    EXPECT_TRUE(historyPayments(one).isEmpty());
+    EXPECT_EQ(historyPayments(other), QList<qint64>{orderPayment["id"].toInteger()});
+    EXPECT_TRUE(deletable(pathOfDocument("v1/purchase_orders", one), "purchase_order"));
+    EXPECT_EQ(send(client, "DELETE", pathOfDocument("v1/purchase_orders", one)).status, 200);
+    EXPECT_EQ(shown(send(client, "DELETE", pathOfDocument("v1/purchase_orders", other))),
+              "Transaction has payments and cannot be deleted");
+}
+
 TEST(SandboxRefusalsE2E, APathIdThatIsNoIdIsNotFoundWithABody)
 {
     const SandboxProcess sandbox;

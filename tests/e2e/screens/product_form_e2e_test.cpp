@@ -7,6 +7,7 @@
 #include "components/lk_navigation_view_controller.h"
 #include "models/product.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/product_create_controller.h"
@@ -210,6 +211,24 @@ TEST_F(ProductFormE2E, AnEditSendsItsBodyWholeAndRemovesTheStoredPictureOnlyWhen
     ASSERT_TRUE(settle([&] { return opener.updated.size() == 2; }));
     EXPECT_EQ(sent(), (QStringList{"PATCH v1/products/1", "DELETE v1/products/1/remove_product_image"}));
     EXPECT_TRUE(fetch("v1/products/1")["product"]["image"].isNull());
+}
+
+// Jasa Instalasi (8) was sold without its stock kept: switched on now, the service refuses the save
+// and the form shows its reason and stays with the switch as the user left it.
+TEST_F(ProductFormE2E, AProductThatMovedUntrackedIsRefusedItsStockAndTheFormSaysWhy)
+{
+    open(storedProduct(8));
+    ASSERT_FALSE(form->stateOfITrackSwitch());
+    ASSERT_FALSE(form->shouldDisableITrackSwitch());
+    form->iTrackSwitchDidChangeState(true);
+    form->shouldValidateAllRequiredData();
+    platform::ui::Toast* toast = nullptr;
+    ASSERT_TRUE(settle([&] { return (toast = platform::ui::Toast::current(form)); }));
+    EXPECT_EQ(toast->message(), "Product has transactions and whether its stock is tracked cannot change");
+    EXPECT_EQ(sent(), QStringList{"PATCH v1/products/8"});
+    EXPECT_EQ(root->navigationController()->topViewController(), form.data());
+    EXPECT_TRUE(opener.updated.isEmpty());
+    EXPECT_FALSE(fetch("v1/products/8")["product"]["track_inventory"].toBool());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // owner, in the flavour of the test's parameter.
 #include "services_e2e_fixture.h"
 
+#include "models/account.h"
+#include "models/product.h"
 #include "models/trans_item.h"
 #include "models/unit.h"
 #include "platform/user_defaults.h"
@@ -42,6 +44,18 @@ inline std::shared_ptr<TransItem> demoProductLine(qint64 productID, double qty =
     line->itemID = productID;
     line->unit = Unit::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Pcs"}});
     return line;
+}
+
+// The demo company's product 1 (Kopi Arabika, on stored invoices) as an edit of its name sends it:
+// with its stock kept in the inventory account 4, as its detail holds them, since the service
+// keeps whether and where a product that moved has its stock.
+inline std::shared_ptr<Product> demoProductOneRenamed()
+{
+    auto product = Product::initWithID(1);
+    product->name = QStringLiteral("Kopi Arabika 250g");
+    product->isTrackInventory = true;
+    product->trackAccount = testsupport::account(4, QStringLiteral("Persediaan Barang"));
+    return product;
 }
 
 class CatalogueE2E : public ServicesE2E {

@@ -100,6 +100,10 @@ TEST_P(CatalogueEndpointsE2E, ProductServiceCasesReachTheServiceAsDescribed)
     edited->code = "TH-002";
     edited->isBuy = true;
     edited->buyingPrice = 12500;
+    // Teh Hijau Celup, bought and sold already, keeps its stock in the inventory account, as its
+    // detail holds it.
+    edited->isTrackInventory = true;
+    edited->trackAccount = testsupport::account(4, QStringLiteral("Persediaan Barang"));
     const QJsonObject updateBody{{"product", edited->toRequestDictionary(true, true, true)}};
 
     auto warehouse = Warehouse::initWithDictionary(QJsonObject{{"id", 2}});

@@ -247,8 +247,7 @@ TEST_F(ProductLookupsE2E, ThePictureStepsRequestsWhole)
     };
     for (const auto& c : cases) {
         sandbox.clearRequests();
-        auto product = Product::initWithID(1);
-        product->name = QStringLiteral("Kopi Arabika 250g");
+        auto product = demoProductOneRenamed();
         if (c.change == ProductImageChange::Picked) {
             auto image = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
             image->fill(Qt::darkGreen);

@@ -118,9 +118,7 @@ TEST_F(ProductViewModelE2E, ThePictureStepFollowsWhatTheUserDidToThePicture)
     };
     for (const auto& c : cases) {
         sandbox.clearRequests();
-        std::shared_ptr<Product> product = c.isUpdate ? Product::initWithID(1) : newProduct("Roti Tawar");
-        if (c.isUpdate)
-            product->name = QStringLiteral("Kopi Arabika 250g");
+        std::shared_ptr<Product> product = c.isUpdate ? demoProductOneRenamed() : newProduct("Roti Tawar");
         if (c.withImage)
             product->image = picture();
         const Saved saved = save(c.isUpdate, product, c.change);
@@ -149,8 +147,7 @@ TEST_F(ProductViewModelE2E, AFailedPictureStepIsToldBesideTheSavedProduct)
     for (const auto& c : cases) {
         sandbox.clearRequests();
         sandbox.fault(QJsonObject{{"status", 500}, {"path", c.failingPath}, {"body", R"({"errors": "Storage is full"})"}});
-        auto product = Product::initWithID(1);
-        product->name = QStringLiteral("Kopi Arabika 250g");
+        auto product = demoProductOneRenamed();
         product->image = c.change == ProductImageChange::Picked ? picture() : nullptr;
         const Saved saved = save(true, product, c.change);
         ASSERT_TRUE(saved.product) << c.name;

@@ -646,6 +646,98 @@ TEST_F(BookRules, TheOtherRecordsAreRefusedForTheirReasons)
         EXPECT_EQ(c.refused, c.expected) << c.what;
 }
 
+TEST_F(BookRules, AnAttachmentBelongsToOneDocumentAndUnheldToItsUploader)
+{
+    // 50 is held by INV/00002 (14); 51, uploaded by account 7, by no document yet.
+    store.update("transaction_attachments", 51, QJsonObject{{"_uploaded_by", 7}});
+    const std::optional<QJsonObject> invoice = store.find("documents", 14);
+    const std::optional<QJsonObject> other = store.find("documents", 10);
+    const std::optional<QJsonObject> none;
+    const struct {
+        const char* what;
+        QJsonArray included;
+        const std::optional<QJsonObject>& existing;
+        QString reason;
+    } cases[] = {
+        {"another document's, on a new one", {-1, 50}, none, "Attachment belongs to another transaction"},
+        {"another document's, on an edit", {-1, 51, 50}, other, "Attachment belongs to another transaction"},
+        {"its own again, on an edit", {-1, 50}, invoice, ""},
+        {"one no document holds", {-1, 51}, none, ""},
+        {"none", {-1}, none, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject body{{"included_attachment_ids", c.included}};
+        EXPECT_EQ(book_rules::attachmentRefusals(book_rules::Write{store, books::kSalesInvoice, body, c.existing}).value(0),
+                  c.reason);
+        EXPECT_EQ(book_rules::bodyRefusals(store, books::kSalesInvoice, body, c.existing).contains(c.reason),
+                  !c.reason.isEmpty());
+    }
+    // Whoever may read INV/00002 deletes its attachment (his roles tell); one no document holds
+    // only its uploader.
+    EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 50, 8), std::nullopt);
+    EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 51, 7), std::nullopt);
+    for (const qint64 user : {8, 0})
+        EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 51, user), "Only the one who uploaded the attachment can delete it");
+}
+
+TEST_F(BookRules, WhetherAndWhereAProductsStockIsKeptStaysOnceAnInvoiceMovedIt)
+{
+    // Product 1 (untracked) is on INV/00001; 30 is tracked in account 1 and bought on PI/00002;
+    // 31 is in the bundle 32 that INV/00005 sold, 33 in the bundle 34 that was only bought; 2 is on
+    // no document and 35, tracked, on an order only.
+    store.insert("products", QJsonObject{{"id", 30}, {"track_inventory", true}, {"inventory_asset_account_id", 1}});
+    store.insert("products", QJsonObject{{"id", 31}});
+    store.insert("products", QJsonObject{{"id", 32}, {"bundle_items", QJsonArray{QJsonObject{{"product_id", 31}}}}});
+    store.insert("products", QJsonObject{{"id", 33}});
+    store.insert("products", QJsonObject{{"id", 34}, {"bundle_items", QJsonArray{QJsonObject{{"product_id", 33}}}}});
+    store.insert("products", QJsonObject{{"id", 35}, {"track_inventory", true}, {"inventory_asset_account_id", 1}});
+    store.insert("documents", QJsonObject{{"id", 20}, {"_type", books::kPurchaseInvoice}, {"transaction_no", "PI/00002"},
+                                          {"transaction_lines_attributes", storedLines({{30, 10}, {34, 1}})}});
+    store.insert("documents", QJsonObject{{"id", 21}, {"_type", books::kSalesInvoice}, {"transaction_no", "INV/00005"},
+                                          {"transaction_lines_attributes", storedLines({{32, 4}})}});
+    store.insert("documents", QJsonObject{{"id", 22}, {"_type", books::kSalesOrder}, {"transaction_no", "SO/00002"},
+                                          {"transaction_lines_attributes", storedLines({{35, 4}})}});
+    const QString switched = "Product has transactions and whether its stock is tracked cannot change";
+    const QString moved = "Product has transactions and its inventory account cannot change";
+    const QString blank = "Inventory account can't be blank";
+    const auto on = [](const QJsonValue& account) {
+        return QJsonObject{{"track_inventory", "true"}, {"inventory_asset_account_id", account}};
+    };
+    const struct {
+        const char* what;
+        qint64 product;  // 0: a new one
+        QJsonObject body;
+        QString reason;
+    } cases[] = {
+        {"a new tracked product without its account", 0, on(0), blank},
+        {"a new tracked product whose defaults failed", 0, on(-1), blank},
+        {"a new tracked product of an account that does not exist", 0, on(9), blank},
+        {"a new tracked product", 0, on(1), ""},
+        {"a new untracked product", 0, {{"track_inventory", "false"}}, ""},
+        {"sold, switched on", 1, on(1), switched},
+        {"bought, switched off", 30, {{"track_inventory", "false"}}, switched},
+        {"bought, to another account", 30, on(2), moved},
+        {"bought, to no account", 30, on(-1), moved},
+        {"bought, as it is", 30, {{"track_inventory", true}, {"inventory_asset_account_id", 1}}, ""},
+        {"bought, renamed by one without the stock role", 30, {{"name", "Kopi"}}, ""},
+        {"in a bundle sold, switched on", 31, on(1), switched},
+        {"in a bundle only bought, switched on", 33, on(1), ""},
+        {"on no document, switched on", 2, on(1), ""},
+        {"on no document, switched on without its account", 2, on(0), blank},
+        {"on an order only, switched off", 35, {{"track_inventory", "false"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject body = c.body;
+        if (c.product == 0)
+            body.insert("name", "Teh");
+        const std::optional<QJsonObject> existing = c.product ? store.find("products", c.product) : std::nullopt;
+        EXPECT_EQ(book_rules::productStockRefusals(book_rules::RecordWrite{store, body, existing}).value(0), c.reason);
+        EXPECT_EQ(book_rules::productRefusals(store, body, existing).value(0), c.reason);
+    }
+}
+
 TEST(BookRulesAmounts, AnAmountTextNeverOverflows)
 {
     EXPECT_EQ(books::amountText(1e13, "Rp "), "Rp 10.000.000.000.000,00");
