@@ -30,12 +30,6 @@ qint64 idOf(const QJsonObject& document)
     return document.value("id").toInteger();
 }
 
-// An identifier sent as a number or as its decimal text.
-qint64 idOfValue(const QJsonValue& value)
-{
-    return value.isString() ? value.toString().toLongLong() : value.toInteger();
-}
-
 // One line of a document as its figures see it.
 struct FigureLine {
     bool product = false;     // a product line; else an account line
@@ -449,7 +443,7 @@ QJsonObject documentOfBody(qint64 type, const QJsonObject& body, const TaxOf& ta
                          {"transaction_account_lines_attributes", accountLines},
                          {"records", body["records_attributes"]}};
     keepFigures(document, body);
-    if (const qint64 account = idOfValue(body["witholding_account_id"]); account > 0) {
+    if (const qint64 account = body["witholding_account_id"].toInteger(); account > 0) {
         document.insert("witholding_account", QJsonObject{{"id", account}});
         document.insert("witholding_type", body["witholding_type"]);
         document.insert("witholding_value", body["witholding_value"]);

@@ -120,7 +120,8 @@ double keptRate(double rate, const QJsonObject& tax, bool taxInclusive);
 // out from, besides its lines: the discount (its type by "discount_type_name"), its tax order,
 // the tax-inclusive prices, shipping, deposit and a transfer's amount.
 void keepFigures(QJsonObject& document, const QJsonObject& body);
-// The stored form of what a create or edit body of kind `type` makes of a document's figures:
+// The stored form of what a create or edit body of kind `type` (its ids read, book_rules::idsRead)
+// makes of a document's figures:
 // its lines with their taxes by "line_tax_id" (`taxOf` gives a tax in the stored form a line keeps
 // it in), a payment's records, the withholding when it names an account, and what keepFigures
 // keeps; totalsOf works its totals out as those of the document the body stores.

@@ -362,19 +362,12 @@ qint64 nextNumber(const DemoStore& store, const Kind& kind)
     return std::max<qint64>(store.highestOfKind("documents", kind.code, 0), 0) + 1;
 }
 
-// An identifier of a body, sent as a number or as its decimal text (the expense's pay-from
-// account and every withholding account go as text).
-qint64 idOf(const QJsonValue& value)
-{
-    return value.isString() ? value.toString().toLongLong() : value.toInteger();
-}
-
 // The withholding of a body as the service answers it: on a payment a "witholding" object, on
 // any other document the account, its value and type and the amount taken off. Nothing without an
 // account.
 void insertWithholding(DemoStore& store, QJsonObject& document, const QJsonObject& body, bool payment, double base)
 {
-    const QJsonValue account = catalogue::accountOrNull(store, idOf(body["witholding_account_id"]));
+    const QJsonValue account = catalogue::accountOrNull(store, body["witholding_account_id"].toInteger());
     const QString type = body["witholding_type"].toString();
     const double value = body["witholding_value"].toDouble();
     const double amount = type == "percent" ? base * value / 100 : value;
@@ -403,8 +396,8 @@ void insertWithholding(DemoStore& store, QJsonObject& document, const QJsonObjec
     document.insert("witholding_amount_currency_format", rupiah(amount));
 }
 
-// The stored document of a create or edit body that the rules took (book_rules.h): what the body
-// says, over what only the service keeps of an edited document (its id, approval, links and
+// The stored document of a create or edit body that the rules took (book_rules.h), its ids read
+// (book_rules::idsRead): what the body says, over what only the service keeps of an edited document (its id, approval, links and
 // history).
 QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject& body,
                           const std::optional<QJsonObject>& existing)
@@ -413,7 +406,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     QJsonObject document = existing ? *existing : QJsonObject();
     qint64 lineID = store.takeNumber("document_lines", 900000, 100);
 
-    const qint64 personID = idOf(body["person_id"]);
+    const qint64 personID = body["person_id"].toInteger();
     const QJsonObject person = personJson(store, personID);
 
     QJsonArray productLines;
@@ -489,8 +482,8 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("message", body["message"].toString());
     document.insert("currency_code", "IDR");
     document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
-    document.insert("deposit_to", catalogue::accountOrNull(store, idOf(body["deposit_to_id"])));
-    document.insert("refund_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
+    document.insert("deposit_to", catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()));
+    document.insert("refund_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
     document.insert("_type", type);
     // What the figures are worked out from, the tax-inclusive prices among them, which an edit
     // opens again.
@@ -499,7 +492,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     // What an edit opens again: an expense's pay-from account and whether it is paid later, the
     // payment method, and the discount's tax order.
     if (type == 4) {
-        document.insert("pay_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
+        document.insert("pay_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
         document.insert("is_payable", body["expense_payable"].toBool());
     }
     const auto method = store.find("payment_methods", body["payment_method_id"].toInteger());
@@ -513,7 +506,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("_needs_approval", needsApproval);
     document.insert("_approved", existing ? (*existing)["_approved"].toBool() : false);
     // An invoice made from an order ("selected_po_id") belongs to it.
-    if (const auto order = store.find("documents", idOf(body["selected_po_id"]));
+    if (const auto order = store.find("documents", body["selected_po_id"].toInteger());
         order && books::isOrder((*order)["_type"].toInteger()) && (type == books::kSalesInvoice || type == books::kPurchaseInvoice))
         document.insert("_order_id", (*order)["id"]);
     // What it pays (a payment's records, the expenses a withdrawal pays) and the invoice of a return.
@@ -1166,9 +1159,11 @@ void registerTransactionRoutes(SandboxServer& server)
             if (!existing)
                 return notFound(res, kind->name);
         }
-        const auto body = request_reading::record(req, res, kind->key);
-        if (!body)
+        const auto sent = request_reading::record(req, res, kind->key);
+        if (!sent)
             return;
+        // Each id is read once, here: the rules, the document and its books see the same number.
+        const std::optional<QJsonObject> body = book_rules::idsRead(*sent);
         // A create carries the client's token for the document. A create repeated with the same
         // token (a retry after an answer that was lost) gets the document stored the first time,
         // so that one save never makes two documents.

@@ -97,7 +97,8 @@ protected:
         for (const auto& [type, body, reason] : cases) {
             SCOPED_TRACE(reason);
             const std::optional<QJsonObject> none;
-            const QStringList refusals = rule(book_rules::Write{store, type, body, none});
+            const QJsonObject read = book_rules::idsRead(body);
+            const QStringList refusals = rule(book_rules::Write{store, type, read, none});
             EXPECT_EQ(refusals.value(0), reason) << refusals.join(" | ").toStdString();
         }
     }
@@ -200,7 +201,7 @@ TEST_F(BookRules, ABodyIsRefusedForWhatTheBooksCannotKeepAndAValidOneIsNot)
             body.insert("deposit_to_id", 1);
             body.insert("refund_from_id", 1);
         }
-        const QStringList refusals = book_rules::bodyRefusals(store, c.type, body, std::nullopt);
+        const QStringList refusals = book_rules::bodyRefusals(store, c.type, book_rules::idsRead(body), std::nullopt);
         if (QString(c.reason).isEmpty())
             EXPECT_TRUE(refusals.isEmpty()) << refusals.join(" | ").toStdString();
         else
@@ -251,6 +252,37 @@ TEST_F(BookRules, EachAmountIsANumberAndEachIdANumberOrItsText)
                          {{"deposit_to_id", "1"}, {"witholding_account_id", "2"}, {"refund_from_id", ""},
                           {"included_attachment_ids", QJsonArray{-1, 50}}, {"shipping_price", QJsonValue::Null}},
                          ""}});
+}
+
+TEST(BookRulesIds, EachIdOfABodyIsReadOnceAsTheNumberItsTextNames)
+{
+    // Every id member: its text read as the number; a blank none; what is no id left for the rules.
+    const QJsonObject body{
+        {"person_id", "201"}, {"deposit_to_id", " 1 "}, {"refund_from_id", ""}, {"witholding_account_id", "5"},
+        {"warehouse_id", 1}, {"term_id", "3"}, {"payment_method_id", "abc"}, {"selected_po_id", "99999999999999999999"},
+        {"selected_pq_id", QJsonValue::Null}, {"tag_ids", QJsonArray{"1", 2, "  "}}, {"included_attachment_ids", QJsonArray{"50"}},
+        {"memo", "12"},
+        {"transaction_lines_attributes",
+         QJsonArray{QJsonObject{{"product_id", "1"}, {"unit_id", "2"}, {"line_tax_id", "1"}, {"quantity", "3"}}, "line"}},
+        {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", "6"}, {"expense_id", "16"}, {"line_tax_id", 1.5}}}},
+        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", "9007199254740993"}, {"amount", "20000"}}}}};
+    const QJsonObject expected{
+        {"person_id", 201}, {"deposit_to_id", 1}, {"refund_from_id", QJsonValue::Null}, {"witholding_account_id", 5},
+        {"warehouse_id", 1}, {"term_id", 3}, {"payment_method_id", "abc"}, {"selected_po_id", "99999999999999999999"},
+        {"selected_pq_id", QJsonValue::Null}, {"tag_ids", QJsonArray{1, 2, QJsonValue::Null}}, {"included_attachment_ids", QJsonArray{50}},
+        {"memo", "12"},
+        {"transaction_lines_attributes",
+         QJsonArray{QJsonObject{{"product_id", 1}, {"unit_id", 2}, {"line_tax_id", 1}, {"quantity", "3"}}, "line"}},
+        {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"expense_id", 16}, {"line_tax_id", 1.5}}}},
+        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", qint64(9007199254740993)}, {"amount", "20000"}}}}};
+    const QJsonObject read = book_rules::idsRead(body);
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(read["records_attributes"][0]["transaction_id"].toInteger(), qint64(9007199254740993));
+    // What was left is refused, and only that.
+    DemoStore store;
+    const QStringList refusals = book_rules::figureRefusals({store, books::kSalesInvoice, read, std::nullopt});
+    EXPECT_EQ(refusals, (QStringList{"Quantity is not a number", "Amount is not a number", "A line's account, expense or tax is not a valid id",
+                                     "Payment method is not a valid id", "Order is not a valid id"}));
 }
 
 TEST_F(BookRules, ALineIsOfAProductOrAnAccountOrAnExpenseToPay)
