@@ -600,22 +600,29 @@ QStringList totalRefusals(const Stored& stored)
     const double subtotal = document.value("subtotal").toDouble();
     if (!std::isfinite(total) || std::fabs(total) > kLargestAmount || std::fabs(subtotal) > kLargestAmount)
         problems.add(QString("Total is too large (at most %1)").arg(money(kLargestAmount)));
-    if (document.value("discount_price").toDouble() > subtotal + kCent)
-        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(subtotal)));
+    // The document's discount is taken from the lines after their own discounts.
+    const double discounted = subtotal - document.value("discount_per_lines").toDouble();
+    if (document.value("discount_price").toDouble() > discounted + kCent)
+        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(discounted)));
+    // A deposit and a withholding are named only when the document has them.
     const double deposit = document.value("deposit").toDouble();
-    if (deposit > total + kCent)
+    if (deposit > 0 && deposit > total + kCent)
         problems.add(QString("Deposit cannot be more than the total (%1)").arg(money(total)));
     if (books::isPayment(typeOf(document))) {
-        if (document.value("witholding")["amount"].toDouble() > total + kCent)
+        const double withheld = document.value("witholding")["amount"].toDouble();
+        if (withheld > 0 && withheld > total + kCent)
             problems.add(QString("Withholding cannot be more than the amount paid (%1)").arg(money(total)));
-        return problems.list();
+    } else {
+        const double withheld = document.value("witholding_amount").toDouble();
+        if (withheld > 0 && withheld > total + kCent)
+            problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
+        // Each within the total, but both together above it: nothing would be left to owe.
+        else if (deposit > 0 && withheld > 0 && deposit <= total + kCent && deposit + withheld > total + kCent)
+            problems.add(QString("Deposit and withholding cannot be more than the total (%1)").arg(money(total)));
     }
-    const double withheld = document.value("witholding_amount").toDouble();
-    if (withheld > total + kCent)
-        problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
-    // Each within the total, but both together above it: nothing would be left to owe.
-    else if (deposit > 0 && withheld > 0 && deposit <= total + kCent && deposit + withheld > total + kCent)
-        problems.add(QString("Deposit and withholding cannot be more than the total (%1)").arg(money(total)));
+    // A total below nothing that none of the figures above explains.
+    if (problems.list().isEmpty() && total < -kCent)
+        problems.add(QString("Total cannot be less than 0 (%1)").arg(money(total)));
     return problems.list();
 }
 

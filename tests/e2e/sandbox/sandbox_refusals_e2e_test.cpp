@@ -385,3 +385,36 @@ TEST(SandboxRefusalsE2E, APathIdThatIsNoIdIsNotFoundWithABody)
         EXPECT_TRUE(shown(answer).endsWith("not found")) << answer.text;
     }
 }
+
+TEST(SandboxRefusalsE2E, ARefusalOfATotalBelowNothingNamesOnlyWhatTheBodyHolds)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    // One Kopi of 100.000 at half price (50.000) less a discount of 80.000: 30.000 below nothing.
+    const auto below = [](QJsonObject fields) {
+        fields.insert("discount_type_name", "value");
+        fields.insert("discount_unit", 80000);
+        return sale(fields, line(1, 1, 100000, {{"discount", 50}}));
+    };
+    const QString discount = "Discount cannot be more than the subtotal (Rp. 50.000,00)";
+    const struct {
+        QJsonObject body;
+        QStringList reasons;
+    } cases[] = {
+        {below({}), {discount}},
+        {below({{"witholding_account_id", "5"}, {"witholding_type", "percent"}, {"witholding_value", 10}}), {discount}},
+        {below({{"deposit", 1000}, {"deposit_to_id", 1}}), {discount, "Deposit cannot be more than the total (-Rp. 30.000,00)"}},
+        {below({{"witholding_account_id", "5"}, {"witholding_type", "value"}, {"witholding_value", 1000}}),
+         {discount, "Withholding cannot be more than the total (-Rp. 30.000,00)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reasons.join(" | ").toStdString());
+        const Answer answer = send(client, "POST", "v1/sales_invoices", json(QJsonObject{{"sales_invoice", c.body}}));
+        EXPECT_EQ(answer.status, 422) << answer.text;
+        QStringList reasons;
+        for (const QJsonValue& reason : answer.body["error_full_messages"].toArray())
+            reasons << reason.toString();
+        EXPECT_EQ(reasons, c.reasons);
+    }
+}

@@ -431,21 +431,41 @@ TEST_F(BookRules, ATotalOutOfTheBooksOrADepositAboveItIsRefused)
 
 TEST_F(BookRules, DepositAndWithholdingTogetherStayWithinTheTotalAndEachRefusalNamesOnlyWhatTheDocumentHolds)
 {
-    const auto invoice = [](double deposit, double withheld) {
-        return QJsonObject{{"_type", books::kPurchaseInvoice}, {"original_amount", 20000}, {"subtotal", 20000},
-                           {"deposit", deposit}, {"witholding_amount", withheld}};
+    // Of 20.000 (a purchase invoice), or -30.000 for a discount of 80.000 on lines of 100.000 that
+    // their own discounts took to 50.000.
+    const auto invoice = [](double deposit, double withheld, bool negative = false) {
+        QJsonObject document{{"_type", books::kPurchaseInvoice}, {"original_amount", 20000}, {"subtotal", 20000},
+                             {"deposit", deposit}, {"witholding_amount", withheld}};
+        if (negative) {
+            document.insert("original_amount", -30000);
+            document.insert("subtotal", 100000);
+            document.insert("discount_per_lines", 50000);
+            document.insert("discount_price", 80000);
+        }
+        return document;
     };
-    const std::vector<std::tuple<double, double, const char*>> cases{
-        {15000, 10000, "Deposit and withholding cannot be more than the total (Rp. 20.000,00)"},
-        {10000, 10000, ""},
-        {10000, 10000.004, ""},  // within the cent
-        {0, 25000, "Withholding cannot be more than the total (Rp. 20.000,00)"},
-        {25000, 0, "Deposit cannot be more than the total (Rp. 20.000,00)"},
-        {25000, 1000, "Deposit cannot be more than the total (Rp. 20.000,00)"},
+    const char* const discount = "Discount cannot be more than the subtotal (Rp. 50.000,00)";
+    const std::vector<std::tuple<QJsonObject, QString>> cases{
+        {invoice(15000, 10000), "Deposit and withholding cannot be more than the total (Rp. 20.000,00)"},
+        {invoice(10000, 10000), ""},
+        {invoice(10000, 10000.004), ""},  // within the cent
+        {invoice(0, 25000), "Withholding cannot be more than the total (Rp. 20.000,00)"},
+        {invoice(25000, 0), "Deposit cannot be more than the total (Rp. 20.000,00)"},
+        {invoice(25000, 1000), "Deposit cannot be more than the total (Rp. 20.000,00)"},
+        // Below nothing: the discount that took it there, and a deposit or withholding only when it has one.
+        {invoice(0, 0, true), discount},
+        {invoice(0, -3000, true), discount},  // a percentage of the negative lines
+        {invoice(1000, 0, true), QString(discount) + " | Deposit cannot be more than the total (-Rp. 30.000,00)"},
+        {invoice(0, 1000, true), QString(discount) + " | Withholding cannot be more than the total (-Rp. 30.000,00)"},
+        {[] {
+             QJsonObject payment{{"_type", books::kReceivePayment}, {"original_amount", -1000}};
+             return payment;
+         }(),
+         "Total cannot be less than 0 (-Rp. 1.000,00)"},
     };
-    for (const auto& [deposit, withheld, reason] : cases) {
-        SCOPED_TRACE(reason);
-        const QStringList refusals = book_rules::totalRefusals(book_rules::Stored(store, invoice(deposit, withheld), std::nullopt));
+    for (const auto& [document, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        const QStringList refusals = book_rules::totalRefusals(book_rules::Stored(store, document, std::nullopt));
         EXPECT_EQ(refusals.join(" | "), reason);
     }
 }
