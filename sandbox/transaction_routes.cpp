@@ -1220,6 +1220,8 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString token = req.has_file("transaction_token")
                                   ? QString::fromStdString(req.get_file_value("transaction_token").content)
                                   : QString();
+        if (const auto refusal = book_rules::lengthRefusal("Name", source, book_rules::kLongestName))
+            return invalid(res, {*refusal});
         QJsonObject attachment = store.insert(
             "transaction_attachments",
             QJsonObject{{"name", source},

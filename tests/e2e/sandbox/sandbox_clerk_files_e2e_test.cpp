@@ -60,6 +60,7 @@ TEST(SandboxClerkFilesE2E, TheClerkGetsTheFilesOfTheDocumentsHeMayReadAndIsRefus
         {"an expense", 4, "EXP/00001", "v1/expenses/3601.pdf", false},
         {"a bank deposit", 5, "BD/00001", "v1/bank_deposits/3701.pdf", false},
         {"a bank withdrawal", 7, "BW/00001", "v1/bank_withdrawals/3703.pdf", false},
+        {"a journal entry", 8, "JE/00001", "v1/journal_entries/3901.pdf", false},
     };
     for (const Document& d : documents) {
         SCOPED_TRACE(d.what);
@@ -106,4 +107,23 @@ TEST(SandboxClerkFilesE2E, TheClerkGetsTheFilesOfTheDocumentsHeMayReadAndIsRefus
     EXPECT_NE(refused->body.find(kNoAccess), std::string::npos) << refused->body;
     EXPECT_EQ(deleting(clerk, onSale)->status, 200);
     EXPECT_EQ(deleting(owner, onPurchase)->status, 200);
+}
+
+TEST(SandboxClerkFilesE2E, JournalEntriesAreReadWithTheReportsAndNotByTheClerk)
+{
+    const SandboxProcess sandbox;
+    httplib::Client owner = clientWith(sandbox, sandbox.signIn());
+    httplib::Client clerk = clientWith(sandbox, sandbox.signIn(QStringLiteral("sales@lekora.test")));
+    // JE/00001 (3901), the opening balances: capital, loans and stock.
+    for (const char* path : {"v1/journal_entries", "v1/journal_entries/3901", "v1/journal_entries/3901/history",
+                             "v1/transactions/3901/approval_log"}) {
+        SCOPED_TRACE(path);
+        const auto asOwner = owner.Get(pathOf(path));
+        ASSERT_TRUE(asOwner);
+        EXPECT_EQ(asOwner->status, 200) << asOwner->body;
+        const auto asClerk = clerk.Get(pathOf(path));
+        ASSERT_TRUE(asClerk);
+        EXPECT_EQ(asClerk->status, 422);
+        EXPECT_NE(asClerk->body.find(kNoAccess), std::string::npos) << asClerk->body;
+    }
 }

@@ -267,6 +267,15 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
          "Product code is too long (at most 255 characters)", "v1/products/minified_data"},
         {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"description", QString(10000000, 'x')}}),
          "Description is too long (at most 5000 characters)", "v1/products/minified_data"},
+        // Texts of whole characters: half of a UTF-16 pair is no character (an emoji's pair is one).
+        {"POST", invoices,
+         R"({"sales_invoice": {"person_id": 201, "transaction_no": "X\ud800", "transaction_lines_attributes": [{"product_id": 1, "quantity": 1, "rate": 100}]}})",
+         "A text of the request holds a character that is not whole", invoices},
+        {"POST", invoices,
+         R"({"sales_invoice": {"person_id": 201, "transaction_lines_attributes": [{"product_id": 1, "quantity": 1, "rate": 100, "description": "\ude00\ud83d"}]}})",
+         "A text of the request holds a character that is not whole", invoices},
+        {"POST", "v1/customers", R"({"customer": {"display_name": "Toko", "\ud800": "x"}})",
+         "A text of the request holds a character that is not whole", "v1/customers"},
         // A body that is not the record.
         {"POST", invoices, "not json", "The request carries no sales invoice record", invoices},
         {"POST", invoices, R"({"sales_invoice": "INV"})", "The request carries no sales invoice record", invoices},
@@ -416,5 +425,29 @@ TEST(SandboxRefusalsE2E, ARefusalOfATotalBelowNothingNamesOnlyWhatTheBodyHolds)
         for (const QJsonValue& reason : answer.body["error_full_messages"].toArray())
             reasons << reason.toString();
         EXPECT_EQ(reasons, c.reasons);
+    }
+}
+
+TEST(SandboxRefusalsE2E, AnAttachmentsNameIsKeptUpTo255Characters)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    // The name comes as the file's name, or as a part of its own ("source").
+    const auto upload = [&client](int length, bool asPart = false) {
+        const std::string name = std::string(length - 4, 'n') + ".pdf";
+        httplib::MultipartFormDataItems parts{{"file", "%PDF-1.4", asPart ? "nota.pdf" : name, "application/pdf"}};
+        if (asPart)
+            parts.push_back({"source", name, "", ""});
+        const auto res = client.Post(pathOf("internal/transaction_attachments"), parts);
+        return res ? Answer{res->status, QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object(), res->body}
+                   : Answer{};
+    };
+    const Answer kept = upload(255);
+    EXPECT_EQ(kept.status, 201) << kept.text.substr(0, 300);
+    EXPECT_EQ(kept.body["transaction_attachment"]["name"].toString().size(), 255);
+    for (const Answer& refused : {upload(256), upload(1000000, true)}) {
+        EXPECT_EQ(refused.status, 422);
+        EXPECT_EQ(shown(refused), "Name is too long (at most 255 characters)");
     }
 }
