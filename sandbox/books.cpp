@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QJsonArray>
-#include <QMap>
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +198,78 @@ bool isDraft(const QJsonObject& document)
 bool isDraft(const packed::Value& document)
 {
     return isDraftIn(document);
+}
+
+template <class Json>
+QDate dueDayIn(const Json& document)
+{
+    const QDate due = QDate::fromString(document.value("due_date").toString(), "dd/MM/yyyy");
+    return due.isValid() ? due : QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+}
+
+template <class Json>
+bool isOverdueIn(const Json& document, const QDate& today)
+{
+    const qint64 type = document.value("_type").toInteger();
+    if ((type != kSalesInvoice && type != kPurchaseInvoice) || isDraftIn(document) ||
+        document.value("remaining").toDouble() < 0.005)
+        return false;
+    const QDate due = dueDayIn(document);
+    return due.isValid() && due < today;
+}
+
+template <class Json>
+qint64 statusIn(const Json& document, const QDate& today)
+{
+    return isOverdueIn(document, today) ? kOverdue : document.value("transaction_status").toObject().value("id").toInteger();
+}
+
+QDate dueDayOf(const QJsonObject& document)
+{
+    return dueDayIn(document);
+}
+
+QDate dueDayOf(const packed::Value& document)
+{
+    return dueDayIn(document);
+}
+
+bool isOverdueOn(const QJsonObject& document, const QDate& today)
+{
+    return isOverdueIn(document, today);
+}
+
+bool isOverdueOn(const packed::Value& document, const QDate& today)
+{
+    return isOverdueIn(document, today);
+}
+
+qint64 statusOn(const QJsonObject& document, const QDate& today)
+{
+    return statusIn(document, today);
+}
+
+qint64 statusOn(const packed::Value& document, const QDate& today)
+{
+    return statusIn(document, today);
+}
+
+QJsonObject statusJson(qint64 code)
+{
+    struct Name {
+        qint64 code;
+        const char* english;
+        const char* indonesian;
+    };
+    static const Name names[] = {{kOpen, "Open", "Belum Dibayar"},   {kClosed, "Closed", "Selesai"},
+                                 {kPaid, "Paid", "Lunas"},           {kPartial, "Partial", "Dibayar Sebagian"},
+                                 {kOverdue, "Overdue", "Jatuh Tempo"}, {7, "Pending", "Menunggu"},
+                                 {kDraft, "Draft", "Draf"}};
+    for (const Name& name : names) {
+        if (name.code == code)
+            return QJsonObject{{"id", code}, {"name", name.english}, {"name_bahasa", name.indonesian}};
+    }
+    return QJsonObject{{"id", code}, {"name", ""}, {"name_bahasa", ""}};
 }
 
 QList<std::pair<qint64, double>> paysOf(const QJsonObject& document)
@@ -525,15 +596,8 @@ bool settle(QList<QJsonObject>& documents)
             document.insert("has_payments", paidByOthers > 0);
         }
         if (document.value("transaction_status").toObject().value("id").toInteger() != status ||
-            !document.value("transaction_status").isObject()) {
-            static const QMap<qint64, std::pair<const char*, const char*>> names{
-                {kOpen, {"Open", "Belum Dibayar"}},   {kClosed, {"Closed", "Selesai"}},
-                {kPaid, {"Paid", "Lunas"}},           {kPartial, {"Partial", "Dibayar Sebagian"}},
-                {kOverdue, {"Overdue", "Jatuh Tempo"}}, {kDraft, {"Draft", "Draf"}}};
-            const auto name = names.value(status, {"", ""});
-            document.insert("transaction_status",
-                            QJsonObject{{"id", status}, {"name", name.first}, {"name_bahasa", name.second}});
-        }
+            !document.value("transaction_status").isObject())
+            document.insert("transaction_status", statusJson(status));
         changed = changed || document != before;
     }
     return changed;

@@ -149,8 +149,24 @@ struct Paid {
 };
 Paid paidOn(const QList<QJsonObject>& documents);
 
+// The status of a code as the service writes it: {"id", "name", "name_bahasa"} ("Open", "Belum
+// Dibayar"); empty names for a code it has none for.
+QJsonObject statusJson(qint64 code);
+
+// The day a stored document falls due: its due date, else its date (due at once).
+QDate dueDayOf(const QJsonObject& document);
+QDate dueDayOf(const packed::Value& document);
+// Whether a stored document is overdue on `today`: an invoice that counts in the books (no draft)
+// with something left to pay, whose due day has passed.
+bool isOverdueOn(const QJsonObject& document, const QDate& today);
+bool isOverdueOn(const packed::Value& document, const QDate& today);
+// The status code of a stored document on `today`: what settle gave it, Overdue while
+// isOverdueOn. Every answer, list and figure reads a document's status so, against today.
+qint64 statusOn(const QJsonObject& document, const QDate& today);
+qint64 statusOn(const packed::Value& document, const QDate& today);
+
 // Every document's balance due and status from what payments paid on it: an invoice or order is
-// Open (or its "_due_status": Overdue, a quote's Closed) while nothing is paid, Partial, then Paid; an
+// Open (or its "_due_status": a quote's Closed) while nothing is paid, Partial, then Paid; an
 // order invoiced in full is Closed, and each of its lines keeps what is left of it to invoice
 // ("remaining_quantity"); a draft stays a draft until a payment reaches it; a payment or a bank
 // document is Closed, its "remaining" its own amount. Answers true when it changed anything.

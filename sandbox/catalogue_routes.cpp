@@ -471,6 +471,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         // The stored documents that hold the product, newest first, each with the quantity of it
         // that its lines hold.
         QList<QJsonObject> holding;
+        const QDate today = QDate::currentDate();
         for (const packed::Value& value : store.inPlace("documents", documentindex::withProduct(store, id))) {
             double quantity = 0;
             bool holds = false;
@@ -484,7 +485,7 @@ void registerCatalogueRoutes(SandboxServer& server)
                 continue;
             holding << QJsonObject{{"id", value["id"].toJson()},
                                    {"transaction_no", value["transaction_no"].toJson()},
-                                   {"status", value["transaction_status"]["name"].toString().toLower()},
+                                   {"status", books::statusJson(books::statusOn(value, today))["name"].toString().toLower()},
                                    {"transaction_type_id", QString::number(value["_type"].toInteger())},
                                    {"type", value["transaction_type"]["name"].toJson()},
                                    {"quantity", catalogue::numberText(quantity)},

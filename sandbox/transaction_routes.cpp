@@ -109,22 +109,7 @@ const Kind* kindOfCode(qint64 code)
     return nullptr;
 }
 
-QJsonObject statusJson(qint64 status)
-{
-    struct Row {
-        qint64 id;
-        const char* en;
-        const char* id_;
-    };
-    const Row rows[] = {{1, "Open", "Belum Dibayar"},   {2, "Closed", "Selesai"},       {3, "Paid", "Lunas"},
-                        {4, "Partial", "Dibayar Sebagian"}, {5, "Overdue", "Jatuh Tempo"}, {7, "Pending", "Menunggu"},
-                        {10, "Draft", "Draf"}};
-    for (const Row& row : rows) {
-        if (row.id == status)
-            return QJsonObject{{"id", row.id}, {"name", row.en}, {"name_bahasa", row.id_}};
-    }
-    return QJsonObject{{"id", status}, {"name", ""}, {"name_bahasa", ""}};
-}
+using books::statusJson;
 
 QString hostOf(const httplib::Request& req)
 {
@@ -685,7 +670,7 @@ void seedTransactions(DemoStore& store)
                    QJsonObject{{"person_id", 203}, {"transaction_no", "SO/00003"}, {"transaction_date", "01/02/2024"},
                                {"term_id", 4}, {"warehouse_id", 1}}));
     seedOne(store, 3103, 1, invoice(203, "INV/00013", "12/02/2024", "12/04/2024", {{3, 10, 12000, 1}, {10, 3, 16500}}, {4}),
-            QJsonObject{{"_order_id", 3201}, {"transaction_status", statusJson(5)}, {"term", catalogue::termOrNull(store, 4)}});
+            QJsonObject{{"_order_id", 3201}, {"term", catalogue::termOrNull(store, 4)}});
     for (int i = 0; i < 12; ++i) {
         const qint64 person = 201 + i % 4;
         seedOne(store, 3110 + i, 1,
@@ -818,12 +803,12 @@ std::optional<bool> codeMatchesStatus(qint64 code, const QString& status)
     return std::nullopt;
 }
 
-bool matchesStatus(const packed::Value& document, const QString& status)
+bool matchesStatus(const packed::Value& document, const QString& status, const QDate& today)
 {
-    const qint64 code = document["transaction_status"]["id"].toInteger();
+    const qint64 code = books::statusOn(document, today);
     if (const auto matches = codeMatchesStatus(code, status))
         return *matches;
-    return document["transaction_status"]["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
+    return statusJson(code)["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
 }
 
 // The ids of a page of a kind's list without a keyword, and how many the list holds; nothing for a
@@ -915,10 +900,10 @@ void registerTransactionRoutes(SandboxServer& server)
         const std::string which = req.matches[1].str();
         const auto figure = [&store](const char* name, qint64 type, const std::function<bool(const packed::Value&)>& keep,
                                      const char* amountKey) { return overviewFigure(store, name, type, keep, amountKey); };
-        const auto statusIs = [](const QList<qint64>& codes) {
-            return [codes](const packed::Value& d) { return codes.contains(d["transaction_status"]["id"].toInteger()); };
-        };
         const QDate today = QDate::currentDate();
+        const auto statusIs = [today](const QList<qint64>& codes) {
+            return [codes, today](const packed::Value& d) { return codes.contains(books::statusOn(d, today)); };
+        };
         const auto within = [today](int days) {
             return [today, days](const packed::Value& d) {
                 const QDate date = QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
@@ -975,9 +960,10 @@ void registerTransactionRoutes(SandboxServer& server)
             total = digested->second;
         } else {
             // Each document is read in place; only the page's are built.
+            const QDate today = QDate::currentDate();
             std::vector<listorder::Entry> entries;
             for (const packed::Value& d : store.inPlace("documents", lookup::idsOfKind(store, kind->code))) {
-                if (matchesKeyword(d, keyword) && matchesStatus(d, status))
+                if (matchesKeyword(d, keyword) && matchesStatus(d, status, today))
                     entries.push_back(listorder::entryOf(d));
             }
             total = qsizetype(entries.size());
