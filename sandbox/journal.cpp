@@ -556,9 +556,7 @@ Figure dueByIn(const QList<Json>& documents, bool receivable, const QDate& last)
         const qint64 remaining = toCents(document.value("remaining").toDouble());
         if (!owed || isDraft(document) || remaining <= 0)
             continue;
-        QDate due = QDate::fromString(document.value("due_date").toString(), "dd/MM/yyyy");
-        if (!due.isValid())
-            due = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+        const QDate due = dueDayOf(document);
         if (!due.isValid() || due > last)
             continue;
         ++figure.count;
