@@ -63,15 +63,50 @@ bool hasProductLines(qint64 type)
     return (isSaleSide(type) || isPurchaseSide(type)) && !books::isPayment(type);
 }
 
-// An identifier of a body, sent as a number or as its decimal text; 0 for anything else.
+// An identifier of a body as idsRead left it; 0 for none, and for a value that is no id.
 qint64 idOf(const QJsonValue& value)
 {
-    if (value.isString()) {
-        bool ok = false;
-        const qint64 id = value.toString().trimmed().toLongLong(&ok);
-        return ok ? id : 0;
-    }
     return value.toInteger();
+}
+
+// The ids a document body names, each with the name its refusal gives it: its own members, its
+// lists of ids, and those of each of its lines and records.
+struct IdMember {
+    const char* key;
+    const char* what;
+};
+constexpr IdMember kBodyIds[] = {{"person_id", "Person"},
+                                 {"deposit_to_id", "Account"},
+                                 {"refund_from_id", "Account"},
+                                 {"witholding_account_id", "Withholding account"},
+                                 {"warehouse_id", "Warehouse"},
+                                 {"term_id", "Term"},
+                                 {"payment_method_id", "Payment method"},
+                                 {"selected_po_id", "Order"},
+                                 {"selected_pq_id", "Quote"}};
+constexpr IdMember kBodyIdLists[] = {{"tag_ids", "Tag"}, {"included_attachment_ids", "Attachment"}};
+struct PartIds {
+    const char* key;   // the body's array of parts
+    const char* what;  // the name a refusal gives any of their ids
+    std::initializer_list<const char*> ids;
+};
+const PartIds kPartIds[] = {
+    {"transaction_lines_attributes", "A line's product, unit or tax", {"product_id", "unit_id", "line_tax_id"}},
+    {"transaction_account_lines_attributes", "A line's account, expense or tax", {"account_id", "expense_id", "line_tax_id"}},
+    {"records_attributes", "Transaction", {"transaction_id"}},
+};
+
+// One id as a body sent it, read (see idsRead).
+QJsonValue readId(const QJsonValue& value)
+{
+    if (!value.isString())
+        return value;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QJsonValue(QJsonValue::Null);
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    return ok ? QJsonValue(id) : value;
 }
 
 QString money(double amount)
@@ -138,15 +173,13 @@ public:
             add(QString("%1 must be at most 100%").arg(what));
     }
 
-    // An id: a whole number, or its decimal text (nothing, null or an empty text name nothing).
+    // An id as idsRead left it: a whole number (nothing or null names nothing).
     void id(const QString& what, const QJsonValue& value)
     {
-        if (value.isNull() || value.isUndefined() || (value.isString() && value.toString().trimmed().isEmpty()))
+        if (value.isNull() || value.isUndefined())
             return;
-        bool ok = value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::isfinite(value.toDouble());
-        if (value.isString())
-            value.toString().trimmed().toLongLong(&ok);
-        if (!ok)
+        const bool whole = value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::isfinite(value.toDouble());
+        if (!whole)
             add(QString("%1 is not a valid id").arg(what));
     }
 
@@ -209,6 +242,38 @@ bool truthOf(const QJsonValue& value)
     if (value.isString())
         return value.toString() == QLatin1String("true");
     return value.toBool();
+}
+
+QJsonObject idsRead(const QJsonObject& body)
+{
+    QJsonObject read = body;
+    for (const IdMember& member : kBodyIds) {
+        if (read.contains(member.key))
+            read.insert(member.key, readId(read.value(member.key)));
+    }
+    for (const IdMember& list : kBodyIdLists) {
+        if (!read.value(list.key).isArray())
+            continue;
+        QJsonArray ids;
+        for (const QJsonValue& id : read.value(list.key).toArray())
+            ids.append(readId(id));
+        read.insert(list.key, ids);
+    }
+    for (const PartIds& part : kPartIds) {
+        if (!read.value(part.key).isArray())
+            continue;
+        QJsonArray parts;
+        for (const QJsonValue& value : read.value(part.key).toArray()) {
+            QJsonObject each = value.toObject();
+            for (const char* key : part.ids) {
+                if (value.isObject() && each.contains(key))
+                    each.insert(key, readId(each.value(key)));
+            }
+            parts.append(value.isObject() ? QJsonValue(each) : value);
+        }
+        read.insert(part.key, parts);
+    }
+    return read;
 }
 
 bool isVisibleName(const QString& name)
@@ -357,22 +422,16 @@ QStringList figureRefusals(const Write& write)
         problems.amount("Quantity", line.value("quantity"));
         problems.amount("Rate", line.value("rate"));
         problems.amount("Line discount", line.value("discount"));
-        for (const char* key : {"product_id", "unit_id", "line_tax_id"})
-            problems.id("A line's product, unit or tax", line.value(key));
     }
     double accountLinesAmount = 0;
     for (const QJsonValue& value : accountLinesOf(body)) {
         const QJsonObject line = value.toObject();
         problems.amount("Amount", line.value("debit"));
         problems.amount("Amount", line.value("credit"));
-        for (const char* key : {"account_id", "expense_id", "line_tax_id"})
-            problems.id("A line's account, expense or tax", line.value(key));
         accountLinesAmount += std::fabs(line.value("debit").toDouble()) + std::fabs(line.value("credit").toDouble());
     }
-    for (const QJsonValue& value : recordsOf(body)) {
+    for (const QJsonValue& value : recordsOf(body))
         problems.amount("Amount", value["amount"]);
-        problems.id("Transaction", value["transaction_id"]);
-    }
     if ((write.type == books::kBankDeposit || write.type == books::kBankWithdrawal) && !accountLinesOf(body).isEmpty() &&
         accountLinesAmount <= 0)
         problems.add("Amount must be greater than 0");
@@ -391,16 +450,18 @@ QStringList figureRefusals(const Write& write)
         problems.percentage("Withholding", body.value("witholding_value"));
     else
         problems.notNegative("Withholding", body.value("witholding_value"));
-    for (const auto& [key, what] : {std::pair{"person_id", "Person"}, {"deposit_to_id", "Account"},
-                                    {"refund_from_id", "Account"}, {"witholding_account_id", "Withholding account"},
-                                    {"warehouse_id", "Warehouse"}, {"term_id", "Term"},
-                                    {"payment_method_id", "Payment method"}, {"selected_po_id", "Order"},
-                                    {"selected_pq_id", "Quote"}})
-        problems.id(what, body.value(key));
-    for (const QJsonValue& tag : body.value("tag_ids").toArray())
-        problems.id("Tag", tag);
-    for (const QJsonValue& attachment : body.value("included_attachment_ids").toArray())
-        problems.id("Attachment", attachment);
+    for (const PartIds& part : kPartIds) {
+        for (const QJsonValue& value : body.value(part.key).toArray()) {
+            for (const char* key : part.ids)
+                problems.id(part.what, value[key]);
+        }
+    }
+    for (const IdMember& member : kBodyIds)
+        problems.id(member.what, body.value(member.key));
+    for (const IdMember& list : kBodyIdLists) {
+        for (const QJsonValue& id : body.value(list.key).toArray())
+            problems.id(list.what, id);
+    }
     return problems.list();
 }
 
@@ -563,22 +624,29 @@ QStringList totalRefusals(const Stored& stored)
     const double subtotal = document.value("subtotal").toDouble();
     if (!std::isfinite(total) || std::fabs(total) > kLargestAmount || std::fabs(subtotal) > kLargestAmount)
         problems.add(QString("Total is too large (at most %1)").arg(money(kLargestAmount)));
-    if (document.value("discount_price").toDouble() > subtotal + kCent)
-        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(subtotal)));
+    // The document's discount is taken from the lines after their own discounts.
+    const double discounted = subtotal - document.value("discount_per_lines").toDouble();
+    if (document.value("discount_price").toDouble() > discounted + kCent)
+        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(discounted)));
+    // A deposit and a withholding are named only when the document has them.
     const double deposit = document.value("deposit").toDouble();
-    if (deposit > total + kCent)
+    if (deposit > 0 && deposit > total + kCent)
         problems.add(QString("Deposit cannot be more than the total (%1)").arg(money(total)));
     if (books::isPayment(typeOf(document))) {
-        if (document.value("witholding")["amount"].toDouble() > total + kCent)
+        const double withheld = document.value("witholding")["amount"].toDouble();
+        if (withheld > 0 && withheld > total + kCent)
             problems.add(QString("Withholding cannot be more than the amount paid (%1)").arg(money(total)));
-        return problems.list();
+    } else {
+        const double withheld = document.value("witholding_amount").toDouble();
+        if (withheld > 0 && withheld > total + kCent)
+            problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
+        // Each within the total, but both together above it: nothing would be left to owe.
+        else if (deposit > 0 && withheld > 0 && deposit <= total + kCent && deposit + withheld > total + kCent)
+            problems.add(QString("Deposit and withholding cannot be more than the total (%1)").arg(money(total)));
     }
-    const double withheld = document.value("witholding_amount").toDouble();
-    if (withheld > total + kCent)
-        problems.add(QString("Withholding cannot be more than the total (%1)").arg(money(total)));
-    // Each within the total, but both together above it: nothing would be left to owe.
-    else if (deposit > 0 && withheld > 0 && deposit <= total + kCent && deposit + withheld > total + kCent)
-        problems.add(QString("Deposit and withholding cannot be more than the total (%1)").arg(money(total)));
+    // A total below nothing that none of the figures above explains.
+    if (problems.list().isEmpty() && total < -kCent)
+        problems.add(QString("Total cannot be less than 0 (%1)").arg(money(total)));
     return problems.list();
 }
 

@@ -44,7 +44,15 @@ inline constexpr int kLongestName = 255;
 // A text above `longest` characters: its reason ("Name is too long (at most 255 characters)").
 std::optional<QString> lengthRefusal(const QString& what, const QJsonValue& value, int longest);
 
-// A create (`existing` empty) or an edit of a document of kind `type`, as the rules read it.
+// A document body with each id it names read once, as the rules and the books then read it: a
+// number as it is, its decimal text (the app sends some ids so) as that number, a blank text as
+// none (null); any other value stays as it came, for figureRefusals to refuse. The ids are the
+// body's contact, accounts, warehouse, term, payment method, order and quote, its tags and
+// attachments, each line's product, unit, account, expense and tax, and each record's document.
+QJsonObject idsRead(const QJsonObject& body);
+
+// A create (`existing` empty) or an edit of a document of kind `type`, as the rules read it (its
+// body as idsRead gave it).
 struct Write {
     const DemoStore& store;
     qint64 type;
@@ -67,7 +75,7 @@ QStringList lineRefusals(const Write& write);
 // not dated before it.
 QStringList recordRefusals(const Write& write);
 // The figures: every amount a number within kLargestAmount (an amount sent as text is none), and
-// every id a number (the client sends some as their decimal text); shipping, discount, deposit
+// every id a whole number (a text idsRead left is none); shipping, discount, deposit
 // and withholding of at least 0, a percentage at most 100, a withdrawal or deposit above 0, a
 // transfer's amount above 0.
 QStringList figureRefusals(const Write& write);
@@ -88,7 +96,7 @@ QStringList textRefusals(const Write& write);
 
 // Every rule of a body (the contact, the figures, the lines, the records, the accounts, the
 // attachments, the dates, the number, the texts, in that order): what the service refuses in the
-// body of a create or an edit before it builds the document.
+// body of a create or an edit (as idsRead gave it) before it builds the document.
 QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
                          const std::optional<QJsonObject>& existing);
 

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QJsonArray>
-#include <QMap>
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +27,6 @@ qint64 typeOf(const QJsonObject& document)
 qint64 idOf(const QJsonObject& document)
 {
     return document.value("id").toInteger();
-}
-
-// An identifier sent as a number or as its decimal text.
-qint64 idOfValue(const QJsonValue& value)
-{
-    return value.isString() ? value.toString().toLongLong() : value.toInteger();
 }
 
 // One line of a document as its figures see it.
@@ -205,6 +198,78 @@ bool isDraft(const QJsonObject& document)
 bool isDraft(const packed::Value& document)
 {
     return isDraftIn(document);
+}
+
+template <class Json>
+QDate dueDayIn(const Json& document)
+{
+    const QDate due = QDate::fromString(document.value("due_date").toString(), "dd/MM/yyyy");
+    return due.isValid() ? due : QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+}
+
+template <class Json>
+bool isOverdueIn(const Json& document, const QDate& today)
+{
+    const qint64 type = document.value("_type").toInteger();
+    if ((type != kSalesInvoice && type != kPurchaseInvoice) || isDraftIn(document) ||
+        document.value("remaining").toDouble() < 0.005)
+        return false;
+    const QDate due = dueDayIn(document);
+    return due.isValid() && due < today;
+}
+
+template <class Json>
+qint64 statusIn(const Json& document, const QDate& today)
+{
+    return isOverdueIn(document, today) ? kOverdue : document.value("transaction_status").toObject().value("id").toInteger();
+}
+
+QDate dueDayOf(const QJsonObject& document)
+{
+    return dueDayIn(document);
+}
+
+QDate dueDayOf(const packed::Value& document)
+{
+    return dueDayIn(document);
+}
+
+bool isOverdueOn(const QJsonObject& document, const QDate& today)
+{
+    return isOverdueIn(document, today);
+}
+
+bool isOverdueOn(const packed::Value& document, const QDate& today)
+{
+    return isOverdueIn(document, today);
+}
+
+qint64 statusOn(const QJsonObject& document, const QDate& today)
+{
+    return statusIn(document, today);
+}
+
+qint64 statusOn(const packed::Value& document, const QDate& today)
+{
+    return statusIn(document, today);
+}
+
+QJsonObject statusJson(qint64 code)
+{
+    struct Name {
+        qint64 code;
+        const char* english;
+        const char* indonesian;
+    };
+    static const Name names[] = {{kOpen, "Open", "Belum Dibayar"},   {kClosed, "Closed", "Selesai"},
+                                 {kPaid, "Paid", "Lunas"},           {kPartial, "Partial", "Dibayar Sebagian"},
+                                 {kOverdue, "Overdue", "Jatuh Tempo"}, {7, "Pending", "Menunggu"},
+                                 {kDraft, "Draft", "Draf"}};
+    for (const Name& name : names) {
+        if (name.code == code)
+            return QJsonObject{{"id", code}, {"name", name.english}, {"name_bahasa", name.indonesian}};
+    }
+    return QJsonObject{{"id", code}, {"name", ""}, {"name_bahasa", ""}};
 }
 
 QList<std::pair<qint64, double>> paysOf(const QJsonObject& document)
@@ -449,7 +514,7 @@ QJsonObject documentOfBody(qint64 type, const QJsonObject& body, const TaxOf& ta
                          {"transaction_account_lines_attributes", accountLines},
                          {"records", body["records_attributes"]}};
     keepFigures(document, body);
-    if (const qint64 account = idOfValue(body["witholding_account_id"]); account > 0) {
+    if (const qint64 account = body["witholding_account_id"].toInteger(); account > 0) {
         document.insert("witholding_account", QJsonObject{{"id", account}});
         document.insert("witholding_type", body["witholding_type"]);
         document.insert("witholding_value", body["witholding_value"]);
@@ -531,15 +596,8 @@ bool settle(QList<QJsonObject>& documents)
             document.insert("has_payments", paidByOthers > 0);
         }
         if (document.value("transaction_status").toObject().value("id").toInteger() != status ||
-            !document.value("transaction_status").isObject()) {
-            static const QMap<qint64, std::pair<const char*, const char*>> names{
-                {kOpen, {"Open", "Belum Dibayar"}},   {kClosed, {"Closed", "Selesai"}},
-                {kPaid, {"Paid", "Lunas"}},           {kPartial, {"Partial", "Dibayar Sebagian"}},
-                {kOverdue, {"Overdue", "Jatuh Tempo"}}, {kDraft, {"Draft", "Draf"}}};
-            const auto name = names.value(status, {"", ""});
-            document.insert("transaction_status",
-                            QJsonObject{{"id", status}, {"name", name.first}, {"name_bahasa", name.second}});
-        }
+            !document.value("transaction_status").isObject())
+            document.insert("transaction_status", statusJson(status));
         changed = changed || document != before;
     }
     return changed;

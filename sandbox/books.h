@@ -120,7 +120,8 @@ double keptRate(double rate, const QJsonObject& tax, bool taxInclusive);
 // out from, besides its lines: the discount (its type by "discount_type_name"), its tax order,
 // the tax-inclusive prices, shipping, deposit and a transfer's amount.
 void keepFigures(QJsonObject& document, const QJsonObject& body);
-// The stored form of what a create or edit body of kind `type` makes of a document's figures:
+// The stored form of what a create or edit body of kind `type` (its ids read, book_rules::idsRead)
+// makes of a document's figures:
 // its lines with their taxes by "line_tax_id" (`taxOf` gives a tax in the stored form a line keeps
 // it in), a payment's records, the withholding when it names an account, and what keepFigures
 // keeps; totalsOf works its totals out as those of the document the body stores.
@@ -148,8 +149,24 @@ struct Paid {
 };
 Paid paidOn(const QList<QJsonObject>& documents);
 
+// The status of a code as the service writes it: {"id", "name", "name_bahasa"} ("Open", "Belum
+// Dibayar"); empty names for a code it has none for.
+QJsonObject statusJson(qint64 code);
+
+// The day a stored document falls due: its due date, else its date (due at once).
+QDate dueDayOf(const QJsonObject& document);
+QDate dueDayOf(const packed::Value& document);
+// Whether a stored document is overdue on `today`: an invoice that counts in the books (no draft)
+// with something left to pay, whose due day has passed.
+bool isOverdueOn(const QJsonObject& document, const QDate& today);
+bool isOverdueOn(const packed::Value& document, const QDate& today);
+// The status code of a stored document on `today`: what settle gave it, Overdue while
+// isOverdueOn. Every answer, list and figure reads a document's status so, against today.
+qint64 statusOn(const QJsonObject& document, const QDate& today);
+qint64 statusOn(const packed::Value& document, const QDate& today);
+
 // Every document's balance due and status from what payments paid on it: an invoice or order is
-// Open (or its "_due_status": Overdue, a quote's Closed) while nothing is paid, Partial, then Paid; an
+// Open (or its "_due_status": a quote's Closed) while nothing is paid, Partial, then Paid; an
 // order invoiced in full is Closed, and each of its lines keeps what is left of it to invoice
 // ("remaining_quantity"); a draft stays a draft until a payment reaches it; a payment or a bank
 // document is Closed, its "remaining" its own amount. Answers true when it changed anything.

@@ -464,6 +464,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         QList<QJsonObject> holding;
+        const QDate today = QDate::currentDate();
         for (const packed::Value& value : store.inPlace("documents", ids)) {
             double quantity = 0;
             bool holds = false;
@@ -481,7 +482,7 @@ void registerCatalogueRoutes(SandboxServer& server)
                 continue;
             holding << QJsonObject{{"id", value["id"].toJson()},
                                    {"transaction_no", value["transaction_no"].toJson()},
-                                   {"status", value["transaction_status"]["name"].toString().toLower()},
+                                   {"status", books::statusJson(books::statusOn(value, today))["name"].toString().toLower()},
                                    {"transaction_type_id", QString::number(value["_type"].toInteger())},
                                    {"type", value["transaction_type"]["name"].toJson()},
                                    {"quantity", catalogue::numberText(quantity)},

@@ -261,6 +261,7 @@ void registerContactRoutes(SandboxServer& server)
                          return dayOf(a) != dayOf(b) ? dayOf(a) > dayOf(b) : a["id"].toInteger() > b["id"].toInteger();
                      });
                      QJsonArray rows;
+                     const QDate today = QDate::currentDate();
                      for (const packed::Value& d : newest) {
                          const QString type = d["transaction_type"]["name"].toString();
                          rows.append(QJsonObject{
@@ -269,7 +270,7 @@ void registerContactRoutes(SandboxServer& server)
                                                          {"transaction_no", d["transaction_no"].toJson()},
                                                          {"transaction_type_id", d["_type"].toJson()}}},
                              {"type", type},
-                             {"transaction_status", QJsonObject{{"id", d["transaction_status"]["id"].toJson()}}},
+                             {"transaction_status", QJsonObject{{"id", books::statusOn(d, today)}}},
                              {"amount", catalogue::rupiah(d["original_amount"].toDouble())},
                              {"remaining_currency_format", catalogue::rupiah(d["remaining"].toDouble())},
                              {"description", QString("%1 %2").arg(type, d["transaction_no"].toString())},

@@ -516,11 +516,9 @@ DocumentCard documentCardIn(const QList<Json>& documents, qint64 invoiceType, co
             const qint64 remaining = toCents(document.value("remaining").toDouble());
             if (remaining <= 0)
                 continue;
-            QDate due = QDate::fromString(document.value("due_date").toString(), "dd/MM/yyyy");
-            if (!due.isValid())
-                due = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
-            Figure& figure = due < today ? card.overdue : card.open;
-            (due < today ? overdue : open) += remaining;
+            const bool late = isOverdueOn(document, today);
+            Figure& figure = late ? card.overdue : card.open;
+            (late ? overdue : open) += remaining;
             ++figure.count;
         } else if (sales ? (type == kReceivePayment || type == kSalesOrderPayment)
                          : (type == kPurchasePayment || type == kPurchaseOrderPayment)) {
@@ -558,9 +556,7 @@ Figure dueByIn(const QList<Json>& documents, bool receivable, const QDate& last)
         const qint64 remaining = toCents(document.value("remaining").toDouble());
         if (!owed || isDraft(document) || remaining <= 0)
             continue;
-        QDate due = QDate::fromString(document.value("due_date").toString(), "dd/MM/yyyy");
-        if (!due.isValid())
-            due = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+        const QDate due = dueDayOf(document);
         if (!due.isValid() || due > last)
             continue;
         ++figure.count;

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -50,9 +51,13 @@ inline QJsonArray sortedBy(const QJsonArray& items, const char* key, bool descen
     return sorted;
 }
 
-// The answer form of a stored document: without its internal members ("_type", "_postings"...).
+// The answer form of a stored document: without its internal members ("_type", "_postings"...),
+// its status as it is today (books::statusOn: an invoice past its due day is Overdue).
 inline QJsonObject publicForm(QJsonObject stored)
 {
+    if (const qint64 status = books::statusOn(stored, QDate::currentDate());
+        status != stored.value("transaction_status").toObject().value("id").toInteger())
+        stored.insert("transaction_status", books::statusJson(status));
     // Taking the internal members out of the copy costs less than giving a new object the others.
     for (auto it = stored.begin(); it != stored.end();) {
         if (it.key().startsWith(QLatin1Char('_')))

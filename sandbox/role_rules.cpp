@@ -49,11 +49,13 @@ std::optional<SandboxArea> areaOfDocumentWord(const QString& word)
         return SandboxArea::Expenses;
     if (bank.contains(word))
         return SandboxArea::CashBank;
+    if (word == QLatin1String("journal_entries"))
+        return SandboxArea::Reports;
     return std::nullopt;
 }
 
-// The area of a stored document, by its kind (the TransactionType code); none for journal entries
-// and stock moves.
+// The area of a stored document, by its kind (the TransactionType code): a journal entry (the
+// opening balances among them) is the books' own, read with the reports; none for stock moves.
 std::optional<SandboxArea> areaOfDocumentType(qint64 type)
 {
     // Invoices, payments, orders, order payments, returns, quotes and deliveries of each side.
@@ -67,6 +69,8 @@ std::optional<SandboxArea> areaOfDocumentType(qint64 type)
         return SandboxArea::Expenses;
     if (type >= 5 && type <= 7)
         return SandboxArea::CashBank;
+    if (type == 8)
+        return SandboxArea::Reports;
     return std::nullopt;
 }
 

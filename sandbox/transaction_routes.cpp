@@ -109,22 +109,7 @@ const Kind* kindOfCode(qint64 code)
     return nullptr;
 }
 
-QJsonObject statusJson(qint64 status)
-{
-    struct Row {
-        qint64 id;
-        const char* en;
-        const char* id_;
-    };
-    const Row rows[] = {{1, "Open", "Belum Dibayar"},   {2, "Closed", "Selesai"},       {3, "Paid", "Lunas"},
-                        {4, "Partial", "Dibayar Sebagian"}, {5, "Overdue", "Jatuh Tempo"}, {7, "Pending", "Menunggu"},
-                        {10, "Draft", "Draf"}};
-    for (const Row& row : rows) {
-        if (row.id == status)
-            return QJsonObject{{"id", row.id}, {"name", row.en}, {"name_bahasa", row.id_}};
-    }
-    return QJsonObject{{"id", status}, {"name", ""}, {"name_bahasa", ""}};
-}
+using books::statusJson;
 
 QString hostOf(const httplib::Request& req)
 {
@@ -362,19 +347,12 @@ qint64 nextNumber(const DemoStore& store, const Kind& kind)
     return std::max<qint64>(store.highestOfKind("documents", kind.code, 0), 0) + 1;
 }
 
-// An identifier of a body, sent as a number or as its decimal text (the expense's pay-from
-// account and every withholding account go as text).
-qint64 idOf(const QJsonValue& value)
-{
-    return value.isString() ? value.toString().toLongLong() : value.toInteger();
-}
-
 // The withholding of a body as the service answers it: on a payment a "witholding" object, on
 // any other document the account, its value and type and the amount taken off. Nothing without an
 // account.
 void insertWithholding(DemoStore& store, QJsonObject& document, const QJsonObject& body, bool payment, double base)
 {
-    const QJsonValue account = catalogue::accountOrNull(store, idOf(body["witholding_account_id"]));
+    const QJsonValue account = catalogue::accountOrNull(store, body["witholding_account_id"].toInteger());
     const QString type = body["witholding_type"].toString();
     const double value = body["witholding_value"].toDouble();
     const double amount = type == "percent" ? base * value / 100 : value;
@@ -403,8 +381,8 @@ void insertWithholding(DemoStore& store, QJsonObject& document, const QJsonObjec
     document.insert("witholding_amount_currency_format", rupiah(amount));
 }
 
-// The stored document of a create or edit body that the rules took (book_rules.h): what the body
-// says, over what only the service keeps of an edited document (its id, approval, links and
+// The stored document of a create or edit body that the rules took (book_rules.h), its ids read
+// (book_rules::idsRead): what the body says, over what only the service keeps of an edited document (its id, approval, links and
 // history).
 QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject& body,
                           const std::optional<QJsonObject>& existing)
@@ -413,7 +391,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     QJsonObject document = existing ? *existing : QJsonObject();
     qint64 lineID = store.takeNumber("document_lines", 900000, 100);
 
-    const qint64 personID = idOf(body["person_id"]);
+    const qint64 personID = body["person_id"].toInteger();
     const QJsonObject person = personJson(store, personID);
 
     QJsonArray productLines;
@@ -490,8 +468,8 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("message", body["message"].toString());
     document.insert("currency_code", "IDR");
     document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
-    document.insert("deposit_to", catalogue::accountOrNull(store, idOf(body["deposit_to_id"])));
-    document.insert("refund_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
+    document.insert("deposit_to", catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()));
+    document.insert("refund_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
     document.insert("_type", type);
     // What the figures are worked out from, the tax-inclusive prices among them, which an edit
     // opens again.
@@ -500,7 +478,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     // What an edit opens again: an expense's pay-from account and whether it is paid later, the
     // payment method, and the discount's tax order.
     if (type == 4) {
-        document.insert("pay_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
+        document.insert("pay_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
         document.insert("is_payable", body["expense_payable"].toBool());
     }
     const auto method = store.find("payment_methods", body["payment_method_id"].toInteger());
@@ -514,7 +492,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("_needs_approval", needsApproval);
     document.insert("_approved", existing ? (*existing)["_approved"].toBool() : false);
     // An invoice made from an order ("selected_po_id") belongs to it.
-    if (const auto order = store.find("documents", idOf(body["selected_po_id"]));
+    if (const auto order = store.find("documents", body["selected_po_id"].toInteger());
         order && books::isOrder((*order)["_type"].toInteger()) && (type == books::kSalesInvoice || type == books::kPurchaseInvoice))
         document.insert("_order_id", (*order)["id"]);
     // A document that pays (a payment's records, the expenses a withdrawal pays) belongs to what it
@@ -703,7 +681,7 @@ void seedTransactions(DemoStore& store)
                    QJsonObject{{"person_id", 203}, {"transaction_no", "SO/00003"}, {"transaction_date", "01/02/2024"},
                                {"term_id", 4}, {"warehouse_id", 1}}));
     seedOne(store, 3103, 1, invoice(203, "INV/00013", "12/02/2024", "12/04/2024", {{3, 10, 12000, 1}, {10, 3, 16500}}, {4}),
-            QJsonObject{{"_order_id", 3201}, {"transaction_status", statusJson(5)}, {"term", catalogue::termOrNull(store, 4)}});
+            QJsonObject{{"_order_id", 3201}, {"term", catalogue::termOrNull(store, 4)}});
     for (int i = 0; i < 12; ++i) {
         const qint64 person = 201 + i % 4;
         seedOne(store, 3110 + i, 1,
@@ -836,12 +814,12 @@ std::optional<bool> codeMatchesStatus(qint64 code, const QString& status)
     return std::nullopt;
 }
 
-bool matchesStatus(const packed::Value& document, const QString& status)
+bool matchesStatus(const packed::Value& document, const QString& status, const QDate& today)
 {
-    const qint64 code = document["transaction_status"]["id"].toInteger();
+    const qint64 code = books::statusOn(document, today);
     if (const auto matches = codeMatchesStatus(code, status))
         return *matches;
-    return document["transaction_status"]["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
+    return statusJson(code)["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
 }
 
 // The ids of a page of a kind's list without a keyword, and how many the list holds; nothing for a
@@ -933,10 +911,10 @@ void registerTransactionRoutes(SandboxServer& server)
         const std::string which = req.matches[1].str();
         const auto figure = [&store](const char* name, qint64 type, const std::function<bool(const packed::Value&)>& keep,
                                      const char* amountKey) { return overviewFigure(store, name, type, keep, amountKey); };
-        const auto statusIs = [](const QList<qint64>& codes) {
-            return [codes](const packed::Value& d) { return codes.contains(d["transaction_status"]["id"].toInteger()); };
-        };
         const QDate today = QDate::currentDate();
+        const auto statusIs = [today](const QList<qint64>& codes) {
+            return [codes, today](const packed::Value& d) { return codes.contains(books::statusOn(d, today)); };
+        };
         const auto within = [today](int days) {
             return [today, days](const packed::Value& d) {
                 const QDate date = QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
@@ -993,9 +971,10 @@ void registerTransactionRoutes(SandboxServer& server)
             total = digested->second;
         } else {
             // Each document is read in place; only the page's are built.
+            const QDate today = QDate::currentDate();
             std::vector<listorder::Entry> entries;
             for (const packed::Value& d : store.inPlace("documents", lookup::idsOfKind(store, kind->code))) {
-                if (matchesKeyword(d, keyword) && matchesStatus(d, status))
+                if (matchesKeyword(d, keyword) && matchesStatus(d, status, today))
                     entries.push_back(listorder::entryOf(d));
             }
             total = qsizetype(entries.size());
@@ -1169,9 +1148,11 @@ void registerTransactionRoutes(SandboxServer& server)
             if (!existing)
                 return notFound(res, kind->name);
         }
-        const auto body = request_reading::record(req, res, kind->key);
-        if (!body)
+        const auto sent = request_reading::record(req, res, kind->key);
+        if (!sent)
             return;
+        // Each id is read once, here: the rules, the document and its books see the same number.
+        const std::optional<QJsonObject> body = book_rules::idsRead(*sent);
         // A create carries the client's token for the document. A create repeated with the same
         // token (a retry after an answer that was lost) gets the document stored the first time,
         // so that one save never makes two documents.
@@ -1228,6 +1209,8 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString token = req.has_file("transaction_token")
                                   ? QString::fromStdString(req.get_file_value("transaction_token").content)
                                   : QString();
+        if (const auto refusal = book_rules::lengthRefusal("Name", source, book_rules::kLongestName))
+            return invalid(res, {*refusal});
         // Until a document holds it, an attachment is its uploader's alone.
         const auto uploader = sandboxSessionUser(store, req);
         QJsonObject attachment = store.insert(

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testsupport::SandboxProcess;
 
 namespace {
@@ -140,4 +142,85 @@ TEST(SandboxBooksE2E, ADocumentWithATermAndNoDueDateFallsDueWhenItsTermSays)
     EXPECT_EQ(saved("v1/sales_invoices", "sales_invoice", {{"person_id", 201}, {"term_id", 3}, {"due_date", "05/01/2024"}}),
               "05/01/2024");
     EXPECT_EQ(saved("v1/sales_invoices", "sales_invoice", {{"person_id", 201}, {"term_id", 5}}), "");
+}
+
+TEST(SandboxBooksE2E, AnInvoicePastItsDueDayIsOverdueInItsAnswersItsListsAndTheOverviews)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    const QDate today = QDate::currentDate();
+    const auto statusOf = [&client](const QString& path, const char* key) {
+        return get(client, path).value(QLatin1String(key)).toObject()["transaction_status"].toObject();
+    };
+    // The overviews' figures agree with the statuses of the invoices listed.
+    struct Side {
+        const char* overview;
+        const char* open;
+        const char* overdue;
+        const char* list;
+    };
+    const auto agree = [&client, today](const Side& side) {
+        SCOPED_TRACE(side.list);
+        const QJsonObject figures = get(client, QString("v1/overview/%1").arg(side.overview))["overview"].toObject();
+        qint64 open = 0, overdue = 0;
+        double overdueLeft = 0;
+        for (const QJsonValue& d : get(client, QString("v1/%1?page_size=100").arg(side.list))[side.list].toArray()) {
+            const qint64 status = d["transaction_status"]["id"].toInteger();
+            const QDate due = QDate::fromString(d["due_date"].toString(), "dd/MM/yyyy");
+            if (status == 5) {
+                ++overdue;
+                overdueLeft += d["remaining"].toDouble();
+                EXPECT_LT(due, today) << d["transaction_no"].toString().toStdString();
+                EXPECT_EQ(d["transaction_status"]["name"].toString(), "Overdue");
+            } else if (status == 1 || status == 4) {
+                ++open;
+                EXPECT_GE(due, today) << d["transaction_no"].toString().toStdString();
+            }
+        }
+        EXPECT_EQ(figures[side.overdue]["count"].toInteger(), overdue);
+        EXPECT_EQ(figures[side.overdue]["total_value"].toDouble(), overdueLeft);
+        EXPECT_EQ(figures[side.open]["count"].toInteger(), open);
+        return overdue;
+    };
+    const Side sales{"sales", "open_invoice", "overdue_invoice", "sales_invoices"};
+    const Side purchases{"purchases", "open_purchase", "overdue_purchase", "purchase_invoices"};
+    EXPECT_GT(agree(sales), 0);
+    EXPECT_GT(agree(purchases), 0);
+    // PI/00004 (due 01/02/2024, 980.000 left) and INV/00022 (due four days ago) among them.
+    EXPECT_EQ(statusOf("v1/purchase_invoices/3104", "purchase_invoice")["name"].toString(), "Overdue");
+    EXPECT_EQ(statusOf("v1/sales_invoices/3112", "sales_invoice")["name"].toString(), "Overdue");
+
+    // An invoice made from PO/00002 on its day falls due with its term (27/01/2024): overdue from
+    // its create's answer on, in the status lists, until it is paid.
+    const QJsonObject body{{"person_id", 205}, {"selected_po_id", 3501}, {"transaction_date", "28/12/2023"}, {"term_id", 3},
+                           {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 4}, {"rate", 45000}}}}};
+    const auto made = client.Post(pathOf("v1/purchase_invoices"),
+                                  QJsonDocument(QJsonObject{{"purchase_invoice", body}}).toJson().toStdString(), "application/json");
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->status, 201) << made->body;
+    const QJsonObject invoice = QJsonDocument::fromJson(QByteArray::fromStdString(made->body))["purchase_invoice"].toObject();
+    EXPECT_EQ(invoice["due_date"].toString(), "27/01/2024");
+    EXPECT_EQ(invoice["transaction_status"]["name"].toString(), "Overdue");
+    const QString path = QString("v1/purchase_invoices/%1").arg(invoice["id"].toInteger());
+    EXPECT_EQ(statusOf(path, "purchase_invoice")["id"].toInteger(), 5);
+    const auto listed = [&client, &invoice](const char* status) {
+        const QJsonArray rows =
+            get(client, QString("v1/purchase_invoices/list?per_page=100&transaction_status=%1").arg(status))["purchase_invoices"]
+                .toArray();
+        return std::any_of(rows.begin(), rows.end(), [&invoice](const QJsonValue& row) { return row["id"] == invoice["id"]; });
+    };
+    EXPECT_TRUE(listed("overdue"));
+    EXPECT_TRUE(listed("open"));
+    agree(purchases);
+    const QJsonObject payment{{"person_id", 205}, {"refund_from_id", 1},
+                              {"records_attributes",
+                               QJsonArray{QJsonObject{{"transaction_id", invoice["id"]}, {"amount", invoice["remaining"]}}}}};
+    const auto paid = client.Post(pathOf("v1/purchase_payments"),
+                                  QJsonDocument(QJsonObject{{"purchase_payment", payment}}).toJson().toStdString(), "application/json");
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->status, 201) << paid->body;
+    EXPECT_EQ(statusOf(path, "purchase_invoice")["name"].toString(), "Paid");
+    EXPECT_FALSE(listed("overdue"));
+    agree(purchases);
 }

@@ -76,6 +76,7 @@ TEST_F(SandboxClerkFilesE2E, TheClerkGetsTheFilesOfTheDocumentsHeMayReadAndIsRef
         {"an expense", 4, "EXP/00001", "v1/expenses/3601.pdf", false},
         {"a bank deposit", 5, "BD/00001", "v1/bank_deposits/3701.pdf", false},
         {"a bank withdrawal", 7, "BW/00001", "v1/bank_withdrawals/3703.pdf", false},
+        {"a journal entry", 8, "JE/00001", "v1/journal_entries/3901.pdf", false},
     };
     for (const Document& d : documents) {
         SCOPED_TRACE(d.what);
@@ -153,4 +154,20 @@ TEST_F(SandboxClerkFilesE2E, AnAttachmentBelongsToItsDocumentAndUntilThenToItsUp
     EXPECT_EQ(jsonOf(notHis)["error_full_messages"][0].toString(), "Only the one who uploaded the attachment can delete it");
     EXPECT_EQ(deleting(owner, pending)->status, 200);
     EXPECT_EQ(deleting(owner, onPurchase)->status, 200);
+}
+
+TEST_F(SandboxClerkFilesE2E, JournalEntriesAreReadWithTheReportsAndNotByTheClerk)
+{
+    // JE/00001 (3901), the opening balances: capital, loans and stock.
+    for (const char* path : {"v1/journal_entries", "v1/journal_entries/3901", "v1/journal_entries/3901/history",
+                             "v1/transactions/3901/approval_log"}) {
+        SCOPED_TRACE(path);
+        const auto asOwner = owner.Get(pathOf(path));
+        ASSERT_TRUE(asOwner);
+        EXPECT_EQ(asOwner->status, 200) << asOwner->body;
+        const auto asClerk = clerk.Get(pathOf(path));
+        ASSERT_TRUE(asClerk);
+        EXPECT_EQ(asClerk->status, 422);
+        EXPECT_NE(asClerk->body.find(kNoAccess), std::string::npos) << asClerk->body;
+    }
 }

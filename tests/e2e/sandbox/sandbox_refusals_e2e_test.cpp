@@ -267,6 +267,15 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
          "Product code is too long (at most 255 characters)", "v1/products/minified_data"},
         {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"description", QString(10000000, 'x')}}),
          "Description is too long (at most 5000 characters)", "v1/products/minified_data"},
+        // Texts of whole characters: half of a UTF-16 pair is no character (an emoji's pair is one).
+        {"POST", invoices,
+         R"({"sales_invoice": {"person_id": 201, "transaction_no": "X\ud800", "transaction_lines_attributes": [{"product_id": 1, "quantity": 1, "rate": 100}]}})",
+         "A text of the request holds a character that is not whole", invoices},
+        {"POST", invoices,
+         R"({"sales_invoice": {"person_id": 201, "transaction_lines_attributes": [{"product_id": 1, "quantity": 1, "rate": 100, "description": "\ude00\ud83d"}]}})",
+         "A text of the request holds a character that is not whole", invoices},
+        {"POST", "v1/customers", R"({"customer": {"display_name": "Toko", "\ud800": "x"}})",
+         "A text of the request holds a character that is not whole", "v1/customers"},
         // A body that is not the record.
         {"POST", invoices, "not json", "The request carries no sales invoice record", invoices},
         {"POST", invoices, R"({"sales_invoice": "INV"})", "The request carries no sales invoice record", invoices},
@@ -438,5 +447,62 @@ TEST(SandboxRefusalsE2E, APathIdThatIsNoIdIsNotFoundWithABody)
         const Answer answer = send(client, method, path, R"({"product": {}, "customer": {}, "sales_invoice": {}})");
         EXPECT_EQ(answer.status, 404);
         EXPECT_TRUE(shown(answer).endsWith("not found")) << answer.text;
+    }
+}
+
+TEST(SandboxRefusalsE2E, ARefusalOfATotalBelowNothingNamesOnlyWhatTheBodyHolds)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    // One Kopi of 100.000 at half price (50.000) less a discount of 80.000: 30.000 below nothing.
+    const auto below = [](QJsonObject fields) {
+        fields.insert("discount_type_name", "value");
+        fields.insert("discount_unit", 80000);
+        return sale(fields, line(1, 1, 100000, {{"discount", 50}}));
+    };
+    const QString discount = "Discount cannot be more than the subtotal (Rp. 50.000,00)";
+    const struct {
+        QJsonObject body;
+        QStringList reasons;
+    } cases[] = {
+        {below({}), {discount}},
+        {below({{"witholding_account_id", "5"}, {"witholding_type", "percent"}, {"witholding_value", 10}}), {discount}},
+        {below({{"deposit", 1000}, {"deposit_to_id", 1}}), {discount, "Deposit cannot be more than the total (-Rp. 30.000,00)"}},
+        {below({{"witholding_account_id", "5"}, {"witholding_type", "value"}, {"witholding_value", 1000}}),
+         {discount, "Withholding cannot be more than the total (-Rp. 30.000,00)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reasons.join(" | ").toStdString());
+        const Answer answer = send(client, "POST", "v1/sales_invoices", json(QJsonObject{{"sales_invoice", c.body}}));
+        EXPECT_EQ(answer.status, 422) << answer.text;
+        QStringList reasons;
+        for (const QJsonValue& reason : answer.body["error_full_messages"].toArray())
+            reasons << reason.toString();
+        EXPECT_EQ(reasons, c.reasons);
+    }
+}
+
+TEST(SandboxRefusalsE2E, AnAttachmentsNameIsKeptUpTo255Characters)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    // The name comes as the file's name, or as a part of its own ("source").
+    const auto upload = [&client](int length, bool asPart = false) {
+        const std::string name = std::string(length - 4, 'n') + ".pdf";
+        httplib::MultipartFormDataItems parts{{"file", "%PDF-1.4", asPart ? "nota.pdf" : name, "application/pdf"}};
+        if (asPart)
+            parts.push_back({"source", name, "", ""});
+        const auto res = client.Post(pathOf("internal/transaction_attachments"), parts);
+        return res ? Answer{res->status, QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object(), res->body}
+                   : Answer{};
+    };
+    const Answer kept = upload(255);
+    EXPECT_EQ(kept.status, 201) << kept.text.substr(0, 300);
+    EXPECT_EQ(kept.body["transaction_attachment"]["name"].toString().size(), 255);
+    for (const Answer& refused : {upload(256), upload(1000000, true)}) {
+        EXPECT_EQ(refused.status, 422);
+        EXPECT_EQ(shown(refused), "Name is too long (at most 255 characters)");
     }
 }

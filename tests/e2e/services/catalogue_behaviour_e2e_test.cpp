@@ -683,7 +683,7 @@ TEST_F(CatalogueBehaviourE2E, RegistersAreAnsweredInTheReadersShape)
     }
     EXPECT_EQ(invoice["transaction"].toObject()["id"].toInteger(), 3102);
     EXPECT_EQ(invoice["remaining_currency_format"].toString(), "Rp. 1.250.000,00");
-    EXPECT_EQ(invoice["transaction_status"].toObject()["id"].toInt(), 4);
+    EXPECT_EQ(invoice["transaction_status"].toObject()["id"].toInt(), 5);  // paid in part, due on 04/02/2024
 
     // A customer asked for with the vendor form is not found.
     EXPECT_EQ(send(Verb::Get, ContactService::getContactTransactionWithContact(ContactTypeAll, 201)).error.code, 404);

@@ -139,8 +139,10 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
     ASSERT_EQ(detail->tagList.size(), 1);
     EXPECT_EQ(detail->tagList.first()->name, "Jakarta");
     EXPECT_EQ(detail->tags, "Jakarta");
-    // SO/00003's payment of 50.000 counts as paid on the invoice made from it.
-    EXPECT_EQ(detail->status, TransactionStatusPartial);
+    // SO/00003's payment of 50.000 counts as paid on the invoice made from it, and the rest was due
+    // on 12/04/2024.
+    EXPECT_EQ(detail->status, TransactionStatusOverdue);
+    EXPECT_EQ(detail->balanceDueStr, "Rp. 132.700,00");
 
     // Payments of invoice 3102 and the order history of sales order 3201.
     calls = 0;
@@ -195,7 +197,10 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
         EXPECT_FALSE(e);
         EXPECT_TRUE(show);
         ASSERT_TRUE(overview);
-        EXPECT_EQ(overview->overdueTransaction->count, 0);  // INV/00013 is paid in part by its order
+        // What is left of INV/00013, INV/00015 and INV/00017 (due in 2024) and of INV/00020 to
+        // INV/00023 (due 10, 7, 4 and 1 days ago).
+        EXPECT_EQ(overview->overdueTransaction->count, 7);
+        EXPECT_EQ(overview->openTransaction->count, 8);
         EXPECT_EQ(overview->openTransaction->name,
                   platform::Localization::shared().localized("Sales-OverviewOpen"));
     });

@@ -98,7 +98,8 @@ protected:
         for (const auto& [type, body, reason] : cases) {
             SCOPED_TRACE(reason);
             const std::optional<QJsonObject> none;
-            const QStringList refusals = rule(book_rules::Write{store, type, body, none});
+            const QJsonObject read = book_rules::idsRead(body);
+            const QStringList refusals = rule(book_rules::Write{store, type, read, none});
             EXPECT_EQ(refusals.value(0), reason) << refusals.join(" | ").toStdString();
         }
     }
@@ -201,7 +202,7 @@ TEST_F(BookRules, ABodyIsRefusedForWhatTheBooksCannotKeepAndAValidOneIsNot)
             body.insert("deposit_to_id", 1);
             body.insert("refund_from_id", 1);
         }
-        const QStringList refusals = book_rules::bodyRefusals(store, c.type, body, std::nullopt);
+        const QStringList refusals = book_rules::bodyRefusals(store, c.type, book_rules::idsRead(body), std::nullopt);
         if (QString(c.reason).isEmpty())
             EXPECT_TRUE(refusals.isEmpty()) << refusals.join(" | ").toStdString();
         else
@@ -252,6 +253,37 @@ TEST_F(BookRules, EachAmountIsANumberAndEachIdANumberOrItsText)
                          {{"deposit_to_id", "1"}, {"witholding_account_id", "2"}, {"refund_from_id", ""},
                           {"included_attachment_ids", QJsonArray{-1, 50}}, {"shipping_price", QJsonValue::Null}},
                          ""}});
+}
+
+TEST(BookRulesIds, EachIdOfABodyIsReadOnceAsTheNumberItsTextNames)
+{
+    // Every id member: its text read as the number; a blank none; what is no id left for the rules.
+    const QJsonObject body{
+        {"person_id", "201"}, {"deposit_to_id", " 1 "}, {"refund_from_id", ""}, {"witholding_account_id", "5"},
+        {"warehouse_id", 1}, {"term_id", "3"}, {"payment_method_id", "abc"}, {"selected_po_id", "99999999999999999999"},
+        {"selected_pq_id", QJsonValue::Null}, {"tag_ids", QJsonArray{"1", 2, "  "}}, {"included_attachment_ids", QJsonArray{"50"}},
+        {"memo", "12"},
+        {"transaction_lines_attributes",
+         QJsonArray{QJsonObject{{"product_id", "1"}, {"unit_id", "2"}, {"line_tax_id", "1"}, {"quantity", "3"}}, "line"}},
+        {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", "6"}, {"expense_id", "16"}, {"line_tax_id", 1.5}}}},
+        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", "9007199254740993"}, {"amount", "20000"}}}}};
+    const QJsonObject expected{
+        {"person_id", 201}, {"deposit_to_id", 1}, {"refund_from_id", QJsonValue::Null}, {"witholding_account_id", 5},
+        {"warehouse_id", 1}, {"term_id", 3}, {"payment_method_id", "abc"}, {"selected_po_id", "99999999999999999999"},
+        {"selected_pq_id", QJsonValue::Null}, {"tag_ids", QJsonArray{1, 2, QJsonValue::Null}}, {"included_attachment_ids", QJsonArray{50}},
+        {"memo", "12"},
+        {"transaction_lines_attributes",
+         QJsonArray{QJsonObject{{"product_id", 1}, {"unit_id", 2}, {"line_tax_id", 1}, {"quantity", "3"}}, "line"}},
+        {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"expense_id", 16}, {"line_tax_id", 1.5}}}},
+        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", qint64(9007199254740993)}, {"amount", "20000"}}}}};
+    const QJsonObject read = book_rules::idsRead(body);
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(read["records_attributes"][0]["transaction_id"].toInteger(), qint64(9007199254740993));
+    // What was left is refused, and only that.
+    DemoStore store;
+    const QStringList refusals = book_rules::figureRefusals({store, books::kSalesInvoice, read, std::nullopt});
+    EXPECT_EQ(refusals, (QStringList{"Quantity is not a number", "Amount is not a number", "A line's account, expense or tax is not a valid id",
+                                     "Payment method is not a valid id", "Order is not a valid id"}));
 }
 
 TEST_F(BookRules, ALineIsOfAProductOrAnAccountOrAnExpenseToPay)
@@ -400,21 +432,41 @@ TEST_F(BookRules, ATotalOutOfTheBooksOrADepositAboveItIsRefused)
 
 TEST_F(BookRules, DepositAndWithholdingTogetherStayWithinTheTotalAndEachRefusalNamesOnlyWhatTheDocumentHolds)
 {
-    const auto invoice = [](double deposit, double withheld) {
-        return QJsonObject{{"_type", books::kPurchaseInvoice}, {"original_amount", 20000}, {"subtotal", 20000},
-                           {"deposit", deposit}, {"witholding_amount", withheld}};
+    // Of 20.000 (a purchase invoice), or -30.000 for a discount of 80.000 on lines of 100.000 that
+    // their own discounts took to 50.000.
+    const auto invoice = [](double deposit, double withheld, bool negative = false) {
+        QJsonObject document{{"_type", books::kPurchaseInvoice}, {"original_amount", 20000}, {"subtotal", 20000},
+                             {"deposit", deposit}, {"witholding_amount", withheld}};
+        if (negative) {
+            document.insert("original_amount", -30000);
+            document.insert("subtotal", 100000);
+            document.insert("discount_per_lines", 50000);
+            document.insert("discount_price", 80000);
+        }
+        return document;
     };
-    const std::vector<std::tuple<double, double, const char*>> cases{
-        {15000, 10000, "Deposit and withholding cannot be more than the total (Rp. 20.000,00)"},
-        {10000, 10000, ""},
-        {10000, 10000.004, ""},  // within the cent
-        {0, 25000, "Withholding cannot be more than the total (Rp. 20.000,00)"},
-        {25000, 0, "Deposit cannot be more than the total (Rp. 20.000,00)"},
-        {25000, 1000, "Deposit cannot be more than the total (Rp. 20.000,00)"},
+    const char* const discount = "Discount cannot be more than the subtotal (Rp. 50.000,00)";
+    const std::vector<std::tuple<QJsonObject, QString>> cases{
+        {invoice(15000, 10000), "Deposit and withholding cannot be more than the total (Rp. 20.000,00)"},
+        {invoice(10000, 10000), ""},
+        {invoice(10000, 10000.004), ""},  // within the cent
+        {invoice(0, 25000), "Withholding cannot be more than the total (Rp. 20.000,00)"},
+        {invoice(25000, 0), "Deposit cannot be more than the total (Rp. 20.000,00)"},
+        {invoice(25000, 1000), "Deposit cannot be more than the total (Rp. 20.000,00)"},
+        // Below nothing: the discount that took it there, and a deposit or withholding only when it has one.
+        {invoice(0, 0, true), discount},
+        {invoice(0, -3000, true), discount},  // a percentage of the negative lines
+        {invoice(1000, 0, true), QString(discount) + " | Deposit cannot be more than the total (-Rp. 30.000,00)"},
+        {invoice(0, 1000, true), QString(discount) + " | Withholding cannot be more than the total (-Rp. 30.000,00)"},
+        {[] {
+             QJsonObject payment{{"_type", books::kReceivePayment}, {"original_amount", -1000}};
+             return payment;
+         }(),
+         "Total cannot be less than 0 (-Rp. 1.000,00)"},
     };
-    for (const auto& [deposit, withheld, reason] : cases) {
-        SCOPED_TRACE(reason);
-        const QStringList refusals = book_rules::totalRefusals(book_rules::Stored(store, invoice(deposit, withheld), std::nullopt));
+    for (const auto& [document, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        const QStringList refusals = book_rules::totalRefusals(book_rules::Stored(store, document, std::nullopt));
         EXPECT_EQ(refusals.join(" | "), reason);
     }
 }

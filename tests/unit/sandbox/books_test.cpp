@@ -360,3 +360,41 @@ TEST(SandboxBooks, SalesByCustomerListsEachCustomersLinesOfThePeriodOldestDocume
     EXPECT_DOUBLE_EQ(line.rate, 65000);
     EXPECT_DOUBLE_EQ(line.amount, 130000);
 }
+
+TEST(SandboxBooks, AnInvoiceWithSomethingLeftToPayIsOverdueFromTheDayAfterItFallsDue)
+{
+    const QDate today(2026, 12, 28);
+    // A stored invoice as settle left it: its status, what is left to pay, its dates.
+    const auto stored = [](qint64 type, qint64 status, double remaining, const char* due, QJsonObject more = {}) {
+        more.insert("transaction_status", books::statusJson(status));
+        more.insert("remaining", remaining);
+        more.insert("due_date", due);
+        more.insert("transaction_date", "01/12/2026");
+        return document(1, type, more);
+    };
+    struct Case {
+        const char* what;
+        QJsonObject document;
+        qint64 status;  // on today
+    };
+    const Case cases[] = {
+        {"open, due yesterday", stored(books::kSalesInvoice, books::kOpen, 100, "27/12/2026"), books::kOverdue},
+        {"open, due today", stored(books::kSalesInvoice, books::kOpen, 100, "28/12/2026"), books::kOpen},
+        {"paid in part, due long ago", stored(books::kPurchaseInvoice, books::kPartial, 50, "01/02/2024"), books::kOverdue},
+        {"paid in part, due tomorrow", stored(books::kPurchaseInvoice, books::kPartial, 50, "29/12/2026"), books::kPartial},
+        {"paid, due long ago", stored(books::kSalesInvoice, books::kPaid, 0, "01/02/2024"), books::kPaid},
+        {"less than a cent left", stored(books::kSalesInvoice, books::kOpen, 0.001, "01/02/2024"), books::kOpen},
+        {"a draft waiting for its approval", stored(books::kSalesInvoice, books::kDraft, 100, "01/02/2024", {{"_needs_approval", true}}),
+         books::kDraft},
+        {"no due date: due on its date", stored(books::kSalesInvoice, books::kOpen, 100, ""), books::kOverdue},
+        {"an order past its due date", stored(books::kSalesOrder, books::kOpen, 100, "01/02/2024"), books::kOpen},
+        {"an expense to pay later", stored(books::kExpense, books::kOpen, 100, "01/02/2024"), books::kOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(books::statusOn(c.document, today), c.status);
+        EXPECT_EQ(books::statusOn(packed::Value::of(packed::pack(c.document)), today), c.status);
+        EXPECT_EQ(books::isOverdueOn(c.document, today), c.status == books::kOverdue);
+    }
+    EXPECT_EQ(books::statusJson(books::kOverdue), (QJsonObject{{"id", 5}, {"name", "Overdue"}, {"name_bahasa", "Jatuh Tempo"}}));
+}

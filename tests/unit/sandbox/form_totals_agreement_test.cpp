@@ -1,6 +1,7 @@
 // The entry form's drafts and the stand-in's books work a document's figures out each on their
 // own; on every document the form makes they agree to the cent. Each document is filled the way
 // the form fills its draft, saved as the body the draft builds, and the books read that body.
+#include "book_rules.h"
 #include "books.h"
 #include "catalogue_seed.h"
 #include "demo_store.h"
@@ -169,10 +170,10 @@ std::shared_ptr<TRXCreateNormal> formDraft(const DocSpec& spec)
     return draft;
 }
 
-// The body as the service receives it.
+// The body as the service receives and reads it.
 QJsonObject sent(const QJsonObject& body)
 {
-    return QJsonDocument::fromJson(QJsonDocument(body).toJson(QJsonDocument::Compact)).object();
+    return book_rules::idsRead(QJsonDocument::fromJson(QJsonDocument(body).toJson(QJsonDocument::Compact)).object());
 }
 
 // What the books store of a body: the document's figures, written as its answer, and its balance

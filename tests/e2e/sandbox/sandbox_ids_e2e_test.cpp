@@ -1,0 +1,220 @@
+// An id a body sends as its decimal text is the id it names: the document stored and every figure
+// of the books are those of the same body with the id as a number.
+#include "sandbox_calls.h"
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testsupport::SandboxProcess;
+using namespace sandboxcalls;
+
+namespace {
+
+// The id's decimal text, as the app sends some of them.
+QJsonValue asText(const QJsonValue& id)
+{
+    return QString::number(id.toInteger());
+}
+
+// The body with `member` sent as text: a member of the body ("term_id"), each id of a list
+// ("tag_ids"), or the member of each line or record ("records_attributes/transaction_id").
+QJsonObject withTextIds(QJsonObject body, const QString& member)
+{
+    const QStringList path = member.split('/');
+    if (path.size() == 2) {
+        QJsonArray parts;
+        for (const QJsonValue& value : body[path[0]].toArray()) {
+            QJsonObject part = value.toObject();
+            part.insert(path[1], asText(part[path[1]]));
+            parts.append(part);
+        }
+        body.insert(path[0], parts);
+    } else if (body[member].isArray()) {
+        QJsonArray ids;
+        for (const QJsonValue& id : body[member].toArray())
+            ids.append(asText(id));
+        body.insert(member, ids);
+    } else {
+        body.insert(member, asText(body[member]));
+    }
+    return body;
+}
+
+// What a save leaves: the document as stored and the books it moved, without the times of the
+// documents (the moment each was saved).
+struct Outcome {
+    QString stored;
+    QString books;
+};
+
+QString withoutTimes(const QString& answer)
+{
+    static const QRegularExpression times(R"re("(created|updated)_at":"[^"]*")re");
+    return QString(answer).remove(times);
+}
+
+QString get(httplib::Client& client, const QString& path)
+{
+    const auto res = client.Get(pathOf(path));
+    return path + ": " + (res ? QString::number(res->status) + " " + withoutTimes(QString::fromStdString(res->body)) : "no answer");
+}
+
+QJsonArray productLine(qint64 product, double quantity, double rate, QJsonObject more = {})
+{
+    more.insert("product_id", product);
+    more.insert("quantity", quantity);
+    more.insert("rate", rate);
+    return QJsonArray{more};
+}
+
+// A bill of 50.000 from Toko Listrik (206) to pay later; its id.
+qint64 billToPay(httplib::Client& client)
+{
+    const QJsonObject bill{{"person_id", 206},
+                           {"expense_payable", true},
+                           {"transaction_account_lines_attributes",
+                            QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 50000}, {"description", "Listrik"}}}}};
+    const auto res = client.Post(pathOf("v1/expenses"), json(QJsonObject{{"expense", bill}}), "application/json");
+    EXPECT_TRUE(res && res->status == 201) << (res ? res->body : std::string());
+    return jsonOf(res)["expense"].toObject()["id"].toInteger();
+}
+
+qint64 uploadedAttachment(httplib::Client& client)
+{
+    const auto res = client.Post(pathOf("internal/transaction_attachments"),
+                                 httplib::MultipartFormDataItems{{"file", "%PDF-1.4", "nota.pdf", "application/pdf"}});
+    EXPECT_TRUE(res && res->status == 201);
+    return jsonOf(res)["transaction_attachment"].toObject()["id"].toInteger();
+}
+
+}  // namespace
+
+TEST(SandboxIdsE2E, AnIdSentAsItsTextStoresAndBooksWhatTheNumberDoes)
+{
+    struct Case {
+        const char* member;
+        const char* list;  // the route's path word
+        const char* key;
+        // The body with its ids as numbers, made after whatever it names was made; it adds the
+        // records it moves besides the books to `moved`.
+        std::function<QJsonObject(httplib::Client&, QStringList& moved)> body;
+    };
+    const auto sale = [](QJsonObject fields, const QJsonArray& lines = productLine(1, 2, 65000)) {
+        fields.insert("person_id", fields.value("person_id").toInteger(201));
+        fields.insert("transaction_lines_attributes", lines);
+        return fields;
+    };
+    // INV/00020 (3110) leaves 20.000 to pay.
+    const auto receipt = [](QJsonObject fields = {}) {
+        fields.insert("person_id", 201);
+        fields.insert("deposit_to_id", 1);
+        fields.insert("records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3110}, {"amount", 20000}}});
+        return fields;
+    };
+    const auto fixed = [](const QJsonObject& body, QStringList moved = {}) {
+        return [body, moved](httplib::Client&, QStringList& out) {
+            out << moved;
+            return body;
+        };
+    };
+    const Case cases[] = {
+        {"records_attributes/transaction_id", "v1/receive_payments", "receive_payment",
+         fixed(receipt(), {"v1/sales_invoices/3110"})},
+        {"deposit_to_id", "v1/receive_payments", "receive_payment", fixed(receipt())},
+        {"payment_method_id", "v1/receive_payments", "receive_payment", fixed(receipt({{"payment_method_id", 1}}))},
+        {"person_id", "v1/sales_invoices", "sales_invoice", fixed(sale({}))},
+        {"transaction_lines_attributes/product_id", "v1/sales_invoices", "sales_invoice", fixed(sale({}), {"v1/products/1/transaction_info"})},
+        {"transaction_lines_attributes/line_tax_id", "v1/sales_invoices", "sales_invoice",
+         fixed(sale({}, productLine(1, 2, 65000, {{"line_tax_id", 1}})))},
+        {"transaction_lines_attributes/unit_id", "v1/sales_invoices", "sales_invoice",
+         fixed(sale({}, productLine(1, 2, 65000, {{"unit_id", 2}})))},
+        {"warehouse_id", "v1/sales_invoices", "sales_invoice", fixed(sale({{"warehouse_id", 2}}), {"v1/products/1/stock_info"})},
+        {"term_id", "v1/sales_invoices", "sales_invoice", fixed(sale({{"term_id", 3}}))},
+        {"tag_ids", "v1/sales_invoices", "sales_invoice", fixed(sale({{"tag_ids", QJsonArray{1, 2}}}))},
+        {"witholding_account_id", "v1/sales_invoices", "sales_invoice",
+         fixed(sale({{"witholding_account_id", 5}, {"witholding_type", "value"}, {"witholding_value", 1000}}))},
+        // SO/00003 (3201) has 10 of its Keripik left to invoice; SQ/00002 (3301) is open.
+        {"selected_po_id", "v1/sales_invoices", "sales_invoice",
+         fixed(sale({{"person_id", 203}, {"selected_po_id", 3201}}, productLine(3, 5, 12000)), {"v1/sales_orders/3201"})},
+        {"selected_pq_id", "v1/sales_orders", "sales_order",
+         fixed(sale({{"person_id", 202}, {"selected_pq_id", 3301}}, productLine(11, 4, 95000)), {"v1/sales_quotes/3301"})},
+        {"included_attachment_ids", "v1/sales_invoices", "sales_invoice",
+         [&sale](httplib::Client& client, QStringList&) {
+             return sale({{"included_attachment_ids", QJsonArray{uploadedAttachment(client)}}});
+         }},
+        {"transaction_account_lines_attributes/account_id", "v1/bank_deposits", "bank_deposit",
+         fixed({{"deposit_to_id", 2},
+                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}})},
+        {"refund_from_id", "v1/bank_withdrawals", "bank_withdrawal",
+         fixed({{"refund_from_id", 2},
+                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 40000}}}}})},
+        {"transaction_account_lines_attributes/expense_id", "v1/bank_withdrawals", "bank_withdrawal",
+         [](httplib::Client& client, QStringList& moved) {
+             const qint64 bill = billToPay(client);
+             moved << QString("v1/expenses/%1").arg(bill);
+             return QJsonObject{{"refund_from_id", 2},
+                                {"transaction_account_lines_attributes",
+                                 QJsonArray{QJsonObject{{"expense_id", bill}, {"debit", 50000}}}}};
+         }},
+    };
+    const QStringList books{"v1/balance_sheet", "v1/profit_and_loss", "v1/overview/sales", "v1/overview/registers",
+                            "v1/products/1/stock_info", "v1/customers/201"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        const auto save = [&c, &books](bool asText) {
+            const SandboxProcess sandbox;  // the seed again
+            httplib::Client client = clientWith(sandbox, sandbox.signIn());
+            QStringList moved = books;
+            QJsonObject body = c.body(client, moved);
+            if (asText)
+                body = withTextIds(body, c.member);
+            const auto res = client.Post(pathOf(c.list), json(QJsonObject{{c.key, body}}), "application/json");
+            EXPECT_TRUE(res && res->status == 201) << (res ? res->body.substr(0, 300) : std::string());
+            Outcome outcome{withoutTimes(QString::fromStdString(json(jsonOf(res)[c.key].toObject()))), QString()};
+            for (const QString& path : moved)
+                outcome.books += get(client, path) + "\n";
+            return outcome;
+        };
+        const Outcome number = save(false);
+        const Outcome text = save(true);
+        ASSERT_NE(number.stored, "{}");
+        EXPECT_EQ(text.stored, number.stored);
+        EXPECT_EQ(text.books, number.books);
+    }
+}
+
+TEST(SandboxIdsE2E, ThreePaymentsNamingAnInvoiceByTextPayItOnceAndItIsNoLongerDeleted)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client = clientWith(sandbox, sandbox.signIn());
+    const QJsonObject receipt{{"person_id", 201},
+                              {"deposit_to_id", "1"},
+                              {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", "3110"}, {"amount", 20000}}}}};
+    const auto pay = [&client, &receipt] {
+        return client.Post(pathOf("v1/receive_payments"), json(QJsonObject{{"receive_payment", receipt}}), "application/json");
+    };
+    const auto first = pay();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 201) << first->body;
+    const QJsonObject payment = jsonOf(first)["receive_payment"].toObject();
+    EXPECT_EQ(payment["records"][0]["transaction_id"], QJsonValue(3110));
+    const QJsonObject invoice = jsonOf(client.Get(pathOf("v1/sales_invoices/3110")))["sales_invoice"].toObject();
+    EXPECT_EQ(invoice["remaining"].toDouble(), 0);
+    for (int again = 0; again < 2; ++again) {
+        const auto more = pay();
+        ASSERT_TRUE(more);
+        EXPECT_EQ(more->status, 422) << more->body;
+    }
+    const auto removed = client.Delete(pathOf("v1/sales_invoices/3110"));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->status, 422) << removed->body;
+}
