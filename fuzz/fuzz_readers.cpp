@@ -9,6 +9,7 @@
 #include "screens/dashboard/dashboard_view_model.h"
 #include "screens/product/product_view_model.h"
 #include "screens/reports/report_view_model.h"
+#include "screens/shell/version_view_model.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
@@ -442,6 +443,7 @@ void readViewModelAnswers(const QJsonValue& answer)
     }
     ReportViewModel::exportPathOf(answer);
     ReportViewModel::readExportUrlAnswer(answer, ignore);
+    VersionViewModel::readVersionAnswer(answer, ignore);
     ErrorUtil::errorMessageWithResponse(answer);
     AnswerReading::listRows(answer, QStringLiteral("data"));
 }

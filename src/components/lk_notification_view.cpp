@@ -81,7 +81,7 @@ LKNotificationView* LKNotificationView::successInstanceWithMessage(const QString
 
 LKNotificationView* LKNotificationView::failedInstanceWithMessage(const QString& message)
 {
-    return instance(message, QStringLiteral("Failed"), UIColorExt::orangeredColor());
+    return instance(message, QStringLiteral("Failed"), UIColorExt::systemRedColor());
 }
 
 void LKNotificationView::setMessage(const QString& message)

@@ -87,6 +87,25 @@ TEST_F(LoadingViewUi, ShowingTwiceRestartsTheFadeAndKeepsOneOverlay)
     EXPECT_EQ(overlaysOnWindow(), 0);
 }
 
+TEST_F(LoadingViewUi, ShowingAgainBringsItInFrontOfAScreenPresentedSince)
+{
+    loading->presentLoading();
+    MainQueue::advance(300);
+    auto* modal = new platform::ui::ViewController;
+    auto* save = new QPushButton("Save", modal);
+    save->setGeometry(100, 300, 120, 40);
+    screen->presentViewController(modal, false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->childAt(QPoint(160, 320)), save);  // the new screen went over the overlay
+
+    loading->presentLoading();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlaysOnWindow(), 1);
+    QWidget* hit = window->childAt(QPoint(160, 320));
+    EXPECT_TRUE(hit == loading.get() || loading->isAncestorOf(hit));
+    modal->dismissViewController(false);
+}
+
 TEST_F(LoadingViewUi, ShowingAgainDuringTheFadeOutKeepsItShown)
 {
     loading->presentLoading();

@@ -44,7 +44,8 @@ TEST_F(BannerUi, TheTwoKinds)
     EXPECT_EQ(success->textLabel()->text(), "Saved");
     EXPECT_EQ(success->textLabel()->objectName(), "lblMessage");
     EXPECT_EQ(success->separator()->palette().color(QPalette::Window), QColor(0xA4, 0xD5, 0x5D));
-    EXPECT_EQ(failed->separator()->palette().color(QPalette::Window), QColor(0xD7, 0x40, 0x22));
+    // The failure line is the toolkit's system red, not the palette's darker red.
+    EXPECT_EQ(failed->separator()->palette().color(QPalette::Window), QColor(0xFF, 0x3B, 0x30));
     EXPECT_TRUE(success->imageView()->hasImage());
     EXPECT_TRUE(failed->imageView()->hasImage());
     EXPECT_EQ(success->topPadding(), 0.0);  // a desktop window has no top inset
