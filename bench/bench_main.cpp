@@ -111,6 +111,10 @@ const Ratio kRatios[] = {
      "BM_StoreInvoiceDetailAtSeed", false, "goal: as the documents naming it"},
     {"stand-in saves a second, 100,000 documents / seed", "BM_StoreSavesAtHundredThousand", "BM_StoreSavesAtSeed", true,
      "goal: as what a save touches"},
+    {"stand-in invoice page, 100,000 sessions / seed", "BM_StoreInvoicePageAtHundredThousandSessions",
+     "BM_StoreInvoicePageAtSeed", false, "goal: as at the seed"},
+    {"search of 100,000 documents / SQLite's LIKE", "BM_SearchHundredThousandDocuments",
+     "BM_SqliteLikeHundredThousandDocuments", false, "goal <= 2x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

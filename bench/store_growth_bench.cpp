@@ -8,6 +8,10 @@
 // company records them (a document dated before others re-costs the stock movements after it):
 // this month's period holds the same documents at both sizes, so that an answer proportional to
 // its period costs the same.
+//
+// A fourth stand-in holds 100,000 open sessions beside the demo owner's, the newest (a thousand
+// signed-up accounts, each signed in as often as an account keeps sessions open): a request costs
+// what it costs at the seed, whatever number of sessions are open.
 #include "bench_check.h"
 #include "bench_paths.h"
 
@@ -37,6 +41,9 @@ namespace {
 
 constexpr int kGrownDocuments = 10000;
 constexpr int kLargeDocuments = 100000;
+constexpr int kLargeSessions = 100000;
+// The sessions an account keeps open.
+constexpr int kSessionsPerAccount = 100;
 // Requests in flight while the store is filled (the connections a client keeps to one host).
 constexpr int kFillConnections = 6;
 
@@ -75,10 +82,11 @@ std::pair<QString, QJsonObject> fillDocument(int i, int count)
     }
 }
 
-// A lekora-sandbox of its own, as ./run starts it, with the demo owner signed in.
+// A lekora-sandbox of its own, as ./run starts it, with the demo owner signed in (after
+// `sessions` sessions of other accounts).
 class GrowingStore {
 public:
-    explicit GrowingStore(int documents)
+    explicit GrowingStore(int documents, int sessions = 0)
     {
         process_.setProgram(benchpaths::sandboxProgram());
         process_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--sale-today")});
@@ -90,6 +98,8 @@ public:
         if (!match.hasMatch())
             return;
         base_ = QStringLiteral("http://127.0.0.1:%1/%2").arg(match.captured(1), Helper::getBaseCore());
+        if (!openSessions(sessions))
+            return;
         const QJsonObject signIn = call("POST", QStringLiteral("v1/login"),
                                         QJsonObject{{"email", "owner@lekora.test"}, {"password", "rahasia"}});
         token_ = signIn["user"]["token"].toString().toUtf8();
@@ -151,15 +161,41 @@ private:
     // Saves `count` documents, a few at a time; false when one was refused.
     bool fill(int count)
     {
+        return postAll(count, 201, [count](int i) { return fillDocument(i, count); });
+    }
+
+    // Signs up an account for each kSessionsPerAccount sessions and signs each in that many times;
+    // false when one was refused.
+    bool openSessions(int count)
+    {
+        const int accounts = (count + kSessionsPerAccount - 1) / kSessionsPerAccount;
+        const auto email = [](int account) { return QStringLiteral("toko%1@lekora.test").arg(account); };
+        const bool signedUp = postAll(accounts, 201, [&email](int account) {
+            const QJsonObject user{{"full_name", QStringLiteral("Pemilik Toko %1").arg(account)},
+                                   {"email", email(account)},
+                                   {"password", "rahasia1"},
+                                   {"company", QJsonObject{{"name", QStringLiteral("Toko %1").arg(account)}}}};
+            return std::pair(QStringLiteral("internal/users"), QJsonObject{{"user", user}});
+        });
+        return signedUp && postAll(count, 200, [&email](int i) {
+                   return std::pair(QStringLiteral("v1/login"),
+                                    QJsonObject{{"email", email(i / kSessionsPerAccount)}, {"password", "rahasia1"}});
+               });
+    }
+
+    // Posts the `count` requests that `request` makes, a few at a time; false when one was not
+    // answered with `status`.
+    bool postAll(int count, int status, const std::function<std::pair<QString, QJsonObject>(int)>& request)
+    {
         int started = 0;
         int finished = 0;
         bool refused = false;
         QEventLoop loop;
         std::function<void()> next = [&] {
-            const auto [path, body] = fillDocument(started++, count);
+            const auto [path, body] = request(started++);
             QNetworkReply* reply = send("POST", path, body);
             QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
-                refused = refused || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 201;
+                refused = refused || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != status;
                 reply->deleteLater();
                 ++finished;
                 if (started < count && !refused)
@@ -182,17 +218,17 @@ private:
     bool ready_ = false;
 };
 
-std::map<int, std::unique_ptr<GrowingStore>> stores;
+std::map<std::pair<int, int>, std::unique_ptr<GrowingStore>> stores;
 
-// The store of `documents` more documents than the seed, started and filled when first asked for;
-// all end with the application.
-GrowingStore& storeOf(int documents)
+// The store of `documents` more documents than the seed and `sessions` more sessions, started and
+// filled when first asked for; all end with the application.
+GrowingStore& storeOf(int documents, int sessions = 0)
 {
-    std::unique_ptr<GrowingStore>& store = stores[documents];
+    std::unique_ptr<GrowingStore>& store = stores[{documents, sessions}];
     if (!store) {
         if (stores.size() == 1)
             qAddPostRoutine([] { stores.clear(); });
-        store = std::make_unique<GrowingStore>(documents);
+        store = std::make_unique<GrowingStore>(documents, sessions);
     }
     return *store;
 }
@@ -209,9 +245,9 @@ QString monthQuery()
 }
 
 // Times one answer of `path` (a GET) per iteration; `answerKey` must be in the answer.
-void timeAnswer(benchmark::State& state, int documents, const QString& path, const char* answerKey)
+void timeAnswer(benchmark::State& state, int documents, const QString& path, const char* answerKey, int sessions = 0)
 {
-    GrowingStore& store = storeOf(documents);
+    GrowingStore& store = storeOf(documents, sessions);
     if (!workDone(state, store.ready(), "the stand-in did not start, sign in or take the documents"))
         return;
     for (auto _ : state) {
@@ -270,9 +306,16 @@ LEKORA_STORE_ANSWER(BalanceSheet, QStringLiteral("v1/balance_sheet?") + monthQue
 LEKORA_STORE_ANSWER(ProfitLoss, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss")
 // The sale of today's detail: with what may be deleted, which reads the documents naming it.
 LEKORA_STORE_ANSWER(InvoiceDetail, QStringLiteral("v1/sales_invoices/3106"), "sales_invoice")
-// A keyword search of the invoices: it reads every invoice, in place, and builds its page.
+// A keyword search of the invoices: it reads the search texts kept beside the invoices' digests
+// and builds its page.
 LEKORA_STORE_ANSWER(InvoiceSearch, kInvoicePage + QStringLiteral("&key=INV"), "sales_invoices")
 #undef LEKORA_STORE_ANSWER
+
+// The invoice page on the newest of 100,000 open sessions: the session is found by its token.
+void BM_StoreInvoicePageAtHundredThousandSessions(benchmark::State& state)
+{
+    timeAnswer(state, 0, kInvoicePage, "sales_invoices", kLargeSessions);
+}
 
 void BM_StoreMemoryAtHundredThousand(benchmark::State& state)
 {
@@ -326,6 +369,7 @@ LEKORA_STORE_SIZES(BalanceSheet)
 LEKORA_STORE_SIZES(ProfitLoss)
 LEKORA_STORE_SIZES(InvoiceDetail)
 LEKORA_STORE_SIZES(InvoiceSearch)
+BENCHMARK(BM_StoreInvoicePageAtHundredThousandSessions)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreMemoryAtHundredThousand)->Iterations(1);
 LEKORA_STORE_SIZES(Saves)
 BENCHMARK(BM_StoreBackDatedPurchaseAtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

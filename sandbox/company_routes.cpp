@@ -237,6 +237,6 @@ void registerCompanyRoutes(SandboxServer& server)
         const auto switched = server.store().update("users", user->value("id").toInteger(),
                                                     QJsonObject{{"company_id", companyID}});
         const qint64 replaced = sandboxSession(server.store(), req).value_or(QJsonObject()).value("id").toInteger();
-        SandboxServer::sendJson(res, QJsonObject{{"user", sandboxSignedInUser(server.store(), *switched, replaced)}});
+        SandboxServer::sendJson(res, QJsonObject{{"user", sandboxSignedInUser(server, *switched, replaced)}});
     });
 }

@@ -75,16 +75,89 @@ void DemoStore::put(Collections& collections, const QString& collection, qint64 
         kept = Kept{object, QByteArray()};
     if (&collections != &contents_.shared)
         file(books(), collection, id, object);
+    else
+        fileLookups(contents_.sharedLookups, collection, id, object);
 }
 
 void DemoStore::file(Books& books, const QString& collection, qint64 id, const QJsonObject& object) const
 {
-    if (const auto digester = digesters_.find(collection); digester != digesters_.end())
-        books.digests[collection].put(id, digester->second(object));
+    if (const auto digester = digesters_.find(collection); digester != digesters_.end()) {
+        const auto text = searchTexts_.find(collection);
+        books.digests[collection].put(id, digester->second(object),
+                                      text != searchTexts_.end() ? text->second(object) : QString());
+    }
     if (const auto indexers = indexers_.find(collection); indexers != indexers_.end()) {
         for (const auto& [name, keys] : indexers->second)
             books.indexes[collection][name].put(id, keys(object));
     }
+    fileLookups(books.lookups, collection, id, object);
+}
+
+void DemoStore::fileLookups(Lookups& lookups, const QString& collection, qint64 id, const QJsonObject& object) const
+{
+    const auto keys = lookupKeys_.find(collection);
+    if (keys == lookupKeys_.end())
+        return;
+    for (const auto& [name, key] : keys->second)
+        lookups[collection][name].put(id, {key(object)});
+}
+
+void DemoStore::lookUpAll(Lookups& lookups, const Collections& objects, const QString& collection,
+                          const QString& name) const
+{
+    TextIndex& index = lookups[collection][name];
+    index = TextIndex();
+    const auto it = objects.find(collection);
+    if (it == objects.end())
+        return;
+    const auto& key = lookupKeys_.at(collection).at(name);
+    for (const auto& [id, kept] : it->second)
+        index.put(id, {key(objectOf(kept))});
+}
+
+DemoStore::Lookups& DemoStore::lookupsOf(const QString& collection) const
+{
+    return isShared(collection) ? contents_.sharedLookups : books().lookups;
+}
+
+void DemoStore::keepLookup(const QString& collection, const QString& lookup,
+                           std::function<QString(const QJsonObject&)> key)
+{
+    std::lock_guard lock(mutex_);
+    lookupKeys_[collection][lookup] = std::move(key);
+    for (Contents* contents : {&contents_, &seed_}) {
+        if (isShared(collection)) {
+            lookUpAll(contents->sharedLookups, contents->shared, collection, lookup);
+            continue;
+        }
+        for (auto& [company, books] : contents->books)
+            lookUpAll(books.lookups, books.collections, collection, lookup);
+    }
+    if (newBooks_ && !isShared(collection))
+        lookUpAll(newBooks_->lookups, newBooks_->collections, collection, lookup);
+}
+
+std::vector<qint64> DemoStore::lookedUp(const QString& collection, const QString& lookup, const QString& text) const
+{
+    std::lock_guard lock(mutex_);
+    // A lookup nobody keeps would find nothing for everything: that is a store set up wrongly.
+    if (const auto kept = lookupKeys_.find(collection); kept == lookupKeys_.end() || kept->second.count(lookup) == 0)
+        qFatal("The lookup %s of %s is read but not kept", qPrintable(lookup), qPrintable(collection));
+    const Lookups& lookups = lookupsOf(collection);
+    const auto ofCollection = lookups.find(collection);
+    if (ofCollection == lookups.end())
+        return {};
+    const auto named = ofCollection->second.find(lookup);
+    if (named == ofCollection->second.end())
+        return {};
+    return named->second.under(text);
+}
+
+std::optional<QJsonObject> DemoStore::findLookedUp(const QString& collection, const QString& lookup,
+                                                   const QString& text) const
+{
+    const std::vector<qint64> ids = lookedUp(collection, lookup, text);
+    return ids.empty() ? std::nullopt : find(collection, ids.front());
 }
 
 QJsonObject DemoStore::objectOf(const Kept& kept) const
@@ -140,12 +213,16 @@ void DemoStore::digestAll(Books& books, const QString& collection)
 {
     const auto digester = digesters_.find(collection);
     const auto indexers = indexers_.find(collection);
+    const auto lookups = lookupKeys_.find(collection);
     if (digester != digesters_.end())
         books.digests[collection] = DigestTable();
     if (indexers != indexers_.end())
         books.indexes[collection].clear();
+    if (lookups != lookupKeys_.end())
+        books.lookups[collection].clear();
     const auto objects = books.collections.find(collection);
-    if (objects == books.collections.end() || (digester == digesters_.end() && indexers == indexers_.end()))
+    if (objects == books.collections.end() ||
+        (digester == digesters_.end() && indexers == indexers_.end() && lookups == lookupKeys_.end()))
         return;
     for (const auto& [id, kept] : objects->second)
         file(books, collection, id, objectOf(kept));
@@ -174,37 +251,50 @@ std::vector<qint64> DemoStore::indexed(const QString& collection, const QString&
     const auto named = ofCollection->second.find(index);
     if (named == ofCollection->second.end())
         return {};
-    const auto ids = named->second.ids.find(key);
-    return ids == named->second.ids.end() ? std::vector<qint64>() : std::vector<qint64>(ids->second.begin(), ids->second.end());
+    return named->second.under(key);
 }
 
-void DemoStore::KeyIndex::put(qint64 id, std::vector<qint64> keysOfId)
+template <class Key>
+void DemoStore::IdsByKey<Key>::put(qint64 id, std::vector<Key> keysOfId)
 {
     erase(id);
     std::sort(keysOfId.begin(), keysOfId.end());
     keysOfId.erase(std::unique(keysOfId.begin(), keysOfId.end()), keysOfId.end());
-    keysOfId.erase(std::remove(keysOfId.begin(), keysOfId.end(), 0), keysOfId.end());
+    keysOfId.erase(std::remove(keysOfId.begin(), keysOfId.end(), Key()), keysOfId.end());
     if (keysOfId.empty())
         return;
-    for (const qint64 key : keysOfId)
+    for (const Key& key : keysOfId)
         ids[key].insert(id);
     keys.emplace(id, std::move(keysOfId));
 }
 
-void DemoStore::KeyIndex::erase(qint64 id)
+template <class Key>
+void DemoStore::IdsByKey<Key>::erase(qint64 id)
 {
     const auto found = keys.find(id);
     if (found == keys.end())
         return;
-    for (const qint64 key : found->second)
+    for (const Key& key : found->second)
         eraseAndDropEmpty(ids, key, id);
     keys.erase(found);
 }
 
-void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest)
+template <class Key>
+std::vector<qint64> DemoStore::IdsByKey<Key>::under(const Key& key) const
+{
+    const auto found = ids.find(key);
+    return found == ids.end() ? std::vector<qint64>() : std::vector<qint64>(found->second.begin(), found->second.end());
+}
+
+void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest,
+                            std::function<QString(const QJsonObject&)> searchText)
 {
     std::lock_guard lock(mutex_);
     digesters_[collection] = std::move(digest);
+    if (searchText)
+        searchTexts_[collection] = std::move(searchText);
+    else
+        searchTexts_.erase(collection);
     for (auto& [company, books] : contents_.books)
         digestAll(books, collection);
     if (newBooks_)
@@ -359,14 +449,16 @@ void DemoStore::DigestTable::add(const Digest& digest, int sign)
     tagged.erase({k[0], k[4], digest.id});
 }
 
-void DemoStore::DigestTable::put(qint64 id, const Keys& keys)
+void DemoStore::DigestTable::put(qint64 id, const Keys& keys, QString text)
 {
     const auto [row, added] = at.try_emplace(id, rows.size());
     if (added) {
         rows.push_back(Digest{id, keys});
+        texts.push_back(std::move(text));
     } else {
         add(rows[row->second], -1);
         rows[row->second].keys = keys;
+        texts[row->second] = std::move(text);
     }
     add(rows[row->second], 1);
 }
@@ -382,13 +474,15 @@ void DemoStore::DigestTable::erase(qint64 id)
     at.erase(row);
     if (place + 1 < rows.size()) {
         rows[place] = rows.back();
+        texts[place] = std::move(texts.back());
         at[rows[place].id] = place;
     }
     rows.pop_back();
+    texts.pop_back();
 }
 
-void DemoStore::visitKindFromLast(const QString& collection, qint64 kind,
-                                  const std::function<bool(const Digest&)>& visit) const
+void DemoStore::visitRowsOfKindFromLast(const QString& collection, qint64 kind,
+                                        const std::function<bool(const DigestTable&, size_t)>& visit) const
 {
     std::lock_guard lock(mutex_);
     const Books& own = books();
@@ -400,9 +494,24 @@ void DemoStore::visitKindFromLast(const QString& collection, qint64 kind,
     auto from = table.ordered.upper_bound({kind, most, most, most});
     while (from != table.ordered.begin()) {
         --from;
-        if ((*from)[0] != kind || !visit(table.rows[table.at.at((*from)[3])]))
+        if ((*from)[0] != kind || !visit(table, table.at.at((*from)[3])))
             return;
     }
+}
+
+void DemoStore::visitKindFromLast(const QString& collection, qint64 kind,
+                                  const std::function<bool(const Digest&)>& visit) const
+{
+    visitRowsOfKindFromLast(collection, kind,
+                            [&visit](const DigestTable& table, size_t row) { return visit(table.rows[row]); });
+}
+
+void DemoStore::visitKindFromLastContaining(const QString& collection, qint64 kind, const QString& needle,
+                                            const std::function<bool(const Digest&)>& visit) const
+{
+    visitRowsOfKindFromLast(collection, kind, [&](const DigestTable& table, size_t row) {
+        return !table.texts[row].contains(needle) || visit(table.rows[row]);
+    });
 }
 
 std::map<qint64, qint64> DemoStore::statesOfKind(const QString& collection, qint64 kind) const
@@ -538,6 +647,10 @@ bool DemoStore::remove(const QString& collection, qint64 id)
     auto it = collections.find(collection);
     if (it == collections.end() || it->second.erase(id) == 0)
         return false;
+    if (Lookups& lookups = lookupsOf(collection); lookups.count(collection) > 0) {
+        for (auto& [name, index] : lookups[collection])
+            index.erase(id);
+    }
     if (&collections != &contents_.shared) {
         if (const auto digests = books().digests.find(collection); digests != books().digests.end())
             digests->second.erase(id);

@@ -45,6 +45,18 @@ public:
     // The first object of a collection, in id order, whose text `field` is `value`; the others are
     // compared in place, not copied.
     std::optional<QJsonObject> findWhere(const QString& collection, const QString& field, const QString& value) const;
+
+    // Ids filed beside a collection under a text that a function gives of each object, in a hash,
+    // so that the objects under a text are found without reading the others (a session by its
+    // token, an account by its e-mail). From now on every object of `collection` (shared or in
+    // every company's books) is filed in `lookup` under the text that `key` makes of it (a pure
+    // function of the object; an empty text files nothing).
+    void keepLookup(const QString& collection, const QString& lookup, std::function<QString(const QJsonObject&)> key);
+    // The ids filed under `text` in `lookup`, ascending (a lookup that is not kept stops the
+    // program: the store was set up wrongly).
+    std::vector<qint64> lookedUp(const QString& collection, const QString& lookup, const QString& text) const;
+    // The object of the lowest id filed under `text` in `lookup`.
+    std::optional<QJsonObject> findLookedUp(const QString& collection, const QString& lookup, const QString& text) const;
     // From now on the objects of `collection` are kept packed (packed_json.h), in about the size of
     // their compact text: `find` and `all` build them again when they are read, and `inPlace` hands
     // them out to be read in place.
@@ -86,8 +98,10 @@ public:
         Keys keys;
     };
     // From now on every object of `collection`, in every company's books, has the digest that
-    // `digest` makes of it (a pure function of the object).
-    void keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest);
+    // `digest` makes of it (a pure function of the object), and beside it the text that
+    // `searchText` makes of it, if given (a pure function too): what a keyword search compares.
+    void keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest,
+                     std::function<QString(const QJsonObject&)> searchText = {});
     // Calls `visit` with each digest of this thread's company's objects of `collection`, in no
     // particular order, without copying them; `visit` must not call the store.
     void visitDigests(const QString& collection, const std::function<void(const Digest&)>& visit) const;
@@ -98,6 +112,10 @@ public:
     // Walks the digests of `kind` from the last in that order while `visit` answers true; `visit`
     // must not call the store.
     void visitKindFromLast(const QString& collection, qint64 kind, const std::function<bool(const Digest&)>& visit) const;
+    // Walks, as visitKindFromLast does, the digests of `kind` whose search text (see keepDigests)
+    // contains `needle` as it is, reading no object; `visit` must not call the store.
+    void visitKindFromLastContaining(const QString& collection, qint64 kind, const QString& needle,
+                                     const std::function<bool(const Digest&)>& visit) const;
     // How many digests of `kind` are in each state.
     std::map<qint64, qint64> statesOfKind(const QString& collection, qint64 kind) const;
     // The ids of `kind` with `tag` (not 0), ascending.
@@ -165,36 +183,46 @@ private:
     // A collection's digests side by side, so that a list reads them at memory speed.
     struct DigestTable {
         std::vector<Digest> rows;
+        std::vector<QString> texts;  // by row: the search texts, when the collection keeps them
         std::unordered_map<qint64, size_t> at;  // id -> row
         std::set<std::array<qint64, 4>> ordered;  // {kind, place, place, id}
         std::map<std::pair<qint64, qint64>, qint64> states;  // {kind, state} -> how many
         std::set<std::array<qint64, 3>> tagged;  // {kind, tag, id}
         std::set<std::array<qint64, 3>> byFourth;  // {kind, fourth key, id}
-        void put(qint64 id, const Keys& keys);
+        void put(qint64 id, const Keys& keys, QString text);
         void erase(qint64 id);
 
     private:
         void add(const Digest& digest, int sign);
     };
-    // The ids of a collection filed under each key, and the keys of each id.
-    struct KeyIndex {
-        std::map<qint64, std::set<qint64>> ids;
-        std::unordered_map<qint64, std::vector<qint64>> keys;
-        void put(qint64 id, std::vector<qint64> keysOfId);
+    // The ids of a collection filed under each key, and the keys of each id; `Key()` files nothing.
+    template <class Key>
+    struct IdsByKey {
+        std::unordered_map<Key, std::set<qint64>> ids;
+        std::unordered_map<qint64, std::vector<Key>> keys;
+        void put(qint64 id, std::vector<Key> keysOfId);
         void erase(qint64 id);
+        // The ids filed under `key`, ascending.
+        std::vector<qint64> under(const Key& key) const;
     };
+    using KeyIndex = IdsByKey<qint64>;
+    // The ids of a collection filed under the text each object gives.
+    using TextIndex = IdsByKey<QString>;
+    using Lookups = std::map<QString, std::map<QString, TextIndex>>;  // by collection, then by name
     using Indexer = std::function<std::vector<qint64>(const QJsonObject&)>;
     struct Books {
         Collections collections;
         std::map<QString, qint64> counters;
         std::map<QString, DigestTable> digests;
         std::map<QString, std::map<QString, KeyIndex>> indexes;  // by collection, then by name
+        Lookups lookups;
         std::map<QString, std::map<qint64, std::set<qint64>>> sets;
         std::map<QString, std::map<qint64, Sums>> sums;
         std::map<QString, std::map<qint64, std::map<Place, Row>>> rows;
     };
     struct Contents {
         Collections shared;
+        Lookups sharedLookups;
         std::map<qint64, Books> books;  // by company
         qint64 nextId = 1000;
     };
@@ -211,10 +239,21 @@ private:
     QJsonObject objectOf(const Kept& kept) const;
     // The packed bytes of `kept` (packed for the reader when its collection is not kept packed).
     static QByteArray bytesOf(const Kept& kept);
+    // Walks the rows of the digests of `kind` from the last in their order while `visit` answers true.
+    void visitRowsOfKindFromLast(const QString& collection, qint64 kind,
+                                 const std::function<bool(const DigestTable&, size_t)>& visit) const;
     // Digests and files every object of `collection` in `books` again.
     void digestAll(Books& books, const QString& collection);
+    // The lookups of `collection` in this thread's company's books or the shared ones.
+    Lookups& lookupsOf(const QString& collection) const;
+    // Files `object` in the lookups of `collection` kept in `lookups`.
+    void fileLookups(Lookups& lookups, const QString& collection, qint64 id, const QJsonObject& object) const;
+    // Files every object of `collection` in `objects` in its lookup `name` again.
+    void lookUpAll(Lookups& lookups, const Collections& objects, const QString& collection, const QString& name) const;
 
     std::map<QString, std::function<Keys(const QJsonObject&)>> digesters_;
+    std::map<QString, std::function<QString(const QJsonObject&)>> searchTexts_;
+    std::map<QString, std::map<QString, std::function<QString(const QJsonObject&)>>> lookupKeys_;  // by collection, then by name
     std::map<QString, std::map<QString, Indexer>> indexers_;  // by collection, then by name
     std::set<QString> packed_;
     mutable std::mutex mutex_;

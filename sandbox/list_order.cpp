@@ -115,6 +115,35 @@ std::vector<qint64> newestFirstPageIds(std::vector<Entry> entries, int page, int
     return ids;
 }
 
+QString searchText(const QJsonObject& document)
+{
+    return searchNeedle(document.value(QLatin1String("transaction_no")).toString() + QLatin1Char(' ') +
+                        document.value(QLatin1String("person")).toObject().value(QLatin1String("display_name")).toString() +
+                        QLatin1Char(' ') + document.value(QLatin1String("tags_string")).toString());
+}
+
+QString searchNeedle(const QString& keyword)
+{
+    return keyword.toCaseFolded();
+}
+
+IdPage searchPage(const DemoStore& store, const QString& collection, qint64 kind, const QString& needle,
+                  const std::function<bool(const DemoStore::Digest&)>& keep, int page, int perPage)
+{
+    perPage = std::max(perPage, 1);
+    const qsizetype from = qsizetype(std::max(page, 1) - 1) * perPage;
+    IdPage answer;
+    store.visitKindFromLastContaining(collection, kind, needle, [&](const DemoStore::Digest& digest) {
+        if (!keep(digest))
+            return true;
+        if (answer.total >= from && answer.total < from + perPage)
+            answer.ids.push_back(digest.id);
+        ++answer.total;
+        return true;
+    });
+    return answer;
+}
+
 void sortByName(QList<QJsonObject>& items, const QString& key, bool descending)
 {
     std::stable_sort(items.begin(), items.end(), [&key, descending](const QJsonObject& a, const QJsonObject& b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo_store.h"
 #include "packed_json.h"
 
 #include <QJsonObject>
@@ -36,6 +37,22 @@ QList<QJsonObject> newestFirstPage(QList<QJsonObject> documents, int page, int p
 
 // The ids of one page of `entries` newest first, in order (the same choice as newestFirstPage's).
 std::vector<qint64> newestFirstPageIds(std::vector<Entry> entries, int page, int perPage);
+
+// What a keyword search compares of a document: its number, its contact's name and its tags, in
+// the case folding that `searchNeedle` gives the keyword.
+QString searchText(const QJsonObject& document);
+QString searchNeedle(const QString& keyword);
+
+// A page of a list (pages count from 1) and how many the list holds.
+struct IdPage {
+    std::vector<qint64> ids;
+    qsizetype total = 0;
+};
+// The page of the objects of `kind` of `collection`, newest first as its digests are kept (see
+// DemoStore::visitKindFromLast), whose search text holds `needle` and whose digest `keep` takes;
+// read off the digests and search texts the store keeps beside them, reading no object.
+IdPage searchPage(const DemoStore& store, const QString& collection, qint64 kind, const QString& needle,
+                  const std::function<bool(const DemoStore::Digest&)>& keep, int page, int perPage);
 
 // Contacts, products and the pickers' rows by their name (`key`), without regard to case; the
 // same names keep their order.

@@ -73,6 +73,7 @@ void refuse(httplib::Response& res, int status, const QString& message)
 SandboxServer::SandboxServer(std::string baseCore, bool testRoutes)
     : baseCore_(std::move(baseCore)), testRoutes_(testRoutes)
 {
+    SandboxSessionGuard::keepLookups(store_);
     installInfrastructure();
     if (testRoutes_)
         installTestRoutes();

@@ -65,6 +65,8 @@ public:
 
     const std::string& baseCore() const { return baseCore_; }
     DemoStore& store() { return store_; }
+    // What lets a request in with its session, and opens the sessions of sign-ins.
+    const SandboxSessionGuard& sessions() const { return sessions_; }
     int port() const { return port_; }
     // The mail relay of the stand-in (see MailSink): its port, 0 when it did not start.
     int mailPort() const { return mailSink_.port(); }
@@ -172,7 +174,7 @@ qint64 sandboxSessionCompany(const DemoStore& store, const httplib::Request& req
 // Opens a new session for the account, working in the account's selected company: the "user"
 // object of a sign-in or company-switch answer; a switch names the session (its id) that the new
 // one replaces.
-QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession = 0);
+QJsonObject sandboxSignedInUser(SandboxServer& server, const QJsonObject& user, qint64 replacedSession = 0);
 // Hex text of `bytes` bytes from the system's source of secure random numbers.
 QString sandboxRandomHex(int bytes);
 // An address part no one can guess (128 random bits) that names `id` of `collection` in the

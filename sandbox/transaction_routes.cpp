@@ -792,15 +792,6 @@ void seedTransactions(DemoStore& store)
 // ---------------------------------------------------------------------------------------------
 // Lists
 
-bool matchesKeyword(const packed::Value& document, const QString& keyword)
-{
-    if (keyword.isEmpty())
-        return true;
-    const QString haystack = document["transaction_no"].toString() + " " + document["person"]["display_name"].toString() +
-                             " " + document["tags_string"].toString();
-    return haystack.contains(keyword, Qt::CaseInsensitive);
-}
-
 // Whether a status code is of the status group a list asks for ("", "open" or "closed"); nothing
 // for another status, which the list compares by name.
 std::optional<bool> codeMatchesStatus(qint64 code, const QString& status)
@@ -900,7 +891,7 @@ void seedDocument(DemoStore& store, qint64 id, qint64 type, const QJsonObject& b
 void registerTransactionRoutes(SandboxServer& server)
 {
     server.store().keepPacked("documents");
-    server.store().keepDigests("documents", documentDigest);
+    server.store().keepDigests("documents", documentDigest, listorder::searchText);
     documentindex::keep(server.store());
     seedTransactions(server.store());
     DemoStore& store = server.store();
@@ -969,12 +960,28 @@ void registerTransactionRoutes(SandboxServer& server)
                     slice.append(*document);
             }
             total = digested->second;
+        } else if (codeMatchesStatus(0, status)) {
+            // A keyword is compared with the search texts the store keeps beside the digests.
+            const auto statusTaken = [&status](const DemoStore::Digest& digest) {
+                return *codeMatchesStatus(digest.keys[kDigestStatus], status);
+            };
+            const listorder::IdPage found = listorder::searchPage(store, "documents", kind->code,
+                                                                  listorder::searchNeedle(keyword), statusTaken, page, perPage);
+            for (const qint64 id : found.ids) {
+                if (const auto document = store.find("documents", id))
+                    slice.append(*document);
+            }
+            total = found.total;
         } else {
-            // Each document is read in place; only the page's are built.
+            // A status by its name: the documents the keyword finds are read in place for it.
+            const auto any = [](const DemoStore::Digest&) { return true; };
+            const listorder::IdPage found = listorder::searchPage(store, "documents", kind->code,
+                                                                  listorder::searchNeedle(keyword), any, 1,
+                                                                  std::numeric_limits<int>::max());
             const QDate today = QDate::currentDate();
             std::vector<listorder::Entry> entries;
-            for (const packed::Value& d : store.inPlace("documents", lookup::idsOfKind(store, kind->code))) {
-                if (matchesKeyword(d, keyword) && matchesStatus(d, status, today))
+            for (const packed::Value& d : store.inPlace("documents", found.ids)) {
+                if (matchesStatus(d, status, today))
                     entries.push_back(listorder::entryOf(d));
             }
             total = qsizetype(entries.size());

@@ -100,14 +100,15 @@ void seed(DemoStore& store)
     store.insert("users", demoUser(kSalesUserID, "Demo Sales", "sales@lekora.test", newManageID(), "sales"));
 }
 
+// An e-mail as accounts are found by it: without regard to case.
+QString emailKey(const QString& email)
+{
+    return email.toCaseFolded();
+}
+
 std::optional<QJsonObject> userWithEmail(const DemoStore& store, const QString& email)
 {
-    for (const QJsonValue& value : store.all("users")) {
-        const QJsonObject user = value.toObject();
-        if (user.value("email").toString().compare(email.trimmed(), Qt::CaseInsensitive) == 0)
-            return user;
-    }
-    return std::nullopt;
+    return store.findLookedUp("users", "email", emailKey(email.trimmed()));
 }
 
 bool passwordMatches(const QJsonObject& user, const QString& password)
@@ -121,8 +122,9 @@ bool passwordMatches(const QJsonObject& user, const QString& password)
 }
 
 // Opens a session for the account: the "user" object of a sign-in answer.
-QJsonObject signedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession = 0)
+QJsonObject signedInUser(SandboxServer& server, const QJsonObject& user, qint64 replacedSession = 0)
 {
+    DemoStore& store = server.store();
     const QString token = "sbx-" + sandboxRandomHex(24);
     const QString checksum = "chk-" + sandboxRandomHex(8);
     // The session works in the company the account has selected now; a later switch on another
@@ -130,7 +132,7 @@ QJsonObject signedInUser(DemoStore& store, const QJsonObject& user, qint64 repla
     QJsonObject session{{"token", token}, {"user_id", user.value("id")}, {"company_id", user.value("company_id")}};
     if (replacedSession > 0)
         session.insert("replaces", replacedSession);
-    store.insert("sessions", session);
+    server.sessions().open(store, session);
 
     QJsonArray companies;
     for (const QJsonValue& id : user.value("company_ids").toArray()) {
@@ -266,9 +268,9 @@ QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user)
     return company;
 }
 
-QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user, qint64 replacedSession)
+QJsonObject sandboxSignedInUser(SandboxServer& server, const QJsonObject& user, qint64 replacedSession)
 {
-    return signedInUser(store, user, replacedSession);
+    return signedInUser(server, user, replacedSession);
 }
 
 std::optional<QJsonObject> sandboxSession(const DemoStore& store, const httplib::Request& req)
@@ -297,6 +299,7 @@ qint64 sandboxSessionCompany(const DemoStore& store, const httplib::Request& req
 
 void registerUserRoutes(SandboxServer& server)
 {
+    server.store().keepLookup("users", "email", [](const QJsonObject& user) { return emailKey(user.value("email").toString()); });
     seed(server.store());
 
     server.route("POST", R"(v1/login)", [&server](const httplib::Request& req, httplib::Response& res) {
@@ -306,7 +309,7 @@ void registerUserRoutes(SandboxServer& server)
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Invalid email or password."}}, 401);
             return;
         }
-        SandboxServer::sendJson(res, QJsonObject{{"user", signedInUser(server.store(), *user)}});
+        SandboxServer::sendJson(res, QJsonObject{{"user", signedInUser(server, *user)}});
     });
 
     server.route("POST", R"(v1/sso_login)", [&server](const httplib::Request& req, httplib::Response& res) {
@@ -325,7 +328,7 @@ void registerUserRoutes(SandboxServer& server)
             const auto user = server.store().find("users", issued.value("user_id").toInteger());
             if (!user)
                 break;
-            SandboxServer::sendJson(res, QJsonObject{{"user", signedInUser(server.store(), *user)}});
+            SandboxServer::sendJson(res, QJsonObject{{"user", signedInUser(server, *user)}});
             return;
         }
         SandboxServer::sendJson(res, QJsonObject{{"errors", "Invalid authorization code."}}, 422);

@@ -178,6 +178,39 @@ TEST(SandboxSessionsE2E, ACompanySwitchReplacesTheSessionOnceTheNewOneIsUsed)
     EXPECT_EQ(readWith(sandbox, after), 200);
 }
 
+TEST(SandboxSessionsE2E, AnAccountKeepsItsHundredNewestSessionsOpenAndItsOldestEndsFirst)
+{
+    const SandboxProcess sandbox;
+    const QString oldest = sandbox.signIn();
+    const QString next = sandbox.signIn();
+    const QString clerk = sandbox.signIn(QStringLiteral("sales@lekora.test"));
+    // One sign-in more than an account keeps open, on as many devices.
+    for (int i = 2; i <= 100; ++i)
+        sandbox.signIn();
+    EXPECT_EQ(readWith(sandbox, oldest), 403);  // the client's "sign in again"
+    EXPECT_EQ(readWith(sandbox, next), 200);
+    EXPECT_EQ(readWith(sandbox, clerk), 200) << "another account's sessions are its own";
+}
+
+TEST(SandboxSessionsE2E, AnAccountIsFoundByItsEmailWithoutRegardToCase)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    const auto signIn = client.Post(servicePath("v1/login"), R"({"email":" OWNER@Lekora.Test ","password":"rahasia"})",
+                                    "application/json");
+    ASSERT_TRUE(signIn);
+    EXPECT_EQ(signIn->status, 200);
+    EXPECT_EQ(bodyOf(signIn)["user"].toObject()["id"].toInteger(), 501);
+    const auto signUp = client.Post(
+        servicePath("internal/users"),
+        R"({"user":{"full_name":"Budi","email":"Sales@LEKORA.test","password":"rahasia1","company":{"name":"Toko Budi"}}})",
+        "application/json");
+    ASSERT_TRUE(signUp);
+    EXPECT_EQ(signUp->status, 422);
+    EXPECT_TRUE(bodyOf(signUp)["error_full_messages"].toArray().contains(QJsonValue("Email has already been taken")))
+        << signUp->body;
+}
+
 TEST(SandboxSessionsE2E, TheLogKeepsSecretHeadersOnlyAsPresent)
 {
     const SandboxProcess sandbox;

@@ -305,3 +305,71 @@ TEST(DemoStorePacked, APackedCollectionAnswersAsObjectsAndIsReadInPlace)
     EXPECT_EQ(handedOut.values().first().toJsonObject(), first) << "what was handed out stays readable";
     EXPECT_EQ(handedOut.values().first()["lines"].at(0)["qty"].toDouble(), 2.5);
 }
+
+TEST(DemoStoreLookups, ALookupFindsTheObjectsUnderATextAsTheyChangeInTheSharedAndTheCompanysCollections)
+{
+    DemoStore store;
+    store.setHomeCompany(11);
+    // Objects stored before the lookup is kept are filed too.
+    store.insert("users", QJsonObject{{"id", 501}, {"email", "Owner@Lekora.test"}});
+    store.insert("documents", QJsonObject{{"id", 1}, {"number", "INV/1"}});
+    store.keepLookup("users", "email", [](const QJsonObject& user) { return user["email"].toString().toLower(); });
+    store.keepLookup("documents", "number", [](const QJsonObject& d) { return d["number"].toString(); });
+    const auto ids = [&store](const char* collection, const char* lookup, const char* text) {
+        const std::vector<qint64> found = store.lookedUp(collection, lookup, text);
+        return QList<qint64>(found.begin(), found.end());
+    };
+    store.insert("users", QJsonObject{{"id", 503}, {"email", "sales@lekora.test"}});
+    store.insert("users", QJsonObject{{"id", 502}, {"email", "SALES@lekora.test"}});
+    store.insert("users", QJsonObject{{"id", 504}});  // no text: filed nowhere
+    EXPECT_EQ(ids("users", "email", "owner@lekora.test"), QList<qint64>{501});
+    EXPECT_EQ(ids("users", "email", "sales@lekora.test"), (QList<qint64>{502, 503}));
+    EXPECT_EQ(store.findLookedUp("users", "email", "sales@lekora.test")->value("id").toInteger(), 502);
+    EXPECT_TRUE(ids("users", "email", "").isEmpty());
+    store.keepAsSeed();
+
+    store.update("users", 502, QJsonObject{{"email", "clerk@lekora.test"}});
+    store.remove("users", 503);
+    EXPECT_TRUE(ids("users", "email", "sales@lekora.test").isEmpty());
+    EXPECT_EQ(ids("users", "email", "clerk@lekora.test"), QList<qint64>{502});
+    {
+        const DemoStore::CompanyScope second(store, 12);
+        EXPECT_FALSE(store.findLookedUp("documents", "number", "INV/1"));
+        store.insert("documents", QJsonObject{{"id", 2}, {"number", "INV/1"}});
+        EXPECT_EQ(ids("documents", "number", "INV/1"), QList<qint64>{2});
+        // The shared collection's lookup is the same in every company.
+        EXPECT_EQ(ids("users", "email", "clerk@lekora.test"), QList<qint64>{502});
+    }
+    EXPECT_EQ(ids("documents", "number", "INV/1"), QList<qint64>{1});
+    store.resetToSeed();
+    EXPECT_EQ(ids("users", "email", "sales@lekora.test"), (QList<qint64>{502, 503}));
+    EXPECT_TRUE(ids("users", "email", "clerk@lekora.test").isEmpty());
+}
+
+TEST(DemoStoreCompanies, EachDigestKeepsItsObjectsSearchTextThroughEveryChange)
+{
+    DemoStore store;
+    store.setHomeCompany(11);
+    store.keepDigests(
+        "documents", [](const QJsonObject& d) { return DemoStore::Keys{1, 0, d["day"].toInteger(), 0, 0}; },
+        [](const QJsonObject& d) { return d["name"].toString(); });
+    const auto found = [&store](const char* needle) {
+        QList<qint64> ids;
+        store.visitKindFromLastContaining("documents", 1, needle, [&ids](const DemoStore::Digest& d) {
+            ids << d.id;
+            return true;
+        });
+        return ids;
+    };
+    for (qint64 id = 1; id <= 4; ++id)
+        store.insert("documents", QJsonObject{{"id", id}, {"day", id}, {"name", QString("toko %1").arg(id)}});
+    EXPECT_EQ(found("toko"), (QList<qint64>{4, 3, 2, 1}));
+    // The last row takes the place of one that goes: its text goes with it.
+    store.remove("documents", 2);
+    EXPECT_EQ(found("toko 4"), QList<qint64>{4});
+    EXPECT_EQ(found("toko 2"), QList<qint64>{});
+    store.update("documents", 4, QJsonObject{{"name", "warung"}});
+    EXPECT_EQ(found("toko"), (QList<qint64>{3, 1}));
+    EXPECT_EQ(found("warung"), QList<qint64>{4});
+    EXPECT_EQ(found(""), (QList<qint64>{4, 3, 1}));
+}

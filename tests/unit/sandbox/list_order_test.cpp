@@ -55,3 +55,47 @@ TEST(ListOrder, NewestFirstByDateThenNumberThenIdAndEveryPageIsItsSlice)
         }
     }
 }
+
+TEST(ListOrder, ASearchAnswersWhatComparingEachDocumentWithoutRegardToCaseAnswers)
+{
+    DemoStore store;
+    store.keepDigests(
+        "documents",
+        [](const QJsonObject& d) {
+            const listorder::Entry entry = listorder::entryOf(d);
+            return DemoStore::Keys{1, d["status"].toInteger(), entry.date, entry.number, 0};
+        },
+        listorder::searchText);
+    const QStringList names{"Toko Maju Jaya", "CV Sumber ÄPFEL", "Café Ελλάς", "STRASSE Bäckerei", "PT Budi"};
+    QList<QJsonObject> documents;
+    for (qint64 i = 0; i < 40; ++i) {
+        QJsonObject d = document(100 + i, QString("INV/%1").arg(i % 13, 5, 10, QChar('0')),
+                                 QString("%1/12/2026").arg(1 + i % 9, 2, 10, QChar('0')));
+        d.insert("person", QJsonObject{{"display_name", names[i % names.size()]}});
+        d.insert("tags_string", i % 3 ? QString("Grosir, Promo") : QString());
+        d.insert("status", i % 2 ? 1 : 3);
+        documents << store.insert("documents", d);
+    }
+    for (const char* keyword : {"", "inv/0000", "INV/00012", "maju", "äpfel", "ÄpFeL", "ελλάσ", "ΕΛΛΆΣ", "strasse",
+                                "BÄCK", "promo", "grosir, PROMO", " Budi", "Jaya INV", "nothing"}) {
+        SCOPED_TRACE(keyword);
+        const QString needle = QString::fromUtf8(keyword);
+        for (const int status : {0, 1}) {
+            QList<QJsonObject> matching;
+            for (const QJsonObject& d : documents) {
+                const QString haystack = d["transaction_no"].toString() + " " + d["person"]["display_name"].toString() +
+                                         " " + d["tags_string"].toString();
+                if (haystack.contains(needle, Qt::CaseInsensitive) && (status == 0 || d["status"].toInteger() == status))
+                    matching << d;
+            }
+            const auto keep = [status](const DemoStore::Digest& d) { return status == 0 || d.keys[1] == status; };
+            for (const int page : {1, 2, 5}) {
+                const listorder::IdPage found =
+                    listorder::searchPage(store, "documents", 1, listorder::searchNeedle(needle), keep, page, 3);
+                EXPECT_EQ(found.total, matching.size());
+                const QList<qint64> expected = idsOf(listorder::newestFirstPage(matching, page, 3));
+                EXPECT_EQ(QList<qint64>(found.ids.begin(), found.ids.end()), expected) << "page " << page;
+            }
+        }
+    }
+}

@@ -1,0 +1,157 @@
+// A keyword search of the stand-in's invoices at 100,000 documents, in the process: the page of ten
+// and the count that `listorder::searchPage` reads off the digests and search texts the store keeps
+// beside the documents, against SQLite's LIKE over the same texts in a table of their own (the
+// plainest program that answers the same page and count). The documents are those that the
+// store-growth benchmarks save: seven in ten sales invoices, two purchase invoices, one expense, of
+// the seed's contacts, over three years; the search is "INV", as `BM_StoreInvoiceSearch*` sends it.
+#include "bench_check.h"
+
+#include "demo_store.h"
+#include "list_order.h"
+
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDocuments = 100000;
+constexpr qint64 kSalesInvoice = 1;
+const QString kKeyword = QStringLiteral("INV");
+
+template <class Step>
+[[gnu::noinline]] void measured(const Step& step)
+{
+    step();
+}
+
+// The `i`th document: its kind, number, contact and date.
+QJsonObject documentOf(int i)
+{
+    static const char* const customers[] = {"Budi Santoso", "Siti Rahma", "PT Maju Jaya", "Andi Wijaya"};
+    static const char* const vendors[] = {"CV Sumber Kopi", "PT Kertas Nusantara", "UD Gula Manis"};
+    const QDate date = QDate(2024, 1, 1).addDays(qint64(i) * 3 * 365 / kDocuments);
+    qint64 type = kSalesInvoice;
+    QString number = QStringLiteral("INV/%1");
+    QString contact = QLatin1String(customers[i % 4]);
+    if (i % 10 == 0) {
+        type = 4;
+        number = QStringLiteral("EXP/%1");
+        contact = QLatin1String(vendors[1]);
+    } else if (i % 10 <= 2) {
+        type = 9;
+        number = QStringLiteral("PI/%1");
+        contact = QLatin1String(vendors[i % 3]);
+    }
+    return QJsonObject{{"id", 10000 + i},
+                       {"_type", type},
+                       {"transaction_no", number.arg(i + 1, 5, 10, QLatin1Char('0'))},
+                       {"transaction_date", date.toString(QStringLiteral("dd/MM/yyyy"))},
+                       {"person", QJsonObject{{"display_name", contact}}},
+                       {"tags_string", i % 7 == 0 ? QStringLiteral("Grosir") : QString()},
+                       {"transaction_status", QJsonObject{{"id", 1 + i % 3}}}};
+}
+
+// The store with its digests and search texts, as the stand-in keeps its documents.
+DemoStore& searchedStore()
+{
+    static const std::unique_ptr<DemoStore> store = [] {
+        auto made = std::make_unique<DemoStore>();
+        made->keepDigests(
+            "documents",
+            [](const QJsonObject& d) {
+                const listorder::Entry entry = listorder::entryOf(d);
+                return DemoStore::Keys{d["_type"].toInteger(), d["transaction_status"].toObject()["id"].toInteger(),
+                                       entry.date, entry.number, 0};
+            },
+            listorder::searchText);
+        for (int i = 0; i < kDocuments; ++i)
+            made->insert("documents", documentOf(i));
+        return made;
+    }();
+    return *store;
+}
+
+// The same texts, kinds and list order in an SQLite table in memory.
+QSqlDatabase& likeTable()
+{
+    static QSqlDatabase db = [] {
+        QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("document_search"));
+        made.setDatabaseName(QStringLiteral(":memory:"));
+        if (!made.open())
+            return made;
+        QSqlQuery create(made);
+        create.exec(QStringLiteral("CREATE TABLE documents (id INTEGER PRIMARY KEY, kind INTEGER, date INTEGER, "
+                                   "number INTEGER, text TEXT)"));
+        made.transaction();
+        QSqlQuery insert(made);
+        insert.prepare(QStringLiteral("INSERT INTO documents VALUES (?, ?, ?, ?, ?)"));
+        for (int i = 0; i < kDocuments; ++i) {
+            const QJsonObject d = documentOf(i);
+            const listorder::Entry entry = listorder::entryOf(d);
+            insert.addBindValue(entry.id);
+            insert.addBindValue(d["_type"].toInteger());
+            insert.addBindValue(entry.date);
+            insert.addBindValue(entry.number);
+            insert.addBindValue(listorder::searchText(d));
+            insert.exec();
+        }
+        made.commit();
+        return made;
+    }();
+    return db;
+}
+
+void BM_SearchHundredThousandDocuments(benchmark::State& state)
+{
+    const DemoStore& store = searchedStore();
+    const QString needle = listorder::searchNeedle(kKeyword);
+    const auto any = [](const DemoStore::Digest&) { return true; };
+    qsizetype total = 0;
+    for (auto _ : state) {
+        measured([&] {
+            const listorder::IdPage page = listorder::searchPage(store, "documents", kSalesInvoice, needle, any, 1, 10);
+            total = page.total;
+            benchmark::DoNotOptimize(page.ids.data());
+        });
+        if (!workDone(state, total == kDocuments * 7 / 10, "the search did not find every sales invoice"))
+            return;
+    }
+    state.counters["found"] = double(total);
+}
+
+void BM_SqliteLikeHundredThousandDocuments(benchmark::State& state)
+{
+    QSqlDatabase& db = likeTable();
+    if (!workDone(state, db.isOpen(), "SQLite did not open a database in memory"))
+        return;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, COUNT(*) OVER () FROM documents WHERE kind = ? AND text LIKE ? "
+                                 "ORDER BY date DESC, number DESC, id DESC LIMIT 10"));
+    qint64 total = 0;
+    for (auto _ : state) {
+        measured([&] {
+            query.addBindValue(kSalesInvoice);
+            query.addBindValue(QStringLiteral("%") + kKeyword + QStringLiteral("%"));
+            query.exec();
+            while (query.next()) {
+                benchmark::DoNotOptimize(query.value(0).toLongLong());
+                total = query.value(1).toLongLong();
+            }
+        });
+        if (!workDone(state, total == kDocuments * 7 / 10, "LIKE did not find every sales invoice"))
+            return;
+    }
+    state.counters["found"] = double(total);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SearchHundredThousandDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteLikeHundredThousandDocuments)->Unit(benchmark::kMillisecond);
