@@ -221,8 +221,9 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
     }
     if (view && presentation.nothingShown) {
         view->showErrorViewWithMessage(ErrorPresentation::shownText(error.localizedDescription()),
-                                       platform::ui::guarded(this, std::move(retry)), presentation.placement);
-        return;
+                                       platform::ui::guarded(this, retry), presentation.placement);
+        if (!presentation.toldBesideErrorView)
+            return;
     }
     switch (kind) {
     case platform::ErrorKind::NoConnection:

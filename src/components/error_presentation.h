@@ -35,6 +35,9 @@ struct ErrorPresentation {
     bool quietOffline = false;
     // No connection without a view offers to try again, as a time-out does (the retry alert).
     bool offlineRetries = false;
+    // Beside the error view of a screen that shows nothing yet, the failure is told as it would be
+    // without a view too (the retry alert, banner or toast), for screens whose own form says so.
+    bool toldBesideErrorView = false;
 
     // The base screens' form: banner, retry alert or toast; nothing in a view.
     static ErrorPresentation toast();

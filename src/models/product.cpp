@@ -185,11 +185,11 @@ void Product::setupDetailWithDictionary(const QJsonObject& dictionary)
 }
 
 QHash<qint64, double> Product::stockInWarehouse(const QList<std::shared_ptr<Product>>& products,
-                                                qint64 warehouseID)
+                                                qint64 warehouseID, RepeatedProduct repeated)
 {
     QHash<qint64, double> stock;
     for (const auto& product : products) {
-        if (!product || stock.contains(product->ID))
+        if (!product || (repeated == RepeatedProduct::FirstCounts && stock.contains(product->ID)))
             continue;
         double quantity = 0;
         for (const auto& inventory : product->warehouseInventories) {

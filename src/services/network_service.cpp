@@ -115,10 +115,11 @@ void sendWith(HttpClient* client, const QByteArray& verb, const Endpoint& endpoi
 
 // Turns a failed exchange into the caller's failure, read the one way every request reads it.
 struct NetworkFailureRelay {
-    static HttpClient::Failure to(NetworkService::Failure failure)
+    static HttpClient::Failure to(NetworkService::Failure failure, bool endsSessionOn403 = true)
     {
-        return [failure = std::move(failure)](const HttpClient::Response& response, const platform::Error& error) {
-            NetworkService::parseError(statusOf(response), error, failure);
+        return [failure = std::move(failure), endsSessionOn403](const HttpClient::Response& response,
+                                                                const platform::Error& error) {
+            NetworkService::parseError(statusOf(response), error, failure, endsSessionOn403);
         };
     }
 };
@@ -239,7 +240,11 @@ void NetworkService::postOutside(const Endpoint& endpoint, Success success, Fail
     managerFireBase()->postData(endpoint.fullUrl(), data,
                                 body ? QStringLiteral("application/x-www-form-urlencoded") : QString(),
                                 headersOf(endpoint), answerHandler(std::move(success), failure),
-                                NetworkFailureRelay::to(failure));
+                                // Deliberately unlike every other request: a cloud function is not the
+                                // bookkeeping service, so its 403 says nothing of the user's session. An
+                                // outside function that refuses a usage record must not throw the user out of
+                                // his books; the refusal is an ordinary failure for the caller's callback.
+                                NetworkFailureRelay::to(failure, false));
 }
 
 void NetworkService::getApprove(const Endpoint& endpoint, ApproveSuccess success, Failure failure) const
@@ -337,10 +342,11 @@ void NetworkService::startDownload(const QUrl& url, const EndpointHeaders& heade
 // ---------------------------------------------------------------------------------------------
 // Error mapping
 
-void NetworkService::parseError(std::optional<int> status, const platform::Error& error, const Failure& failure)
+void NetworkService::parseError(std::optional<int> status, const platform::Error& error, const Failure& failure,
+                                bool endsSessionOn403)
 {
     status = effectiveStatus(status, error);
-    if (status == rawValue(HTTPStatusCode::forbidden)) {
+    if (endsSessionOn403 && status == rawValue(HTTPStatusCode::forbidden)) {
         CredentialUtil::forceLogout();
         return;
     }

@@ -57,7 +57,8 @@ public:
     // DELETE; `body` in the query string.
     void deleteResource(const Endpoint& endpoint, Success success, Failure failure) const;
     // POST of a cloud-function request to the absolute address `fullUrl`, `body` form-encoded.
-    // Its failures take the same mapping as the service's: a 403 answer ends the session.
+    // A 403 answer of a cloud function is an ordinary failure: it does not end the session (a cloud
+    // function is not the service that issued the session, and must not sign the user out).
     void postOutside(const Endpoint& endpoint, Success success, Failure failure) const;
     // GET whose 422 answer goes to `success`: the body's JSON object, or an error when the body
     // is not a JSON object. Other failures go to `failure`.
@@ -103,7 +104,8 @@ private:
                        Failure failure) const;
 
     // status: of the failed answer, none without an HTTP answer.
-    static void parseError(std::optional<int> status, const platform::Error& error, const Failure& failure);
+    static void parseError(std::optional<int> status, const platform::Error& error, const Failure& failure,
+                           bool endsSessionOn403 = true);
     static void parseErrorForApprove(std::optional<int> status, const platform::Error& error,
                                      const ApproveSuccess& success);
 };

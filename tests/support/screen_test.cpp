@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace testsupport {
@@ -118,6 +120,21 @@ void ScreenTest::close()
 {
     delete window_.data();
     processEvents();
+}
+
+platform::ui::AlertController* ScreenTest::topAlert() const
+{
+    return window_ ? qobject_cast<platform::ui::AlertController*>(window_->topViewController()) : nullptr;
+}
+
+void ScreenTest::tapOnTopAlert(const QString& title)
+{
+    platform::ui::AlertController* alert = topAlert();
+    ASSERT_TRUE(alert) << title.toStdString();
+    QPushButton* button = alert->buttonWithTitle(title);
+    ASSERT_TRUE(button) << title.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
 }
 
 void ScreenTest::advance(int ms)

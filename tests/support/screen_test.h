@@ -4,6 +4,7 @@
 // finds its widgets by objectName, runs the deferred-work clock by hand and saves pictures of
 // its states into the gallery. See "Screen tests" in docs/conventions.md.
 
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 #include "support/test_support.h"
@@ -114,6 +115,10 @@ protected:
     void processEvents();
     // Saves the whole window ("<area>/<screen>-<state>"); answers the file's path.
     QString screenshot(const QString& name);
+    // The alert or sheet on top of the window, if one is.
+    platform::ui::AlertController* topAlert() const;
+    // Taps the button `title` of the alert or sheet on top, then lets its transition end.
+    void tapOnTopAlert(const QString& title);
 
 private:
     void present(QWidget* widget, Container container);

@@ -22,10 +22,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMimeDatabase>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -86,7 +83,15 @@ bool isPurchaseKind(qint64 type)
 }  // namespace
 
 OtherInfoController::OtherInfoController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<TransactionViewModel>())
+    : BaseViewController(parent)
+    , viewModel_(std::make_unique<TransactionViewModel>())
+    , attachments_(
+          this,
+          [this](const QByteArray& data, const QString& fileName, const QString& mimeType) {
+              uploadAttachmentData(data, fileName, mimeType);
+          },
+          {/*secondsWithFraction*/ true, AttachmentSource::OversizePicture::Refuse,
+           AttachmentSource::DocumentName::Decoded, AttachmentSource::UnreadableDocument::Banner})
 {
     setStoryboardIdentifier(QStringLiteral("OtherInfoController"));
 }
@@ -551,35 +556,7 @@ void OtherInfoController::addNewAttachment()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
-    const auto& picker = OtherInfoHooks::shared().filePicker;
-    if (picker)
-        picker(this, platform::ui::guarded(this, [this](const QString& path) { uploadAttachmentFile(path); }));
-}
-
-void OtherInfoController::uploadAttachmentFile(const QString& path)
-{
-    // The size is checked before reading: a file over the limit is never read into memory.
-    const qint64 limit = Constants::ImageSize::kMaxImageFileSize;
-    const QFileInfo file(path);
-    if (file.isFile() && file.size() > limit) {
-        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File size is too big"), kTransaction));
-        return;
-    }
-    QFile source(path);
-    if (!file.isFile() || !source.open(QIODevice::ReadOnly)) {
-        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File cannot be read"), kTransaction));
-        return;
-    }
-    const QByteArray data = source.read(limit + 1);  // one byte more tells a file that grew meanwhile
-    if (source.error() != QFileDevice::NoError) {
-        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File cannot be read"), kTransaction));
-        return;
-    }
-    if (data.size() > limit) {
-        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File size is too big"), kTransaction));
-        return;
-    }
-    uploadAttachmentData(data, file.fileName(), QMimeDatabase().mimeTypeForFile(file).name());
+    attachments_.showSourceChoice();
 }
 
 void OtherInfoController::uploadAttachmentData(const QByteArray& data, const QString& fileName,

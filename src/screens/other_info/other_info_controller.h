@@ -8,6 +8,7 @@
 #include "screens/other_info/cells/input_table_view_cells.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/transaction/form/attachment_source.h"
 
 #include <QList>
 
@@ -112,11 +113,12 @@ public:
     void deletePhoto(const std::shared_ptr<TransAttachment>& attachment) override;
     void reloadAttachments() override;
 
-    // Attachments (the entry form's base flows)
+    // Attachments (the entry form's base flows): a new one is picked through the page's
+    // AttachmentSource (its source sheet; the seconds in a picture's name with their fraction, a
+    // picture over the size limit or an unreadable document refused with a banner) and uploaded
+    // under the draft's token.
     QString getToken() const;
-    // Uploads the file at `path` under the draft's token: refused with a banner when it is over
-    // the size limit or cannot be read.
-    void uploadAttachmentFile(const QString& path);
+    AttachmentSource& attachmentSource() { return attachments_; }
     void uploadAttachmentData(const QByteArray& data, const QString& fileName, const QString& mimeType);
     // Deletes the attachment at the service; a failure goes to the error presentation.
     void deleteAttachmentApi(const std::shared_ptr<TransAttachment>& attachment);
@@ -145,6 +147,7 @@ private:
     LKDatePickerView* shippingDatePicker_ = nullptr;
     QList<HeaderObject> listHeader_;
     std::unique_ptr<TransactionViewModel> viewModel_;
+    AttachmentSource attachments_;
     bool isValueChanged_ = false;
     bool left_ = false;
 };

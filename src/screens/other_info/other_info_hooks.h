@@ -14,8 +14,8 @@ class ViewController;
 }
 
 // What the other-info page and its sheets open that other areas build: the tag picker (the
-// generic resource picker in multiple choice), the source of a new attachment and the account
-// picker. The app installs the real ones at start (FormWiring::install); tests install their own
+// generic resource picker in multiple choice) and the account picker; and the file dialog of the
+// view-based product form's picture (the page's own attachments go through AttachmentSource). The app installs the real ones at start (FormWiring::install); tests install their own
 // and put the openers back with `OtherInfoHooks::shared() = OtherInfoHooks()`. An opener that is
 // not installed opens nothing.
 struct OtherInfoHooks {

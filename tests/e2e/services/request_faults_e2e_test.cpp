@@ -65,7 +65,7 @@ TEST_F(RequestFaultsE2E, ForbiddenEndsTheSessionOnceWithoutACallback)
         return std::pair{NetworkService::Success([calls](const QJsonValue&) { ++*calls; }),
                          NetworkService::Failure([calls](const platform::Error&) { ++*calls; })};
     };
-    // Newer road: a GET, a POST, an upload and a cloud-function post; older road: a standard method.
+    // Newer road: a GET, a POST and an upload; older road: a standard method.
     const std::function<void()> sends[] = {
         [&] {
             auto [success, failure] = newer();
@@ -79,10 +79,6 @@ TEST_F(RequestFaultsE2E, ForbiddenEndsTheSessionOnceWithoutACallback)
             auto [success, failure] = newer();
             NetworkService::shared().uploadAttachment("%PDF", "nota.pdf", "application/pdf", LoginService::signOut(),
                                                       success, failure);
-        },
-        [&] {
-            auto [success, failure] = newer();
-            NetworkService::shared().postOutside(LoginService::postUserInfo(*User::defaultUser()), success, failure);
         },
         [&] {
             VersionWebService::sharedInstance().getLatestVersionOnSuccess(
@@ -215,4 +211,20 @@ TEST_F(RequestFaultsE2E, ApprovalCheckTakesA422BodyAsItsAnswer)
     send();  // a 2xx answer
     EXPECT_EQ(answers, 3);
     EXPECT_TRUE(std::get<QJsonValue>(last).toObject().contains("min_version"));
+}
+
+// The cloud function that takes the usage record is not the service that issued the session: its
+// 403 reaches the caller's failure callback and the user stays signed in.
+TEST_F(RequestFaultsE2E, CloudFunctionForbiddenIsAnOrdinaryFailure)
+{
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user);
+    sandbox.fault(QJsonObject{{"status", 403}, {"body", R"({"error":"forbidden"})"}});
+    NetworkOutcome outcome;
+    NetworkService::shared().postOutside(LoginService::postUserInfo(*user), outcome.success(), outcome.failure());
+    ASSERT_TRUE(settle([&] { return outcome.calls() > 0; }));
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(outcome.error.code, 403);
+    EXPECT_EQ(forcedSignOuts, 0);
+    EXPECT_TRUE(User::defaultUser());
 }

@@ -36,22 +36,14 @@ namespace {
 using platform::ui::AlertAction;
 using platform::ui::AlertController;
 
-// A sheet of options: an action sheet on a phone, a centred alert on a tablet; no title or message.
-AlertController* optionSheet(const QString& name)
-{
-    auto* sheet = new AlertController(QString(), QString(),
-                                      platform::Screen::main().isTablet() ? AlertController::Style::Alert
-                                                                          : AlertController::Style::ActionSheet,
-                                      KitStyles::alert());
-    sheet->setObjectName(name);
-    return sheet;
-}
-
 }  // namespace
 
 BaseCreateController::BaseCreateController(QWidget* parent)
     : BaseViewController(parent)
     , viewModel_(std::make_unique<CreateFormViewModel>())
+    , attachments_(this, [this](const QByteArray& data, const QString& fileName, const QString& mimeType) {
+        uploadAttachmentWithData(data, fileName, mimeType);
+    })
 {
 }
 
@@ -199,7 +191,7 @@ void BaseCreateController::submitNewDraft(const std::shared_ptr<Transaction>& dr
 
 void BaseCreateController::showCreateOptionSheet(const std::shared_ptr<Transaction>& draft, const QStringList& options)
 {
-    auto* sheet = optionSheet(QStringLiteral("createOptionSheet"));
+    auto* sheet = formOptionSheet(QStringLiteral("createOptionSheet"));
     for (const QString& option : options) {
         sheet->addAction({NSStringExt::capitalizedFirstLetterString(option), AlertAction::Style::Default,
                           platform::ui::guarded(this, [this, draft, option] {
@@ -280,160 +272,6 @@ void BaseCreateController::showSaveFailure(const platform::Error& error, const s
 }
 
 // --- Attachments ---
-
-void BaseCreateController::showAttachmentPickerOption()
-{
-    auto* sheet = optionSheet(QStringLiteral("attachmentSourceSheet"));
-    sheet->addAction({text("ProductCreate-TakePhoto", "Product"), AlertAction::Style::Default,
-                      platform::ui::guarded(this, [this] { presentCamera(); })});
-    sheet->addAction({text("TransactionCreate-PhotoVideoLibrary", "Transaction"), AlertAction::Style::Default,
-                      platform::ui::guarded(this, [this] { presentPhotoLibrary(); })});
-    sheet->addAction({text("TransactionCreate-Document", "Transaction"), AlertAction::Style::Default,
-                      platform::ui::guarded(this, [this] { presentDocumentBrowser(); })});
-    sheet->addAction({text("Common-Cancel", "Common"), AlertAction::Style::Cancel, {}});
-    presentViewController(sheet, true);
-}
-
-void BaseCreateController::presentCamera()
-{
-    // The only camera the form could use is the device's own.
-    if (!platform::FilePicker::isCameraAvailable())
-        showWarningAlertWithMessage(text("TransactionCreate-NoCamera", "Transaction"));
-}
-
-void BaseCreateController::presentPhotoLibrary()
-{
-    platform::FilePicker::chooseFile(
-        this, platform::FilePicker::Kind::Images, platform::ui::guarded(this, [this](const QString& path) {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            const QImage image = reader.read();
-            // A file that holds no picture the app can read is said so in the app's words, not
-            // the image reader's.
-            if (image.isNull()) {
-                showWarningAlertWithMessage(text("ProductCreate-NotAPicture", "Product"));
-                return;
-            }
-            ImagePickerResult result;
-            result.source = ImagePickerResult::Source::PhotoLibrary;
-            result.originalImage = image;
-            result.referenceURL = QUrl::fromLocalFile(path);
-            imagePickerControllerDidFinishPickingMediaWithInfo(result);
-        }));
-}
-
-void BaseCreateController::presentDocumentBrowser()
-{
-    platform::FilePicker::chooseFile(this, platform::FilePicker::Kind::ImagesAndPdf,
-                                     platform::ui::guarded(this, [this](const QString& path) {
-                                         documentPickerDidPickDocumentAtURL(QUrl::fromLocalFile(path));
-                                     }));
-}
-
-QString BaseCreateController::imageFileName(const QDateTime& moment, const QString& extension)
-{
-    const QString stamp = platform::DateFormatter(kDateFormatImageFilename).stringFromDate(moment);
-    return QStringLiteral("IMG_%1_%2.%3").arg(stamp).arg(moment.toSecsSinceEpoch()).arg(extension);
-}
-
-std::optional<QByteArray> BaseCreateController::imageUploadData(const QImage& image)
-{
-    const std::optional<QImage> fitting = UIImageExt::compressWithMaxSize(image, kMaxImageFileSize);
-    if (!fitting)
-        return std::nullopt;
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!fitting->save(&buffer, "JPEG", 70))
-        return std::nullopt;
-    return data;
-}
-
-QPair<QString, QString> BaseCreateController::namingOf(const QByteArray& data, const QString& sourceExtension)
-{
-    const QMimeDatabase mimes;
-    const QMimeType type = mimes.mimeTypeForData(data);
-    const QString extension = sourceExtension.toLower();
-    if (!extension.isEmpty() &&
-        mimes.mimeTypeForFile(QStringLiteral("file.") + extension, QMimeDatabase::MatchExtension) == type)
-        return {extension, type.name()};
-    QString own = type.preferredSuffix();
-    if (own.isEmpty())
-        own = QStringLiteral("bin");
-    return {own, type.name()};
-}
-
-void BaseCreateController::imagePickerControllerDidFinishPickingMediaWithInfo(const ImagePickerResult& result)
-{
-    if (isImageSelected_)
-        return;
-    isImageSelected_ = true;
-    const QDateTime now = platform::Clock::now();
-    QImage image;
-    QString sourceExtension;
-    switch (result.source) {
-    case ImagePickerResult::Source::PhotoLibrary:
-        image = result.originalImage;
-        sourceExtension = QFileInfo(result.referenceURL.path()).suffix();
-        break;
-    case ImagePickerResult::Source::Camera:
-        image = result.editedImage;
-        break;
-    case ImagePickerResult::Source::Other:
-        break;
-    }
-    if (!image.isNull()) {
-        // The bytes are always JPEG, so they are named and typed as JPEG whatever the source was.
-        if (const std::optional<QByteArray> data = photoUploadData(image)) {
-            const auto [extension, mimeType] = namingOf(*data, sourceExtension);
-            uploadAttachmentWithData(*data, imageFileName(now, extension), mimeType);
-        }
-    }
-    // The picker closes; a result arriving before it has gone is not taken.
-    platform::MainQueue::after(0, this, [this] { isImageSelected_ = false; });
-}
-
-std::optional<QByteArray> BaseCreateController::photoUploadData(const QImage& image)
-{
-    return imageUploadData(image);
-}
-
-QString BaseCreateController::documentFileName(const QUrl& url) const
-{
-    return QString::fromUtf8(url.toEncoded()).section(QLatin1Char('/'), -1);
-}
-
-qint64 BaseCreateController::documentSizeLimit()
-{
-    return kMaxImageFileSize;
-}
-
-void BaseCreateController::documentPickerDidPickDocumentAtURL(const QUrl& url)
-{
-    const QString path = url.toLocalFile();
-    const qint64 limit = documentSizeLimit();
-    const auto tooBig = [this] {
-        showFailedNotificationWithMessage(text("File size is too big", "Transaction"));
-    };
-    // A file over the limit is never read whole.
-    if (QFileInfo(path).size() > limit) {
-        tooBig();
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showWarningAlertWithMessage(ErrorPresentation::messageOf(file.errorString()));
-        return;
-    }
-    // At most one byte more than the limit: a file that grew since it was looked at is refused too.
-    const QByteArray data = file.read(limit + 1);
-    if (data.size() > limit) {
-        tooBig();
-        return;
-    }
-    const QString mimeType = QMimeDatabase().mimeTypeForFileNameAndData(path, data).name();
-    uploadAttachmentWithData(data, documentFileName(url), mimeType);
-}
 
 void BaseCreateController::uploadAttachmentWithData(const QByteArray& data, const QString& fileName,
                                                     const QString& mimeType)

@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "platform/error.h"
+#include "screens/transaction/form/attachment_source.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -107,16 +108,6 @@ public:
     virtual void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) { Q_UNUSED(answer); }
 };
 
-// A picture handed back by an image picker: a camera shot (its edited image) or a photo of the
-// library (its original image and the address of the library item).
-struct ImagePickerResult {
-    enum class Source { Camera, PhotoLibrary, Other };
-    Source source = Source::Other;
-    QImage originalImage;
-    QImage editedImage;
-    QUrl referenceURL;
-};
-
 // The base of the view-based entry forms (bank transfer, withdrawal and deposit; the expense,
 // purchase and payment forms): the navigation bar with the save button, leaving with the discard
 // prompt, saving (validation, the create-option sheets of purchase and expense drafts, the create
@@ -144,7 +135,7 @@ public:
     QString createType() const { return createType_; }
     void setCreateType(const QString& type) { createType_ = type; }
     // From an image result until its picker has closed; a further result then is ignored.
-    bool isImageSelected() const { return isImageSelected_; }
+    bool isImageSelected() const { return attachments_.isImageSelected(); }
 
     void setViewModel(std::unique_ptr<CreateFormViewModel> viewModel);
     const CreateFormViewModel& viewModel() const { return *viewModel_; }
@@ -160,19 +151,21 @@ public:
     void showCreateExpenseAcctionSheet(const std::shared_ptr<Transaction>& draft);
     void createTransaction(const std::shared_ptr<Transaction>& draft);
 
-    // Attachments.
-    void showAttachmentPickerOption();
-    // This desktop has no camera: says so.
-    void presentCamera();
-    // The open-file dialog for pictures; the picture goes on as a photo of the library.
-    void presentPhotoLibrary();
-    // The open-file dialog for pictures and PDF files.
-    void presentDocumentBrowser();
-    void imagePickerControllerDidFinishPickingMediaWithInfo(const ImagePickerResult& result);
-    void documentPickerDidPickDocumentAtURL(const QUrl& url);
+    // Attachments, picked through the form's AttachmentSource (whole seconds in a picture's name,
+    // a picture over the limit shrunk, a document under its address's last part as written, an
+    // unreadable one told in a warning).
+    void showAttachmentPickerOption() { attachments_.showSourceChoice(); }
+    void presentCamera() { attachments_.presentCamera(); }
+    void presentPhotoLibrary() { attachments_.presentPhotoLibrary(); }
+    void presentDocumentBrowser() { attachments_.presentDocumentBrowser(); }
+    void imagePickerControllerDidFinishPickingMediaWithInfo(const ImagePickerResult& result)
+    {
+        attachments_.pickedImage(result);
+    }
+    void documentPickerDidPickDocumentAtURL(const QUrl& url) { attachments_.pickedDocument(url); }
     // The largest document any form takes, in bytes (kMaxImageFileSize); a larger one is refused
     // with a failure banner before it is read.
-    static qint64 documentSizeLimit();
+    static qint64 documentSizeLimit() { return AttachmentSource::sizeLimit(); }
     void uploadAttachmentWithData(const QByteArray& data, const QString& fileName, const QString& mimeType);
     // Opens the attachment in the kit's in-app browser (web addresses only).
     void shouldSelectAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
@@ -185,16 +178,6 @@ public:
     // Removes the form from every notification it observes.
     void unregisterNotification();
 
-    // The name of a picture taken at `moment`: "IMG_<yyyyMMdd_HHmmss in the device's zone>_<whole
-    // seconds since 1970>.<extension>".
-    static QString imageFileName(const QDateTime& moment, const QString& extension);
-    // The JPEG bytes a picture is sent as: shrunk until it fits kMaxImageFileSize, then encoded at
-    // quality 0.7. Nothing for a null picture.
-    static std::optional<QByteArray> imageUploadData(const QImage& image);
-    // The extension and MIME type that name `data` truthfully: the source's extension (lower
-    // case) when it names the same type as the bytes, else the type's own extension.
-    static QPair<QString, QString> namingOf(const QByteArray& data, const QString& sourceExtension);
-
     // The save button ("btnSubmit").
     QToolButton* submitButton() const { return btnSubmit_; }
 
@@ -204,10 +187,8 @@ protected:
     // An option sheet whose choices are these localised texts (shown with a capital first
     // letter) and Cancel; a choice becomes `createType` and creates the draft.
     void showCreateOptionSheet(const std::shared_ptr<Transaction>& draft, const QStringList& options);
-    // The bytes a picked picture is sent as (nothing: not sent). Here: imageUploadData.
-    virtual std::optional<QByteArray> photoUploadData(const QImage& image);
-    // The name a picked document is sent under. Here: the last part of the address as written.
-    virtual QString documentFileName(const QUrl& url) const;
+    // The road of a new attachment, whose settings a form may change when it is made.
+    AttachmentSource& attachmentSource() { return attachments_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -225,6 +206,6 @@ private:
     bool isEdit_ = false;
     bool isValueChanged_ = false;
     QString createType_;
-    bool isImageSelected_ = false;
     QPointer<QToolButton> btnSubmit_;
+    AttachmentSource attachments_;
 };

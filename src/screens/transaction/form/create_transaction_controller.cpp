@@ -327,10 +327,8 @@ void CreateTransactionController::openTourSalesStep3()
 
 void CreateTransactionController::reloadTable(int section)
 {
-    // A section's rows depend on values the other sections show too (the header's accounts and
-    // the totals' lines change together), so every reload asks the whole table again.
-    Q_UNUSED(section);
-    reloadAll();
+    // Only the section an answer touched; a new person and the other-info page reload it all.
+    tableview_->reloadSection(section);
 }
 
 void CreateTransactionController::reloadAll()
@@ -440,7 +438,8 @@ TableViewCell* CreateTransactionController::lineCell(TableView* tableView, const
             const qint64 variant = invoice ? TransactionVariantTypeInvoice
                                            : (order ? TransactionVariantTypeOrder : TransactionVariantTypeQuote);
             const bool purchase = type == TransactionTypePurchaseInvoice || type == TransactionTypePurchaseOrder;
-            cell->loadSales(item, separator, variant, true, QStringLiteral("Rp."), purchase, false);
+            // The unit price in the app's currency style, not after the prefix handed in.
+            cell->loadSales(item, separator, variant, false, QStringLiteral("Rp."), purchase, false);
             cell->lblPrice->setText(amountText(item.QTY * (item.rate * (1 - item.discount / 100))));
         }
         return cell;

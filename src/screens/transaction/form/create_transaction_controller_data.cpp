@@ -420,7 +420,9 @@ void CreateTransactionController::updateSelectedProductsStockApi()
         platform::ui::guarded(this, [this, key](const QList<std::shared_ptr<Product>>& products,
                                                 const TransactionViewModel::Error&) {
             {
-                const QHash<qint64, double> stock = Product::stockInWarehouse(products, key);
+                // A product the answer names twice takes its later entry.
+                const QHash<qint64, double> stock =
+                    Product::stockInWarehouse(products, key, Product::RepeatedProduct::LaterReplaces);
                 for (const auto& item : transaction_->items) {
                     if (item && stock.contains(item->itemID))
                         item->currentProductStock = stock.value(item->itemID);

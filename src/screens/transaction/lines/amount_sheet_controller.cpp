@@ -1,6 +1,7 @@
 #include "screens/transaction/lines/amount_sheet_controller.h"
 
 #include "components/lk_label.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
 #include "utils/constants_layout.h"
@@ -11,6 +12,7 @@ AmountSheetController::AmountSheetController(const Metrics& metrics, QWidget* pa
     : BaseViewController(parent)
     , style_(platform::ui::SheetStyle::amount(metrics.hiddenOffset, metrics.closeDistance, metrics.upperMargin,
                                               metrics.returnMs))
+    , keyboard_(metrics.keyboard)
     , sheet_(new platform::ui::Sheet(this, style_))
 {
     sheet_->backdrop()->setObjectName(QStringLiteral("vCancel"));
@@ -48,6 +50,21 @@ platform::ui::TextField* AmountSheetController::makeAmountField(const QString& n
         setPanEnabled(true);
     });
     return field;
+}
+
+void AmountSheetController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (keyboard_ != KeyboardUse::Own)
+        platform::ui::KeyboardManager::shared().enableWithoutToolbar(
+            kKeyboardDistance, keyboard_ == KeyboardUse::ManagerEndingEditingOnTouchOutside);
+}
+
+void AmountSheetController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    if (keyboard_ != KeyboardUse::Own)
+        platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void AmountSheetController::viewDidAppear(bool animated)

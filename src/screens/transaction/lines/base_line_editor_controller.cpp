@@ -5,6 +5,7 @@
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/transaction/lines/lines_chrome.h"
@@ -21,6 +22,18 @@ BaseLineEditorController::BaseLineEditorController(const Texts& texts, QWidget* 
     : BaseViewController(parent)
     , texts_(texts)
 {
+}
+
+void BaseLineEditorController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    platform::ui::KeyboardManager::shared().enableWithoutToolbar(kKeyboardDistance, true);
+}
+
+void BaseLineEditorController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>& registerCells)

@@ -16,12 +16,15 @@ class TransItem;
 // The ground of the two line editors: the navy header with close, the table of line rows and
 // the bottom bar with the add-another text and Save, the list of lines, deferred reloads, the
 // tax picker for one line, the removal confirmation and the Save that ends editing first, checks,
-// dismisses and only then reports.
+// dismisses and only then reports. While it shows, the keyboard manager is on (no toolbar,
+// kKeyboardDistance points above the keyboard, a tap outside the fields ends editing).
 class BaseLineEditorController : public BaseViewController,
                                  public platform::ui::TableViewDataSource,
                                  public platform::ui::TableViewDelegate {
     Q_OBJECT
 public:
+    static constexpr int kKeyboardDistance = 40;
+
     const QList<std::shared_ptr<TransItem>>& products() const { return products_; }
     void setDelegate(QObject* delegate) { delegate_ = delegate; }
 
@@ -43,6 +46,9 @@ protected:
     };
 
     explicit BaseLineEditorController(const Texts& texts, QWidget* parent = nullptr);
+
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // Builds the screen; `registerCells` registers the rows with the table.
     void buildEditor(const std::function<void(platform::ui::TableView*)>& registerCells);

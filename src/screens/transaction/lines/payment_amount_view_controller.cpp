@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 PaymentAmountViewController::PaymentAmountViewController(QWidget* parent)
-    : AmountSheetController(Metrics{-260, 100, 240, 400}, parent)
+    // Unlike the other sheets, a touch outside the amount field does not end its editing.
+    : AmountSheetController(Metrics{-260, 100, 240, 400, KeyboardUse::Manager}, parent)
 {
 }
 

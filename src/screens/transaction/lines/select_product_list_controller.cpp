@@ -293,9 +293,10 @@ void SelectProductListController::handleAnswer(quint64 ticket, const QString& ke
                                                const std::optional<platform::Error>& error,
                                                const std::function<void(bool replace)>& apply)
 {
-    // The text or the warehouse changed while the request ran: its answer is out of date and
-    // page 1 of what is asked for now replaces it.
-    if (restartPending_ || keyword != searchText()) {
+    // The text or the warehouse changed while the request ran: page 1 of what is asked for now
+    // replaces its answer. The newer form drops that answer; the classic one shows it first.
+    const bool outOfDate = restartPending_ || keyword != searchText();
+    if (outOfDate && !classic_) {
         send(paging_.search(searchText()));
         return;
     }
@@ -314,6 +315,10 @@ void SelectProductListController::handleAnswer(quint64 ticket, const QString& ke
     if (classic_ && answer == PagedListState::Answer::Replace)
         showEmptyResult();
     finishLoading(answer == PagedListState::Answer::Append);
+    if (outOfDate) {
+        send(paging_.search(searchText()));
+        return;
+    }
     // Two pages fill the screen before the user scrolls.
     if (!classic_ && answer == PagedListState::Answer::Replace && !paging_.isEndOfList())
         loadNextPage();
@@ -339,9 +344,13 @@ void SelectProductListController::showFailure(const platform::Error& error)
     // cover the list only: the search, the warehouse and close stay in reach.
     const bool nothingShown = paging_.emptyView() == PagedListState::EmptyView::Error;
     const auto overList = platform::ui::fillWidget(tableView_);
-    if (classic_)
-        showErrorMessage(error, retryFromView, ErrorPresentation::picker(mainView_, nothingShown, overList));
-    else
+    if (classic_) {
+        // A failed first page gets the error view with Retry and, as every failure of the classic
+        // form, the retry alert for a time-out or the failure banner.
+        ErrorPresentation shown = ErrorPresentation::picker(mainView_, nothingShown, overList);
+        shown.toldBesideErrorView = true;
+        showErrorMessage(error, retryFromView, shown);
+    } else
         showErrorMessage(error, retryFromView,
                          nothingShown ? ErrorPresentation::inView(mainView_, true, overList) : ErrorPresentation::toast());
 }
@@ -523,6 +532,7 @@ TableViewCell* SelectProductListController::cellForRowAtIndexPath(TableView* tab
         return nullptr;
     auto* cell = tableView->dequeueCell<ProductListItemTableCell>(indexPath);
     cell->setVariantType(variantType_);
+    cell->setTitles(classic_ ? ProductListItemTableCell::Titles::classic() : ProductListItemTableCell::Titles::picker());
     cell->loadProduct(*product, isShowLine);
     cell->productNameLabel()->setAccessibleName(
         QStringLiteral("select_product_item_name_[%1, %2]").arg(indexPath.section).arg(indexPath.row));

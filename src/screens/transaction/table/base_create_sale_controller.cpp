@@ -16,7 +16,13 @@ QString text(const char* key)
 
 }  // namespace
 
-BaseCreateSaleController::BaseCreateSaleController(QWidget* parent) : BaseCreateController(parent) {}
+BaseCreateSaleController::BaseCreateSaleController(QWidget* parent)
+    : BaseCreateController(parent)
+{
+    // A picture over the limit is refused, not shrunk; a document goes under its plain name.
+    attachmentSource().settings().oversizePicture = AttachmentSource::OversizePicture::Refuse;
+    attachmentSource().settings().documentName = AttachmentSource::DocumentName::Decoded;
+}
 
 QString BaseCreateSaleController::kindText(qint64 variantType)
 {
@@ -73,45 +79,7 @@ void BaseCreateSaleController::showCreateSaleQuoteAcctionSheet(const std::shared
 
 // --- Attachments ---
 
-std::optional<QByteArray> BaseCreateSaleController::photoUploadData(const QImage& image)
-{
-    if (image.isNull())
-        return std::nullopt;
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPEG", 70))
-        return std::nullopt;
-    if (data.size() > kMaxImageFileSize) {
-        showFailedNotificationWithMessage(text("File size is too big"));
-        return std::nullopt;
-    }
-    return data;
-}
-
-QString BaseCreateSaleController::documentFileName(const QUrl& url) const
-{
-    return attachmentNameOfDocument(url);
-}
-
 QString BaseCreateSaleController::attachmentNameOfDocument(const QUrl& url)
 {
-    // The last part as the address writes it, decoded; an encoded separator inside it still
-    // separates, so only what follows the last one is kept.
-    const QString encoded = QString::fromUtf8(url.toEncoded(QUrl::RemoveQuery | QUrl::RemoveFragment));
-    QString name = QUrl::fromPercentEncoding(encoded.section(QLatin1Char('/'), -1).toUtf8());
-    name = name.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-    QString kept;
-    kept.reserve(name.size());
-    for (const QChar c : std::as_const(name)) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c.category() == QChar::Other_Control ||
-            c.category() == QChar::Other_Format || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            continue;
-        kept.append(c);
-    }
-    kept = kept.trimmed();
-    bool onlyDots = true;
-    for (const QChar c : std::as_const(kept))
-        onlyDots = onlyDots && c == QLatin1Char('.');
-    return onlyDots ? QStringLiteral("attachment") : kept;
+    return AttachmentSource::decodedNameOf(url);
 }

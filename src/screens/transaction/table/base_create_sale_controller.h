@@ -37,8 +37,6 @@ public:
 
 protected:
     void submitNewDraft(const std::shared_ptr<Transaction>& draft) override;
-    std::optional<QByteArray> photoUploadData(const QImage& image) override;
-    QString documentFileName(const QUrl& url) const override;
 
 private:
     void showSalesSheet(const std::shared_ptr<Transaction>& draft, bool withNewAndSend);

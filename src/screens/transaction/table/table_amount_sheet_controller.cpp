@@ -21,10 +21,21 @@ namespace {
 constexpr int kRestOffset = -10;
 constexpr int kKeyboardMs = 500;
 
+// The table forms' sheets keep editing on a touch outside the field; the withholding sheet moves
+// itself above the keyboard.
+AmountSheetController::Metrics withKeyboard(AmountSheetController::Metrics metrics,
+                                            TableAmountSheetController::Keyboard keyboard)
+{
+    metrics.keyboard = keyboard == TableAmountSheetController::Keyboard::Manager
+                           ? AmountSheetController::KeyboardUse::Manager
+                           : AmountSheetController::KeyboardUse::Own;
+    return metrics;
+}
+
 }  // namespace
 
 TableAmountSheetController::TableAmountSheetController(const Metrics& metrics, Keyboard keyboard, QWidget* parent)
-    : AmountSheetController(metrics, parent)
+    : AmountSheetController(withKeyboard(metrics, keyboard), parent)
     , keyboard_(keyboard)
 {
 }
@@ -95,23 +106,11 @@ void TableAmountSheetController::presentAccountPicker(qint64 selectType, qint64 
 void TableAmountSheetController::viewWillAppear(bool animated)
 {
     AmountSheetController::viewWillAppear(animated);
-    using platform::ui::KeyboardManager;
-    if (keyboard_ == Keyboard::Manager) {
-        KeyboardManager& manager = KeyboardManager::shared();
-        manager.setEnable(true);
-        manager.setEnableAutoToolbar(false);
-        manager.setKeyboardDistanceFromTextField(kKeyboardDistance);
+    if (keyboard_ == Keyboard::Manager)
         return;
-    }
+    using platform::ui::KeyboardManager;
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     KeyboardManager::observe(this, [this](int height) { keyboardWillShow(height); }, [this] { keyboardWillHide(); });
-}
-
-void TableAmountSheetController::viewWillDisappear(bool animated)
-{
-    AmountSheetController::viewWillDisappear(animated);
-    if (keyboard_ == Keyboard::Manager)
-        platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void TableAmountSheetController::viewDidDisappear(bool animated)

@@ -21,8 +21,6 @@ class TableAmountSheetController : public AmountSheetController {
 public:
     enum class Keyboard { RaisePanel, Manager };
 
-    static constexpr int kKeyboardDistance = 40;
-
     LKLabel* titleLabel() const { return titleLabel_; }
     QPushButton* addButton() const { return addButton_; }
     QPushButton* deleteButton() const { return deleteButton_; }
@@ -47,7 +45,6 @@ protected:
     void endEditing();
 
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void backdropTapped() override { closeAppAction(); }
 

@@ -10,6 +10,10 @@
 #include "models/trans_attachment.h"
 #include "models/transaction_tag.h"
 #include "models/trx_create_normal.h"
+#include "platform/clock.h"
+#include "platform/date_formatter.h"
+#include "platform/file_picker.h"
+#include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/keyboard_manager.h"
@@ -24,9 +28,11 @@
 #include "screens/other_info/other_info_hooks.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "utils/constants_date_format.h"
 #include "utils/constants_page_size.h"
 #include "utils/uifont_ext.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,13 +54,15 @@ public:
     std::shared_ptr<TransAttachment> uploaded;
     Error failure;
     QString uploadedToken, uploadedName, uploadedType;
+    QByteArray uploadedData;
     int uploads = 0;
     QList<qint64> deleted;
-    void uploadAttachment(const QByteArray&, const QString& fileName, const QString& mimeType, const QString& token,
+    void uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType, const QString& token,
                           AttachmentCompletion completion) const override
     {
         auto* self = const_cast<FakeAttachmentViewModel*>(this);
         ++self->uploads;
+        self->uploadedData = data;
         self->uploadedToken = token;
         self->uploadedName = fileName;
         self->uploadedType = mimeType;
@@ -97,7 +105,18 @@ protected:
     {
         close();
         OtherInfoHooks::shared() = OtherInfoHooks();
+        platform::FilePicker::setChooser({});
         ScreenTest::TearDown();
+    }
+
+    // The file dialogs answer `path`; `asked` records the kind of each.
+    void answerDialogsWith(const QString& path)
+    {
+        platform::FilePicker::setChooser([this, path](QWidget*, platform::FilePicker::Kind kind,
+                                                      std::function<void(const QString&)> done) {
+            asked.append(kind);
+            done(path);
+        });
     }
 
     // A draft of `type` with a customer, a tag and an attachment, on a company with both shipping flags.
@@ -156,6 +175,7 @@ protected:
     QPointer<OtherInfoController> page;
     FakeAttachmentViewModel* viewModel = nullptr;
     Handed handed;
+    QList<platform::FilePicker::Kind> asked;
 };
 
 TEST(OtherInfoSectionsTest, SectionsFollowTheKindAndTheCompanyShippingFlags)
@@ -347,13 +367,33 @@ TEST_F(OtherInfoControllerTest, AttachmentsFollowTheServiceAnswers)
     file.write("%PDF-1.4");
     file.close();
     viewModel->uploaded = attachmentAt(13, "https://files.test/receipt.pdf");
-    OtherInfoHooks::shared().filePicker = [path](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(path); };
+    answerDialogsWith(path);
 
+    // The add tile offers the sources first.
     auto* photos = cellOf<PhotoListTableViewCell>(HeaderInfoType::attachment);
     ASSERT_NE(photos, nullptr);
-    photos->didSelectItemAtIndexPath(photos->collectionview(), {0, 2});  // the add tile
-    processEvents();
+    photos->didSelectItemAtIndexPath(photos->collectionview(), {0, 2});
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->objectName(), "attachmentSourceSheet");
+    QStringList entries;
+    for (QPushButton* button : topAlert()->buttons())
+        entries << button->text();
+    EXPECT_EQ(entries, (QStringList{platform::localized("ProductCreate-TakePhoto", "Product"),
+                                    platform::localized("TransactionCreate-PhotoVideoLibrary", "Transaction"),
+                                    platform::localized("TransactionCreate-Document", "Transaction"),
+                                    platform::localized("Common-Cancel", "Common")}));
+    screenshot("other_info/other_info-attachment_sources");
+    tapOnTopAlert(platform::localized("Common-Cancel", "Common"));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(viewModel->uploads, 0);
+
+    photos->didSelectItemAtIndexPath(photos->collectionview(), {0, 2});
+    advance(platform::ui::Window::kTransitionMs);
+    tapOnTopAlert(platform::localized("TransactionCreate-Document", "Transaction"));
+    EXPECT_EQ(asked, QList<platform::FilePicker::Kind>{platform::FilePicker::Kind::ImagesAndPdf});
     EXPECT_EQ(viewModel->uploadedToken, draft->uuidString);
+    EXPECT_EQ(viewModel->uploadedName, "receipt.pdf");
     ASSERT_EQ(page->infoObject->attachments.size(), 3);
     EXPECT_EQ(page->infoObject->attachments.last()->ID, 13);
     screenshot("other_info/other_info-attachments");
@@ -362,6 +402,48 @@ TEST_F(OtherInfoControllerTest, AttachmentsFollowTheServiceAnswers)
     page->deleteAttachmentSuccess(attachmentAt(11, QString()));  // a second answer changes nothing
     ASSERT_EQ(page->infoObject->attachments.size(), 2);
     EXPECT_EQ(page->infoObject->attachments.first()->ID, 12);
+}
+
+// A library picture goes as JPEG, named with the moment's seconds and their fraction, so two
+// pictures of one second get two names; the camera entry says this desktop has none.
+TEST_F(OtherInfoControllerTest, ALibraryPictureGoesAsJpegNamedWithTheSecondsAndTheirFraction)
+{
+    open(1);
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = dir.filePath("struk.PNG");
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    answerDialogsWith(path);
+    viewModel->uploaded = attachmentAt(21, "https://files.test/struk.jpg");
+    // 31 January 2024, 06:45:07.25 UTC.
+    const QDateTime moment(QDate(2024, 1, 31), QTime(6, 45, 7, 250), QTimeZone::utc());
+    const struct {
+        int msAfter;
+        const char* seconds;
+    } pictures[] = {{0, "1706683507.25"}, {1, "1706683507.251"}, {750, "1706683508"}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.seconds);
+        platform::Clock::pin(moment.addMSecs(p.msAfter));
+        const QString stamp = platform::DateFormatter(kDateFormatImageFilename).stringFromDate(platform::Clock::now());
+        page->addNewAttachment();
+        advance(platform::ui::Window::kTransitionMs);
+        tapOnTopAlert(platform::localized("TransactionCreate-PhotoVideoLibrary", "Transaction"));
+        advance(0);
+        EXPECT_EQ(viewModel->uploadedName, QStringLiteral("IMG_%1_%2.jpg").arg(stamp, QString::fromLatin1(p.seconds)));
+        EXPECT_EQ(viewModel->uploadedType, "image/jpeg");
+        EXPECT_TRUE(viewModel->uploadedData.startsWith("\xFF\xD8\xFF"));
+        EXPECT_EQ(QImage::fromData(viewModel->uploadedData).size(), picture.size());
+    }
+    EXPECT_EQ(viewModel->uploads, 3);
+    EXPECT_EQ(asked.value(0), platform::FilePicker::Kind::Images);
+
+    page->addNewAttachment();
+    advance(platform::ui::Window::kTransitionMs);
+    tapOnTopAlert(platform::localized("ProductCreate-TakePhoto", "Product"));
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->message(), platform::localized("TransactionCreate-NoCamera", "Transaction"));
+    EXPECT_EQ(viewModel->uploads, 3);
 }
 
 TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefused)
@@ -397,8 +479,7 @@ TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefus
         SCOPED_TRACE(c.path.toStdString());
         viewModel->uploadedToken.clear();
         const qsizetype banners = page->arrNotification().size();
-        OtherInfoHooks::shared().filePicker = [&c](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(c.path); };
-        page->addNewAttachment();
+        page->attachmentSource().pickedDocument(QUrl::fromLocalFile(c.path));
         processEvents();
         EXPECT_EQ(viewModel->uploadedToken.isEmpty(), c.banner != nullptr);
         ASSERT_EQ(page->arrNotification().size(), banners + (c.banner ? 1 : 0));
@@ -422,16 +503,13 @@ TEST_F(OtherInfoControllerTest, FailedUploadsAndDeletesGoToTheErrorPresentationA
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4");
     file.close();
-    OtherInfoHooks::shared().filePicker = [&file](platform::ui::ViewController*, std::function<void(const QString&)> done) {
-        done(file.fileName());
-    };
     platform::Error refused;
     refused.code = 422;
     refused.message = QStringLiteral("File format is not supported");
     viewModel->failure = refused;
     viewModel->uploaded = attachmentAt(15, "https://files.test/nota.pdf");
 
-    page->addNewAttachment();
+    page->attachmentSource().pickedDocument(QUrl::fromLocalFile(file.fileName()));
     processEvents();
     EXPECT_EQ(viewModel->uploads, 1);
     platform::ui::Toast* toast = platform::ui::Toast::current(page);

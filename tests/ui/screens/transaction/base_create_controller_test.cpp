@@ -133,7 +133,7 @@ protected:
         return form;
     }
 
-    AlertController* shownAlert() const { return qobject_cast<AlertController*>(window()->topViewController()); }
+    AlertController* shownAlert() const { return topAlert(); }
     QStringList alertButtons() const
     {
         QStringList titles;
@@ -143,14 +143,7 @@ protected:
         }
         return titles;
     }
-    void tap(const QString& title)
-    {
-        ASSERT_TRUE(shownAlert()) << title.toStdString();
-        QPushButton* button = shownAlert()->buttonWithTitle(title);
-        ASSERT_TRUE(button) << title.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-        advance(platform::ui::Window::kTransitionMs);
-    }
+    void tap(const QString& title) { tapOnTopAlert(title); }
     void tapBack()
     {
         QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
@@ -329,7 +322,7 @@ TEST_F(BaseCreateControllerTest, PicturesAreNamedAndTypedAsTheJpegTheyAreSentAs)
     // 31 January 2024, 13:45:07 in UTC+7.
     platform::Clock::pin(QDateTime(QDate(2024, 1, 31), QTime(6, 45, 7), QTimeZone::utc()));
     const QString stamp =
-        BaseCreateController::imageFileName(platform::Clock::now(), "x").section('_', 1, 2);
+        AttachmentSource::imageFileName(platform::Clock::now(), "x", false).section('_', 1, 2);
     const QString seconds = QString::number(platform::Clock::now().toSecsSinceEpoch());
     EXPECT_EQ(seconds, "1706683507");
     QImage picture(40, 30, QImage::Format_RGB32);

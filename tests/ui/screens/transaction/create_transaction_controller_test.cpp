@@ -812,7 +812,8 @@ TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesSto
     order->items = {coffee, tea, sugar};
     auto draft = TransactionConvertUtil::convertToUpdateTransaction(*order, ConvertToType::invoice);
 
-    // Coffee has 7.5 in warehouse 3, tea only elsewhere; sugar is not in the answer.
+    // Coffee has 7.5 in warehouse 3, tea only elsewhere (its later entry replaces the earlier
+    // one, which had 5 there); sugar is not in the answer.
     const auto inventory = [](qint64 warehouseID, const char* quantity) {
         auto row = std::make_shared<WarehouseInventory>();
         row->ID = warehouseID;
@@ -822,6 +823,9 @@ TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesSto
     auto coffeeStock = std::make_shared<Product>();
     coffeeStock->ID = 1;
     coffeeStock->warehouseInventories = {inventory(1, "40"), inventory(3, "7.5")};
+    auto earlierTeaStock = std::make_shared<Product>();
+    earlierTeaStock->ID = 2;
+    earlierTeaStock->warehouseInventories = {inventory(3, "5")};
     auto teaStock = std::make_shared<Product>();
     teaStock->ID = 2;
     teaStock->warehouseInventories = {inventory(1, "12")};
@@ -830,7 +834,7 @@ TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesSto
     show(opener, Container::Navigation);
     form = new CreateTransactionController;
     auto fake = std::make_unique<FakeFormViewModel>();
-    fake->stock = {coffeeStock, teaStock};
+    fake->stock = {coffeeStock, earlierTeaStock, teaStock};
     viewModel = fake.get();
     form->setCompanyViewModel(std::make_unique<FakeFormCompanyViewModel>(fake.get()));
     form->setContactViewModel(fake->accounts());

@@ -13,6 +13,7 @@
 #include "models/trans_tax.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
+#include "components/lk_label.h"
 #include "components/lk_loading_view.h"
 #include "platform/secure_store.h"
 #include "platform/ui/alert_controller.h"
@@ -23,6 +24,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
+#include "screens/transaction/rows/transaction_detail_product_cell.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "fake_entry_form_accounts.h"
@@ -358,4 +360,25 @@ TEST_F(CreateTransactionLinesTest, ASaveAnsweredWithoutADocumentSaysTheAnswerWas
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(log->saves, 3);
     EXPECT_NE(navigationController()->topViewController(), form.data());
+}
+
+// A line row writes its unit price in the app's currency style; an answer that touches one
+// section reloads that section only: the header's pay-later switch leaves the lines as they were
+// shown, the tax-inclusive toggle shows them anew.
+TEST_F(CreateTransactionLinesTest, LineRowsShowTheAppsPriceStyleAndEachAnswerReloadsOnlyItsSection)
+{
+    auto draft = draftOf(TransactionTypeSalesInvoice, {named("Kopi", 2, 1500)});
+    open(draft);
+    auto* row = find<TransactionDetailProductCell>("vLine0");
+    EXPECT_EQ(row->lblName->text(), "Kopi");
+    EXPECT_EQ(row->lblMoreInfo3->text(), QStringLiteral("2 x Rp.  1.500,00 - Disc 0%"));
+
+    draft->items[0]->itemName = QStringLiteral("Teh");
+    form->setPayLater(!draft->isPayLater);  // section 0
+    processEvents();
+    EXPECT_EQ(find<TransactionDetailProductCell>("vLine0")->lblName->text(), "Kopi");
+
+    form->toggleAction();  // section 1
+    processEvents();
+    EXPECT_EQ(find<TransactionDetailProductCell>("vLine0")->lblName->text(), "Teh");
 }

@@ -101,16 +101,30 @@ void ProductListItemTableCell::initialization()
     localization();
 }
 
+ProductListItemTableCell::Titles ProductListItemTableCell::Titles::picker()
+{
+    return {platform::localized("Buying Price", "Product"), platform::localized("Selling Price", "Product"),
+            platform::localized("Stock", "Product"), platform::localized("Out of Stock", "Product")};
+}
+
+ProductListItemTableCell::Titles ProductListItemTableCell::Titles::classic()
+{
+    return {QStringLiteral("%1: ").arg(platform::localized(QStringLiteral("Product-BuyingPrice"))),
+            QStringLiteral("%1: ").arg(platform::localized(QStringLiteral("Product-SellingPrice"))),
+            platform::localized(QStringLiteral("Product-Stock")), platform::localized(QStringLiteral("Product-OutOfStock"))};
+}
+
 void ProductListItemTableCell::localization()
 {
-    buyingTitleLabel_->setText(platform::localized("Buying Price", "Product"));
-    sellingTitleLabel_->setText(platform::localized("Selling Price", "Product"));
-    stockTitleLabel_->setText(platform::localized("Stock", "Product"));
+    buyingTitleLabel_->setText(titles_.buying);
+    sellingTitleLabel_->setText(titles_.selling);
+    stockTitleLabel_->setText(titles_.stock);
 }
 
 void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLine)
 {
     runInitialization();
+    sellingTitleLabel_->setText(titles_.selling);
     productNameLabel_->setText(product.name);
     productCodeLabel_->setText(product.code);
     buyingValueLabel_->setText(product.buyingPriceStr);
@@ -121,11 +135,11 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
     if (normal) {
         colour(stockTitleLabel_, UIColorExt::greyTextColor());
         colour(stockValueLabel_, UIColorExt::darkTextColor());
-        stockTitleLabel_->setText(platform::localized("Stock", "Product"));
+        stockTitleLabel_->setText(titles_.stock);
     } else {
         colour(stockTitleLabel_, UIColorExt::systemRedColor());
         colour(stockValueLabel_, UIColorExt::systemRedColor());
-        stockTitleLabel_->setText(platform::localized("Out of Stock", "Product"));
+        stockTitleLabel_->setText(titles_.outOfStock);
     }
     stockValueLabel_->setText(product.quantityStr + QLatin1Char(' ') + (product.unit ? product.unit->name : QString()));
     lineBottomView_->setVisible(isShowLine);
@@ -134,7 +148,7 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
         buyingTitleLabel_->clear();
         buyingValueLabel_->clear();
     } else {
-        buyingTitleLabel_->setText(platform::localized("Buying Price", "Product"));
+        buyingTitleLabel_->setText(titles_.buying);
     }
     if (!RoleUtil::isEligibleProductInventoryInfoRead()) {
         stockTitleLabel_->clear();

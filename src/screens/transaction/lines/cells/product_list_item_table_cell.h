@@ -14,7 +14,22 @@ class Product;
 class ProductListItemTableCell : public BaseTableViewCell {
     Q_OBJECT
 public:
+    // The row's titles, as the picker names them.
+    struct Titles {
+        QString buying;
+        QString selling;
+        QString stock;
+        QString outOfStock;
+        // The line picker's: "Buying Price", "Selling Price", "Stock", "Out of Stock" (table "Product").
+        static Titles picker();
+        // The classic line picker's: "Product-BuyingPrice" and "Product-SellingPrice" followed by
+        // ": ", "Product-Stock" and "Product-OutOfStock".
+        static Titles classic();
+    };
+
     explicit ProductListItemTableCell(QWidget* parent = nullptr);
+
+    void setTitles(const Titles& titles) { titles_ = titles; }
 
     qint64 variantType() const { return variantType_; }
     void setVariantType(qint64 variantType) { variantType_ = variantType; }
@@ -37,6 +52,7 @@ protected:
 private:
     void localization();
 
+    Titles titles_ = Titles::picker();
     LKLabel* productNameLabel_ = nullptr;
     QWidget* lineHorizontalView_ = nullptr;
     LKLabel* productCodeLabel_ = nullptr;

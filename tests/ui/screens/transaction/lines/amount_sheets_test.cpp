@@ -7,6 +7,7 @@
 
 #include "models/account.h"
 #include "platform/main_queue.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/window.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
@@ -286,6 +287,50 @@ TEST_F(AmountSheets, ThePaymentAmountTakesTheFocusAfterHalfASecondAndReportsOnAd
     settle();
     EXPECT_EQ(reports, 1);
     EXPECT_DOUBLE_EQ(reported, 51234.75);
+}
+
+// While a sheet shows, the keyboard manager keeps 40 points above the keyboard without its toolbar,
+// and a touch outside the amount field ends its editing, except in the payment amount sheet; once
+// the sheet has gone the manager is off.
+TEST_F(AmountSheets, TheKeyboardManagerIsOnWhileASheetShows)
+{
+    using platform::ui::KeyboardManager;
+    struct Case {
+        const char* name;
+        std::function<AmountSheetController*()> open;
+        QString field;
+        QString title;
+        bool endsOnTouchOutside;
+    };
+    const Case cases[] = {
+        {"discount", [this] { return discount(TransMoreAmountObject(ValueDataType::percent)); }, "txtAmount",
+         "lblDiscountTitle", true},
+        {"deposit", [this] { return deposit(TransMoreAmountObject(ValueDataType::value)); }, "txtAmount",
+         "lblDepositTitle", true},
+        {"payment amount", [this] { return present(new PaymentAmountViewController); }, "paymentAmountTextfield",
+         "paymentAmountTitle", false},
+    };
+    KeyboardManager& keyboard = KeyboardManager::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AmountSheetController* sheet = c.open();
+        EXPECT_TRUE(keyboard.isEnabled());
+        EXPECT_FALSE(keyboard.enableAutoToolbar());
+        EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 40);
+        EXPECT_EQ(keyboard.shouldResignOnTouchOutside(), c.endsOnTouchOutside);
+
+        auto* field = find<QLineEdit>(c.field);
+        field->setFocus();
+        processEvents();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::mouseClick(find<QWidget>(c.title), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(field->hasFocus(), !c.endsOnTouchOutside);
+
+        sheet->closeView(300);
+        settle();
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_FALSE(keyboard.isEnabled());
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "models/warehouse_inventory.h"
 #include "platform/main_queue.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/transaction/lines/cells/edit_product_table_view_cell.h"
@@ -335,6 +336,29 @@ TEST_F(LineEditor, ALongerDescriptionGrowsItsRow)
     open({line(1, "Kopi Arabika 250g", 2), line(2, "Teh Hijau Celup", 1)});
     expectDescriptionGrowsItsRow([this](int index) { return row(index); },
                                  inRow<QPlainTextEdit>(0, "descriptionTextview"));
+}
+
+// While the editor shows, the keyboard manager keeps 40 points above the keyboard without its
+// toolbar and a tap outside the fields ends editing; once it has gone the manager is off.
+TEST_F(LineEditor, ATapOutsideTheFieldsEndsEditingWhileTheEditorShows)
+{
+    using platform::ui::KeyboardManager;
+    KeyboardManager& keyboard = KeyboardManager::shared();
+    open({line(1, "Kopi Arabika 250g", 2)});
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 40);
+
+    auto* price = inRow<QLineEdit>(0, "unitPriceTextfield");
+    price->setFocus();
+    processEvents();
+    ASSERT_TRUE(price->hasFocus());
+    QTest::mouseClick(find<QWidget>("titleLabel"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(price->hasFocus());
+
+    editor->closeScreenAction();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_FALSE(keyboard.isEnabled());
 }
 
 }  // namespace

@@ -1,18 +1,25 @@
 // The classic line picker of the line editors: paging that ends on a short page, the no-result
 // view of an empty search, failures shown by their code, and a warehouse of its own.
+#include "support/records.h"
 #include "support/screen_test.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "components/lk_notification_view.h"
 #include "lines_test_support.h"
 #include "models/trans_item.h"
+#include "platform/secure_store.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
+#include "screens/transaction/lines/cells/product_list_item_table_cell.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
+#include "session/realm_util.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -102,11 +109,90 @@ TEST_F(ClassicPicker, NoConnectionShowsTheNoConnectionViewWhoseTryAgainAsksAgain
     auto* errorView = find<LKEmptyView>("errorView");
     EXPECT_TRUE(errorView->isVisible());
     EXPECT_EQ(errorView->textLabel()->text(), QStringLiteral("Tidak valid"));
-    EXPECT_TRUE(picker->arrNotification().isEmpty());
     screenshot("transaction/lines/select_production_list-failed");
     QTest::mouseClick(errorView->btnAction(), Qt::LeftButton);
     processEvents();
     EXPECT_EQ(calls->products.size(), 3);
+}
+
+// Beside the error view of a failed first page, the failure is told by its code: a time-out with
+// the retry alert (whose Retry asks again), anything else with the failure banner.
+TEST_F(ClassicPicker, AFailedFirstPageIsToldByItsCodeBesideTheErrorView)
+{
+    open();
+    calls->products[0].completion({}, 0, platform::Error{QString(), 422, QStringLiteral("Tidak valid"), 422, {}});
+    processEvents();
+    EXPECT_TRUE(find<LKEmptyView>("errorView")->isVisible());
+    ASSERT_EQ(picker->arrNotification().size(), 1);
+    QStringList banner;
+    for (const QLabel* label : picker->arrNotification().last()->findChildren<QLabel*>())
+        banner << label->text();
+    EXPECT_TRUE(banner.contains("Tidak valid")) << banner.join('|').toStdString();
+    EXPECT_EQ(picker->presentedViewController(), nullptr);
+
+    QTest::mouseClick(find<LKEmptyView>("errorView")->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(calls->products.size(), 2);
+    calls->products[1].completion({}, 0, platform::Error{QString(), -1001, QStringLiteral("The request timed out."), 0, {}});
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(find<LKEmptyView>("errorView")->isVisible());
+    EXPECT_EQ(picker->arrNotification().size(), 1);  // no second banner
+    auto* alert = qobject_cast<platform::ui::AlertController*>(picker->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->message().startsWith("The request timed out.")) << alert->message().toStdString();
+    QTest::mouseClick(alert->buttonWithTitle("Retry"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(calls->products.size(), 3);
+    EXPECT_EQ(calls->products[2].page, 1);
+}
+
+// Typing while a request runs: its answer is shown when it comes, then page 1 of the new text is
+// asked for and replaces it.
+TEST_F(ClassicPicker, AnAnswerOvertakenByTypingIsShownThenPageOneOfTheNewTextIsAsked)
+{
+    open();
+    answer(0, products({"Kopi", "Teh"}));
+    auto* field = find<QLineEdit>("searchTextfield");
+    field->setFocus();
+    QTest::keyClicks(field, "a");
+    ASSERT_EQ(calls->products.size(), 2);
+    QTest::keyClicks(field, "b");
+    EXPECT_EQ(calls->products.size(), 2);  // one list request at a time
+
+    answer(1, products({"Apel", "Bayam"}));
+    EXPECT_EQ(picker->products().titles(), (QStringList{"A", "B"}));  // the answer for "a" is shown
+    ASSERT_EQ(calls->products.size(), 3);
+    EXPECT_EQ(calls->products[2].keyword, "ab");
+    EXPECT_EQ(calls->products[2].page, 1);
+    answer(2, products({"Abon"}));
+    EXPECT_EQ(picker->products().titles(), QStringList{"A"});
+    EXPECT_EQ(picker->products().itemCount(), 1);
+}
+
+// The classic rows title their prices with ": " after the words; the stock title is the product
+// keys' text, red for a tracked product without stock.
+TEST_F(ClassicPicker, ProductRowsTitleTheirPricesWithAColon)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
+    RealmUtil::setupRealm();
+    testsupport::signInAs({"owner"}, testsupport::companyWith(false, true));
+    open();
+    answer(0, {product(1, "Kopi", 5), product(2, "Teh", -1)});
+    auto* table = find<platform::ui::TableView>("tableView");
+    const struct {
+        int section;
+        const char* stock;
+    } rows[] = {{0, "Stock"}, {1, "Out of Stock"}};
+    for (const auto& r : rows) {
+        auto* cell = qobject_cast<ProductListItemTableCell*>(
+            table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, r.section)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->buyingTitleLabel()->text(), "Buying Price: ");
+        EXPECT_EQ(cell->sellingTitleLabel()->text(), "Selling Price: ");
+        EXPECT_EQ(cell->stockTitleLabel()->text(), r.stock);
+    }
+    screenshot("transaction/lines/select_production_list-rows");
+    platform::SecureStore::standard().setSecret(QString());
 }
 
 TEST_F(ClassicPicker, ChoosingAWarehouseLeavesTheOpenersRecordAndIsHandedBack)
