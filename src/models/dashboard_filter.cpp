@@ -46,6 +46,9 @@ std::optional<std::pair<QDateTime, QDateTime>> DashboardFilter::namedPeriod(qint
 {
     switch (compareType) {
     case DashboardCompareTypeToday:
+        // Today alone, from the first to the last request of the day. The card keeps the end
+        // date of a custom range picked earlier; starting a "day" card at that date would show
+        // the figures from that day up to today under "Today", a plainly wrong card.
         return std::pair{now, now};
     case DashboardCompareTypeThisWeek:
         return std::pair{NSDateExt::mondayOfTheWeek(now), NSDateExt::sundayOfTheWeek(now)};

@@ -81,8 +81,8 @@ void storeSignedInUser(const QJsonObject& answer, std::function<void(const std::
     CompanyWebService::sharedInstance().getCompanyDetailWithId(
         companyID,
         [user, onSignedIn = std::move(onSignedIn)](const std::shared_ptr<Company>&) {
-            if (const std::shared_ptr<User> signedIn = User::defaultUser())
-                AnalyticsHelper::updateUserAnalyticsInfo(signedIn);
+            // logUserInfo of the user and company services: the same step for a sign-in and a switch.
+            AnalyticsHelper::updateUserAnalyticsInfor();
             if (onSignedIn)
                 onSignedIn(user);
         },

@@ -1,6 +1,7 @@
 #include "services/base_web_service.h"
 
 #include "platform/http_client.h"
+#include "platform/log.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
@@ -13,6 +14,7 @@
 #include "utils/preference_keys.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace {
 
@@ -262,20 +264,26 @@ void BaseWebService::startDownload(const SessionManager& manager, const QUrl& ur
         return;
     }
     std::shared_ptr<HttpClient> client = manager.client;
-    const auto destination = [replaceOnNonHttpAnswer](const HttpClient::Response& response) {
+    // Whether the stored file takes the place of an earlier one of the same name.
+    auto replacesEarlierFile = std::make_shared<bool>(false);
+    const auto destination = [replaceOnNonHttpAnswer, replacesEarlierFile](const HttpClient::Response& response) {
         // Never outside the documents folder: a name that is not a plain file name stores nothing.
         // The client replaces an earlier file only once the download is complete.
-        return HttpClient::DownloadTarget{
-            AnswerReading::documentsTargetFor(response.suggestedFilename),
-            response.status == 200 || (replaceOnNonHttpAnswer && response.status == 0)};
+        HttpClient::DownloadTarget target{AnswerReading::documentsTargetFor(response.suggestedFilename),
+                                          response.status == 200 || (replaceOnNonHttpAnswer && response.status == 0)};
+        *replacesEarlierFile = target.replaces && !target.path.isEmpty() && QFileInfo(target.path).isFile();
+        return target;
     };
-    const auto completion = [client, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
-                                const HttpClient::Response& response, const QString& filePath,
-                                const std::optional<platform::Error>& error) {
+    const auto completion = [client, replacesEarlierFile, onSuccess = std::move(onSuccess),
+                             onFailure = std::move(onFailure)](const HttpClient::Response& response,
+                                                               const QString& filePath,
+                                                               const std::optional<platform::Error>& error) {
         if (error) {
             handleFailure(response.status, *error, onFailure);
             return;
         }
+        if (*replacesEarlierFile)
+            qCDebug(platform::lcApp, "Deleted Existing File");
         if (onSuccess)
             onSuccess(QUrl::fromLocalFile(filePath));
     };

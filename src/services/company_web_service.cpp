@@ -3,6 +3,7 @@
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/lookup_resource.h"
+#include "session/analytics_helper.h"
 #include "session/company.h"
 #include "session/user.h"
 #include "utils/helpers.h"
@@ -81,4 +82,9 @@ void CompanyWebService::getCompanyTermListOnPage(qint64 page, const QString& key
                     onSuccess(NSDictionaryExt::arrayValueForKey(answer, QStringLiteral("data")).toArray());
             },
             std::move(onFailure));
+}
+
+void CompanyWebService::logUserInfo() const
+{
+    AnalyticsHelper::updateUserAnalyticsInfor();
 }

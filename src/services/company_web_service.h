@@ -36,6 +36,10 @@ public:
     // stored and the page count is not passed on.
     void getCompanyTermListOnPage(qint64 page, const QString& keyword, TermDataBlock onSuccess,
                                   FailureBlock onFailure) const;
+    // Labels later crash reports with the signed-in user and company
+    // (AnalyticsHelper::updateUserAnalyticsInfor); nothing while nobody is signed in. A switch
+    // does it once the new company's detail has arrived.
+    void logUserInfo() const;
 
 private:
     friend class SharedInstance<CompanyWebService>;

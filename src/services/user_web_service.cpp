@@ -6,6 +6,7 @@
 #include "services/error_util.h"
 #include "services/helper.h"
 #include "services/login_service.h"
+#include "session/analytics_helper.h"
 #include "session/company.h"
 #include "session/user.h"
 #include "session/user_default_util.h"
@@ -195,6 +196,11 @@ void UserWebService::postFeedback(const QString& functionBase, const QString& pa
                 (*answered)(false);
         },
         false);
+}
+
+void UserWebService::logUserInfo() const
+{
+    AnalyticsHelper::updateUserAnalyticsInfor();
 }
 
 QString UserWebService::getDeviceModel() const

@@ -57,6 +57,11 @@ public:
     // "lekora_version".
     QJsonObject userFeedbackFeatureBody(const UserFeedback& feedback) const;
 
+    // Labels later crash reports with the signed-in user and company
+    // (AnalyticsHelper::updateUserAnalyticsInfor); nothing while nobody is signed in. A sign-in
+    // does it once the selected company's detail has arrived.
+    void logUserInfo() const;
+
     // The hardware's machine identifier (uname).
     QString getDeviceModel() const;
 

@@ -4,6 +4,7 @@
 #include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "services/helper.h"
 #include "services/version_web_service.h"
 #include "utils/preference_keys.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -320,4 +322,53 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
     Result local;
     service.downloadFileFromRawURLString("file:///etc/hostname", local.success(), local.failure());
     EXPECT_EQ(local.failures, 1);
+}
+
+// The older layer's downloads say on the app's console line when a file takes the place of an
+// earlier one of its name; a first download and a refused answer say nothing.
+TEST_F(TransfersE2E, OlderLayerDownloadSaysWhenItReplacedAnEarlierFile)
+{
+    using Result = testsupport::Outcome<QUrl>;
+    const BaseWebService& service = VersionWebService::sharedInstance();
+    QFile::remove(QDir(platform::AppPaths::documentsDirectory()).filePath("mobileios"));
+
+    static QStringList heard;
+    heard.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (QLatin1String(context.category ? context.category : "") == QLatin1String("lekora.app"))
+                heard << message;
+        });
+    // As QT_LOGGING_RULES="lekora.app.debug=true" would have it.
+    auto& appCategory = const_cast<QLoggingCategory&>(platform::lcApp());
+    appCategory.setEnabled(QtDebugMsg, true);
+    const auto fetch = [&](bool relative) {
+        Result result;
+        if (relative)
+            service.downloadFileFromRelativeURLString("internal/version_managers/mobileios", std::nullopt,
+                                                      result.success(), result.failure());
+        else
+            service.downloadFileFromRawURLString(
+                sandbox.baseUrl() + Helper::getBaseCore() + "internal/version_managers/mobileios", result.success(),
+                result.failure());
+        testsupport::awaitOne(result);
+        return result;
+    };
+    const Result first = fetch(true);
+    const QStringList afterFirst = heard;
+    const Result second = fetch(true);
+    const QStringList afterSecond = heard;
+    const Result third = fetch(false);
+    const QStringList afterThird = heard;
+    sandbox.fault(QJsonObject{{"status", 500}, {"body", "<html>down</html>"}});
+    const Result refused = fetch(true);
+    appCategory.setEnabled(QtDebugMsg, false);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(first.successes + second.successes + third.successes, 3);
+    EXPECT_EQ(refused.failures, 1);
+    EXPECT_TRUE(afterFirst.isEmpty()) << afterFirst.join('\n').toStdString();
+    EXPECT_EQ(afterSecond, QStringList{"Deleted Existing File"});
+    EXPECT_EQ(afterThird, (QStringList{"Deleted Existing File", "Deleted Existing File"}));
+    EXPECT_EQ(heard, afterThird);
 }

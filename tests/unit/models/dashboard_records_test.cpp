@@ -130,7 +130,8 @@ TEST(DashboardFilterQuery, PeriodsFromAFixedNow)
         QJsonObject expected;
     };
     const QList<Case> cases{
-        // Day: today both, whatever dates the filter carries.
+        // Day: today both, whatever dates the filter carries: a custom range's end date kept by
+        // the card never widens a "day" card into a range up to today.
         {DashboardCompareTypeToday, march1, march5,
          {{"compare_type", "day"}, {"start_date", "10/05/2024"}, {"end_date", "10/05/2024"}}},
         {DashboardCompareTypeToday, {}, {}, {{"compare_type", "day"}, {"start_date", "10/05/2024"}, {"end_date", "10/05/2024"}}},

@@ -1,6 +1,8 @@
 #include "session/analytics_helper.h"
 
 #include "platform/analytics.h"
+#include "services/company_web_service.h"
+#include "services/user_web_service.h"
 #include "session/company.h"
 #include "utils/constants_analytics.h"
 
@@ -136,4 +138,25 @@ TEST_F(AnalyticsHelperTest, EventNames)
         EXPECT_EQ(c.constant, c.value);
     // The group member and the global constant are the same object.
     EXPECT_EQ(&Constants::Analytics::kAnalyticsSalesHistory, &kAnalyticsSalesHistory);
+}
+
+// The user and company services label crash reports with whoever is signed in, and with nobody
+// signed in they leave the reports as they are.
+TEST_F(AnalyticsHelperTest, TheUserAndCompanyServicesLogTheSignedInUser)
+{
+    User::clearUser();
+    UserWebService::sharedInstance().logUserInfo();
+    CompanyWebService::sharedInstance().logUserInfo();
+    EXPECT_TRUE(platform::Analytics::loggedLines().isEmpty());
+
+    ASSERT_TRUE(signInAs({"owner"}, QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}}));
+    UserWebService::sharedInstance().logUserInfo();
+    EXPECT_EQ(crashKeys().value("user_company").toString(), "PT Maju Jaya");
+    ASSERT_TRUE(signInAs({"owner"}, QJsonObject{{"id", 12}, {"name", "CV Sinar"}},
+                         QJsonObject{{"id", 502}, {"name", "Budi"}, {"email", "budi@contoh.invalid"}}));
+    CompanyWebService::sharedInstance().logUserInfo();
+    const QJsonObject keys = crashKeys();
+    EXPECT_EQ(keys.value("userId").toInteger(), 502);
+    EXPECT_EQ(keys.value("user_name").toString(), "Budi");
+    EXPECT_EQ(keys.value("user_company").toString(), "CV Sinar");
 }
