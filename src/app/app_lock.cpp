@@ -210,14 +210,23 @@ void AppLock::pinEnterCorrectly()
 
 void AppLock::didLogout()
 {
+    // The document a push opened under the lock belonged to the session that just ended.
+    dropPendingDetail();
     AppRunState::resetRunFlags();
     AppRunState::gotoWalkthroughScreen();
+}
+
+void AppLock::dropPendingDetail()
+{
+    if (Window* window = Window::keyWindow())
+        disconnect(window, &Window::screensChanged, this, &AppLock::showPendingDetail);
+    if (pendingDetail_)
+        pendingDetail_->deleteLater();
+    pendingDetail_ = nullptr;
 }
 
 void AppLock::reset()
 {
     timeDidEnterBackground_.reset();
-    if (pendingDetail_)
-        pendingDetail_->deleteLater();
-    pendingDetail_ = nullptr;
+    dropPendingDetail();
 }
