@@ -62,5 +62,6 @@ private:
 
     std::optional<qint64> timeDidEnterBackground_;
     QPointer<platform::ui::ViewController> pendingDetail_;
+    QString pendingSession_;  // the session the pending document was opened in
     bool installed_ = false;
 };

@@ -410,6 +410,29 @@ TEST_F(AppLockTest, ASignOutFromTheLockDropsTheDocumentOpenedUnderIt)
     AppRunState::setWalkthroughRoute({});
 }
 
+// The service ends the session (a 403) while the lock is up: the root is replaced, the lock goes
+// with it, and the document opened under the lock goes too.
+TEST_F(AppLockTest, AForcedSignOutDropsTheDocumentOpenedUnderTheLock)
+{
+    QObject shell;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &shell, QLatin1String(CredentialUtil::kNotificationForceLogout),
+        [](const platform::Notification&) { CredentialUtil::placeAsRoot(new platform::ui::ViewController, nullptr); });
+    AppLock::shared().configurePushNotificationSettings({});
+    testsupport::signInAs({"Owner"});
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    AppLock::shared().shouldShowPin();
+    advance(platform::ui::Window::kTransitionMs);
+    platform::PushNotifications::shared().deliver(push("o-3", {{"type", "sales_invoice"}, {"id", 79}}), true);
+    advance(platform::ui::Window::kTransitionMs);
+
+    CredentialUtil::forceLogout();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(User::defaultUser(), nullptr);
+    EXPECT_TRUE(platform::ui::Window::keyWindow()->presentedViewControllers().isEmpty());
+    platform::NotificationCenter::defaultCenter().removeObserver(&shell);
+}
+
 TEST_F(AppLockTest, APushOfNoKnownDocumentIsOnlyStoredAndMarkedRead)
 {
     AppLock::shared().configurePushNotificationSettings({});
