@@ -31,6 +31,7 @@
 #include "utils/preference_keys.h"
 
 #include <QApplication>
+#include <QStyle>
 
 namespace ApplicationLaunch {
 
@@ -123,6 +124,11 @@ void configRemoteFirebase()
     }
     qCInfo(platform::lcApp, "Config not fetched");
     qCInfo(platform::lcApp, "Error %s", qPrintable(error));
+}
+
+void forceLightStyle()
+{
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void installRunRoutes()
