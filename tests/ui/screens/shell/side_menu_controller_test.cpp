@@ -6,6 +6,7 @@
 #include "components/lk_notification_view.h"
 #include "components/show_more_ui_view.h"
 #include "platform/notification_center.h"
+#include "platform/screen.h"
 #include "platform/secure_store.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
@@ -245,6 +246,39 @@ TEST_F(SideMenu, FiveCompaniesNeedNoShowMore)
     EXPECT_EQ(table()->numberOfRowsInSection(1), 5);
     EXPECT_FALSE(menuScreen->isHasShowMore());
     EXPECT_EQ(table()->footerViewForSection(1), nullptr);
+}
+
+// The collapsed company list holds 5 companies on a phone and 12 on a tablet; one more brings the
+// 44-point show-more row.
+TEST_F(SideMenu, TheCollapsedCompanyListHoldsFiveOnAPhoneAndTwelveOnATablet)
+{
+    const struct {
+        QSize screen;
+        int companies;
+        int shown;
+        bool showMore;
+    } cases[] = {
+        {{375, 812}, 5, 5, false}, {{375, 812}, 6, 5, true}, {{768, 1024}, 12, 12, false}, {{768, 1024}, 13, 12, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 wide, %2 companies").arg(c.screen.width()).arg(c.companies).toStdString());
+        signInWith(c.companies);
+        open();
+        window()->resize(c.screen);
+        processEvents();
+        ASSERT_EQ(platform::Screen::main().isTablet(), c.screen.width() > 600);
+        // The panel opens again on the resized window.
+        shell->hideLeftViewAnimated();
+        advance(platform::ui::SideMenuContainer::kAnimationMs);
+        showDrawer();
+        menuScreen->toggleCompanyType();
+        processEvents();
+        EXPECT_EQ(table()->numberOfRowsInSection(1), c.shown);
+        EXPECT_EQ(menuScreen->isHasShowMore(), c.showMore);
+        EXPECT_EQ(table()->footerViewForSection(1) != nullptr, c.showMore);
+        EXPECT_EQ(menuScreen->heightForFooterInSection(table(), 1), c.showMore ? 44 : 1);
+        close();
+    }
 }
 
 TEST_F(SideMenu, ASectionOpensInTheCentreIsRememberedAndLogged)
