@@ -175,11 +175,23 @@ platform::PushNotifications::Handler AppLock::handleNotificationOpened()
     };
 }
 
+namespace {
+
+// The session a document is opened in: the stored user's token, empty with nobody signed in.
+QString currentSession()
+{
+    const std::shared_ptr<User> user = User::defaultUser();
+    return user ? user->token : QString();
+}
+
+}  // namespace
+
 void AppLock::showWhenUnlocked(ViewController* detail)
 {
     if (pendingDetail_ && pendingDetail_ != detail)
         pendingDetail_->deleteLater();
     pendingDetail_ = detail;
+    pendingSession_ = currentSession();
     showPendingDetail();
 }
 
@@ -188,6 +200,12 @@ void AppLock::showPendingDetail()
     Window* window = Window::keyWindow();
     if (!pendingDetail_ || !window)
         return;
+    // A session that ended while the document waited (a sign-out from the lock, a 403) takes the
+    // document with it.
+    if (currentSession() != pendingSession_) {
+        dropPendingDetail();
+        return;
+    }
     if (shownLock(window) || startUpDeciding(window)) {
         connect(window, &Window::screensChanged, this, &AppLock::showPendingDetail, Qt::UniqueConnection);
         return;
@@ -214,10 +232,17 @@ void AppLock::didLogout()
     AppRunState::gotoWalkthroughScreen();
 }
 
-void AppLock::reset()
+void AppLock::dropPendingDetail()
 {
-    timeDidEnterBackground_.reset();
+    if (Window* window = Window::keyWindow())
+        disconnect(window, &Window::screensChanged, this, &AppLock::showPendingDetail);
     if (pendingDetail_)
         pendingDetail_->deleteLater();
     pendingDetail_ = nullptr;
+}
+
+void AppLock::reset()
+{
+    timeDidEnterBackground_.reset();
+    dropPendingDetail();
 }

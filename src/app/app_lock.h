@@ -58,8 +58,10 @@ private:
     // Shows `detail` over everything once nothing holds it back (a newer one takes its place).
     void showWhenUnlocked(platform::ui::ViewController* detail);
     void showPendingDetail();
+    void dropPendingDetail();
 
     std::optional<qint64> timeDidEnterBackground_;
     QPointer<platform::ui::ViewController> pendingDetail_;
+    QString pendingSession_;  // the session the pending document was opened in
     bool installed_ = false;
 };

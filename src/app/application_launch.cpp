@@ -4,6 +4,7 @@
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/notification_center.h"
 #include "platform/remote_config.h"
 #include "platform/secure_store.h"
@@ -30,6 +31,7 @@
 #include "utils/preference_keys.h"
 
 #include <QApplication>
+#include <QStyle>
 
 namespace ApplicationLaunch {
 
@@ -106,11 +108,27 @@ void prepareApplication(const QStringList& preferredLanguages)
         User::resealStoredTokens();
         Notification::importToNewObject();
     });
-    platform::RemoteConfig::shared().fetchFromFile();
+    configRemoteFirebase();
     platform::Localization::shared().loadBundledTables();
     FormWiring::install();
     SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
     installRunRoutes();
+}
+
+void configRemoteFirebase()
+{
+    QString error;
+    if (platform::RemoteConfig::shared().fetchFromFile(platform::RemoteConfig::defaultFilePath(), &error)) {
+        qCInfo(platform::lcApp, "Config fetched!");
+        return;
+    }
+    qCInfo(platform::lcApp, "Config not fetched");
+    qCInfo(platform::lcApp, "Error %s", qPrintable(error));
+}
+
+void forceLightStyle()
+{
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void installRunRoutes()

@@ -19,6 +19,14 @@ namespace ApplicationLaunch {
 // the signed-in shell they lead to.
 void prepareApplication(const QStringList& preferredLanguages);
 
+// Reads the remote configuration (the local file over the defaults) and says on the app's log
+// whether it was fetched.
+void configRemoteFirebase();
+
+// The app keeps its light look whatever the desktop's colour scheme: the application's palette
+// becomes its style's own (light) palette.
+void forceLightStyle();
+
 // The routes the screens below the app take for the run: the walkthrough and a fresh start-up
 // screen as the root, and the usage record (the user service's record of the stored user, as
 // JSON); and the start-up screen as the root once the service ended the session (a forced

@@ -41,6 +41,7 @@ std::unique_ptr<platform::ui::Window> startApplication(const QStringList& argume
     AppLock::shared().install();
     AppLock::shared().shouldShowPin();
     AppLock::shared().configurePushNotificationSettings(arguments);
+    ApplicationLaunch::forceLightStyle();
     return window;
 }
 

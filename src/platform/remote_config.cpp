@@ -14,15 +14,22 @@ RemoteConfig& RemoteConfig::shared()
     return config;
 }
 
-bool RemoteConfig::fetchFromFile(const QString& path)
+bool RemoteConfig::fetchFromFile(const QString& path, QString* error)
 {
     fetched_ = QJsonObject();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
         return false;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
+    }
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    if (!document.isObject()) {
+        if (error)
+            *error = parse.error != QJsonParseError::NoError ? parse.errorString() : QStringLiteral("not a JSON object");
         return false;
+    }
     fetched_ = document.object();
     return true;
 }

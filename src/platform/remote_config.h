@@ -14,8 +14,8 @@ public:
 
     void setDefaults(const QJsonObject& defaults) { defaults_ = defaults; }
     // Reads the file's object over the defaults; a missing or unreadable file leaves only the
-    // defaults (false).
-    bool fetchFromFile(const QString& path = defaultFilePath());
+    // defaults (false), and `error`, when given, says why.
+    bool fetchFromFile(const QString& path = defaultFilePath(), QString* error = nullptr);
     QJsonValue valueForKey(const QString& key) const;
     void reset();
 

@@ -1,5 +1,6 @@
 #include "screens/login/login_view_model.h"
 
+#include "platform/log.h"
 #include "screens/company/company_view_model.h"
 #include "services/answer_reading.h"
 #include "services/login_service.h"
@@ -37,10 +38,16 @@ void LoginViewModel::signIn(const QString& email, const QString& pass, UserCompl
 
 void LoginViewModel::loginSSO(const QString& code, const QString& codeVerifier, UserCompletion completion) const
 {
+    // A failed exchange is told on the console before the screen hears of it.
+    const UserCompletion told = [completion](const std::shared_ptr<User>& user, const std::optional<platform::Error>& error) {
+        if (error)
+            qCWarning(platform::lcApp, "SSO - Error: %s", qPrintable(error->localizedDescription()));
+        completion(user, error);
+    };
     NetworkService::shared().post(
         LoginService::loginSSO(code, codeVerifier),
-        [completion](const QJsonValue& answer) { storeSignedInUser(answer, completion); },
-        [completion](const platform::Error& error) { completion(nullptr, error); });
+        [told](const QJsonValue& answer) { storeSignedInUser(answer, told); },
+        [told](const platform::Error& error) { told(nullptr, error); });
 }
 
 void LoginViewModel::signUp(const User& user, const Company& company, const QString& other,

@@ -383,7 +383,9 @@ void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
 }
 
 // The expenses section shows its overview page as the expenses overview says; a user who may
-// not read expenses, or a failed request, opens it without.
+// not read expenses, or a failed request, opens it without. It asks the expenses overview, not the
+// sales one: a user who may read expenses but not sales (the expenses role alone) would otherwise
+// be refused the sales overview and never see the expenses overview page.
 void SideMenuController::openExpenses(NavigationController* navigation)
 {
     if (!RoleUtil::isEligibleExpenseRead()) {

@@ -131,11 +131,20 @@ TEST_F(SignInRoadE2E, AnotherVerifierIsRefusedAndSpendsTheCode)
     const SignOnRequest::Navigation navigation = visit.decide(redirectAfterSignIn(visit));
     ASSERT_EQ(navigation.decision, SignOnRequest::Decision::Exchange);
 
+    static QStringList told;
+    told.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (message.startsWith(QLatin1String("SSO - Error: ")))
+            told << message;
+    });
     const Exchanged wrong = exchange(navigation.code, SignOnRequest().codeVerifier());
+    qInstallMessageHandler(previous);
     EXPECT_FALSE(wrong.user);
     ASSERT_TRUE(wrong.error);
     EXPECT_EQ(wrong.error->code, 422);
     EXPECT_FALSE(User::defaultUser());
+    // The console is told of the failure with the error's text.
+    EXPECT_EQ(told, QStringList{"SSO - Error: " + wrong.error->localizedDescription()});
 
     const Exchanged late = exchange(navigation.code, visit.codeVerifier());
     EXPECT_FALSE(late.user);

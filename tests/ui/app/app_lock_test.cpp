@@ -19,10 +19,12 @@
 #include "screens/company/company_view_model.h"
 #include "screens/login/login_view_model.h"
 #include "screens/shell/container_side_menu_controller.h"
+#include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/start_up_controller.h"
 #include "screens/shell/version_view_model.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "session/app_run_state.h"
+#include "session/credential_util.h"
 #include "session/notification_object.h"
 #include "session/pin_store.h"
 #include "session/realm_util.h"
@@ -382,6 +384,53 @@ TEST_F(AppLockTest, AnOpenedPushShowsItsDocumentAfterTheUnlock)
     ASSERT_NE(navigation, nullptr);
     EXPECT_NE(qobject_cast<TransactionDetailController*>(navigation->topViewController()), nullptr);
     EXPECT_EQ(NotificationObject::getUnreadNotificationsCount(), 0);
+}
+
+// The lock ends the session (here after the last wrong PIN): a document opened meanwhile is
+// dropped with it, never shown over the walkthrough.
+TEST_F(AppLockTest, ASignOutFromTheLockDropsTheDocumentOpenedUnderIt)
+{
+    AppRunState::setWalkthroughRoute([] { CredentialUtil::gotoWalkthroughScreen(nullptr); });
+    AppLock::shared().configurePushNotificationSettings({});
+    testsupport::signInAs({"Owner"});
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    defaults.setObject(PinStore::kAttemptsBeforeSignOut - 1, QString::fromLatin1(PinStore::kFailedAttemptsKey));
+    AppLock::shared().shouldShowPin();
+    advance(platform::ui::Window::kTransitionMs);
+    platform::PushNotifications::shared().deliver(push("o-2", {{"type", "sales_invoice"}, {"id", 78}}), true);
+    advance(platform::ui::Window::kTransitionMs);
+
+    unlockWith("0000");
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(User::defaultUser(), nullptr);
+    auto* window = platform::ui::Window::keyWindow();
+    EXPECT_NE(qobject_cast<NewWalkthroughController*>(window->rootViewController()), nullptr);
+    EXPECT_TRUE(window->presentedViewControllers().isEmpty());
+    EXPECT_NE(qobject_cast<NewWalkthroughController*>(ViewControllerUtil::getTopmostViewController()), nullptr);
+    AppRunState::setWalkthroughRoute({});
+}
+
+// The service ends the session (a 403) while the lock is up: the root is replaced, the lock goes
+// with it, and the document opened under the lock goes too.
+TEST_F(AppLockTest, AForcedSignOutDropsTheDocumentOpenedUnderTheLock)
+{
+    QObject shell;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &shell, QLatin1String(CredentialUtil::kNotificationForceLogout),
+        [](const platform::Notification&) { CredentialUtil::placeAsRoot(new platform::ui::ViewController, nullptr); });
+    AppLock::shared().configurePushNotificationSettings({});
+    testsupport::signInAs({"Owner"});
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    AppLock::shared().shouldShowPin();
+    advance(platform::ui::Window::kTransitionMs);
+    platform::PushNotifications::shared().deliver(push("o-3", {{"type", "sales_invoice"}, {"id", 79}}), true);
+    advance(platform::ui::Window::kTransitionMs);
+
+    CredentialUtil::forceLogout();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(User::defaultUser(), nullptr);
+    EXPECT_TRUE(platform::ui::Window::keyWindow()->presentedViewControllers().isEmpty());
+    platform::NotificationCenter::defaultCenter().removeObserver(&shell);
 }
 
 TEST_F(AppLockTest, APushOfNoKnownDocumentIsOnlyStoredAndMarkedRead)

@@ -3,6 +3,8 @@
 
 #include "platform/app_paths.h"
 #include "platform/localization.h"
+#include "platform/log.h"
+#include "platform/remote_config.h"
 #include "platform/secure_store.h"
 #include "screens/shell/start_up_controller.h"
 #include "platform/user_defaults.h"
@@ -15,6 +17,7 @@
 #include "support/test_support.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +181,44 @@ TEST(LaunchRoot, WalkthroughUntilThePreferenceIsSet)
     auto* startUp = qobject_cast<StartUpController*>(later.get());
     ASSERT_TRUE(startUp);
     EXPECT_FALSE(startUp->fromWalkthrough());
+}
+
+}  // namespace
+
+namespace {
+
+// The launch says on the app's log whether the remote configuration was fetched, and why not.
+TEST(LaunchRemoteConfiguration, TheFetchIsToldOnTheAppsLog)
+{
+    static QStringList heard;
+    heard.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (QLatin1String(context.category ? context.category : "") == QLatin1String("lekora.app"))
+            heard << message;
+    });
+    auto& appCategory = const_cast<QLoggingCategory&>(platform::lcApp());
+    appCategory.setEnabled(QtInfoMsg, true);
+
+    const QString path = platform::RemoteConfig::defaultFilePath();
+    QFile::remove(path);
+    ApplicationLaunch::configRemoteFirebase();
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0], "Config not fetched");
+    EXPECT_TRUE(heard[1].startsWith("Error ")) << heard[1].toStdString();
+    EXPECT_GT(heard[1].size(), QString("Error ").size());
+
+    heard.clear();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"csat": true})");
+    file.close();
+    ApplicationLaunch::configRemoteFirebase();
+    EXPECT_EQ(heard, QStringList({"Config fetched!"}));
+    EXPECT_TRUE(platform::RemoteConfig::shared().valueForKey("csat").toBool());
+
+    appCategory.setEnabled(QtInfoMsg, false);
+    qInstallMessageHandler(previous);
+    platform::RemoteConfig::shared().reset();
 }
 
 }  // namespace

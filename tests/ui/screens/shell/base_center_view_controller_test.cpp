@@ -1,5 +1,11 @@
 // The base of the section screens: bar buttons, unread badge, remembered section, sign-out.
 #include "components/appearance_util.h"
+#include "app/storyboards.h"
+#include "components/view_controller_util.h"
+#include "platform/bundle.h"
+#include "platform/ui/toast.h"
+#include "screens/shell/new_walkthrough_controller.h"
+#include "session/credential_util.h"
 #include "platform/notification_center.h"
 #include "platform/secure_store.h"
 #include "platform/ui/navigation_controller.h"
@@ -12,7 +18,9 @@
 #include "support/screen_test.h"
 #include "utils/notification_names.h"
 
+#include <QJsonObject>
 #include <QLabel>
+#include <QTcpServer>
 #include <QToolButton>
 
 namespace {
@@ -37,6 +45,7 @@ protected:
     void TearDown() override
     {
         ShellHooks::shared() = ShellHooks();
+        platform::Bundle::setInfoDictionaryOverride(std::nullopt);
         ScreenTest::TearDown();
         AppearanceUtil::resetAppearance();
         platform::SecureStore::standard().setSecret(QString());
@@ -114,6 +123,36 @@ TEST_F(SectionBase, TheLocalSignOutForgetsTheUserAndTheSessionAndShowsTheWalkthr
 
     sales->dismissModalStack();  // nobody signed in: the rest still runs
     EXPECT_EQ(walkthroughs, 2);
+}
+
+// The service cannot be reached: the section still signs out here, the walkthrough takes the
+// window and the failure shows on it as a toast.
+TEST_F(SectionBase, ASignOutWithoutAConnectionEndsAtTheWalkthroughWithAToast)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    QJsonObject info = platform::Bundle::infoDictionary();
+    QJsonObject settings = info.value("Settings").toObject();
+    settings.insert("BASE_URL", QString("http://127.0.0.1:%1/").arg(closedPort));
+    info.insert("Settings", settings);
+    platform::Bundle::setInfoDictionaryOverride(info);
+    AppStoryboards::registerAll();
+    ShellHooks::shared().gotoWalkthroughScreen = [] { CredentialUtil::gotoWalkthroughScreen(nullptr); };
+    testsupport::signInAs({"owner"}, testsupport::companyWith(false, false));
+    show(new SalesController, Container::Navigation);
+
+    platform::NotificationCenter::defaultCenter().post(kNotificationNameLogout);
+    EXPECT_TRUE(testsupport::waitUntil([] {
+        return qobject_cast<NewWalkthroughController*>(ViewControllerUtil::getTopmostViewController()) != nullptr;
+    }));
+    EXPECT_EQ(User::defaultUser(), nullptr);
+    auto* walkthrough = ViewControllerUtil::getTopmostViewController();
+    ASSERT_NE(walkthrough, nullptr);
+    EXPECT_NE(platform::ui::Toast::current(walkthrough), nullptr);
 }
 
 #include "base_center_view_controller_test.moc"

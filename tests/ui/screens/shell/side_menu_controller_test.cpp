@@ -5,7 +5,12 @@
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "components/show_more_ui_view.h"
+#include "components/view_controller_util.h"
+#include "platform/ui/toast.h"
+#include "support/request_failure.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
+#include "platform/screen.h"
 #include "platform/secure_store.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
@@ -247,6 +252,39 @@ TEST_F(SideMenu, FiveCompaniesNeedNoShowMore)
     EXPECT_EQ(table()->footerViewForSection(1), nullptr);
 }
 
+// The collapsed company list holds 5 companies on a phone and 12 on a tablet; one more brings the
+// 44-point show-more row.
+TEST_F(SideMenu, TheCollapsedCompanyListHoldsFiveOnAPhoneAndTwelveOnATablet)
+{
+    const struct {
+        QSize screen;
+        int companies;
+        int shown;
+        bool showMore;
+    } cases[] = {
+        {{375, 812}, 5, 5, false}, {{375, 812}, 6, 5, true}, {{768, 1024}, 12, 12, false}, {{768, 1024}, 13, 12, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 wide, %2 companies").arg(c.screen.width()).arg(c.companies).toStdString());
+        signInWith(c.companies);
+        open();
+        window()->resize(c.screen);
+        processEvents();
+        ASSERT_EQ(platform::Screen::main().isTablet(), c.screen.width() > 600);
+        // The panel opens again on the resized window.
+        shell->hideLeftViewAnimated();
+        advance(platform::ui::SideMenuContainer::kAnimationMs);
+        showDrawer();
+        menuScreen->toggleCompanyType();
+        processEvents();
+        EXPECT_EQ(table()->numberOfRowsInSection(1), c.shown);
+        EXPECT_EQ(menuScreen->isHasShowMore(), c.showMore);
+        EXPECT_EQ(table()->footerViewForSection(1) != nullptr, c.showMore);
+        EXPECT_EQ(menuScreen->heightForFooterInSection(table(), 1), c.showMore ? 44 : 1);
+        close();
+    }
+}
+
 TEST_F(SideMenu, ASectionOpensInTheCentreIsRememberedAndLogged)
 {
     signInWith(1);
@@ -397,6 +435,64 @@ TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashbo
     EXPECT_EQ(stored(), "Dashboard");
     ASSERT_FALSE(menuScreen->arrNotification().isEmpty());
     EXPECT_EQ(menuScreen->arrNotification().last()->textLabel()->text(), "You are now working in Company 3");
+}
+
+// A failed switch shows its failure by kind; the retry of a time-out sends the same switch again,
+// and the stored user stays as it was.
+TEST_F(SideMenu, AFailedSwitchOffersTheSameSwitchAgain)
+{
+    signInWith(3);
+    open();
+    menuScreen->toggleCompanyType();
+    tap(1, 1);
+    ASSERT_EQ(companies->switched, QList<qint64>{12});
+    companies->held(nullptr, testsupport::failure(-1001, "The request timed out."));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(ViewControllerUtil::getTopmostViewController());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Retry", "Common")), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(companies->switched, (QList<qint64>{12, 12}));
+    ASSERT_TRUE(User::defaultUser() && User::defaultUser()->selectedCompany);
+    EXPECT_EQ(User::defaultUser()->selectedCompany->ID, 11);
+
+    // Anything else is a toast; nothing is sent again.
+    companies->held(nullptr, testsupport::failure(500, "Server error"));
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(qobject_cast<platform::ui::AlertController*>(ViewControllerUtil::getTopmostViewController()), nullptr);
+    const platform::ui::Toast* toast = platform::ui::Toast::current(menuScreen);
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message(), "Server error");
+    EXPECT_EQ(companies->switched, (QList<qint64>{12, 12}));
+}
+
+// "Settings" and a title that names no section are remembered as they are and hide the panel;
+// "Settings" alone opens a screen, and the next opening marks no section row.
+TEST_F(SideMenu, TitlesThatAreNoSectionAreRememberedAndHideThePanel)
+{
+    signInWith(1);
+    open();
+    ViewController* before = centre()->topViewController();
+    menuScreen->openLeftMenuItem("Nonsense");
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
+    EXPECT_EQ(stored(), "Nonsense");
+    EXPECT_FALSE(shell->isLeftViewVisible());
+    EXPECT_EQ(centre()->topViewController(), before);
+
+    showDrawer();
+    menuScreen->openLeftMenuItem("Settings");
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(stored(), "Settings");
+    EXPECT_FALSE(shell->isLeftViewVisible());
+    EXPECT_NE(centre()->topViewController(), before);
+    EXPECT_TRUE(centre()->topViewController()->inherits("SettingController"));
+
+    centre()->popViewController(false);
+    showDrawer();
+    for (int section = 1; section < table()->numberOfSections(); ++section) {
+        for (int row = 0; row < table()->numberOfRowsInSection(section); ++row)
+            EXPECT_EQ(cell<SideMenuTableCell>(section, row)->backgroundColor(), QColor(Qt::transparent)) << section << row;
+    }
 }
 
 TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRowsOverTheSection)
