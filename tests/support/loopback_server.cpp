@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -20,9 +21,42 @@ LoopbackServer::LoopbackServer()
             response.set_content("not found", "text/plain");
             return;
         }
+        const std::string accepted = request.get_header_value("Accept-Encoding");
+        acceptedEncodings_[path] = QByteArray::fromStdString(accepted);
         response.status = it->status;
+        if (it->encodedWhenAccepted) {
+            if (QByteArray::fromStdString(accepted).contains(it->encoding)) {
+                response.set_header("Content-Encoding", it->encoding.toStdString());
+                response.set_content(it->encoded.toStdString(), it->contentType.toStdString());
+            } else {
+                response.set_content(it->body.toStdString(), it->contentType.toStdString());
+            }
+            return;
+        }
         if (!it->encoding.isEmpty())
             response.set_header("Content-Encoding", it->encoding.toStdString());
+        if (it->cutAfter >= 0) {
+            const auto sent = std::make_shared<std::string>(it->body.left(it->cutAfter).toStdString());
+            if (it->cutAnnounced) {
+                // The whole length announced, the connection closed after the part.
+                response.set_content_provider(size_t(it->body.size()), it->contentType.toStdString(),
+                                              [sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  if (offset >= sent->size())
+                                                      return false;
+                                                  return sink.write(sent->data() + offset, sent->size() - offset);
+                                              });
+            } else {
+                response.set_chunked_content_provider(it->contentType.toStdString(),
+                                                      [sent](size_t offset, httplib::DataSink& sink) {
+                                                          if (offset < sent->size() &&
+                                                              !sink.write(sent->data() + offset, sent->size() - offset))
+                                                              return false;
+                                                          sink.done();
+                                                          return true;
+                                                      });
+            }
+            return;
+        }
         if (it->streamedBytes < 0) {
             response.set_content(it->body.toStdString(), it->contentType.toStdString());
             return;
@@ -84,6 +118,37 @@ void LoopbackServer::serveEncoded(const QString& path, const QByteArray& body, c
     Answer answer{body, contentType, 200};
     answer.encoding = encoding;
     answers_.insert(path, answer);
+}
+
+void LoopbackServer::serveEncodedCutOff(const QString& path, const QByteArray& body, const QByteArray& encoding,
+                                        qint64 sentBytes, bool announced)
+{
+    Answer answer{body, QStringLiteral("application/pdf"), 200};
+    answer.cutAfter = sentBytes;
+    answer.cutAnnounced = announced;
+    serveInEncoding(path, std::move(answer), encoding);
+}
+
+void LoopbackServer::serveEncodedWhenAccepted(const QString& path, const QByteArray& plain, const QByteArray& encoded,
+                                              const QByteArray& encoding)
+{
+    Answer answer{plain, QStringLiteral("application/pdf"), 200};
+    answer.encodedWhenAccepted = true;
+    answer.encoded = encoded;
+    serveInEncoding(path, std::move(answer), encoding);
+}
+
+void LoopbackServer::serveInEncoding(const QString& path, Answer answer, const QByteArray& encoding)
+{
+    QMutexLocker lock(&mutex_);
+    answer.encoding = encoding;
+    answers_.insert(path, answer);
+}
+
+QByteArray LoopbackServer::acceptedEncoding(const QString& path) const
+{
+    QMutexLocker lock(&mutex_);
+    return acceptedEncodings_.value(path);
 }
 
 void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, const QString& contentType)
