@@ -21,8 +21,11 @@ LoopbackServer::LoopbackServer()
             response.set_content("not found", "text/plain");
             return;
         }
+        QHash<QByteArray, QByteArray>& headers = requestHeaders_[path];
+        headers.clear();
+        for (const auto& [name, value] : request.headers)
+            headers.insert(QByteArray::fromStdString(name).toLower(), QByteArray::fromStdString(value));
         const std::string accepted = request.get_header_value("Accept-Encoding");
-        acceptedEncodings_[path] = QByteArray::fromStdString(accepted);
         response.status = it->status;
         if (it->encodedWhenAccepted) {
             if (QByteArray::fromStdString(accepted).contains(it->encoding)) {
@@ -145,10 +148,10 @@ void LoopbackServer::serveInEncoding(const QString& path, Answer answer, const Q
     answers_.insert(path, answer);
 }
 
-QByteArray LoopbackServer::acceptedEncoding(const QString& path) const
+QByteArray LoopbackServer::requestHeader(const QString& path, const QByteArray& name) const
 {
     QMutexLocker lock(&mutex_);
-    return acceptedEncodings_.value(path);
+    return requestHeaders_.value(path).value(name.toLower());
 }
 
 void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, const QString& contentType)

@@ -47,8 +47,8 @@ public:
     // encoding, and `plain` to any other, as a server that compresses what it may does.
     void serveEncodedWhenAccepted(const QString& path, const QByteArray& plain, const QByteArray& encoded,
                                   const QByteArray& encoding);
-    // The Accept-Encoding of the last request for `path` (empty without one).
-    QByteArray acceptedEncoding(const QString& path) const;
+    // The header `name` of the last request for `path` (empty without one).
+    QByteArray requestHeader(const QString& path, const QByteArray& name) const;
     // How many bytes of the streams at `path` went onto the wire before they ended or the
     // client went away.
     qint64 bytesSent(const QString& path) const;
@@ -78,7 +78,7 @@ private:
     QHash<QString, Answer> answers_;
     QHash<QString, int> counts_;
     QHash<QString, qint64> sent_;
-    QHash<QString, QByteArray> acceptedEncodings_;
+    QHash<QString, QHash<QByteArray, QByteArray>> requestHeaders_;
 };
 
 }  // namespace testsupport

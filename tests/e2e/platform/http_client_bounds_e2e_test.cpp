@@ -278,7 +278,7 @@ TEST_F(HttpClientBoundsE2E, ACompressedDownloadIsNeverStoredAndTheFileIsAskedFor
             const Outcome saved = download(path);
             EXPECT_EQ(saved.failures, 1);
             EXPECT_EQ(saved.successes, 0);
-            EXPECT_EQ(server.acceptedEncoding(path), "identity");
+            EXPECT_EQ(server.requestHeader(path, "Accept-Encoding"), "identity");
             EXPECT_EQ(contentsOfTarget(), "earlier");
             EXPECT_EQ(stored(), QStringList{"report.pdf"});
         }
@@ -286,7 +286,7 @@ TEST_F(HttpClientBoundsE2E, ACompressedDownloadIsNeverStoredAndTheFileIsAskedFor
         server.serveEncodedWhenAccepted(path, documentBytes(size), gzip, "gzip");
         const Outcome whole = download(path);
         ASSERT_EQ(whole.successes, 1);
-        EXPECT_EQ(server.acceptedEncoding(path), "identity");
+        EXPECT_EQ(server.requestHeader(path, "Accept-Encoding"), "identity");
         EXPECT_EQ(contentsOfTarget(), documentBytes(size));
         writeEarlierFile();
     }
