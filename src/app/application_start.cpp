@@ -33,8 +33,10 @@ std::unique_ptr<platform::ui::Window> startApplication(const QStringList& argume
     ApplicationLaunch::finishAfterFirstPaint(window.get());
     window->show();
 
-    SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {
-        (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
+    SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url, bool hideAddressBar) {
+        auto* browser = new QWWebViewController(url);
+        browser->setHideAddressBar(hideAddressBar);
+        browser->showFromControllerWithCompletion(from, {});
     });
     platform::AppLifecycle::shared().attachToApplication();
     platform::AppLifecycle::shared().attachToWindow(window.get());

@@ -17,6 +17,9 @@
 #include "utils/uiimage_ext.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -309,13 +312,62 @@ void clearField(QWidget* field)
         field->setStyleSheet(QStringLiteral("%1 { background: transparent; border: none; }").arg(fieldSelector(field)));
 }
 
+namespace {
+
+// The smallest size a tab title shrinks to.
+constexpr int kSectionTabSmallestFontSize = 8;
+
+// Keeps a tab title at the largest size up to its face's own at which it fits the button's
+// width, each time the button is restyled or resized.
+class SectionTabFit : public QObject {
+public:
+    explicit SectionTabFit(QPushButton* button) : QObject(button), button_(button) { button->installEventFilter(this); }
+
+    void setFace(const QFont& face)
+    {
+        face_ = face;
+        fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == button_ && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QFont font = face_;
+        int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        const int available = button_->width();
+        while (pixels > kSectionTabSmallestFontSize && QFontMetrics(font).horizontalAdvance(button_->text()) > available)
+            font.setPixelSize(--pixels);
+        if (button_->font() != font)
+            button_->setFont(font);
+    }
+
+    QPushButton* button_;
+    QFont face_;
+};
+
+}  // namespace
+
 void sectionTab(QPushButton* button, bool selected)
 {
     if (!button)
         return;
-    button->setFont(UIFontExt::fontWithName(selected ? Constants::FontName::sFProTextBold
-                                                     : Constants::FontName::sFProTextRegular,
-                                            kSectionTabFontSize));
+    SectionTabFit* fit = nullptr;
+    for (QObject* child : button->children()) {
+        if ((fit = dynamic_cast<SectionTabFit*>(child)))
+            break;
+    }
+    if (!fit)
+        fit = new SectionTabFit(button);
+    fit->setFace(UIFontExt::fontWithName(selected ? Constants::FontName::sFProTextBold
+                                                  : Constants::FontName::sFProTextRegular,
+                                         kSectionTabFontSize));
     FlatButtonLook look;
     look.titleColor = selected ? QColor(Qt::white) : UIColorExt::lightWhiteColor();
     flatButton(button, look);

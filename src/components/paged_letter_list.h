@@ -219,7 +219,6 @@ public:
     {
         pendingSearch_.reset();
         searching_ = false;
-        view_->setCancelShown(false);
         view_->stopLoadingIcon();
         view_->setReloadFailed(QString(), {});
         if (full_.emptyView() == EmptyView::Empty)
@@ -235,7 +234,6 @@ public:
 private:
     void searchEdited()
     {
-        view_->setCancelShown(!view_->txtSearch()->text().isEmpty());
         const quint64 generation = ++searchGeneration_;
         platform::MainQueue::after(kSearchDelayMs, view_, [this, generation] {
             if (generation == searchGeneration_)

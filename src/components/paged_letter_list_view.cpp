@@ -238,12 +238,6 @@ void PagedLetterListView::stopLoadingIcon()
     loadingIcon_->stopAnimating();
 }
 
-void PagedLetterListView::setCancelShown(bool shown)
-{
-    if (cancelButton_)
-        btnCancel_->setFixedWidth(shown ? kCancelWidth : 0);
-}
-
 void PagedLetterListView::releaseObservers()
 {
     if (tableHeight_)

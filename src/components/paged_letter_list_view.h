@@ -31,7 +31,6 @@ public:
     static constexpr int kHeaderHeight = 40;
     static constexpr int kFooterHeight = 44;
     static constexpr int kAddButtonSize = 50;
-    static constexpr int kCancelWidth = 80;
 
     // What an empty first page shows: its image's name, a title and a detail (none when empty).
     struct EmptyTexts {
@@ -49,8 +48,8 @@ public:
         // Object and accessible names of the search field and the table.
         QString searchName;
         QString tableName;
-        // The cancel button beside the field takes room while the field holds text; without it the
-        // field's clear button alone ends a search.
+        // The cancel button beside the field, kept 0 points wide as the page lays it out (the
+        // field's clear button is the way out of a search a user sees); without it there is none.
         bool cancelButton = true;
         // The floating add button (object name `addButtonName`), for users whose role may add.
         bool addButton = false;
@@ -90,7 +89,6 @@ public:
     void stopSpinners();
     // Stops the search row's spinner alone.
     void stopLoadingIcon();
-    void setCancelShown(bool shown);
     // Stops the table from setting its own height (the screen calls it before it goes).
     void releaseObservers();
 

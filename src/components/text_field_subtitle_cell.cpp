@@ -2,6 +2,7 @@
 
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
@@ -113,6 +114,33 @@ ToggleSwitch::ToggleSwitch(QWidget* parent, double scale) : QAbstractButton(pare
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
+    // A tap or setChecked() puts the knob at its end at once.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        ++slide_;
+        knob_ = on ? 1 : 0;
+        update();
+    });
+}
+
+void ToggleSwitch::setOn(bool on, bool animated)
+{
+    const double from = knob_;
+    setChecked(on);
+    const double to = on ? 1 : 0;
+    if (!animated || from == to) {
+        ++slide_;
+        knob_ = to;
+        update();
+        return;
+    }
+    const quint64 slide = ++slide_;
+    knob_ = from;
+    platform::ui::Animation::animate(this, "knob", kSlideMs, [this, slide, from, to](double progress) {
+        if (slide != slide_)
+            return;
+        knob_ = from + (to - from) * progress;
+        update();
+    });
 }
 
 QSize ToggleSwitch::sizeHint() const
@@ -135,7 +163,8 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(track, radius, radius);
     const qreal inset = 2;
     const qreal knob = track.height() - 2 * inset;
-    const qreal x = isChecked() ? track.right() - inset - knob : track.left() + inset;
+    const qreal left = track.left() + inset;
+    const qreal x = left + (track.right() - inset - knob - left) * knob_;
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
 }
@@ -422,7 +451,7 @@ void SwitchCell::setSwitchTitle(const QString& title)
 
 void SwitchCell::setSwitchOn(bool on)
 {
-    switchPIN_->setChecked(on);
+    switchPIN_->setOn(on, animatesSwitch_);
 }
 
 void SwitchCell::setSwitchDisable(bool disable)

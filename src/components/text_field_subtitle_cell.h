@@ -57,18 +57,29 @@ bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points = null
 }  // namespace EntryField
 
 // The on/off switch of the app, at 0.8 of the standard switch size; a tap flips it and sends
-// clicked(on); setChecked() sends no clicked().
+// clicked(on); setChecked() and setOn() send no clicked().
 class ToggleSwitch : public QAbstractButton {
     Q_OBJECT
 public:
+    // How long the knob takes to slide to the other end when the switch is set animated.
+    static constexpr int kSlideMs = 250;
+
     explicit ToggleSwitch(QWidget* parent = nullptr, double scale = 0.8);
     QSize sizeHint() const override;
+
+    // Turns the switch on or off; animated, the knob slides there on the animation clock.
+    void setOn(bool on, bool animated);
+    // Where the knob is drawn: 0 at the off end, 1 at the on end.
+    double knobPosition() const { return knob_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     double scale_;
+    double knob_ = 0;
+    // A slide under way ends when the switch is set again without one.
+    quint64 slide_ = 0;
 };
 
 // A Done bar shown along the bottom of a multi-line field while it is being edited.
@@ -266,14 +277,20 @@ public:
     void setDelegate(SwitchCellDelegate* delegate) { delegate_ = delegate; }
 
     void setSwitchTitle(const QString& title);
+    // Sets the switch, animated in a row that animates its switch.
     void setSwitchOn(bool on);
     void setSwitchDisable(bool disable);
     // Tells apart the switches of one delegate.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
+protected:
+    // Whether setSwitchOn slides the knob (off: it jumps).
+    void setAnimatesSwitch(bool animates) { animatesSwitch_ = animates; }
+
 private:
     platform::ui::WeakDelegate<SwitchCellDelegate> delegate_;
+    bool animatesSwitch_ = false;
     int tag_ = 0;
     LKLabel* lblTitle_ = nullptr;
     ToggleSwitch* switchPIN_ = nullptr;

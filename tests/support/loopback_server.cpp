@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -20,9 +21,45 @@ LoopbackServer::LoopbackServer()
             response.set_content("not found", "text/plain");
             return;
         }
+        QHash<QByteArray, QByteArray>& headers = requestHeaders_[path];
+        headers.clear();
+        for (const auto& [name, value] : request.headers)
+            headers.insert(QByteArray::fromStdString(name).toLower(), QByteArray::fromStdString(value));
+        const std::string accepted = request.get_header_value("Accept-Encoding");
         response.status = it->status;
+        if (it->encodedWhenAccepted) {
+            if (QByteArray::fromStdString(accepted).contains(it->encoding)) {
+                response.set_header("Content-Encoding", it->encoding.toStdString());
+                response.set_content(it->encoded.toStdString(), it->contentType.toStdString());
+            } else {
+                response.set_content(it->body.toStdString(), it->contentType.toStdString());
+            }
+            return;
+        }
         if (!it->encoding.isEmpty())
             response.set_header("Content-Encoding", it->encoding.toStdString());
+        if (it->cutAfter >= 0) {
+            const auto sent = std::make_shared<std::string>(it->body.left(it->cutAfter).toStdString());
+            if (it->cutAnnounced) {
+                // The whole length announced, the connection closed after the part.
+                response.set_content_provider(size_t(it->body.size()), it->contentType.toStdString(),
+                                              [sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  if (offset >= sent->size())
+                                                      return false;
+                                                  return sink.write(sent->data() + offset, sent->size() - offset);
+                                              });
+            } else {
+                response.set_chunked_content_provider(it->contentType.toStdString(),
+                                                      [sent](size_t offset, httplib::DataSink& sink) {
+                                                          if (offset < sent->size() &&
+                                                              !sink.write(sent->data() + offset, sent->size() - offset))
+                                                              return false;
+                                                          sink.done();
+                                                          return true;
+                                                      });
+            }
+            return;
+        }
         if (it->streamedBytes < 0) {
             response.set_content(it->body.toStdString(), it->contentType.toStdString());
             return;
@@ -82,6 +119,37 @@ void LoopbackServer::serveEncoded(const QString& path, const QByteArray& body, c
 {
     QMutexLocker lock(&mutex_);
     answers_.insert(path, Answer{body, contentType, 200, -1, -1, encoding});
+}
+
+void LoopbackServer::serveEncodedCutOff(const QString& path, const QByteArray& body, const QByteArray& encoding,
+                                        qint64 sentBytes, bool announced)
+{
+    Answer answer{body, QStringLiteral("application/pdf"), 200};
+    answer.cutAfter = sentBytes;
+    answer.cutAnnounced = announced;
+    serveInEncoding(path, std::move(answer), encoding);
+}
+
+void LoopbackServer::serveEncodedWhenAccepted(const QString& path, const QByteArray& plain, const QByteArray& encoded,
+                                              const QByteArray& encoding)
+{
+    Answer answer{plain, QStringLiteral("application/pdf"), 200};
+    answer.encodedWhenAccepted = true;
+    answer.encoded = encoded;
+    serveInEncoding(path, std::move(answer), encoding);
+}
+
+void LoopbackServer::serveInEncoding(const QString& path, Answer answer, const QByteArray& encoding)
+{
+    QMutexLocker lock(&mutex_);
+    answer.encoding = encoding;
+    answers_.insert(path, answer);
+}
+
+QByteArray LoopbackServer::requestHeader(const QString& path, const QByteArray& name) const
+{
+    QMutexLocker lock(&mutex_);
+    return requestHeaders_.value(path).value(name.toLower());
 }
 
 void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, const QString& contentType)

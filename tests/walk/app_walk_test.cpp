@@ -590,7 +590,7 @@ TEST_F(AppWalk, CashAndBankLeadsFromAnAccountsRegisterToADocument)
     QTest::keyClicks(number, QStringLiteral("PAY-001"));
     ASSERT_TRUE(waitFor([&] { return form->isValueChanged(); })) << where();
     picture(QStringLiteral("cashbank-pay-money"));
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
     picture(QStringLiteral("cashbank-pay-money-discard"));
     click(walk::shownButton(QStringLiteral("Yes")));
@@ -619,7 +619,7 @@ TEST_F(AppWalk, ATransferStartedFromTheCreateMenuAsksBeforeItIsDiscarded)
     picture(QStringLiteral("transfer-amount"));
 
     // Back asks first; "Yes" discards it and the section is back.
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
     picture(QStringLiteral("transfer-discard-prompt"));
     click(walk::shownButton(QStringLiteral("Yes")));
@@ -648,7 +648,7 @@ TEST_F(AppWalk, TheCashAndBankCreateMenuOpensTheDepositFormWhoseBackAsksBeforeDi
     QTest::keyClicks(number, QStringLiteral("BD-WALK"));
     ASSERT_TRUE(waitFor([&] { return form->transaction()->transactionNo == QStringLiteral("BD-WALK"); })) << where();
     picture(QStringLiteral("bank-deposit-number"));
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
     picture(QStringLiteral("bank-deposit-discard"));
     click(walk::shownButton(QStringLiteral("Yes")));
@@ -1266,7 +1266,7 @@ TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
                topScreen<CreateBankWithdrawalViewController>();
     })) << where();
     picture(QStringLiteral("document-detail-edit"));
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     ASSERT_TRUE(waitFor([&] { return topScreen<TransactionDetailViewController>() == detail; })) << where();
     backToSection();
     EXPECT_TRUE(topScreen<CashBankController>()) << where();

@@ -553,7 +553,7 @@ protected:
     // Leaves the bank form on top by Back, discarding its changes, back to the section.
     static void discardBankForm()
     {
-        click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+        click(waitForShown<QWidget>(QStringLiteral("btnBack")));
         ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
         click(walk::shownButton(QStringLiteral("Yes")));
         ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();

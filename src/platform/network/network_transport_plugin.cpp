@@ -21,7 +21,7 @@ namespace {
 
 // Why the client itself ended a reply, kept on the reply.
 const char* const kAbortProperty = "lekoraAbort";
-enum class Abort { None, TimedOut, TooLarge, CannotStore, WriteFailed };
+enum class Abort { None, TimedOut, TooLarge, CannotStore, WriteFailed, Encoded };
 
 void abortWith(QNetworkReply* reply, Abort reason)
 {
@@ -93,6 +93,11 @@ std::optional<Error> failureOf(QNetworkReply* reply, qint64 maxAnswerBytes, qint
 {
     if (abortOf(reply) == Abort::CannotStore)
         return cannotStore(statusOf(reply));
+    if (abortOf(reply) == Abort::Encoded)
+        return Error{kNetworkErrorDomain, NetworkErrorCode::kBadServerResponse,
+                     QStringLiteral("The file came compressed (%1), which the download did not ask for.")
+                         .arg(QString::fromLatin1(reply->rawHeader("Content-Encoding"))),
+                     statusOf(reply), {}};
     if (abortOf(reply) == Abort::TooLarge)
         return Error{kNetworkErrorDomain, NetworkErrorCode::kDataLengthExceedsMaximum,
                      QStringLiteral("The answer is too large: more than %1 MB.")
@@ -246,6 +251,14 @@ struct DownloadSink {
         const int status = statusOf(reply);
         if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
             return;
+        // The download asked for the file as it is: a compressed answer would be inflated without
+        // a check of its end (a cut stream reads as a whole one) and its length could not be held
+        // to the one announced, so it is refused.
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            abortWith(reply, Abort::Encoded);
+            return;
+        }
         target = destination ? destination(head) : HttpClient::DownloadTarget{};
         const bool blocked = !target.replaces && QFileInfo::exists(target.path);
         if (!target.path.isEmpty() && !blocked) {
@@ -415,7 +428,10 @@ void QtHttpTransport::watch(QNetworkReply* reply, const std::shared_ptr<HttpCall
 
 void QtHttpTransport::startDownload(const std::shared_ptr<HttpDownloadCall>& call)
 {
-    QNetworkReply* reply = nam_->get(makeRequest(call->url, call->headers));
+    QNetworkRequest request = makeRequest(call->url, call->headers);
+    // The file as it is, never compressed on the way: its length is then the one announced.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = nam_->get(request);
     startInactivityTimer(reply, call->timeoutMs);
     boundReply(reply, call->maxBytes);
     auto sink = std::make_shared<DownloadSink>();

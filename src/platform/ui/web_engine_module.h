@@ -35,6 +35,8 @@ public:
     virtual QWidget* widget() const = 0;
     virtual QColor backgroundColor() const = 0;
     virtual void load(const QUrl& url) = 0;
+    // Loads `url` from its server, passing over any copy the page's cache holds.
+    virtual void loadIgnoringCachedData(const QUrl& url) = 0;
     virtual void stop() = 0;
     virtual void clearWebData() = 0;
     virtual void setJavaScriptEnabled(bool enabled) = 0;
@@ -90,5 +92,5 @@ public:
 
 }  // namespace platform::ui
 
-#define LEKORA_WEB_ENGINE_MAKER_IID "lekora.platform.ui.WebEngineMaker/2"
+#define LEKORA_WEB_ENGINE_MAKER_IID "lekora.platform.ui.WebEngineMaker/3"
 Q_DECLARE_INTERFACE(platform::ui::WebEngineMaker, LEKORA_WEB_ENGINE_MAKER_IID)

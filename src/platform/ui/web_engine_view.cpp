@@ -113,6 +113,14 @@ void WebEngineView::load(const QUrl& url)
         stopWithoutEngine(url);
 }
 
+void WebEngineView::loadIgnoringCachedData(const QUrl& url)
+{
+    if (page_)
+        page_->loadIgnoringCachedData(url);
+    else
+        stopWithoutEngine(url);
+}
+
 void WebEngineView::stop()
 {
     if (page_)

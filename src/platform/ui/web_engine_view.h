@@ -49,6 +49,9 @@ public:
 
     static void install();
 
+protected:
+    void loadIgnoringCachedData(const QUrl& url) override;
+
 private:
     void stopWithoutEngine(const QUrl& url);
 

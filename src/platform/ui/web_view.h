@@ -35,9 +35,20 @@ public:
         bool httpFailure = false;
     };
 
+    // How a page is asked for: whether the locally cached copy is passed over (the page comes
+    // again from its server), and after how many milliseconds a load that has not ended is given
+    // up (0: never).
+    struct RequestPolicy {
+        bool ignoresCachedData = false;
+        int timeoutMs = 0;
+    };
+
     using QWidget::QWidget;
 
     virtual void load(const QUrl& url) = 0;
+    // Loads `url` by `policy`. A load still under way at its time-out is stopped: it ends as a
+    // stopped load does, after a failed load event with the time-out's code (-1001).
+    void loadRequest(const QUrl& url, const RequestPolicy& policy);
     virtual void stop() = 0;
     // Removes every cookie and the cached data of the view's own profile; returns at once.
     virtual void clearWebData() = 0;
@@ -78,6 +89,10 @@ public:
     static void setMaker(Maker maker);
     static WebView* make(QWidget* parent);
 
+protected:
+    // Loads `url` without the locally cached copy; a view without a cache loads it as `load` does.
+    virtual void loadIgnoringCachedData(const QUrl& url) { load(url); }
+
 Q_SIGNALS:
     void loadStarted();
     void loadFinished(bool ok);
@@ -85,6 +100,9 @@ Q_SIGNALS:
     void titleChanged(const QString& title);
 
 private:
+    // The request loadRequest made last, and whether it has ended.
+    quint64 request_ = 0;
+    bool requestEnded_ = true;
     Decider decider_;
     Decider frameDecider_;
     RequestDecider requestDecider_;

@@ -1,11 +1,13 @@
 #include "screens/contact/contact_create_view_controller.h"
 
 #include "components/form_bar_buttons.h"
+#include "components/kit_styles.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/term.h"
 #include "platform/localization.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/guarded.h"
 #include "screens/contact/contact_form_rules.h"
 #include "screens/contact/contact_form_requests.h"
@@ -79,11 +81,12 @@ QString ContactCreateViewController::formTitle() const
 
 void ContactCreateViewController::setBarButton()
 {
-    // The bar's back arrow leaves through backButtonDidTap (see navigationShouldPopOnBackButton);
-    // as the root of a presented stack the form has no back arrow, so its way back sits beside save.
-    btnSave_ = FormBarButtons::install(
-        this, text(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"), [this] { shouldValidateAllRequiredData(); },
-        fromPopupVC_, QStringLiteral("btnBack"), [this] { backButtonDidTap(); });
+    // Its own back arrow at the left, pushed or presented, moved 11 points to the left.
+    platform::ui::BarButton* back = KitStyles::barBackArrow(QMargins(-11, 0, 0, 0));
+    connect(back, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
+    setLeftBarWidget(back);
+    btnSave_ = FormBarButtons::install(this, text(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"),
+                                       [this] { shouldValidateAllRequiredData(); }, false, QString(), {});
 }
 
 QString ContactCreateViewController::contactTypeName() const
@@ -165,8 +168,9 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();  // the keyboard closes
-    // This form checks each address by the looser whole-address rule of its own.
-    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_, NSStringExt::isValidEmail);
+    // This form takes one address by its own looser rule, checked and sent as typed.
+    const ContactEmail::FieldRule emailRule{NSStringExt::isValidEmail, false};
+    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_, emailRule);
     // This form words a blank name by its own key, with the contact's kind.
     const char* key = ContactFormRules::messageKey(problem);
     QString message;
@@ -176,7 +180,7 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
         message = text(key);
     if (!EntryFormFlow::passesCheck(this, message))
         return;
-    ContactFormRules::prepareForSending(*contact_);
+    ContactFormRules::prepareForSending(*contact_, emailRule);
     if (isEditMode_)
         shouldUpdateContact();
     else

@@ -55,4 +55,16 @@ bool isValidSentEmailList(const QString& text, AddressCheck isValidAddress)
     return !addresses.isEmpty() && allValid(addresses, isValidAddress);
 }
 
+bool isValidField(const QString& text, const FieldRule& rule)
+{
+    if (rule.severalAddresses)
+        return isValidSentEmailList(text, rule.isValidAddress);
+    return text.isEmpty() || rule.isValidAddress(text);
+}
+
+QString sentField(const QString& text, const FieldRule& rule)
+{
+    return rule.severalAddresses ? sentEmailList(text) : text;
+}
+
 }  // namespace ContactEmail

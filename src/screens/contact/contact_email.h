@@ -30,4 +30,19 @@ using AddressCheck = bool (*)(const QString&);
 // or commas only: what passes is what is sent.
 bool isValidSentEmailList(const QString& text, AddressCheck isValidAddress = StringExt::isValidEmail);
 
+// How a contact form takes its e-mail field.
+struct FieldRule {
+    // The check of one whole address.
+    AddressCheck isValidAddress = StringExt::isValidEmail;
+    // A comma list of addresses, each checked and sent without the blanks around it (the contact
+    // form, so that a stored list can be saved again); otherwise the field is one address, checked
+    // and sent as typed.
+    bool severalAddresses = true;
+};
+
+// Whether a form may send the field: an empty one always, any other by the rule.
+bool isValidField(const QString& text, const FieldRule& rule);
+// The field as the form sends it by the rule.
+QString sentField(const QString& text, const FieldRule& rule);
+
 }  // namespace ContactEmail

@@ -22,11 +22,11 @@ qint64 idOf(const std::shared_ptr<Account>& account)
 
 namespace ContactFormRules {
 
-ContactSaveProblem saveProblem(const Contact& contact, ContactEmail::AddressCheck isValidAddress)
+ContactSaveProblem saveProblem(const Contact& contact, const ContactEmail::FieldRule& emailRule)
 {
     if (contact.displayName.isEmpty())
         return ContactSaveProblem::BlankName;
-    if (!ContactEmail::isValidSentEmailList(contact.email, isValidAddress))
+    if (!ContactEmail::isValidField(contact.email, emailRule))
         return ContactSaveProblem::IncorrectEmail;
     if (isBadNumber(contact.phone))
         return ContactSaveProblem::IncorrectPhone;
@@ -65,14 +65,13 @@ const char* messageKey(ContactSaveProblem problem)
     return nullptr;
 }
 
-void prepareForSending(Contact& contact)
+void prepareForSending(Contact& contact, const ContactEmail::FieldRule& emailRule)
 {
     for (QString* text : {&contact.displayName, &contact.email, &contact.phone, &contact.dodive}) {
         if (text->isNull())
             *text = QStringLiteral("");
     }
-    // The addresses go as they were checked, without the blanks around them.
-    contact.email = ContactEmail::sentEmailList(contact.email);
+    contact.email = ContactEmail::sentField(contact.email, emailRule);
 }
 
 qint64 accountSelectType(int tag)

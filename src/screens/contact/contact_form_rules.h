@@ -31,18 +31,16 @@ namespace ContactFormRules {
 constexpr qsizetype kMinNumberLength = 6;
 constexpr qsizetype kMaxNumberLength = 13;
 
-// The first failed check: a name, well-formed e-mail addresses (several may stand in the field,
-// separated by commas; a blank inside an address or a field of blanks only is refused),
-// a phone and then a mobile number of 6 to 13 characters when given, a receivable and a payable
-// account, and two different ones. Each address is checked whole by the form's own
-// `isValidAddress`.
-ContactSaveProblem saveProblem(const Contact& contact, ContactEmail::AddressCheck isValidAddress);
+// The first failed check: a name, an e-mail field that passes the form's own `emailRule` when
+// given, a phone and then a mobile number of 6 to 13 characters when given, a receivable and a
+// payable account, and two different ones.
+ContactSaveProblem saveProblem(const Contact& contact, const ContactEmail::FieldRule& emailRule);
 // The message key of a problem ("ContactCreate-IncorrectEmail" and so on); null for None and for
 // BlankName, whose message each form words with the contact's kind.
 const char* messageKey(ContactSaveProblem problem);
 // A contact that passed: the name, e-mail and numbers never typed are sent as empty texts, and the
-// e-mail addresses without the blanks around them.
-void prepareForSending(Contact& contact);
+// e-mail field as `emailRule` sends it.
+void prepareForSending(Contact& contact, const ContactEmail::FieldRule& emailRule);
 
 // The account picker's select type of an account row's tag.
 qint64 accountSelectType(int tag);

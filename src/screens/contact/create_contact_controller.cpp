@@ -428,9 +428,17 @@ void CreateContactController::bottomSheetDidSelectAtRow(LKBottomSheet*, qint64 r
 
 // --- Saving and leaving --------------------------------------------------------------------------
 
+namespace {
+
+// This form takes a comma list of addresses, each by the whole-address rule, so that a contact
+// stored with several addresses can be saved again.
+const ContactEmail::FieldRule kEmailRule{StringExt::isValidEmail, true};
+
+}  // namespace
+
 QString CreateContactController::validationMessage() const
 {
-    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_, StringExt::isValidEmail);
+    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_, kEmailRule);
     // This form words a blank name itself, in the user's language.
     if (problem == ContactSaveProblem::BlankName) {
         return Helper::isEnglishLanguage()
@@ -447,7 +455,7 @@ void CreateContactController::shouldValidateAllRequiredData()
     setFocus();
     if (!EntryFormFlow::passesCheck(this, validationMessage()))
         return;
-    ContactFormRules::prepareForSending(*contact_);
+    ContactFormRules::prepareForSending(*contact_, kEmailRule);
     if (isEditMode_)
         shouldUpdateContact();
     else

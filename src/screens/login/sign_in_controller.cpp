@@ -190,7 +190,8 @@ QUrl SignInController::forgotPasswordUrl()
 
 void SignInController::forgotPasswordAction()
 {
-    SignInRoutes::openBrowser(this, forgotPasswordUrl());
+    // The service's page alone, without the browser's address bar.
+    SignInRoutes::openBrowser(this, forgotPasswordUrl(), true);
 }
 
 void SignInController::cleanFormField()

@@ -46,10 +46,10 @@ void setBrowserRoute(BrowserRoute route)
     browserRoute() = std::move(route);
 }
 
-void openBrowser(platform::ui::ViewController* from, const QUrl& url)
+void openBrowser(platform::ui::ViewController* from, const QUrl& url, bool hideAddressBar)
 {
     if (from && browserRoute())
-        browserRoute()(from, url);
+        browserRoute()(from, url, hideAddressBar);
 }
 
 void load()

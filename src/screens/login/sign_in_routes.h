@@ -15,7 +15,8 @@ class ViewController;
 namespace SignInRoutes {
 
 using Route = std::function<void(platform::ui::ViewController* from)>;
-using BrowserRoute = std::function<void(platform::ui::ViewController* from, const QUrl& url)>;
+// Opens `url` in the in-app browser over `from`, its address bar hidden when asked.
+using BrowserRoute = std::function<void(platform::ui::ViewController* from, const QUrl& url, bool hideAddressBar)>;
 
 inline const QString kStoryboard = QStringLiteral("Main");
 inline const QString kSignInController = QStringLiteral("SignInController");
@@ -29,7 +30,7 @@ void openSignedInShell(platform::ui::ViewController* from);
 
 void setBrowserRoute(BrowserRoute route);
 // Nothing without an installed browser.
-void openBrowser(platform::ui::ViewController* from, const QUrl& url);
+void openBrowser(platform::ui::ViewController* from, const QUrl& url, bool hideAddressBar);
 
 // Registers "LoginSSOController" and "SignInController" in the storyboard "Main" (in place of
 // any earlier registration under those identifiers); called once at start by

@@ -8,6 +8,7 @@
 #include "screens/product/product_detail_info_controller.h"
 #include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_view_model.h"
+#include "view_screens/products/product_create_view_controller.h"
 
 #include <QList>
 #include <QPointer>
@@ -38,9 +39,10 @@ class ProductDetailController : public BaseViewController,
                                 public LKPopoverViewDataSource,
                                 public LKPopoverViewDelegate,
                                 public ProductDetailInfoControllerDelegate,
-                                public ProductCreateControllerDelegate {
+                                public ProductCreateControllerDelegate,
+                                public ProductCreateViewControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(ProductCreateControllerDelegate)
+    Q_INTERFACES(ProductCreateControllerDelegate ProductCreateViewControllerDelegate)
 public:
     static constexpr int kTabBarHeight = 44;
     static constexpr int kSelectViewHeight = 3;
@@ -86,6 +88,9 @@ public:
     // ProductCreateControllerDelegate.
     void updatedProduct(const std::shared_ptr<Product>& product) override;
     void createdProduct(const std::shared_ptr<Product>& product) override;
+    // ProductCreateViewControllerDelegate: the view-based form's answers, as the form's.
+    void onSuccessfullyUpdatedProduct(const std::shared_ptr<Product>& product) override { updatedProduct(product); }
+    void onSuccessfullyCreatedProduct(const std::shared_ptr<Product>& product) override { createdProduct(product); }
 
     // PageViewControllerDataSource / PageViewControllerDelegate.
     platform::ui::ViewController* pageViewControllerViewControllerBefore(platform::ui::PageViewController* pager,

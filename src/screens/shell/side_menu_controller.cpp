@@ -112,7 +112,7 @@ void SideMenuController::viewDidLoad()
     platform::ui::setBackgroundColor(this, UIColorExt::navyBlueColor());
     layout->addWidget(vMain_);
     auto* inner = new QVBoxLayout(vMain_);
-    inner->setContentsMargins(0, platform::Screen::main().safeAreaInsets().top(), 0, kBottomInset);
+    inner->setContentsMargins(0, platform::Screen::main().safeAreaInsets().top(), 0, 0);
 
     platform::NotificationCenter::defaultCenter().addObserver(
         this, SideMenuContainer::kNotificationLeftViewWillShow, [this](const auto&) { leftViewWillShow(); });
@@ -125,6 +125,8 @@ void SideMenuController::viewDidLoad()
     tbMenu_->registerCell<SideMenuTableCell>();
     tbMenu_->registerCell<SideMenuCompanyCell>();
     tbMenu_->registerCell<BaseTableViewCell>();
+    // The last row scrolls into the 32 points kept below the rows.
+    tbMenu_->setBottomContentInset(kBottomInset);
     tbMenu_->setDataSource(this);
     tbMenu_->setDelegate(this);
     inner->addWidget(tbMenu_);

@@ -212,6 +212,86 @@ TEST_F(HttpClientBoundsE2E, AnAnswerCutOffBeforeItsLengthFailsAsALostConnectionA
     EXPECT_EQ(stored(), QStringList{"report.pdf"});
 }
 
+namespace {
+
+// Text that compresses about as a document does, not to almost nothing.
+QByteArray documentBytes(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = char('a' + (state >> 16) % 26);
+    }
+    return bytes;
+}
+
+quint32 crc32Of(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// `plain` in gzip: its head, the deflate stream (zlib's, without its own head and check) and the
+// trailer of CRC-32 and length.
+QByteArray gzipped(const QByteArray& plain)
+{
+    const QByteArray zlib = qCompress(plain, 9).mid(4);
+    QByteArray gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    gzip += zlib.mid(2, zlib.size() - 6);
+    for (const quint32 word : {crc32Of(plain), quint32(plain.size())})
+        for (int shift = 0; shift < 32; shift += 8)
+            gzip += char((word >> shift) & 0xff);
+    return gzip;
+}
+
+}  // namespace
+
+// A download asks for the file as it is: a compressed answer cut off, with or without the whole
+// length announced, is never stored as the file (its inflation would end quietly at the cut), and
+// neither is a compressed answer the server sends unasked; a server that compresses only what
+// may be compressed sends the file whole.
+TEST_F(HttpClientBoundsE2E, ACompressedDownloadIsNeverStoredAndTheFileIsAskedForAsItIs)
+{
+    writeEarlierFile();
+    for (const qint64 size : {qint64(1000), qint64(300000)}) {
+        const QByteArray gzip = gzipped(documentBytes(size));
+        const struct {
+            const char* what;
+            qint64 sent;
+            bool announced;
+        } answers[] = {
+            {"cut, its length announced", gzip.size() / 2, true},
+            {"cut, without a length", gzip.size() / 2, false},
+            {"cut before its trailer, without a length", gzip.size() - 8, false},
+            {"whole, unasked", gzip.size(), true},
+        };
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(QStringLiteral("%1 bytes, %2").arg(size).arg(QString::fromLatin1(answer.what)).toStdString());
+            const QString path = QStringLiteral("/gzip-%1-%2-%3.pdf").arg(size).arg(answer.sent).arg(answer.announced);
+            server.serveEncodedCutOff(path, gzip, "gzip", answer.sent, answer.announced);
+            const Outcome saved = download(path);
+            EXPECT_EQ(saved.failures, 1);
+            EXPECT_EQ(saved.successes, 0);
+            EXPECT_EQ(server.requestHeader(path, "Accept-Encoding"), "identity");
+            EXPECT_EQ(contentsOfTarget(), "earlier");
+            EXPECT_EQ(stored(), QStringList{"report.pdf"});
+        }
+        const QString path = QStringLiteral("/compressible-%1.pdf").arg(size);
+        server.serveEncodedWhenAccepted(path, documentBytes(size), gzip, "gzip");
+        const Outcome whole = download(path);
+        ASSERT_EQ(whole.successes, 1);
+        EXPECT_EQ(server.requestHeader(path, "Accept-Encoding"), "identity");
+        EXPECT_EQ(contentsOfTarget(), documentBytes(size));
+        writeEarlierFile();
+    }
+}
+
 TEST_F(HttpClientBoundsE2E, AFailedDownloadLeavesTheEarlierFileAndNothingElse)
 {
     server.serveCutOff("/broken.pdf", 8 * kBound, 3 * kBound + 1000);

@@ -118,7 +118,7 @@ TEST_F(ContactFormE2E, ANewCustomerTakesTheDefaultsAndIsCreatedWithTheBodyWritte
         "default_ar_account_id": 3,
         "display_name": "Toko Sumber Rezeki",
         "dodive": "",
-        "email": "halo@sumber.co.id,keuangan@sumber.co.id",
+        "email": "halo@sumber.co.id, keuangan@sumber.co.id",
         "phone": "0227654321",
         "source": "ios",
         "term_id": 3

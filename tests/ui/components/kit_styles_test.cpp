@@ -87,3 +87,32 @@ TEST_F(KitStylesTest, BoxedButtonsAndBadgesFillTheirBoxWithRoundCorners)
     EXPECT_EQ(QColor(image.pixel(63, 10)), UIColorExt::systemRedColor());
     EXPECT_EQ(QColor(image.pixel(60, 0)), QColor(Qt::white));
 }
+
+// A section tab's title keeps its 14 points while it fits the button and shrinks to the button's
+// width when it does not, bold or regular, growing back when the button widens.
+TEST_F(KitStylesTest, SectionTabTitlesShrinkToFitTheirWidth)
+{
+    auto* bar = new QWidget;
+    bar->resize(375, 44);
+    auto* shortTitle = new QPushButton(QStringLiteral("DETAIL"), bar);
+    auto* longTitle = new QPushButton(QStringLiteral("TRANSAKSI TERBARU"), bar);
+    shortTitle->setGeometry(0, 0, 120, 44);
+    longTitle->setGeometry(120, 0, 120, 44);
+    show(bar);
+    const auto fits = [](QPushButton* button) {
+        return QFontMetrics(button->font()).horizontalAdvance(button->text()) <= button->width();
+    };
+    for (bool selected : {true, false}) {
+        KitStyles::sectionTab(shortTitle, selected);
+        KitStyles::sectionTab(longTitle, !selected);
+        processEvents();
+        EXPECT_EQ(shortTitle->font().pixelSize(), 14) << selected;
+        EXPECT_LT(longTitle->font().pixelSize(), 14) << selected;
+        EXPECT_TRUE(fits(longTitle)) << selected;
+        EXPECT_EQ(longTitle->font().bold(), !selected);
+    }
+    screenshot("kit/section_tabs-shrunk");
+    longTitle->setGeometry(120, 0, 255, 44);
+    processEvents();
+    EXPECT_EQ(longTitle->font().pixelSize(), 14);
+}

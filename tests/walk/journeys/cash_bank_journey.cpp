@@ -457,7 +457,7 @@ TEST_F(CashBankJourney, ThePaidBillIsNoLongerPayableNorInTheBillPicker)
     click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == form; })) << where();
     // Nothing to pay was added: the form's back leaves it.
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
         click(walk::shownButton(QStringLiteral("Yes")));
     ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();

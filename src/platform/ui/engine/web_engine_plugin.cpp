@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QWebEngineCookieStore>
 #include <QWebEngineHistory>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -116,6 +117,14 @@ public:
     QWidget* widget() const override { return const_cast<EnginePage*>(this); }
     QColor backgroundColor() const override { return page()->backgroundColor(); }
     void load(const QUrl& url) override { QWebEngineView::load(url); }
+    void loadIgnoringCachedData(const QUrl& url) override
+    {
+        // The engine's cache passes over its copy of a request that asks for none.
+        QWebEngineHttpRequest request(url);
+        request.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
+        request.setHeader(QByteArrayLiteral("Pragma"), QByteArrayLiteral("no-cache"));
+        QWebEngineView::load(request);
+    }
     void stop() override { QWebEngineView::stop(); }
     void clearWebData() override
     {

@@ -2,6 +2,8 @@
 
 ProductSwitchTableCell::ProductSwitchTableCell(QWidget* parent) : SwitchCell(parent)
 {
+    // The form's settings slide the switch to its state.
+    setAnimatesSwitch(true);
     connect(switchPIN(), &QAbstractButton::clicked, this, &ProductSwitchTableCell::pinSwitchDidChangeState);
 }
 

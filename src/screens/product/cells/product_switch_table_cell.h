@@ -14,7 +14,7 @@ public:
 
 // A switch row of the product form (stock tracking, buying, selling): the kit's caption and
 // switch, told to the form's own delegate. The form tells the rows apart by the cell's tag. A
-// switch set from code, or one the user cannot change, tells nobody.
+// switch set from code slides to its state; it, or one the user cannot change, tells nobody.
 class ProductSwitchTableCell : public SwitchCell {
     Q_OBJECT
 public:

@@ -15,6 +15,7 @@
 #include "platform/notification_center.h"
 #include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/transaction/form/create_form_view_model.h"
@@ -65,7 +66,14 @@ void BaseCreateController::viewDidLoad()
     BaseViewController::viewDidLoad();
     if (protocol_)
         setTitle(protocol_->titleOfCreatePage());
-    // The bar's back arrow runs backButtonDidTap (see navigationShouldPopOnBackButton).
+    // Its own back button at the left, moved 11 points to the left: the close icon for a form that
+    // gives a variant, the back arrow otherwise.
+    const bool closes = protocol_ && protocol_->variantTypeOfTransaction().has_value();
+    platform::ui::BarButton* back = KitStyles::barBackArrow(QMargins(-11, 0, 0, 0));
+    if (closes)
+        back->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("ic-close-white"), Qt::white));
+    connect(back, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
+    setLeftBarWidget(back);
     auto* submit = KitStyles::barTextButton(
         QStringLiteral("btnSubmit"), isEdit_ ? text("Common-UpdateEdit", "Common") : text("Common-Create", "Common"));
     connect(submit, &QToolButton::clicked, this, [this] { btnSubmitDidSelect(); });

@@ -225,8 +225,7 @@ DetailTableViewCell* GroupedFormTable::makeAddInfoRow()
     cellAddInfo_ =
         makeValueRow("cellAddInfo", text("TransactionCreate-AddInfo"), text("TransactionCreate-AdditionalInfoDetail"));
     platform::ui::setTextColor(cellAddInfo_->textLabel(), UIColorExt::dodgerBlueColor());
-    // The hint is a shade darker than the light grey of disabled texts, so it stays readable on white.
-    platform::ui::setTextColor(cellAddInfo_->detailTextLabel(), UIColorExt::mediumGreyColor());
+    platform::ui::setTextColor(cellAddInfo_->detailTextLabel(), UIColorExt::lightGreyColor());
     cellAddInfo_->detailTextLabel()->setFont(UIFontExt::customRegularFont(kDetailFontSize));
     return cellAddInfo_;
 }

@@ -36,7 +36,8 @@ bool isOwnFile(const QUrl& document)
     return document.isLocalFile() && WebAddress::isAppFile(document.toLocalFile());
 }
 
-void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused)
+void load(platform::ui::WebView* view, const QUrl& document, double timeoutSeconds,
+          std::function<void(const QUrl&)> refused)
 {
     if (!view)
         return;
@@ -48,6 +49,11 @@ void load(platform::ui::WebView* view, const QUrl& document, std::function<void(
             refused(url);
         return allowed;
     });
+    // A document whose address names "http" anywhere is asked for as a web request.
+    if (document.toString().contains(QLatin1String("http"))) {
+        view->loadRequest(document, {.ignoresCachedData = true, .timeoutMs = int(timeoutSeconds * 1000)});
+        return;
+    }
     view->load(document);
 }
 

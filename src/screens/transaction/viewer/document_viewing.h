@@ -33,10 +33,12 @@ using WebAddress::isRemote;
 using WebAddress::kindOf;
 inline bool isPicture(Kind kind) { return kind == Png || kind == Jpg; }
 
-// Loads `document` into `view`: a web address as it is, a file with scripts switched off
-// (`WebAddress::applyPageRules`), PDF documents in the engine's viewer. Every later navigation of
-// the page goes through `allows`; `refused` hears of each one that is not loaded.
-void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused = {});
+// Loads `document` into `view`: a web address from its server, passing over any cached copy, and
+// given up after `timeoutSeconds`; a file with scripts switched off (`WebAddress::applyPageRules`);
+// PDF documents in the engine's viewer. Every later navigation of the page goes through `allows`;
+// `refused` hears of each one that is not loaded.
+void load(platform::ui::WebView* view, const QUrl& document, double timeoutSeconds,
+          std::function<void(const QUrl&)> refused = {});
 // Whether `document` is a file of the app's own folders (its documents folder or its cache, where
 // exports are kept; links followed): the only files a viewer opens.
 bool isOwnFile(const QUrl& document);

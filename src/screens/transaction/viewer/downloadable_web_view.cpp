@@ -3,6 +3,7 @@
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/web_view.h"
 #include "screens/transaction/viewer/document_viewing.h"
+#include "utils/constants_service.h"
 
 #include <QVBoxLayout>
 
@@ -36,7 +37,7 @@ void DownloadableWebView::loadUrl(const QUrl& url)
     if (!webView_ || url.isEmpty())
         return;
     webViewDidStartProvisionalNavigation();
-    DocumentViewing::load(webView_, url);
+    DocumentViewing::load(webView_, url, kMaxTimeoutInterval);
 }
 
 void DownloadableWebView::webViewDidStartProvisionalNavigation()

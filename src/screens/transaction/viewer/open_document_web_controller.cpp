@@ -16,6 +16,7 @@
 #include "screens/shell/router.h"
 #include "screens/transaction/viewer/csv_table_model.h"
 #include "screens/transaction/viewer/document_viewing.h"
+#include "utils/constants_service.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -166,7 +167,7 @@ void OpenDocumentWebController::setupUI()
         return;
     // The overlay covers the content from the start of the one load.
     webViewDidStartProvisionalNavigation();
-    DocumentViewing::load(webView_, urlLocalLink_);
+    DocumentViewing::load(webView_, urlLocalLink_, Constants::Endpoint::timeOut);
 }
 
 // A CSV file as a table: its heading line as the column headings, every later line one row, and

@@ -20,7 +20,7 @@ void ReportAccountCell::initialization()
     row->setContentsMargins(kPadding, kPaddingTiny, kPadding, kPaddingTiny);
     row->setSpacing(kPaddingSmall);
     const auto rowStyle = [](Qt::Alignment alignment) {
-        return LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(), alignment);
+        return LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::captionGreyColor(), alignment);
     };
     lblName_ = new ReportTextLabel(this, rowStyle(Qt::AlignLeft | Qt::AlignVCenter));
     lblName_->setObjectName(QStringLiteral("lblName"));
@@ -34,9 +34,10 @@ void ReportAccountCell::initialization()
 void ReportAccountCell::configureCellWithName(const QString& name, const QString& value, qint64 indent)
 {
     runInitialization();
-    // The prefix and the fading are the ones of the older report table's account rows.
+    // The prefix and the fading are the ones of the older report table's account rows, in the
+    // toolkit's dark grey.
     const int depth = int(std::clamp<qint64>(indent, -1, 1000));
-    QColor color = UIColorExt::darkGreyColor();
+    QColor color = UIColorExt::captionGreyColor();
     color.setAlphaF(float(ReportDetailTableCell::alphaOfIndent(depth)));
     platform::ui::setTextColor(lblName_, color);
     platform::ui::setTextColor(lblValue_, color);
@@ -47,8 +48,8 @@ void ReportAccountCell::configureCellWithName(const QString& name, const QString
 void ReportAccountCell::configureCellWithNameAndClickable(const QString& name, const QString& value, bool clickable)
 {
     runInitialization();
-    platform::ui::setTextColor(lblName_, clickable ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor());
-    platform::ui::setTextColor(lblValue_, UIColorExt::darkGreyColor());
+    platform::ui::setTextColor(lblName_, clickable ? UIColorExt::dodgerBlueColor() : UIColorExt::captionGreyColor());
+    platform::ui::setTextColor(lblValue_, UIColorExt::captionGreyColor());
     lblName_->setText(name);
     lblValue_->setText(value);
 }

@@ -17,7 +17,7 @@ void ReportDataCell::initialization()
     row->setContentsMargins(kPadding, 0, kPadding, 0);
     row->setSpacing(kPaddingSmall);
     // One line, ending in "…" when too long: every row is 32 points high.
-    auto* data = new ReportLineLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(),
+    auto* data = new ReportLineLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::captionGreyColor(),
                                                                      Qt::AlignLeft | Qt::AlignVCenter));
     data->setObjectName(QStringLiteral("lblData"));
     auto* balance = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, Qt::black,
@@ -33,7 +33,7 @@ void ReportDataCell::initialization()
 void ReportDataCell::configureCellWithName(const QString& name, const QString& value, bool clickable)
 {
     runInitialization();
-    platform::ui::setTextColor(lblData_, clickable ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor());
+    platform::ui::setTextColor(lblData_, clickable ? UIColorExt::dodgerBlueColor() : UIColorExt::captionGreyColor());
     platform::ui::setTextColor(lblBalance_, Qt::black);
     lblData_->setFullText(name);
     lblBalance_->setText(value);

@@ -19,6 +19,7 @@
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "ui/screens/transaction/fake_create_form_view_model.h"
 #include "utils/notification_names.h"
+#include "utils/uicolor_ext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -266,6 +267,11 @@ TEST_F(CreateBankTransferTest, AdditionalInfoRowsShowOnceTheyHaveContent)
     open();
     answerAccounts({account(11, "Bank BCA", "1-10002"), account(12, "Kas", "1-10001")});
     EXPECT_EQ(additionalInfoRows(), QStringList{"cellAddInfo"});
+    // The add-info row: its title in dodger blue, its hint in the light grey of the palette.
+    auto* addInfo = form->mView()->cellAddInfo();
+    EXPECT_EQ(addInfo->detailTextLabel()->text(), text("TransactionCreate-AdditionalInfoDetail"));
+    EXPECT_EQ(addInfo->detailTextLabel()->palette().color(QPalette::WindowText), UIColorExt::lightGreyColor());
+    EXPECT_EQ(addInfo->textLabel()->palette().color(QPalette::WindowText), UIColorExt::dodgerBlueColor());
     EXPECT_EQ(form->additionalInfoList(), (QStringList{text("TransactionDetail-Memo"), text("TransactionDetail-Tags"), text("Attachment")}));
 
     auto& center = platform::NotificationCenter::defaultCenter();

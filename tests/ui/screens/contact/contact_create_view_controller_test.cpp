@@ -14,6 +14,7 @@
 #include "platform/localization.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
@@ -308,8 +309,12 @@ TEST_F(ContactCreateViewControllerTest, SavingChecksInOrderAndShowsTheFirstProbl
         {"  ", "ana@example", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
         {"A", "ana@example.c1", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
         {"A", "ana@example.com, budi@example", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
-        // Each address by this form's rule: labels of letters, digits and hyphens after the at sign.
+        // One address as typed, by this form's rule: labels of letters, digits and hyphens after
+        // the last at sign, then letters up to the end; nothing is trimmed or split at commas.
         {"A", "ana@example..com", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
+        {"A", "ana@example.com,", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
+        {"A", "ana@example.com ", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
+        {"A", "ana@example.com , budi@example.co.id ", "", "", 11, 21, text("ContactCreate-IncorrectEmail")},
         {"A", "", "12345", "", 11, 21, text("ContactCreate-IncorrectPhone")},
         {"A", "", "123456789,1234", "", 11, 21, text("ContactCreate-IncorrectPhone")},
         {"A", "", "123456", "1234,", 11, 21, text("ContactCreate-IncorrectDodive")},
@@ -340,9 +345,9 @@ TEST_F(ContactCreateViewControllerTest, SavingChecksInOrderAndShowsTheFirstProbl
     }
     ASSERT_EQ(log->saves.size(), 1);
     EXPECT_EQ(log->saves[0].body.value("customer").toObject().value("display_name").toString(), QStringLiteral("  "));
-    // The addresses go as they were checked, without the blanks around them.
+    // The field goes as it was typed and checked.
     EXPECT_EQ(log->saves[0].body.value("customer").toObject().value("email").toString(),
-              QStringLiteral("ana!@example.com,budi@example.co.id"));
+              QStringLiteral(" ana!@example.com , budi@example.co.id"));
 }
 
 // Failures of the save (and the defaults) are told by their code: no answer or no connection on
@@ -452,6 +457,28 @@ TEST_F(ContactCreateViewControllerTest, AnEditKeepsTheOpenersRecordAndUpdatesWit
     ASSERT_EQ(opener->updated.size(), 1);
     EXPECT_EQ(opener->updated[0], answered);
     EXPECT_EQ(navigationController()->topViewController(), opener);
+}
+
+// Pushed or presented, the bar has the form's own "ArrowLeft" at the left, which leaves by the
+// discard question, and only the save button at the right.
+TEST_F(ContactCreateViewControllerTest, TheBarHasItsOwnBackArrowAtTheLeftPushedOrPresented)
+{
+    for (bool presented : {false, true}) {
+        open(ContactTypeVendor, presented);
+        auto* back = qobject_cast<platform::ui::BarButton*>(form->leftBarWidget());
+        ASSERT_NE(back, nullptr) << presented;
+        EXPECT_EQ(back->objectName(), QStringLiteral("btnBack"));
+        EXPECT_EQ(back->imageInsets(), QMargins(-11, 0, 0, 0));
+        EXPECT_EQ(form->rightBarWidget(), form->btnSave()) << presented;
+        EXPECT_TRUE(back->isVisibleTo(window())) << presented;
+        if (presented)
+            screenshot(QStringLiteral("contact/contact_create-presented"));
+        QTest::mouseClick(back, Qt::LeftButton);
+        advance(Window::kTransitionMs);
+        EXPECT_EQ(form, nullptr) << presented;
+        EXPECT_EQ(navigationController()->topViewController(), opener);
+        EXPECT_EQ(opener->presentedViewController(), nullptr) << presented;
+    }
 }
 
 TEST_F(ContactCreateViewControllerTest, BackLeavesAtOnceUnchangedAndAsksOnceChanged)

@@ -192,7 +192,7 @@ TEST(ContactFormRulesTest, TheSaveCheckFindsTheFirstProblemInItsOrder)
     for (const auto& [what, breakIt, problem] : cases) {
         auto contact = passingContact();
         breakIt(*contact);
-        EXPECT_EQ(ContactFormRules::saveProblem(*contact, StringExt::isValidEmail), problem) << what;
+        EXPECT_EQ(ContactFormRules::saveProblem(*contact, ContactEmail::FieldRule{}), problem) << what;
     }
     EXPECT_EQ(ContactFormRules::messageKey(ContactSaveProblem::None), nullptr);
     EXPECT_EQ(ContactFormRules::messageKey(ContactSaveProblem::BlankName), nullptr);
@@ -203,7 +203,7 @@ TEST(ContactFormRulesTest, APassingContactSendsEmptyTextsForWhatWasNeverTyped)
 {
     Contact contact;
     contact.displayName = QStringLiteral("Budi");
-    ContactFormRules::prepareForSending(contact);
+    ContactFormRules::prepareForSending(contact, ContactEmail::FieldRule{});
     for (const QString& text : {contact.email, contact.phone, contact.dodive}) {
         EXPECT_FALSE(text.isNull());
         EXPECT_TRUE(text.isEmpty());

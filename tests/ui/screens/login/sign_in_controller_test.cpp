@@ -25,7 +25,10 @@ protected:
     {
         ScreenTest::SetUp();
         SignInRoutes::setSignedInRoute([this](platform::ui::ViewController*) { ++shellsOpened; });
-        SignInRoutes::setBrowserRoute([this](platform::ui::ViewController*, const QUrl& url) { browsed << url; });
+        SignInRoutes::setBrowserRoute([this](platform::ui::ViewController*, const QUrl& url, bool hideAddressBar) {
+            browsed << url;
+            addressBarHidden << hideAddressBar;
+        });
         screen = new SignInController;
         screen->setViewModel(std::make_unique<FakeLoginViewModel>(calls));
         show(screen);
@@ -57,6 +60,7 @@ protected:
     SignInController* screen = nullptr;
     int shellsOpened = 0;
     QList<QUrl> browsed;
+    QList<bool> addressBarHidden;
 };
 
 }  // namespace
@@ -150,4 +154,5 @@ TEST_F(SignInScreen, ForgotPasswordOpensThePageOfTheAppsLanguage)
     ASSERT_EQ(browsed.size(), 2);
     EXPECT_EQ(browsed[0], QUrl(Constants::Endpoint::forgotPassProductionID()));
     EXPECT_EQ(browsed[1], QUrl(Constants::Endpoint::forgotPassProductionEN()));
+    EXPECT_EQ(addressBarHidden, (QList<bool>{true, true}));
 }

@@ -376,6 +376,27 @@ TEST_F(ProductDetailTest, ChoosingEditPushesTheFormInEditModeAndAnUpdateTellsThe
     EXPECT_EQ(requests->pages, (QList<qint64>{1, 1})) << "the list went back to its first page";
 }
 
+// The view-based product form reaches the detail through its delegate interface: its update is
+// answered as the form's, its create not at all.
+TEST_F(ProductDetailTest, TheViewBasedFormsUpdateIsAnsweredAsTheForms)
+{
+    ProductListController* list = openList();
+    open(Product::initWithID(7), list);
+    answerDetail(untrackedDetail());
+    auto* heard = qobject_cast<ProductCreateViewControllerDelegate*>(detail.data());
+    ASSERT_NE(heard, nullptr);
+    heard->onSuccessfullyCreatedProduct(Product::initWithID(8));
+    processEvents();
+    EXPECT_EQ(requests->details.size(), 1);
+    EXPECT_EQ(requests->pages, QList<qint64>{1});
+    heard->onSuccessfullyUpdatedProduct(nullptr);
+    processEvents();
+    EXPECT_EQ(testsupport::lastBannerText(detail->arrNotification()), "Product updated");
+    EXPECT_EQ(requests->details.size(), 2);
+    EXPECT_EQ(requests->documents.size(), 1);
+    EXPECT_EQ(requests->pages, (QList<qint64>{1, 1}));
+}
+
 TEST_F(ProductDetailTest, DeleteAsksFirstAndNoSendsNothing)
 {
     open(Product::initWithID(1));

@@ -68,4 +68,41 @@ TEST_F(ProductSwitchTableCellUi, OnlyTheUsersChangeOfAnEnabledSwitchIsTold)
     screenshot("product/switch_cells");
 }
 
+// A state the form sets slides the knob over to its end; the user's tap, and the kit's plain
+// switch rows, put it there at once.
+TEST_F(ProductSwitchTableCellUi, AStateSetFromCodeSlidesTheKnobThere)
+{
+    auto* product = new ProductSwitchTableCell;
+    auto* plain = new SwitchCell;
+    product->setSwitchTitle("I buy this product");
+    plain->setSwitchTitle("PIN");
+    sheetOf({product, plain});
+    ToggleSwitch* knob = product->switchPIN();
+
+    product->setSwitchOn(true);
+    plain->setSwitchOn(true);
+    EXPECT_TRUE(knob->isChecked());
+    EXPECT_EQ(knob->knobPosition(), 0);
+    EXPECT_EQ(plain->switchPIN()->knobPosition(), 1);
+    advance(ToggleSwitch::kSlideMs / 2);
+    EXPECT_GT(knob->knobPosition(), 0);
+    EXPECT_LT(knob->knobPosition(), 1);
+    screenshot("product/switch_cells-sliding");
+    advance(ToggleSwitch::kSlideMs);
+    EXPECT_EQ(knob->knobPosition(), 1);
+
+    // Set back and set again before the slide ends: it turns round from where the knob is.
+    product->setSwitchOn(false);
+    advance(ToggleSwitch::kSlideMs / 2);
+    const double turned = knob->knobPosition();
+    product->setSwitchOn(true);
+    advance(ToggleSwitch::kSlideMs);
+    EXPECT_EQ(knob->knobPosition(), 1);
+    EXPECT_GT(turned, 0);
+
+    tap(knob);
+    EXPECT_FALSE(knob->isChecked());
+    EXPECT_EQ(knob->knobPosition(), 0);
+}
+
 }  // namespace

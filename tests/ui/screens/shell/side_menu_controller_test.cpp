@@ -209,6 +209,26 @@ TEST_F(SideMenu, OpensInMenuModeWithTheDashboardMarkedWhenNoSectionIsRemembered)
     screenshot("shell/side_menu-menu_mode");
 }
 
+// The table reaches the bottom of the panel, and its last row scrolls into the 32 points kept
+// below the rows.
+TEST_F(SideMenu, TheLastRowScrollsIntoTheTablesBottomInset)
+{
+    signInWith(2);
+    open();
+    window()->resize(375, 360);
+    processEvents();
+    QWidget* panel = menuScreen->findChild<QWidget*>(QStringLiteral("vMain"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(table()->mapTo(panel, QPoint(0, table()->height())).y(), panel->height());
+    EXPECT_EQ(table()->contentInset().bottom(), 32);
+    const int viewport = table()->viewport()->height();
+    ASSERT_GT(table()->contentSize().height(), viewport);
+    table()->setContentOffset(QPoint(0, table()->contentSize().height()));
+    processEvents();
+    EXPECT_EQ(table()->contentOffset().y(), table()->contentSize().height() + 32 - viewport);
+    screenshot("shell/side_menu-scrolled_to_the_end");
+}
+
 TEST_F(SideMenu, CompanyModeListsFiveCompaniesThenShowMoreAndOpensAgainCollapsedInMenuMode)
 {
     signInWith(6);

@@ -13,11 +13,13 @@
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/bar_button.h"
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/create_form_view_model.h"
 #include "ui/screens/transaction/fake_create_form_view_model.h"
 #include "utils/notification_names.h"
 #include "utils/nsstring_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -51,6 +53,7 @@ public:
 
     QString titleOfCreatePage() override { return QStringLiteral("Test form"); }
     std::shared_ptr<Transaction> dataOfTransaction() override { return draft_; }
+    std::optional<qint64> variantTypeOfTransaction() override { return variant; }
     void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override
     {
         told << QStringLiteral("uploaded %1").arg(attachment->ID);
@@ -83,6 +86,7 @@ public:
     void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override { answers.append(answer); }
 
     std::shared_ptr<Transaction> draft_;
+    std::optional<qint64> variant;
     std::optional<bool> valid;
     std::optional<QString> fallbackToken;
     QStringList& told;
@@ -118,12 +122,14 @@ protected:
     }
 
     // Pushes a form on `draft` over an opener screen.
-    RecordingForm* open(std::shared_ptr<Transaction> draft = std::make_shared<TRXTransfer>(), bool edit = false)
+    RecordingForm* open(std::shared_ptr<Transaction> draft = std::make_shared<TRXTransfer>(), bool edit = false,
+                        std::optional<qint64> variant = std::nullopt)
     {
         show(new OpenerScreen, Container::Navigation);
         told.clear();
         answers.clear();
         form = new RecordingForm(std::move(draft), told, answers);
+        form->variant = variant;
         form->setIsEdit(edit);
         auto vm = std::make_unique<FakeRequests>();
         fake = vm.get();
@@ -146,7 +152,7 @@ protected:
     void tap(const QString& title) { tapOnTopAlert(title); }
     void tapBack()
     {
-        QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+        QTest::mouseClick(find<QToolButton>("btnBack"), Qt::LeftButton);
         advance(platform::ui::Window::kTransitionMs);
     }
     bool formOnStack() const { return navigationController()->viewControllers().contains(form.data()); }
@@ -166,6 +172,30 @@ TEST_F(BaseCreateControllerTest, BarShowsTheTitleAndASaveButtonNamedForCreateOrU
     close();
     open(std::make_shared<TRXTransfer>(), true);
     EXPECT_EQ(find<QToolButton>("btnSubmit")->text(), text("Common-UpdateEdit"));
+}
+
+// The way back is the form's own bar button at the left, in place of the bar's: the close icon
+// for a form that gives a variant (whatever its value), the back arrow for one that gives none.
+TEST_F(BaseCreateControllerTest, TheBackButtonIsTheCloseIconForAFormThatGivesAVariant)
+{
+    const struct {
+        std::optional<qint64> variant;
+        const char* image;
+    } cases[] = {{std::nullopt, "ArrowLeft"}, {0, "ic-close-white"}, {1, "ic-close-white"}};
+    for (const auto& c : cases) {
+        open(std::make_shared<TRXTransfer>(), false, c.variant);
+        auto* back = qobject_cast<platform::ui::BarButton*>(form->leftBarWidget());
+        ASSERT_NE(back, nullptr) << c.image;
+        EXPECT_EQ(back->objectName(), QStringLiteral("btnBack"));
+        EXPECT_EQ(back->imageInsets(), QMargins(-11, 0, 0, 0));
+        EXPECT_FALSE(navigationController()->navigationBar()->backButton()->isVisible());
+        EXPECT_EQ(back->icon().pixmap(24, 24).toImage(),
+                  UIImageExt::imageNamedWithColor(QString::fromLatin1(c.image), Qt::white).pixmap(24, 24).toImage())
+            << c.image;
+        tapBack();
+        EXPECT_FALSE(formOnStack()) << c.image;
+        close();
+    }
 }
 
 TEST_F(BaseCreateControllerTest, AnUntouchedFormLeavesAtOnceAfterItsChecks)

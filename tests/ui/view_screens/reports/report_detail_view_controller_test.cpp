@@ -664,9 +664,15 @@ TEST(ReportAccountCell, IndentsFadesAndResetsOnReuse)
         EXPECT_EQ(cell->lblValue()->text(), "(5,00)");
         EXPECT_NEAR(alpha(), c.alpha, 0.01) << c.indent;
         EXPECT_NEAR(cell->lblValue()->palette().color(QPalette::WindowText).alphaF(), c.alpha, 0.01) << c.indent;
+        // Both in the toolkit's dark grey, #555555.
+        for (QLabel* label : {static_cast<QLabel*>(cell->lblName()), static_cast<QLabel*>(cell->lblValue())})
+            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), QColor(0x55, 0x55, 0x55).rgb()) << c.indent;
     }
     cell->configureCellWithNameAndClickable(QStringLiteral("Kas"), QStringLiteral("1,00"), true);
     EXPECT_EQ(cell->lblName()->palette().color(QPalette::WindowText), UIColorExt::dodgerBlueColor());
+    cell->configureCellWithNameAndClickable(QStringLiteral("Kas"), QStringLiteral("1,00"), false);
+    EXPECT_EQ(cell->lblName()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
+    EXPECT_EQ(cell->lblValue()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
 }
 
 // The row's labels measure their text once, yet answer the heights a plain kit label of the same

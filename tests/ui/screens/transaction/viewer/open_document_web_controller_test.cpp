@@ -14,6 +14,7 @@
 #include "platform/ui/toast.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
+#include "support/loopback_server.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,6 +82,21 @@ TEST_F(OpenDocumentWebScreen, ShowsAPdfUnderItsHeaderFullScreen)
     QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
+}
+
+// A document on the web is asked for from its server, past any copy the engine's cache holds.
+TEST_F(OpenDocumentWebScreen, AWebDocumentIsAskedForPastTheCache)
+{
+    testsupport::LoopbackServer server;
+    QFile pdf(makePdf("served.pdf").toLocalFile());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    server.serve("/invoices/INV-10021.pdf", pdf.readAll(), "application/pdf");
+    ASSERT_TRUE(open(server.url("/invoices/INV-10021.pdf")));
+    ASSERT_TRUE(waitFor([&] { return server.requestCount("/invoices/INV-10021.pdf") > 0; }));
+    EXPECT_EQ(server.requestHeader("/invoices/INV-10021.pdf", "Cache-Control"), "no-cache");
+    EXPECT_EQ(server.requestHeader("/invoices/INV-10021.pdf", "Pragma"), "no-cache");
+    ASSERT_TRUE(loaded());
+    EXPECT_FALSE(viewer->vMain()->emptyView());
 }
 
 TEST_F(OpenDocumentWebScreen, ADocumentThatCannotBeLoadedSaysSo)
