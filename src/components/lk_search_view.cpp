@@ -104,6 +104,7 @@ void LKSearchView::initialization()
     searchField_->setFrame(false);
     searchField_->setFont(UIFontExt::customRegularFont(kLabelSizeSemiSmall));
     searchField_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    searchField_->setInputMethodHints(Qt::ImhNoPredictiveText);  // auto-correction off
     platform::ui::setTextColor(searchField_, UIColorExt::darkGreyColor());
     searchField_->shouldChange = [this](qsizetype start, qsizetype length, const QString& newString) {
         if (LKSearchViewDelegate* target = delegate_.get())

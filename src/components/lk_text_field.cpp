@@ -79,7 +79,8 @@ QString LKTextField::text() const
     const QString value = textField_->text();
     qsizetype start = 0;
     qsizetype end = value.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    // The whitespace set: the tab and every space (no-break and ideographic ones too), no line break.
+    const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
     while (start < end && blank(value.at(start)))
         ++start;
     while (end > start && blank(value.at(end - 1)))

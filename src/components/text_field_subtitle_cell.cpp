@@ -73,7 +73,10 @@ bool isNumberOnly(const QLineEdit* field)
 
 void setNumberOnly(QLineEdit* field, bool numberOnly)
 {
-    field->setInputMethodHints(numberOnly ? Qt::ImhFormattedNumbersOnly : Qt::ImhNone);
+    // Only the keyboard changes: the field's other hints (auto-correction off) stay.
+    Qt::InputMethodHints hints = field->inputMethodHints();
+    hints.setFlag(Qt::ImhFormattedNumbersOnly, numberOnly);
+    field->setInputMethodHints(hints);
 }
 
 QString currencyText(const QString& text)

@@ -1,11 +1,14 @@
 #include "utils/uicolor_ext.h"
 
+#include "platform/log.h"
 #include "utils/palette.h"
 
 #include <QColor>
 #include <QString>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <string_view>
 
 namespace UIColorExt {
@@ -24,6 +27,20 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// The number that the leading hexadecimal digits of `text` make, up to the first character that
+// is not one (0 without any); a longer number keeps its low 32 bits.
+quint32 leadingHexValue(QStringView text)
+{
+    quint32 value = 0;
+    for (const QChar c : text) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            break;
+        value = (value << 4) | quint32(digit);
+    }
+    return value;
+}
+
 // One component of a hexadecimal text: `length` characters from `start` (a single character
 // counts twice), read up to the first character that is not a hexadecimal digit.
 double colorComponent(const QString& text, qsizetype start, qsizetype length)
@@ -31,14 +48,7 @@ double colorComponent(const QString& text, qsizetype start, qsizetype length)
     QString piece = text.mid(start, length);
     if (length != 2)
         piece += piece;
-    int value = 0;
-    for (const QChar c : piece) {
-        const int digit = hexDigit(c);
-        if (digit < 0)
-            break;
-        value = value * 16 + digit;
-    }
-    return value / 255.0;
+    return leadingHexValue(piece) / 255.0;
 }
 
 consteval QRgb paletteColor(std::string_view name)
@@ -78,10 +88,14 @@ QColor lighterColorWithValue(const QColor& color, double amount)
     return QColor::fromRgbF(raised(rgb.redF()), raised(rgb.greenF()), raised(rgb.blueF()), rgb.alphaF());
 }
 
-QColor colorWithHexString(const QString& text)
+namespace {
+
+// The forms of colorWithHexString: with `given` the alpha of the RGB, ARGB (whose own alpha digit
+// is skipped) and RRGGBB forms; the AARRGGBB form always keeps its first pair.
+QColor colorFromHexForms(const QString& text, std::optional<double> given)
 {
     const QString hex = QString(text).remove(u'#').toUpper();
-    double alpha = 1.0;
+    double alpha = given.value_or(1.0);
     double red = 0.0;
     double green = 0.0;
     double blue = 0.0;
@@ -92,7 +106,8 @@ QColor colorWithHexString(const QString& text)
         blue = colorComponent(hex, 2, 1);
         break;
     case 4:
-        alpha = colorComponent(hex, 0, 1);
+        if (!given)
+            alpha = colorComponent(hex, 0, 1);
         red = colorComponent(hex, 1, 1);
         green = colorComponent(hex, 2, 1);
         blue = colorComponent(hex, 3, 1);
@@ -112,7 +127,47 @@ QColor colorWithHexString(const QString& text)
         return {};
     }
     return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
-                            static_cast<float>(alpha));
+                            static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+}
+
+}  // namespace
+
+QColor colorWithHexString(const QString& text)
+{
+    return colorFromHexForms(text, std::nullopt);
+}
+
+QColor colorWithHexString(const QString& text, double alpha)
+{
+    return colorFromHexForms(text, alpha);
+}
+
+QColor colorWithRed(int red, int green, int blue)
+{
+    const std::pair<int, const char*> components[] = {
+        {red, "Invalid red component"}, {green, "Invalid green component"}, {blue, "Invalid blue component"}};
+    for (const auto& [value, message] : components) {
+        if (value < 0 || value > 255) {
+            qCWarning(platform::lcApp, "%s", message);
+            return {};
+        }
+    }
+    return QColor::fromRgbF(float(red / 255.0), float(green / 255.0), float(blue / 255.0), 1.0f);
+}
+
+QColor colorWithRgb(qint64 rgb)
+{
+    return colorWithRed(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+QColor colorWithHexStringAlphaColor(const QString& text, double alpha)
+{
+    QString hex = text.trimmed().toUpper();
+    if (hex.startsWith(u'#'))
+        hex.remove(0, 1);
+    if (hex.size() != 6)
+        return QColor::fromRgbF(1.0f, 1.0f, 1.0f, 1.0f);
+    return colorWithHex(leadingHexValue(hex), alpha);
 }
 
 // A named colour of one of the tables; a name the table lacks does not compile.
@@ -208,14 +263,8 @@ namespace ColorUtil {
 
 QColor colorFromHexString(const QString& text)
 {
-    quint32 value = 0;
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        const int digit = UIColorExt::hexDigit(text.at(i));
-        if (digit < 0)
-            break;
-        value = (value << 4) | quint32(digit);  // a longer text keeps its last 24 bits
-    }
-    return UIColorExt::colorWithHex(value & 0xFFFFFF);
+    // A longer text keeps its last 24 bits.
+    return UIColorExt::colorWithHex(UIColorExt::leadingHexValue(QStringView(text).mid(1)) & 0xFFFFFF);
 }
 
 }  // namespace ColorUtil

@@ -16,6 +16,19 @@ QColor colorWithHex(qint64 hex, double alpha = 1.0);
 // in either case; a pair that does not begin with a hexadecimal digit reads as 0. Any other
 // length gives an invalid colour.
 QColor colorWithHexString(const QString& text);
+// The same with a given alpha (0.0 to 1.0): the forms RGB, ARGB and RRGGBB take it (the ARGB
+// form's own alpha digit is skipped), AARRGGBB keeps the alpha of its first pair.
+QColor colorWithHexString(const QString& text, double alpha);
+
+// A colour from three components of 0 to 255, opaque. A component outside that range gives no
+// colour (an invalid one) and a warning naming the first one that is out.
+QColor colorWithRed(int red, int green, int blue);
+// An opaque colour from 0xRRGGBB (higher bits are ignored), through colorWithRed.
+QColor colorWithRgb(qint64 rgb);
+// A colour from a text of six hexadecimal digits: blanks and line breaks at the ends are trimmed
+// and one leading "#" is dropped; the digits are read as one number up to the first character
+// that is not one of them. Any other length gives opaque white, whatever the alpha.
+QColor colorWithHexStringAlphaColor(const QString& text, double alpha = 1.0);
 
 // The colour moved towards black by `amount` (0.0 to 1.0): each of red, green and blue becomes
 // c * (1 - amount); the alpha stays. Pressed buttons are drawn with it.

@@ -121,6 +121,8 @@ TEST_F(SearchViewUi, TheBarIsAsWideAsTheScreenWithItsIconAThirdOfItsHeight)
     EXPECT_EQ(search->searchField()->geometry().right(), 375 - 16 - 1);
     EXPECT_EQ(search->separator()->geometry().bottom(), 43);
     EXPECT_EQ(search->searchField()->placeholderText(), text("Common-Search"));
+    // A keyword is searched as typed: the field offers no corrections.
+    EXPECT_TRUE(search->searchField()->inputMethodHints().testFlag(Qt::ImhNoPredictiveText));
     platform::Screen::main().setSize(QSize(414, 896));
     EXPECT_EQ(search->width(), 414);
 }

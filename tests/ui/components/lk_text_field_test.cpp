@@ -44,6 +44,9 @@ TEST_F(TextFieldUi, ValueDropsSpacesAndTabsAtTheEndsOnly)
         {"\t\t", ""},
         {"\nPT Maju\n", "\nPT Maju\n"},  // line breaks stay
         {" a b ", "a b"},
+        // Every space of the whitespace set goes: a no-break and an ideographic space too.
+        {QString::fromUtf16(u"\u00A0PT Maju\u3000"), "PT Maju"},
+        {QString::fromUtf16(u"\u00A0\nPT\u2009"), "\nPT"},
     };
     for (const auto& [typed, value] : cases) {
         field->setText(typed);

@@ -130,6 +130,12 @@ TEST_F(InputCellsUi, TypingInNumberOnlyAndCurrencyModes)
     plain->setInput("abc");
     EXPECT_EQ(recorder.texts.size(), told);
     plain->setNumberOnly(false, false);
+    // Switching the keyboard leaves auto-correction off (the newer forms' e-mail row).
+    for (TextFieldCell* cell : {plain, static_cast<TextFieldCell*>(newer)})
+        EXPECT_TRUE(cell->txtField()->inputMethodHints().testFlag(Qt::ImhNoPredictiveText));
+    newer->setNumberOnly(false, false);
+    EXPECT_TRUE(newer->txtField()->inputMethodHints().testFlag(Qt::ImhNoPredictiveText));
+    EXPECT_FALSE(EntryField::isNumberOnly(newer->txtField()));
     plain->setDelegate(nullptr);
     plain->txtField()->clear();
     QTest::keyClicks(plain->txtField(), "a.b+c");

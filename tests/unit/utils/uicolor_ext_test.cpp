@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 TEST(UIColorExt, ColourFromANumberAndAnAlpha)
@@ -88,4 +90,66 @@ TEST(UIColorExt, LighterAndDarkerMoveTowardsWhiteAndBlackKeepingTheAlpha)
     }
     EXPECT_NEAR(UIColorExt::lighterColorWithValue(blue, 0.7).alphaF(), 0.4, 1e-3);
     EXPECT_NEAR(UIColorExt::darkerColorWithValue(QColor(Qt::white), 0.5).alphaF(), 1.0, 1e-3);
+}
+
+TEST(UIColorExt, ColourFromAHexadecimalTextWithAGivenAlpha)
+{
+    struct Case {
+        const char* text;
+        double alpha;
+        int red, green, blue;
+        double expectedAlpha;
+    };
+    const Case cases[] = {
+        {"#009BDE", 0.4, 0, 155, 222, 0.4},
+        {"F0A", 0.4, 255, 0, 170, 0.4},
+        // The four-digit form skips its own alpha digit and takes the given one.
+        {"8F0A", 0.4, 255, 0, 170, 0.4},
+        // The eight-digit form keeps the alpha of its first pair.
+        {"b3ffffff", 0.5, 255, 255, 255, 179 / 255.0},
+    };
+    for (const Case& c : cases) {
+        const QColor color = UIColorExt::colorWithHexString(c.text, c.alpha);
+        EXPECT_EQ(color.red(), c.red) << c.text;
+        EXPECT_EQ(color.green(), c.green) << c.text;
+        EXPECT_EQ(color.blue(), c.blue) << c.text;
+        EXPECT_NEAR(color.alphaF(), c.expectedAlpha, 2e-3) << c.text;
+    }
+    EXPECT_FALSE(UIColorExt::colorWithHexString("12345", 0.5).isValid());
+}
+
+TEST(UIColorExt, ColourFromComponentsAndFromAPackedNumber)
+{
+    EXPECT_EQ(UIColorExt::colorWithRed(0, 155, 222).rgba(), 0xFF009BDE);
+    EXPECT_EQ(UIColorExt::colorWithRed(255, 255, 255).rgba(), 0xFFFFFFFF);
+    // A component out of range gives no colour rather than stopping the app.
+    for (const auto& [r, g, b] : {std::tuple{256, 0, 0}, std::tuple{0, -1, 0}, std::tuple{0, 0, 300}})
+        EXPECT_FALSE(UIColorExt::colorWithRed(r, g, b).isValid()) << r << " " << g << " " << b;
+    EXPECT_EQ(UIColorExt::colorWithRgb(0x57C1E8).rgba(), 0xFF57C1E8);
+    EXPECT_EQ(UIColorExt::colorWithRgb(0x7F112233).rgba(), 0xFF112233);  // higher bits ignored
+    EXPECT_EQ(UIColorExt::colorWithRgb(-1).rgba(), 0xFFFFFFFF);
+}
+
+TEST(UIColorExt, ColourFromASixDigitTextTrimmedWithAnAlpha)
+{
+    struct Case {
+        const char* text;
+        double alpha;
+        QRgb argb;
+    };
+    const Case cases[] = {
+        {" #009bde\n", 1.0, 0xFF009BDE},
+        {"009BDE", 1.0, 0xFF009BDE},
+        {"#000000", 0.5, 0x80000000},
+        // Reading stops at the first character that is not a hexadecimal digit.
+        {"12G456", 1.0, 0xFF000012},
+        {"ZZZZZZ", 1.0, 0xFF000000},
+        // Any other length is opaque white, whatever the alpha.
+        {"#09BDE", 0.3, 0xFFFFFFFF},
+        {"##009BDE", 0.3, 0xFFFFFFFF},
+        {"", 0.3, 0xFFFFFFFF},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIColorExt::colorWithHexStringAlphaColor(c.text, c.alpha).rgba(), c.argb) << c.text;
+    EXPECT_EQ(UIColorExt::colorWithHexStringAlphaColor("#d74022").rgba(), 0xFFD74022);
 }
