@@ -898,11 +898,16 @@ QJsonObject overviewFigure(const DemoStore& store, const char* name, qint64 type
 
 }  // namespace
 
+// On its customer's default term, which gives its due date.
 void seedTodaysSale(SandboxServer& server)
 {
+    constexpr qint64 kCustomer = 203;
+    const auto customer = server.store().find("persons", kCustomer);
+    const qint64 term = customer ? (*customer)["term_id"].toInteger() : 0;
     seedOne(server.store(), 3106, 1,
             merged(linesBody({{1, 10, 65000}, {3, 20, 12000}}),
-                   QJsonObject{{"person_id", 203}, {"transaction_no", "INV/00032"}, {"transaction_date", today()}}));
+                   QJsonObject{{"person_id", kCustomer}, {"transaction_no", "INV/00032"}, {"transaction_date", today()},
+                               {"term_id", term}}));
     journal::rebuild(server.store());
 }
 
