@@ -789,14 +789,16 @@ void seedTransactions(DemoStore& store)
                         {"transaction_account_lines_attributes", accountLines(9, 120000, "Kurir dokumen")}},
             QJsonObject{{"_needs_approval", true}, {"_approved", false}});
     seedOne(store, 3701, 5,
-            QJsonObject{{"transaction_no", "BD/00001"}, {"transaction_date", daysFromToday(-7)}, {"deposit_to_id", kMandiri},
+            QJsonObject{{"transaction_no", "BD/00001"}, {"transaction_date", daysFromToday(-7)},
+                        {"deposit_to_id", kMandiri},
                         {"transaction_account_lines_attributes",
                          QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 2000000}, {"description", "Setoran tunai"}}}}});
     seedOne(store, 3702, 6,
             QJsonObject{{"transaction_no", "BT/00001"}, {"transaction_date", daysFromToday(-6)}, {"refund_from_id", 1},
                         {"deposit_to_id", kMandiri}, {"transfer_amount", 1000000}, {"memo", "Pindah kas ke bank"}});
     seedOne(store, 3703, 7,
-            QJsonObject{{"transaction_no", "BW/00001"}, {"transaction_date", daysFromToday(-4)}, {"refund_from_id", kMandiri},
+            QJsonObject{{"transaction_no", "BW/00001"}, {"transaction_date", daysFromToday(-4)},
+                        {"refund_from_id", kMandiri},
                         {"transaction_account_lines_attributes", accountLines(10, 300000, "Tarik tunai untuk listrik")}});
     seedBankHistory(store);
     seedContactHistory(store);
