@@ -3,6 +3,7 @@
 #include "document_index.h"
 #include "journal_store.h"
 #include "list_order.h"
+#include "lookup_support.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 
@@ -657,11 +658,17 @@ void registerCatalogueRoutes(SandboxServer& server)
     server.route("GET", R"(internal/select2_resources/get_account)", [&store](const httplib::Request& req, httplib::Response& res) {
         const QString kind = text(req, "type") + "/" + text(req, "priority");
         const bool everything = kind == "/" || kind == "account/all";
+        // An account with sub-accounts takes no postings of its own: no look-up a document picks
+        // its accounts from offers it (the cash and bank tree shows it above them).
+        QSet<qint64> parents;
+        for (const QJsonValue& extra : store.all("account_balances"))
+            parents.insert(extra["parent_id"].toInteger());
         QJsonArray rows;
-        for (const QJsonValue& value : store.all("accounts")) {
+        // In number order, as the chart lists them.
+        for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {
             QJsonObject account = value.toObject();
             const QStringList kinds = account.value("lookup_kinds").toVariant().toStringList();
-            if (!everything && !kinds.contains(kind))
+            if ((!everything && !kinds.contains(kind)) || parents.contains(account.value("id").toInteger()))
                 continue;
             if (!matchesKeyword(account, text(req, "q"), {"name", "number"}))
                 continue;

@@ -551,6 +551,10 @@ QJsonObject merged(QJsonObject a, const QJsonObject& b)
     return a;
 }
 
+// The bank account the seeded payments, deposit, transfer and withdrawal move money in and out
+// of. Rekening Bank, above it, holds sub-accounts and so takes no postings of its own.
+constexpr qint64 kMandiri = 104;
+
 void seedOne(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body, const QJsonObject& extra = {})
 {
     if (store.find("documents", id))
@@ -693,7 +697,7 @@ void seedTransactions(DemoStore& store)
             QJsonObject{{"_needs_approval", true}, {"_approved", false}});
     seedOne(store, 3202, 11,
             QJsonObject{{"person_id", 203}, {"transaction_no", "SOP/00001"}, {"transaction_date", "03/02/2024"},
-                        {"deposit_to_id", 2},
+                        {"deposit_to_id", kMandiri},
                         {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3201}, {"amount", 50000}}}}},
             QJsonObject{{"_order_id", 3201}});
     seedOne(store, 3203, 21,
@@ -733,7 +737,7 @@ void seedTransactions(DemoStore& store)
     // The payment made on the purchase order is a purchase payment.
     seedOne(store, 3502, 10,
             QJsonObject{{"person_id", 205}, {"transaction_no", "PP/00001"}, {"transaction_date", "29/12/2023"},
-                        {"refund_from_id", 2},
+                        {"refund_from_id", kMandiri},
                         {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3501}, {"amount", 100000}}}}},
             QJsonObject{{"_order_id", 3501}});
     seedOne(store, 3503, 22,
@@ -757,7 +761,7 @@ void seedTransactions(DemoStore& store)
     }
     seedOne(store, 3505, 10,
             QJsonObject{{"person_id", 207}, {"transaction_no", "PP/00003"}, {"transaction_date", daysFromToday(-1)},
-                        {"refund_from_id", 2},
+                        {"refund_from_id", kMandiri},
                         {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3504}, {"amount", 150000}}}}});
 
     // Expenses and bank.
@@ -774,14 +778,16 @@ void seedTransactions(DemoStore& store)
                         {"transaction_account_lines_attributes", accountLines(9, 120000, "Kurir dokumen")}},
             QJsonObject{{"_needs_approval", true}, {"_approved", false}});
     seedOne(store, 3701, 5,
-            QJsonObject{{"transaction_no", "BD/00001"}, {"transaction_date", daysFromToday(-7)}, {"deposit_to_id", 2},
+            QJsonObject{{"transaction_no", "BD/00001"}, {"transaction_date", daysFromToday(-7)},
+                        {"deposit_to_id", kMandiri},
                         {"transaction_account_lines_attributes",
                          QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 2000000}, {"description", "Setoran tunai"}}}}});
     seedOne(store, 3702, 6,
             QJsonObject{{"transaction_no", "BT/00001"}, {"transaction_date", daysFromToday(-6)}, {"refund_from_id", 1},
-                        {"deposit_to_id", 2}, {"transfer_amount", 1000000}, {"memo", "Pindah kas ke bank"}});
+                        {"deposit_to_id", kMandiri}, {"transfer_amount", 1000000}, {"memo", "Pindah kas ke bank"}});
     seedOne(store, 3703, 7,
-            QJsonObject{{"transaction_no", "BW/00001"}, {"transaction_date", daysFromToday(-4)}, {"refund_from_id", 2},
+            QJsonObject{{"transaction_no", "BW/00001"}, {"transaction_date", daysFromToday(-4)},
+                        {"refund_from_id", kMandiri},
                         {"transaction_account_lines_attributes", accountLines(10, 300000, "Tarik tunai untuk listrik")}});
     seedBankHistory(store);
     seedContactHistory(store);
@@ -874,11 +880,16 @@ QJsonObject overviewFigure(const DemoStore& store, const char* name, qint64 type
 
 }  // namespace
 
+// On its customer's default term, which gives its due date.
 void seedTodaysSale(SandboxServer& server)
 {
+    constexpr qint64 kCustomer = 203;
+    const auto customer = server.store().find("persons", kCustomer);
+    const qint64 term = customer ? (*customer)["term_id"].toInteger() : 0;
     seedOne(server.store(), 3106, 1,
             merged(linesBody({{1, 10, 65000}, {3, 20, 12000}}),
-                   QJsonObject{{"person_id", 203}, {"transaction_no", "INV/00032"}, {"transaction_date", today()}}));
+                   QJsonObject{{"person_id", kCustomer}, {"transaction_no", "INV/00032"}, {"transaction_date", today()},
+                               {"term_id", term}}));
     journal::rebuild(server.store());
 }
 

@@ -43,6 +43,14 @@ platform::ui::NavigationBar* barOf(const platform::ui::ViewController* controlle
     return navigation ? navigation->navigationBar() : nullptr;
 }
 
+// A screen shown inside another one (a page of a section) rather than in the navigation stack
+// itself: the bar it shows under is that screen's.
+bool isInsideAnotherScreen(platform::ui::ViewController* controller)
+{
+    platform::ui::NavigationController* navigation = controller->navigationController();
+    return navigation && !navigation->viewControllers().contains(controller);
+}
+
 }  // namespace
 
 BaseViewController::BaseViewController(QWidget* parent) : platform::ui::ViewController(parent) {}
@@ -62,6 +70,9 @@ void BaseViewController::viewDidLoad()
         if (inherits(screen))
             return;
     }
+    // A page that loads when it is first turned to leaves the logo its section put up.
+    if (isInsideAnotherScreen(this))
+        return;
     removeNavigationBarLogo();
 }
 

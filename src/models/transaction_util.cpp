@@ -411,6 +411,8 @@ std::shared_ptr<TRXWithdrawal> TransactionUtil::withdrawalFromTransaction(
             clearTaxTexts(*line);
     }
     form->items = document->items;
+    // The form shows the taxes of the lines it opens with, as it does after each line edit.
+    form->calculateTaxDetails();
     withholdingAmountStep(*form, *document);
     form->tags = document->tagList;
     form->memo = document->memo;
@@ -436,6 +438,7 @@ std::shared_ptr<TRXDeposit> TransactionUtil::depositFromTransaction(const std::s
         clearTaxTexts(*line);
     }
     form->items = document->items;
+    form->calculateTaxDetails();
     form->tags = document->tagList;
     form->memo = document->memo;
     form->attachments = document->attachments;

@@ -709,16 +709,35 @@ protected:
         return QString();
     }
 
-    // From the accounts tab of the Cash & Bank section on top: the register of the first-level
-    // account `name`, where the user sees a row of `amount` for the document numbered `number`;
-    // then back to the section.
+    // From the accounts tab of the Cash & Bank section on top: the register of the account `name`
+    // (a sub-account's row, indented behind an arrow, shows once the row above it is unfolded),
+    // where the user sees a row of `amount` for the document numbered `number`; then back to the
+    // section.
     static void expectInAccountRegister(const QString& name, const QString& number, const QString& amount,
                                         const QString& pictureName)
     {
         ASSERT_FALSE(number.isEmpty());
-        ASSERT_TRUE(cashBankAccounts()) << where();
-        ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(name)); })) << where();
-        click(walk::shownLabel(name));
+        CashBankListController* accounts = cashBankAccounts();
+        ASSERT_TRUE(accounts) << where();
+        // The text of the row that shows the account `name`.
+        QString shown = name;
+        const QList<std::shared_ptr<Account>> rows = accounts->listAccount();  // a tap unfolds rows into the list
+        for (const std::shared_ptr<Account>& row : rows) {
+            for (const std::shared_ptr<Account>& child : row ? row->children : QList<std::shared_ptr<Account>>()) {
+                if (!child || child->name.section(QChar(0x21B3), -1).trimmed() != name)
+                    continue;
+                shown = child->name;
+                // The tab may still be reading its accounts again, folded: a tap on a row it
+                // then replaces is tapped again.
+                for (int tap = 0; tap < 3 && !walk::reachable(walk::shownLabel(shown)); ++tap) {
+                    ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(row->name)); })) << where();
+                    click(walk::shownLabel(row->name));
+                    waitFor([&] { return walk::reachable(walk::shownLabel(shown)); }, 3000);
+                }
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(shown)); })) << where();
+        click(walk::shownLabel(shown));
         auto* account = waitForScreen<CashBankTransactionListController>();
         ASSERT_TRUE(account) << where();
         EXPECT_EQ(account->nameStr(), name);
@@ -730,8 +749,8 @@ protected:
             }
             return false;
         })) << "no row of " << amount.toStdString() << "\n" << where();
-        const QList<std::shared_ptr<TransInvoice>>& rows = account->currentListTransaction();
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::shared_ptr<TransInvoice>& row) {
+        const QList<std::shared_ptr<TransInvoice>>& documents = account->currentListTransaction();
+        EXPECT_TRUE(std::any_of(documents.begin(), documents.end(), [&](const std::shared_ptr<TransInvoice>& row) {
             return row && row->transactionNo == number;
         })) << number.toStdString();
         picture(pictureName);

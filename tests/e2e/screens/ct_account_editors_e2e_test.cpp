@@ -77,11 +77,12 @@ TEST_F(CTAccountEditorsE2E, ThePickerPagesEveryAccountAndSearchesTheCashAndBankO
     sandbox.clearRequests();
     cash->mView()->txtSearch()->setText(QStringLiteral("Bank"));
     cash->mView()->searchRow()->getHintsFromTextField();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !cash->searchingPaging().isLoading() && cash->searchingList().size() == 3; }));
+    // Bank BCA and Bank Mandiri: Rekening Bank above them holds sub-accounts and is in no look-up.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !cash->searchingPaging().isLoading() && cash->searchingList().size() == 2; }));
     requests = requestsTo("internal/select2_resources/get_account");
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0]["query"].toObject(), accountQuery("1", "Bank", "cash", "cash-bank"));
-    EXPECT_EQ(cash->mView()->tableView()->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(cash->mView()->tableView()->numberOfRowsInSection(0), 2);
 }
 
 TEST_F(CTAccountEditorsE2E, TheDepositAndWithholdingEditorsFillInTheFirstAccountOfTheirKind)

@@ -278,7 +278,7 @@ TEST_F(FieldListFormsE2E, AStoredPurchasePaymentIsEditedWithItsRecordAndWithhold
         {"transaction_no", "PP/00003"},
         {"transaction_date", draft->formattedPaymentDate()},
         {"payment_method_id", draft->paymentMethod->ID},
-        {"refund_from_id", 2},
+        {"refund_from_id", 104},
         {"person_id", 207},
         {"memo", ""},
         {"included_attachment_ids", QJsonArray{-1}},

@@ -10,6 +10,7 @@
 #include "services/account_service.h"
 #include "services/account_web_service.h"
 
+#include <QRegularExpression>
 #include <QDate>
 
 namespace {
@@ -127,6 +128,13 @@ TEST_P(AccountEndpointsE2E, AnswersReadIntoTheCashAndBankRecords)
     EXPECT_EQ(roots[1]->children[0]->total->balance, "Rp. 56.125.000,00");
     EXPECT_EQ(roots[1]->children[0]->category->ID, 3);
     EXPECT_EQ(roots[1]->children[0]->type, cashBank);
+    // Rekening Bank takes no postings of its own: it holds what its sub-accounts hold, each of
+    // which a register shows.
+    const auto amount = [](const std::shared_ptr<Account>& account) {
+        return QString(account->total->balance).remove(QRegularExpression("[^0-9,]")).replace(',', '.').toDouble();
+    };
+    EXPECT_DOUBLE_EQ(amount(roots[1]), amount(roots[1]->children[0]) + amount(roots[1]->children[1]))
+        << roots[1]->total->balance.toStdString();
 
     const qint64 creditCard = qint64(AccountCategoryEnum::creditCard);
     const auto cards = Account::initCashCreditWithArray(get(AccountService::getAccount(creditCard)).answer["accounts"],

@@ -51,7 +51,8 @@ TEST_P(AccountPickerE2E, CashAndBankAccountsComeInOnePageUnderTheirCategory)
 {
     open(1);
     EXPECT_EQ(sheet->characterArray(), (QStringList{"Kas & Bank"}));
-    EXPECT_EQ(shownAccounts(), 5);
+    // Rekening Bank holds sub-accounts and is in no look-up.
+    EXPECT_EQ(shownAccounts(), 4);
     EXPECT_TRUE(sheet->hasReachedEndOfPage());
     const QJsonObject request = onlyRequest();
     EXPECT_EQ(request["path"].toString(), signedInPath("internal/select2_resources/get_account"));
@@ -69,7 +70,7 @@ TEST_P(AccountPickerE2E, PagesThroughTheWholeChartAndGroupsLaterPagesIntoKnownCa
         sheet->loadMore();
         waitIdle();
     }
-    EXPECT_EQ(shownAccounts(), 37);
+    EXPECT_EQ(shownAccounts(), 36);
     EXPECT_TRUE(sheet->hasReachedEndOfPage());
     EXPECT_EQ(sheet->characterArray().size(), sheet->accounts().size());
     QStringList names = sheet->characterArray();

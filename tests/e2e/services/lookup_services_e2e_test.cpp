@@ -141,14 +141,14 @@ TEST_P(LookupServicesE2E, SelectResourcesMethodsSendTheirLookUps)
          [&](Lookup& o) { select().getAccountResourceWithParameter(cash, 1, "bank", o.paged<Account>(), o.failure()); },
          kSelect + "get_account",
          query({{"type", "cash"}, {"priority", "cash-bank"}, {"category", ""}, {"page", "1"}, {"q", "bank"}, {"size", "10"}}),
-         {"Rekening Bank", "Bank BCA", "Bank Mandiri"}, 1, std::nullopt},
+         {"Bank BCA", "Bank Mandiri"}, 1, std::nullopt},
         {"accounts by picker kind, keyword handed back",
          [&](Lookup& o) {
              select().getAccountResourceWithParameterKey(expense, 1, "beban", o.pagedSearch<Account>(), o.failure());
          },
          kSelect + "get_account",
          query({{"type", "expense"}, {"priority", "cogs-expense"}, {"category", ""}, {"page", "1"}, {"q", "beban"}, {"size", "10"}}),
-         {"Beban Pokok Pendapatan", "Beban Iklan & Promosi", "Beban Gaji", "Beban Sewa", "Beban Telepon & Internet",
+         {"Beban Pokok Pendapatan", "Beban Iklan & Promosi", "Beban Gaji", "Beban Telepon & Internet", "Beban Sewa",
           "Beban Perlengkapan Kantor", "Beban Transportasi"},
          1, QString("beban")},
         {"units", [](Lookup& o) { select().getUnitResourceOnPage(1, "", o.paged<Unit>(), o.failure()); },
@@ -257,7 +257,7 @@ TEST_P(LookupServicesE2E, ResourceMethodsSendTheirLookUps)
          kSelect + "get_account",
          query({{"page", "1"}, {"q", ""}, {"type", "cash"}, {"priority", "cash-bank"}, {"category", ""},
                 {"size", "30"}, {"exclude", ""}}),
-         {"Kas", "Rekening Bank", "Bank BCA", "Bank Mandiri", "Kas Kecil"}, QJsonValue::Undefined, std::nullopt},
+         {"Kas", "Bank BCA", "Bank Mandiri", "Kas Kecil"}, QJsonValue::Undefined, std::nullopt},
         {"accounts by type, page count and keyword handed back",
          [](Lookup& o) {
              resources().getSearchAccountWithType(
@@ -272,7 +272,7 @@ TEST_P(LookupServicesE2E, ResourceMethodsSendTheirLookUps)
          kSelect + "get_account",
          query({{"page", "1"}, {"q", "beban"}, {"type", "account"}, {"priority", "all"}, {"category", ""},
                 {"size", "30"}, {"exclude", ""}}),
-         {"Beban Pokok Pendapatan", "Beban Iklan & Promosi", "Beban Gaji", "Beban Sewa", "Beban Telepon & Internet",
+         {"Beban Pokok Pendapatan", "Beban Iklan & Promosi", "Beban Gaji", "Beban Telepon & Internet", "Beban Sewa",
           "Beban Perlengkapan Kantor", "Beban Transportasi", "Beban Bunga", "Beban Administrasi Bank"},
          1, QString("beban")},
         {"stock per warehouse of the document lines",
@@ -374,10 +374,10 @@ TEST_P(LookupServicesE2E, AccountLookUpPagesThroughTheWholeChart)
             select().getAccountResourceWithParameter(all, page, "", o.paged<Account>(), o.failure());
         });
         EXPECT_EQ(outcome.totalPages, QJsonValue(4));
-        EXPECT_EQ(outcome.names.size(), page < 4 ? 10 : 7) << page;
+        EXPECT_EQ(outcome.names.size(), page < 4 ? 10 : 6) << page;
         seen += outcome.names.size();
     }
-    EXPECT_EQ(seen, 37);
+    EXPECT_EQ(seen, 36);  // the chart but Rekening Bank, which holds sub-accounts
     // A keyword that matches nothing: an empty first page and no pages.
     const Lookup none = call([&](Lookup& o) {
         select().getAccountResourceWithParameter(all, 1, "tidak ada", o.paged<Account>(), o.failure());

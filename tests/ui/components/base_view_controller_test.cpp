@@ -341,7 +341,12 @@ TEST_F(BaseScreenUi, TheLogoStaysOnlyForTheScreensThatKeepIt)
     EXPECT_EQ(logo->size(), QSize(84, 32));
     EXPECT_EQ(logo->geometry().center(), navigation->navigationBar()->rect().center());
 
-    navigation->pushViewController(new TransactionListController, false);
+    auto* section = new TransactionListController;
+    navigation->pushViewController(section, false);
+    EXPECT_EQ(logos(), 1);
+    // A page inside the screen on top, loading when it is first turned to, leaves the logo to it.
+    auto* page = new BaseViewController(section);
+    page->loadViewIfNeeded();
     EXPECT_EQ(logos(), 1);
     navigation->pushViewController(new BaseViewController, false);
     EXPECT_EQ(logos(), 0);

@@ -12,6 +12,7 @@
 #include "models/trx_deposit.h"
 #include "models/trx_transfer.h"
 #include "models/trx_withdrawal.h"
+#include "components/lk_subtitle_cell.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/ui/detail_table_view_cell.h"
 #include "screens/cashbank/cash_bank_controller.h"
@@ -23,6 +24,8 @@
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "screens/transaction/form/grouped_form_table.h"
 #include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/ctdetail/account/cells/ct_amount_cells.h"
 #include "screens/ctdetail/expense/cells/ct_expense_list_cell.h"
@@ -56,8 +59,7 @@ protected:
         QString number;
         QString amount;
         QString account;
-        // The other side of a transfer, looked in when `account` holds sub-accounts (such a row
-        // unfolds instead of opening a register).
+        // The other side of a transfer.
         QString otherAccount;
     };
     static inline Saved deposit;
@@ -78,8 +80,10 @@ protected:
     static inline QString payableWithTheBill;
 
     // Add Account on a bank form: the account named `account` found by the picker's search, then
-    // the amount typed into the line editor and Done, which closes both over the form.
-    static void addAccountLine(QWidget* addRow, const QString& account, const QString& amount, const QString& shownAmount)
+    // the amount typed into the line editor (and the tax named `tax` picked there, when given) and
+    // Done, which closes both over the form.
+    static void addAccountLine(QWidget* addRow, const QString& account, const QString& amount, const QString& shownAmount,
+                               const QString& tax = QString())
     {
         ASSERT_TRUE(waitFor([&] { return walk::reachable(addRow); })) << where();
         click(addRow);
@@ -107,7 +111,41 @@ protected:
         typed->selectAll();
         QTest::keyClicks(typed, amount);
         ASSERT_TRUE(waitFor([&] { return typed->text() == shownAmount; })) << where();
+        if (!tax.isEmpty()) {
+            click(line->cellTax());
+            auto* taxes = waitForScreen<TableSelectViewController>();
+            ASSERT_TRUE(taxes) << where();
+            platform::ui::TableViewCell* found = nullptr;
+            ASSERT_TRUE(waitFor([&] {
+                const auto sections = taxes->valueArray();
+                for (int s = 0; s < sections.size(); ++s) {
+                    for (int r = 0; r < sections[s].size(); ++r) {
+                        const auto path = platform::ui::IndexPath::forRow(r, s);
+                        if (taxes->titleForRowAtIndexPath(path).startsWith(tax))
+                            return walk::reachable(found = taxes->mView()->tableView()->cellForRowAtIndexPath(path));
+                    }
+                }
+                return false;
+            })) << "no tax " << tax.toStdString() << "\n" << where();
+            click(found);
+            ASSERT_TRUE(waitFor([&] {
+                return topScreen<CTAccountDetailViewController>() == line &&
+                       line->cellTax()->lblSubtitle()->text().startsWith(tax);
+            })) << where();
+        }
         click(waitForShown<QWidget>(QStringLiteral("btnSave")));
+    }
+
+    // The tax rows of a bank form's amounts that the user sees, each its name and its amount's
+    // figures ("PPN 11000").
+    static QStringList taxRows(GroupedFormTable* view)
+    {
+        QStringList rows;
+        for (const auto& [name, amount] : view->cellTax()->detailRows()) {
+            if (walk::reachable(name) && amount && walk::reachable(amount))
+                rows << name->text() + QLatin1Char(' ') + figures(amount->text());
+        }
+        return rows;
     }
 
     // The amount as cents, from the way Cash & Bank and the reports show it ("Rp. 1.234,50",
@@ -247,19 +285,11 @@ protected:
         return rows;
     }
 
-    // The register of the account named `account` (a first-level row of the accounts tab), with
-    // the row of the document numbered `number` showing `amount`; a transfer's is looked for in the
-    // other account's when `account` holds sub-accounts (such a row unfolds instead of opening).
+    // The register of the account named `account`, with the row of the document numbered `number`
+    // showing `amount`.
     static void expectInRegister(const Saved& saved, const QString& pictureName)
     {
-        CashBankListController* accounts = cashBankAccounts();
-        ASSERT_TRUE(accounts) << where();
-        QString name = saved.account;
-        for (const std::shared_ptr<Account>& row : accounts->listAccount()) {
-            if (row && row->name == saved.account && !row->children.isEmpty() && !saved.otherAccount.isEmpty())
-                name = saved.otherAccount;
-        }
-        expectInAccountRegister(name, saved.number, saved.amount, pictureName);
+        expectInAccountRegister(saved.account, saved.number, saved.amount, pictureName);
     }
 };
 
@@ -386,9 +416,13 @@ TEST_F(CashBankJourney, ATransferFormMovesAnAmountAndSavesTheTransfer)
     ASSERT_FALSE(transfer.number.isEmpty());
 }
 
-TEST_F(CashBankJourney, TheTransferStandsInTheRegisterOfAnAccountItMoved)
+// Both sides: what went out of one account and what came into the other, each in a register a
+// user opens (an account that holds sub-accounts takes no money of its own, so is not offered).
+TEST_F(CashBankJourney, TheTransferStandsInTheRegistersOfBothAccountsItMoved)
 {
     expectInRegister(transfer, QStringLiteral("transfer-in-register"));
+    expectInAccountRegister(transfer.otherAccount, transfer.number, transfer.amount,
+                            QStringLiteral("transfer-in-source-register"));
 }
 
 TEST_F(CashBankJourney, TodaysCashFlowListsTodaysMovementsOnly)
@@ -437,6 +471,49 @@ TEST_F(CashBankJourney, ABillToPayLaterIsPickedInPayMoneysBillPickerAndPaidThere
     })) << where();
     picture(QStringLiteral("bill-payment-filled"));
     ASSERT_FALSE(createAndLeaveDetail(QStringLiteral("bill-payment-saved")).isEmpty());
+}
+
+// A deposit of a taxed line, opened again for an edit from its detail: the form shows the tax the
+// create form showed, and its subtotal and tax add up to its total.
+TEST_F(CashBankJourney, ADepositsTaxedLineOpensForEditWithItsTax)
+{
+    auto* form = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->depositToAccount != nullptr; })) << where();
+    addAccountLine(form->mView()->cellAddItem(), QStringLiteral("Pendapatan Jasa"), QStringLiteral("100000"),
+                   QStringLiteral("100.000"), QStringLiteral("PPN"));
+    const QStringList taxed{QStringLiteral("PPN 11000")};
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<CreateBankDepositViewController>() == form && taxRows(form->mView()) == taxed &&
+               form->mView()->cellTotal()->detailTextLabel()->text().contains(QStringLiteral("111.000"));
+    })) << taxRows(form->mView()).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    picture(QStringLiteral("taxed-deposit-filled"));
+
+    click(waitForShown<QWidget>(QStringLiteral("btnSubmit")));
+    TransactionDetailViewController* detail = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        detail = topScreen<TransactionDetailViewController>();
+        return detail && detail->invoice() && !detail->invoice()->transactionNo.isEmpty();
+    }, 30000)) << where();
+    click(waitForShown<QWidget>(QStringLiteral("btnMore")));
+    QLabel* edit = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (edit = walk::shownLabel(QStringLiteral("Edit"))) && fadedIn(edit); })) << where();
+    click(edit);
+
+    auto* editing = waitForScreen<CreateBankDepositViewController>();
+    ASSERT_TRUE(editing) << where();
+    ASSERT_NE(editing, form);
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(editing->mView()->cellTotal()); })) << where();
+    EXPECT_TRUE(waitFor([&] { return taxRows(editing->mView()) == taxed; }))
+        << taxRows(editing->mView()).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    EXPECT_EQ(figures(editing->mView()->cellSubtotal()->detailTextLabel()->text()), QStringLiteral("100000"));
+    EXPECT_EQ(figures(editing->mView()->cellTotal()->detailTextLabel()->text()), QStringLiteral("111000"));
+    picture(QStringLiteral("taxed-deposit-edit"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+        click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<TransactionDetailViewController>() == detail; })) << where();
+    backToSection();
 }
 
 TEST_F(CashBankJourney, ThePaidBillIsNoLongerPayableNorInTheBillPicker)

@@ -22,6 +22,7 @@
 #include "screens/product/product_detail_controller.h"
 #include "screens/product/product_detail_info_controller.h"
 #include "screens/product/product_list_controller.h"
+#include "screens/product/warehouse_list_controller.h"
 
 #include <QLineEdit>
 
@@ -249,6 +250,48 @@ TEST_F(CatalogueJourney, TheOwnerSignsOn)
 {
     leaveWalkthrough();
     signOnByKeys(QString());
+}
+
+// The logo the section puts up in the title bar stays there when its second tab first opens and
+// its page loads, and while the user goes back and forth between the tabs.
+TEST_F(CatalogueJourney, TheTitleBarsLogoStaysWhenTheSecondTabOfProductsOrContactsFirstOpens)
+{
+    // In the bar, under the (empty) title.
+    const auto logoShown = [] {
+        return !walk::shownNamed(QStringLiteral("navigationBarLogo"), QWidget::staticMetaObject).isEmpty();
+    };
+
+    openSection(QStringLiteral("Products"));
+    auto* products = waitForScreen<ProductController>();
+    ASSERT_TRUE(products) << where();
+    ASSERT_TRUE(waitFor(logoShown)) << where();
+    click(products->warehouseButton());
+    auto* warehouses = qobject_cast<WarehouseListController*>(products->pages().value(1));
+    ASSERT_TRUE(warehouses) << where();
+    ASSERT_TRUE(waitFor([&] { return products->selectedMenu() == ProductMenu::warehouse && !warehouses->isCallingApi() &&
+                                     walk::reachable(warehouses->tableView()); }))
+        << where();
+    EXPECT_TRUE(logoShown()) << where();
+    picture(QStringLiteral("warehouses-with-the-logo"));
+    click(products->productButton());
+    ASSERT_TRUE(waitFor([&] { return products->selectedMenu() == ProductMenu::product; })) << where();
+    EXPECT_TRUE(logoShown()) << where();
+
+    openSection(QStringLiteral("Contacts"));
+    auto* contacts = waitForScreen<ContactController>();
+    ASSERT_TRUE(contacts) << where();
+    ASSERT_TRUE(waitFor(logoShown)) << where();
+    click(contacts->vendorButton());
+    auto* vendors = qobject_cast<ContactListController*>(contacts->pages().value(1));
+    ASSERT_TRUE(vendors) << where();
+    ASSERT_TRUE(waitFor([&] { return contacts->selectedMenu() == ContactMenu::vendor && !vendors->alphabets().isEmpty() &&
+                                     walk::reachable(vendors->tableView()); }))
+        << where();
+    EXPECT_TRUE(logoShown()) << where();
+    picture(QStringLiteral("vendors-with-the-logo"));
+    click(contacts->customerButton());
+    ASSERT_TRUE(waitFor([&] { return contacts->selectedMenu() == ContactMenu::customer; })) << where();
+    EXPECT_TRUE(logoShown()) << where();
 }
 
 TEST_F(CatalogueJourney, ANewProductOpensInItsDetailWithTheTypedValuesAndShowsInTheList)

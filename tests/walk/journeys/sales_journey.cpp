@@ -255,6 +255,23 @@ TEST_F(SalesJourney, TodaysSaleOpensTheInvoiceList)
     picture(QStringLiteral("invoices-newest-first"));
 }
 
+// Today's sale is on its customer's default term (PT Maju Jaya's Net 60), which gives its due date.
+TEST_F(SalesJourney, TodaysSaleShowsItsCustomersTermAndTheDueDateItGives)
+{
+    ASSERT_TRUE(waitFor([] { return walk::reachable(invoiceRow(QStringLiteral("INV/00032"))); })) << where();
+    click(invoiceRow(QStringLiteral("INV/00032")));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QStringLiteral("#INV/00032"); })) << where();
+    const QString due = QDate::currentDate().addDays(60).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(waitFor([&] {
+        auto* dueDate = shown<QLabel>(QStringLiteral("lblTypeValue2"));
+        auto* term = shown<QLabel>(QStringLiteral("lblTypeValue3"));
+        return dueDate && term && dueDate->text() == due && term->text() == QStringLiteral("Net 60");
+    })) << where();
+    picture(QStringLiteral("todays-sale"));
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<TransactionDetailController>(); })) << where();
+}
+
 TEST_F(SalesJourney, AnInvoiceMadeByCreateAndSendStandsInTheListWithoutAPull)
 {
     auto* list = openInvoiceList();

@@ -10,6 +10,10 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "components/lk_label.h"
+#include "platform/ui/detail_table_view_cell.h"
+#include "utils/amount_format.h"
 
 namespace {
 
@@ -74,6 +78,32 @@ TEST_F(BankFormRoundTripTest, AWithdrawalThatPaysAnExpenseSendsTheExpenseItPays)
                                    {"pay for", "pay_bill", true},
                                    {"line: the expense", "transaction_account_lines_attributes/0/expense_id", 5101},
                                    {"line: what is left to pay", "transaction_account_lines_attributes/0/debit", 98000}});
+}
+
+// The edit forms open on the stored line's tax worked out, as a line edit works it out: the tax
+// row names it with its amount, and subtotal and tax add up to the total shown.
+TEST_F(BankFormRoundTripTest, TheDepositAndWithdrawalEditsShowTheirLinesTaxes)
+{
+    const auto money = [](double amount) { return NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(amount); };
+    const QStringList taxRow{QStringLiteral("PPN ") + money(20377.5)};  // 11 % of 185.250
+    const auto expectShown = [&](auto* form) {
+        QStringList rows;
+        for (const auto& [name, amount] : form->mView()->cellTax()->detailRows())
+            rows << name->text() + QLatin1Char(' ') + (amount ? amount->text() : QString());
+        EXPECT_EQ(rows, taxRow);
+        EXPECT_EQ(form->mView()->cellSubtotal()->detailTextLabel()->text(), money(185250));
+        EXPECT_EQ(form->mView()->cellTotal()->detailTextLabel()->text(), money(205627.5));
+    };
+    const auto withdrawal = TransactionUtil::withdrawalFromTransaction(storedDocument(TransactionTypeBankWithdrawal, true));
+    const auto deposit = TransactionUtil::depositFromTransaction(storedDocument(TransactionTypeBankDeposit, true));
+    {
+        SCOPED_TRACE("deposit");
+        saveThrough<CreateBankDepositViewController>([&](auto* form) { byInit(form, deposit); }, expectShown);
+    }
+    {
+        SCOPED_TRACE("withdrawal");
+        saveThrough<CreateBankWithdrawalViewController>([&](auto* form) { byInit(form, withdrawal); }, expectShown);
+    }
 }
 
 TEST_F(BankFormRoundTripTest, ATransferEditSendsEveryFieldItShows)

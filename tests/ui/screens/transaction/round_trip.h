@@ -205,9 +205,10 @@ class RoundTripTest : public testsupport::ScreenTest {
 protected:
     using Save = formtest::FakeCreateFormViewModel::Save;
 
-    // Opens `Form` (its draft handed in by `hand`), saves at once and answers what it would send.
-    template <class Form, class Hand>
-    Save saveThrough(Hand hand)
+    // Opens `Form` (its draft handed in by `hand`), saves at once and answers what it would send;
+    // `look` sees the form as it opened, before the save.
+    template <class Form, class Hand, class Look = void (*)(Form*)>
+    Save saveThrough(Hand hand, Look look = [](Form*) {})
     {
         show(new platform::ui::ViewController, Container::Navigation);
         auto* form = new Form;
@@ -218,6 +219,7 @@ protected:
         navigationController()->pushViewController(form, false);
         processEvents();
         answerLookUps(*fake);
+        look(form);
         QTest::mouseClick(form->submitButton(), Qt::LeftButton);
         processEvents();
         // A new document may ask how to create it first: each way saves it.

@@ -6,9 +6,8 @@
 #include "utils/uicolor_ext.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPainter>
-#include <QVBoxLayout>
 
 CTItemCell::CTItemCell(QWidget* parent) : BaseTableViewCell(parent) {}
 
@@ -16,39 +15,46 @@ void CTItemCell::initialization()
 {
     BaseTableViewCell::initialization();
     platform::ui::setBackgroundColor(this, Qt::white);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
-    row->setSpacing(kPaddingSmall);
-    auto* names = new QVBoxLayout;
-    names->setSpacing(2);
+    // Two lines at the left, the name over the detail; the tax column beside the amount, on the
+    // detail's line, so that the name runs over it; the amount at the right, in the middle.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
+    grid->setHorizontalSpacing(kPaddingSmall);
+    grid->setVerticalSpacing(2);
     lblProductName_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Medium));
     lblProductName_->setObjectName(QStringLiteral("lblProductName"));
     lblDetail_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
     lblDetail_->setObjectName(QStringLiteral("lblDetail"));
-    // One line, cut to the room the row leaves it.
-    lblDetail_->setWordWrap(false);
-    lblDetail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblDetail_->installEventFilter(this);
-    names->addWidget(lblProductName_);
-    names->addWidget(lblDetail_);
-    row->addLayout(names, 1);
+    // The name and the detail each on one line (the row keeps its height), cut to the room the
+    // row leaves them.
+    for (LKLabel* label : {lblProductName_, lblDetail_}) {
+        label->setWordWrap(false);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->installEventFilter(this);
+    }
     lblTax_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor(),
                                                           Qt::AlignRight | Qt::AlignVCenter));
     lblTax_->setObjectName(QStringLiteral("lblTax"));
     lblTax_->setFixedWidth(0);
-    row->addWidget(lblTax_);
     lblSubtotal_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::darkGreyColor(),
                                                                Qt::AlignRight | Qt::AlignVCenter));
     lblSubtotal_->setObjectName(QStringLiteral("lblSubtotal"));
-    row->addWidget(lblSubtotal_);
+    // The amount whole, on one line: the names take what is left.
+    lblSubtotal_->setWordWrap(false);
+    lblSubtotal_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    grid->addWidget(lblProductName_, 0, 0, 1, 2);
+    grid->addWidget(lblDetail_, 1, 0);
+    grid->addWidget(lblTax_, 1, 1);
+    grid->addWidget(lblSubtotal_, 0, 2, 2, 1, Qt::AlignVCenter);
+    grid->setColumnStretch(0, 1);
 }
 
 void CTItemCell::configureCellWithTitle(const QString& title, const QString& detail, const QString& subtotal,
                                         const QString& tax)
 {
-    lblProductName_->setText(title);
+    title_ = title;
     detail_ = detail;
-    elideDetail();
+    elideTexts();
     lblDetail_->setVisible(!detail.isEmpty());
     lblSubtotal_->setText(subtotal);
     lblTax_->setText(tax);
@@ -58,20 +64,26 @@ void CTItemCell::configureCellWithTitle(const QString& title, const QString& det
 void CTItemCell::setNotEnoughStock(bool notEnoughStock)
 {
     platform::ui::setTextColor(lblDetail_, notEnoughStock ? UIColorExt::lightWarningRedColor() : UIColorExt::lightGreyColor());
+    // The tax name beside the detail, readable on the pink ground too.
+    platform::ui::setTextColor(lblTax_, notEnoughStock ? UIColorExt::lightWarningRedColor() : UIColorExt::mediumGreyColor());
     platform::ui::setBackgroundColor(this, notEnoughStock ? UIColorExt::lightWarningPinkColor() : QColor(Qt::white));
 }
 
 bool CTItemCell::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lblDetail_ && event->type() == QEvent::Resize)
-        elideDetail();
+    if ((watched == lblDetail_ || watched == lblProductName_) && event->type() == QEvent::Resize)
+        elideTexts();
     return BaseTableViewCell::eventFilter(watched, event);
 }
 
-void CTItemCell::elideDetail()
+void CTItemCell::elideTexts()
 {
-    const int room = lblDetail_->contentsRect().width();
-    lblDetail_->setText(room > 0 ? lblDetail_->fontMetrics().elidedText(detail_, Qt::ElideRight, room) : detail_);
+    const auto elide = [](LKLabel* label, const QString& text) {
+        const int room = label->contentsRect().width();
+        label->setText(room > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
+    };
+    elide(lblProductName_, title_);
+    elide(lblDetail_, detail_);
 }
 
 QSize CTItemCell::sizeHint() const

@@ -5,10 +5,11 @@
 class LKLabel;
 
 // A document line of the entry forms: the line's name over a detail line (an account number, a
-// quantity and price: whatever the form gives) at the left, the tax name and the line subtotal at
-// the right. The tax column is 80 points wide while it has visible text and takes no room
-// without. A form where stock matters marks a line short of stock in red on a pink ground. A
-// detail longer than its room ends in an ellipsis.
+// quantity and price: whatever the form gives) at the left, the tax name on the detail's line and
+// the line subtotal at the right; the name runs over the tax column. The tax column is 80 points
+// wide while it has visible text and takes no room without. A form where stock matters marks a
+// line short of stock in red on a pink ground. The name and the detail keep one line each (the
+// row keeps its 60 points); one longer than its room ends in an ellipsis.
 class CTItemCell : public BaseTableViewCell {
     Q_OBJECT
 public:
@@ -35,8 +36,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void elideDetail();
+    void elideTexts();
 
+    QString title_;
     QString detail_;
     LKLabel* lblProductName_ = nullptr;
     LKLabel* lblDetail_ = nullptr;

@@ -31,12 +31,48 @@ TEST_F(CTFormRowsTest, TheTaxColumnTakesRoomOnlyForAVisibleTaxNameAndTheStockWar
     EXPECT_EQ(cell->lblProductName()->text(), "Beban Sewa");
 
     cell->setNotEnoughStock(true);
+    processEvents();
     EXPECT_EQ(cell->lblDetail()->palette().color(QPalette::WindowText), UIColorExt::lightWarningRedColor());
     EXPECT_EQ(groundOf(cell), UIColorExt::lightWarningPinkColor());
     testsupport::saveScreenshot(cell, "transaction/ct_item_cell-not_enough_stock");
     cell->setNotEnoughStock(false);
     EXPECT_EQ(cell->lblDetail()->palette().color(QPalette::WindowText), UIColorExt::lightGreyColor());
     EXPECT_EQ(groundOf(cell), QColor(Qt::white));
+}
+
+// A line row keeps its 60 points: its name stays on one line inside it, whole while the row has
+// room for it beside the tax and the amount, and ending in an ellipsis past that.
+TEST_F(CTFormRowsTest, TheNameKeepsOneLineInsideTheRow)
+{
+    const struct {
+        const char* name;
+        const char* amount;
+        const char* tax;
+        bool whole;
+    } cases[] = {
+        {"Pendapatan Jasa", "Rp. 100.000,00", "PPN", true},
+        {"Beban Iklan & Promosi", "Rp. 100.000,00", "", true},
+        {"Beban Iklan & Promosi", "Rp. 100.000,00", "PPN", true},
+        {"Beban Iklan & Promosi", "Rp. 1.100.000,00", "PPN", true},
+        {"Beban Iklan & Promosi Kantor Cabang Sudirman Jakarta", "Rp. 1.100.000,00", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.tax);
+        auto* cell = show(BaseTableViewCell::create<CTItemCell>());
+        cell->setFixedHeight(CTItemCell::kHeight);
+        cell->configureCellWithTitle(QString::fromUtf8(c.name), "6-60001", c.amount, QString::fromLatin1(c.tax));
+        processEvents();
+        const LKLabel* name = cell->lblProductName();
+        const QString shown = name->text();
+        EXPECT_EQ(shown == QString::fromUtf8(c.name), c.whole) << shown.toStdString();
+        if (!c.whole)
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        // One line, as wide as its room at most, and all of it inside the row.
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(shown), name->contentsRect().width());
+        EXPECT_TRUE(cell->rect().contains(name->geometry())) << name->geometry().y() << " " << name->height();
+        testsupport::saveScreenshot(cell, c.whole ? "transaction/ct_item_cell-name" : "transaction/ct_item_cell-long_name");
+        close();
+    }
 }
 
 TEST_F(CTFormRowsTest, SubLinesSkipEntriesWithoutANameAndNamesAloneHaveNoValues)
