@@ -11,6 +11,7 @@
 #include "screens/other_info/cells/create_ship_info_cell.h"
 #include "screens/other_info/cells/transaction_create_header_view_ui.h"
 #include "screens/other_info/other_info_hooks.h"
+#include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "session/company.h"
 #include "session/user.h"
@@ -593,16 +594,17 @@ void OtherInfoController::deletePhoto(const std::shared_ptr<TransAttachment>& at
 
 void OtherInfoController::confirmDeleteAttachment(const std::shared_ptr<TransAttachment>& attachment)
 {
+    // The app's two-button question: "No" first, "Yes" second as the preferred action.
     QPointer<OtherInfoController> self(this);
-    showAlertWithTitle(platform::localized(QStringLiteral("TransactionCreate-DeleteAttachment"), kTransaction),
-                       platform::localized(QStringLiteral("TransactionCreate-DeleteAttachmentPrompt"), kTransaction), QImage(),
-                       platform::localized(QStringLiteral("Common-Yes"), QStringLiteral("Common")),
-                       [self, attachment] {
-                           if (!self || !self->viewModel_)
-                               return;
-                           self->deleteAttachmentApi(attachment);
-                       },
-                       platform::localized(QStringLiteral("Common-No"), QStringLiteral("Common")), {});
+    Router::showAlert(this, platform::localized(QStringLiteral("TransactionCreate-DeleteAttachment"), kTransaction),
+                      platform::localized(QStringLiteral("TransactionCreate-DeleteAttachmentPrompt"), kTransaction),
+                      platform::localized(QStringLiteral("Common-Yes"), QStringLiteral("Common")),
+                      platform::localized(QStringLiteral("Common-No"), QStringLiteral("Common")),
+                      [self, attachment](bool yes) {
+                          if (!yes || !self || !self->viewModel_)
+                              return;
+                          self->deleteAttachmentApi(attachment);
+                      });
 }
 
 void OtherInfoController::deleteAttachmentApi(const std::shared_ptr<TransAttachment>& attachment)

@@ -1,9 +1,11 @@
 #include "screens/transaction/lines/base_line_editor_controller.h"
 
+#include "components/kit_styles.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/keyboard_manager.h"
 #include "platform/ui/widget_colors.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using platform::ui::AlertAction;
+using platform::ui::AlertController;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 
@@ -135,15 +139,17 @@ void BaseLineEditorController::confirmRemoval(int index)
     if (!line)
         return;
     QPointer<BaseLineEditorController> self(this);
-    showAlertWithTitle(platform::localized(texts_.removeTitle), platform::localized(texts_.removeMessage), QImage(),
-                       platform::localized(QStringLiteral("Common-Remove")),
-                       [self, line] {
-                           if (!self)
-                               return;
-                           self->products_.removeOne(line);
-                           self->reloadOnMainQueue(false);
-                       },
-                       platform::localized(QStringLiteral("Common-Cancel")), {});
+    // Cancel is the alert's cancel button (emphasised, on the left); Remove is a plain action.
+    auto* alert = new AlertController(platform::localized(texts_.removeTitle), platform::localized(texts_.removeMessage),
+                                      AlertController::Style::Alert, KitStyles::alert());
+    alert->addAction({platform::localized(QStringLiteral("Common-Cancel")), AlertAction::Style::Cancel, {}});
+    alert->addAction({platform::localized(QStringLiteral("Common-Remove")), AlertAction::Style::Default, [self, line] {
+                          if (!self)
+                              return;
+                          self->products_.removeOne(line);
+                          self->reloadOnMainQueue(false);
+                      }});
+    presentViewController(alert, true);
 }
 
 int BaseLineEditorController::numberOfRowsInSection(TableView*, int)

@@ -527,6 +527,15 @@ TEST_F(OtherInfoControllerTest, FailedUploadsAndDeletesGoToTheErrorPresentationA
     advance(platform::ui::Window::kTransitionMs);
     auto* prompt = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
     ASSERT_TRUE(prompt);
+    // The app's two-button question: "No" first, "Yes" second and preferred.
+    EXPECT_EQ(prompt->preferredStyle(), platform::ui::AlertController::Style::Alert);
+    EXPECT_EQ(prompt->alertTitle(), platform::localized("TransactionCreate-DeleteAttachment", "Transaction"));
+    EXPECT_EQ(prompt->message(), platform::localized("TransactionCreate-DeleteAttachmentPrompt", "Transaction"));
+    QStringList buttons;
+    for (const platform::ui::AlertAction& action : prompt->actions())
+        buttons << action.title;
+    EXPECT_EQ(buttons, (QStringList{"No", "Yes"}));
+    EXPECT_EQ(prompt->preferredAction(), "Yes");
     QTest::mouseClick(prompt->buttonWithTitle("No"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_TRUE(viewModel->deleted.isEmpty());

@@ -143,7 +143,7 @@ TEST_F(ExpenseEditor, TheSameAccountTwiceGivesTwoLinesAndRemovalAsksFirst)
     ASSERT_EQ(editor->products().size(), 2);
     QTest::mouseClick(inRow<QPushButton>(0, "deleteItemButton"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
-    auto* alert = qobject_cast<platform::ui::AlertController*>(editor->presentedViewController());
+    auto* alert = expectRemovePrompt(editor, "Remove selected expenses?", "Latest expenses input will not be saved.");
     ASSERT_TRUE(alert);
     QTest::mouseClick(alert->buttonWithTitle("Remove"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);

@@ -7,12 +7,14 @@
 #include "models/trans_tax.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/view_controller.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "screens/product/product_view_model.h"
 #include "support/screen_test.h"
 
 #include <QJsonValue>
+#include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QString>
@@ -165,6 +167,29 @@ protected:
         EXPECT_GT(grown, 0);
         EXPECT_GE(row(0)->height(), rowBefore + grown);
         EXPECT_GE(row(1)->y(), nextBefore + grown);
+    }
+
+    // The remove prompt that `screen` shows over itself: an alert with its title and message whose
+    // first button is Cancel as the cancel button and whose second is Remove; null when none shows.
+    platform::ui::AlertController* expectRemovePrompt(platform::ui::ViewController* screen, const QString& title,
+                                                      const QString& message)
+    {
+        auto* alert = qobject_cast<platform::ui::AlertController*>(screen->presentedViewController());
+        EXPECT_TRUE(alert);
+        if (!alert)
+            return nullptr;
+        EXPECT_EQ(alert->preferredStyle(), platform::ui::AlertController::Style::Alert);
+        EXPECT_EQ(testsupport::findIn<QLabel>(alert, QStringLiteral("alertTitle"))->text(), title);
+        EXPECT_EQ(testsupport::findIn<QLabel>(alert, QStringLiteral("alertMessage"))->text(), message);
+        const QList<platform::ui::AlertAction> actions = alert->actions();
+        EXPECT_EQ(actions.size(), 2);
+        if (actions.size() == 2) {
+            EXPECT_EQ(actions[0].title, "Cancel");
+            EXPECT_EQ(actions[0].style, platform::ui::AlertAction::Style::Cancel);
+            EXPECT_EQ(actions[1].title, "Remove");
+            EXPECT_EQ(actions[1].style, platform::ui::AlertAction::Style::Default);
+        }
+        return alert;
     }
 
     platform::ui::ViewController* root = nullptr;

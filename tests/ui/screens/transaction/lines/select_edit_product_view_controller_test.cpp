@@ -301,11 +301,20 @@ TEST_F(LineEditor, RemovingAsksFirstAndTaxesComeFromTheTaxPicker)
     EXPECT_EQ(teh->tax, nullptr);
     EXPECT_EQ(inRow<LKLabel>(1, "taxValueLabel")->text(), "Select tax");
 
+    // Cancel, the alert's cancel button, keeps the line; Remove takes it away.
     QTest::mouseClick(inRow<QPushButton>(0, "deleteProductButton"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
-    auto* alert = qobject_cast<platform::ui::AlertController*>(editor->presentedViewController());
+    auto* alert = expectRemovePrompt(editor, "Remove selected product?", "Latest product input will not be saved.");
     ASSERT_TRUE(alert);
     screenshot("transaction/lines/select_edit_product-remove");
+    QTest::mouseClick(alert->buttonWithTitle("Cancel"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    advance(0);
+    ASSERT_EQ(editor->products().size(), 2);
+    QTest::mouseClick(inRow<QPushButton>(0, "deleteProductButton"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    alert = expectRemovePrompt(editor, "Remove selected product?", "Latest product input will not be saved.");
+    ASSERT_TRUE(alert);
     QTest::mouseClick(alert->buttonWithTitle("Remove"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     advance(0);
