@@ -488,8 +488,10 @@ platform::ui::TableViewCell* SelectPaymentController::cellForRowAtIndexPath(plat
     if (!account)
         return nullptr;
     auto* cell = tableView->dequeueCell<SelectPaymentTableCell>(indexPath);
-    const bool active = accountSelected_ ? account == accountSelected_ : account->ID == selectedID;
-    if (active && !accountSelected_) {
+    // Compared by identifier: a search brings its own record of an account the full list holds.
+    // A selectedID of 0 marks no row.
+    const bool active = accountSelected_ ? account->ID == accountSelected_->ID : selectedID != 0 && account->ID == selectedID;
+    if (active) {  // where the radio now stands, so that a tap can turn it off
         selectedIndex_ = indexPath;
         accountSelected_ = account;
     }
