@@ -548,8 +548,10 @@ void SelectPaymentController::didSelectRowAtIndexPath(platform::ui::TableView* t
     const auto account = accountAt(indexPath);
     if (!account || picked_ || isClosing())
         return;  // a row the list no longer has, or a second tap while the sheet goes
+    // The radio goes off where the chosen account is drawn; a search result without it keeps its rows.
+    const auto drawn = accountAt(selectedIndex_);
     if (auto* previous = dynamic_cast<SelectPaymentTableCell*>(tableView->cellForRowAtIndexPath(selectedIndex_));
-        previous && accountSelected_)
+        previous && accountSelected_ && drawn && drawn->ID == accountSelected_->ID)
         previous->loadWithAccount(*accountSelected_, false);
     accountSelected_ = account;
     selectedIndex_ = indexPath;

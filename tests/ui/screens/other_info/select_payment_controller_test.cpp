@@ -306,6 +306,7 @@ TEST_F(SelectPaymentControllerTest, ASearchWithoutHitsShowsNothing)
     answer({}, 0);
     EXPECT_TRUE(sheet->isSearching());
     EXPECT_EQ(sheet->tableView()->numberOfSections(), 0);
+    EXPECT_EQ(sheet->panelHeight(), 40 + 4 * 71 + 56);  // as high as for the full list
     screenshot("other_info/select_payment-no_result");
 }
 
@@ -431,6 +432,22 @@ TEST_F(SelectPaymentControllerTest, TheChosenAccountKeepsItsRadioInTheSearchResu
     EXPECT_FALSE(found->isActive());
     advance(700 + platform::ui::Window::kTransitionMs);
     EXPECT_EQ(pick.picked, (QList<qint64>{2}));
+}
+
+TEST_F(SelectPaymentControllerTest, ATapInAResultWithoutTheChosenAccountLeavesTheOtherRowsAsTheyAre)
+{
+    open(3);
+    answer(page(1, 4, "Kas & Bank"), 1);  // the chosen account drawn third
+    QTest::keyClicks(sheet->txtSearch(), "Bank");
+    advance(1000);
+    answer(page(11, 3, "Bank"), 1);
+    auto* third = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({0, 2}));
+    ASSERT_NE(third, nullptr);
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), {0, 0});
+    EXPECT_EQ(third->titleLabel()->text(), "Akun 13");
+    EXPECT_FALSE(third->isActive());
+    advance(700 + platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(pick.picked, (QList<qint64>{11}));
 }
 
 }  // namespace
