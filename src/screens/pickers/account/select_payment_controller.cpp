@@ -488,8 +488,10 @@ platform::ui::TableViewCell* SelectPaymentController::cellForRowAtIndexPath(plat
     if (!account)
         return nullptr;
     auto* cell = tableView->dequeueCell<SelectPaymentTableCell>(indexPath);
-    const bool active = accountSelected_ ? account == accountSelected_ : account->ID == selectedID;
-    if (active && !accountSelected_) {
+    // Compared by identifier: a search brings its own record of an account the full list holds.
+    // A selectedID of 0 marks no row.
+    const bool active = accountSelected_ ? account->ID == accountSelected_->ID : selectedID != 0 && account->ID == selectedID;
+    if (active) {  // where the radio now stands, so that a tap can turn it off
         selectedIndex_ = indexPath;
         accountSelected_ = account;
     }
@@ -546,8 +548,10 @@ void SelectPaymentController::didSelectRowAtIndexPath(platform::ui::TableView* t
     const auto account = accountAt(indexPath);
     if (!account || picked_ || isClosing())
         return;  // a row the list no longer has, or a second tap while the sheet goes
+    // The radio goes off where the chosen account is drawn; a search result without it keeps its rows.
+    const auto drawn = accountAt(selectedIndex_);
     if (auto* previous = dynamic_cast<SelectPaymentTableCell*>(tableView->cellForRowAtIndexPath(selectedIndex_));
-        previous && accountSelected_)
+        previous && accountSelected_ && drawn && drawn->ID == accountSelected_->ID)
         previous->loadWithAccount(*accountSelected_, false);
     accountSelected_ = account;
     selectedIndex_ = indexPath;

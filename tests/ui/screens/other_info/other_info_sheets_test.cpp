@@ -176,4 +176,54 @@ TEST_F(OtherInfoSheetsTest, AdditionalFieldSheetOfAnExpenseShowsAllThree)
     EXPECT_TRUE(field.names.isEmpty());
 }
 
+TEST_F(OtherInfoSheetsTest, AmountTypedKeyByKeyFollowsTheUnitsRules)
+{
+    TransMoreAmountObject item(ValueDataType::value);
+    item.account = testsupport::account(44, "PPh 23");
+    item.amount = 1234.5;
+    auto* sheet = openWithholding(item);
+    EXPECT_EQ(sheet->txtAmount()->text(), "1.234,5");
+    const struct {
+        int unit;  // 0 "Rp", 1 "%"
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {0, "1234567", "1.234.567"},
+        {0, "12,1234567", "12,123456"},
+        {1, "150", "100"},
+        {1, "100,5", "100"},
+        {1, "12,5", "12,5"},
+        {1, "99,999", "99,999"},
+    };
+    for (const auto& c : cases) {
+        sheet->popoverViewDidSelectAtIndex(sheet->popoverWithholdingUsing(), c.unit);
+        sheet->txtAmount()->setFocus();
+        sheet->txtAmount()->clear();
+        QTest::keyClicks(sheet->txtAmount(), c.typed);
+        EXPECT_EQ(sheet->txtAmount()->text(), c.shown) << c.typed;
+    }
+    sheet->popoverViewDidSelectAtIndex(sheet->popoverWithholdingUsing(), 0);
+    sheet->txtAmount()->clear();
+    QTest::keyClicks(sheet->txtAmount(), "5");
+    QTest::keyClick(sheet->txtAmount(), Qt::Key_Backspace);
+    EXPECT_EQ(sheet->txtAmount()->text(), "0");
+    // 26 characters at most, the grouping dots counted.
+    sheet->txtAmount()->clear();
+    QTest::keyClicks(sheet->txtAmount(), "1234567890123456789,1");
+    const QString full = sheet->txtAmount()->text();
+    ASSERT_EQ(full.size(), 26);
+    QTest::keyClicks(sheet->txtAmount(), "2");
+    EXPECT_EQ(sheet->txtAmount()->text(), full);
+    // Switching units: 50 stays under "%", and "100" stays when going back to "Rp".
+    sheet->txtAmount()->clear();
+    QTest::keyClicks(sheet->txtAmount(), "50");
+    sheet->popoverViewDidSelectAtIndex(sheet->popoverWithholdingUsing(), 1);
+    EXPECT_EQ(sheet->txtAmount()->text(), "50");
+    sheet->txtAmount()->clear();
+    QTest::keyClicks(sheet->txtAmount(), "100");
+    sheet->popoverViewDidSelectAtIndex(sheet->popoverWithholdingUsing(), 0);
+    EXPECT_EQ(sheet->txtAmount()->text(), "100");
+    EXPECT_EQ(sheet->lblWithholdingUsingValue()->text(), "Rp");
+}
+
 }  // namespace

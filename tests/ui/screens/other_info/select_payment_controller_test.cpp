@@ -306,6 +306,7 @@ TEST_F(SelectPaymentControllerTest, ASearchWithoutHitsShowsNothing)
     answer({}, 0);
     EXPECT_TRUE(sheet->isSearching());
     EXPECT_EQ(sheet->tableView()->numberOfSections(), 0);
+    EXPECT_EQ(sheet->panelHeight(), 40 + 4 * 71 + 56);  // as high as for the full list
     screenshot("other_info/select_payment-no_result");
 }
 
@@ -371,6 +372,82 @@ TEST_F(SelectPaymentControllerTest, ClosingWithoutAPickAnswersNothingAndAFailure
     advance(500 + platform::ui::Window::kTransitionMs);
     EXPECT_TRUE(pick.picked.isEmpty());
     EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+}
+
+TEST_F(SelectPaymentControllerTest, ATimedOutLaterSearchPageIsAskedAgainWithItsText)
+{
+    open();
+    answer(page(1, 4, "Kas & Bank"), 1);
+    QTest::keyClicks(sheet->txtSearch(), "BCA");
+    advance(1000);
+    answer(page(11, 10, "Bank"), 3);
+    sheet->loadMore();
+    answer(page(21, 10, "Bank"), 3);
+    sheet->loadMore();
+    ASSERT_EQ(fake->calls.size(), 1);
+    EXPECT_EQ(fake->calls[0].page, 3);
+    platform::Error timedOut;
+    timedOut.code = -1001;
+    timedOut.message = QStringLiteral("The request timed out.");
+    fake->calls.takeFirst().completion(std::nullopt, 0, timedOut);
+    processEvents();
+    ASSERT_NE(topAlert(), nullptr);
+    tapOnTopAlert(platform::Localization::shared().localized(QStringLiteral("Common-Retry")));
+    processEvents();
+    ASSERT_EQ(fake->calls.size(), 1);
+    EXPECT_EQ(fake->calls[0].page, 3);
+    EXPECT_EQ(fake->calls[0].keyword, "BCA");
+    answer(page(31, 2, "Bank"), 3);
+    EXPECT_EQ(sheet->searchingPerAlphabet()[0].size(), 22);
+    EXPECT_TRUE(sheet->hasReachedEndOfPage());
+    // Ended by an emptied text, the search gives back the full list with its own end, unasked.
+    sheet->txtSearch()->selectAll();
+    QTest::keyClick(sheet->txtSearch(), Qt::Key_Backspace);
+    advance(1000);
+    EXPECT_FALSE(sheet->isSearching());
+    EXPECT_TRUE(fake->calls.isEmpty());
+    EXPECT_EQ(sheet->tableView()->numberOfRowsInSection(0), 4);
+    EXPECT_TRUE(sheet->hasReachedEndOfPage());
+}
+
+TEST_F(SelectPaymentControllerTest, TheChosenAccountKeepsItsRadioInTheSearchResult)
+{
+    open(3);
+    answer(page(1, 4, "Kas & Bank"), 1);
+    auto* full = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({0, 2}));
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(full->isActive());
+    // The search brings its own record of the same account.
+    QTest::keyClicks(sheet->txtSearch(), "Akun");
+    advance(1000);
+    answer({account(2, "Akun 2", "Kas & Bank"), account(3, "Akun 3", "Kas & Bank")}, 1);
+    auto* other = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({0, 0}));
+    auto* found = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({0, 1}));
+    ASSERT_TRUE(other && found);
+    EXPECT_FALSE(other->isActive());
+    EXPECT_TRUE(found->isActive());
+    // A tap in the result moves the radio and answers that account.
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), {0, 0});
+    EXPECT_TRUE(other->isActive());
+    EXPECT_FALSE(found->isActive());
+    advance(700 + platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(pick.picked, (QList<qint64>{2}));
+}
+
+TEST_F(SelectPaymentControllerTest, ATapInAResultWithoutTheChosenAccountLeavesTheOtherRowsAsTheyAre)
+{
+    open(3);
+    answer(page(1, 4, "Kas & Bank"), 1);  // the chosen account drawn third
+    QTest::keyClicks(sheet->txtSearch(), "Bank");
+    advance(1000);
+    answer(page(11, 3, "Bank"), 1);
+    auto* third = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({0, 2}));
+    ASSERT_NE(third, nullptr);
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), {0, 0});
+    EXPECT_EQ(third->titleLabel()->text(), "Akun 13");
+    EXPECT_FALSE(third->isActive());
+    advance(700 + platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(pick.picked, (QList<qint64>{11}));
 }
 
 }  // namespace
