@@ -509,7 +509,7 @@ TEST_F(CashBankJourney, ADepositsTaxedLineOpensForEditWithItsTax)
     EXPECT_EQ(figures(editing->mView()->cellSubtotal()->detailTextLabel()->text()), QStringLiteral("100000"));
     EXPECT_EQ(figures(editing->mView()->cellTotal()->detailTextLabel()->text()), QStringLiteral("111000"));
     picture(QStringLiteral("taxed-deposit-edit"));
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
         click(walk::shownButton(QStringLiteral("Yes")));
     ASSERT_TRUE(waitFor([&] { return topScreen<TransactionDetailViewController>() == detail; })) << where();
