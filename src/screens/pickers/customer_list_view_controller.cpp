@@ -106,7 +106,7 @@ void CustomerListViewController::viewDidLoad()
     createNewCustomerTitleLabel_ = new LKLabel(
         mainView_, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
     createNewCustomerTitleLabel_->setObjectName(QStringLiteral("createNewCustomerTitleLabel"));
-    createNewCustomerTitleLabel_->setText(QStringLiteral("+ ") + platform::localized(vendors ? "Create new vendor" : "create_new_customer"));
+    createNewCustomerTitleLabel_->setText(platform::localized(vendors ? "Create new vendor" : "create_new_customer"));
     createNewCustomerTitleLabel_->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     QPointer<CustomerListViewController> self(this);
     platform::ui::addTapRecognizer(createNewCustomerTitleLabel_, [self] {

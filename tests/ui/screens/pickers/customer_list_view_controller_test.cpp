@@ -115,6 +115,27 @@ TEST_F(CustomerListViewControllerTest, TheCloseButtonAndTheSearchFieldDrawNoDesk
     EXPECT_NEAR(darkest, qGray(UIColorExt::placeholderGreyColor().rgb()), 6);
 }
 
+// Vendors have their own texts; customers and any other kind the customer texts.
+TEST_F(CustomerListViewControllerTest, TheTitleCreateEntryAndPlaceholderFollowTheKind)
+{
+    struct Case {
+        qint64 type;
+        const char* title;
+        const char* create;
+        const char* placeholder;
+    } cases[] = {{17, "Vendor List", "Create new vendor", "Search vendor"},
+                 {16, "Customer List", "Create new customer", "Search"},
+                 {15, "Customer List", "Create new customer", "Search"}};
+    for (const auto& c : cases) {
+        open(c.type, true);
+        EXPECT_EQ(picker->titleLabel()->text(), QLatin1String(c.title)) << c.type;
+        EXPECT_EQ(picker->createNewCustomerTitleLabel()->text(), QLatin1String(c.create)) << c.type;
+        EXPECT_EQ(picker->searchTextfield()->placeholderText(), QLatin1String(c.placeholder)) << c.type;
+        picker->closeScreenAction();
+        advance(platform::ui::Window::kTransitionMs);
+    }
+}
+
 TEST_F(CustomerListViewControllerTest, TheHeaderIsTheTopInsetAnd44PointsHigh)
 {
     for (int inset : {0, 44}) {
