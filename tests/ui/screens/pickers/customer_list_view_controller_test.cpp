@@ -11,6 +11,7 @@
 #include "components/lk_label.h"
 #include "platform/ui/window.h"
 #include "screens/contact/cells/customer_table_view_cell.h"
+#include "screens/pickers/cells/header_selected_view.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/select_customer_view_controller.h"
 
@@ -71,6 +72,14 @@ TEST_F(CustomerListViewControllerTest, GroupsByLetterAndCatchesUpWithTheTextType
            2);
     EXPECT_EQ(picker->keyArray(), (QStringList{"B", "A"}));
     EXPECT_EQ(picker->valueArray().at(0).size(), 2);
+    {
+        // Each group is headed by its letter in the picker's own 40-point header.
+        std::unique_ptr<QWidget> made(picker->viewForHeaderInSection(nullptr, 1));
+        auto* header = qobject_cast<HeaderSelectedView*>(made.get());
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->titleLabel()->text(), QStringLiteral("A"));
+        EXPECT_EQ(picker->heightForHeaderInSection(nullptr, 1), 40);
+    }
     screenshot(QStringLiteral("pickers/customer_list-content"));
 
     QTest::keyClicks(picker->searchTextfield(), QStringLiteral("ayu"));
