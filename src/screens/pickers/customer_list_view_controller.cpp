@@ -1,7 +1,7 @@
 #include "screens/pickers/customer_list_view_controller.h"
 
 #include "components/base_screen_view.h"
-#include "components/default_header.h"
+#include "screens/pickers/cells/header_selected_view.h"
 #include "components/kit_styles.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
@@ -34,7 +34,6 @@ using platform::ui::PagedListState;
 
 namespace {
 
-constexpr int kHeaderHeight = 40;
 constexpr int kHeaderBarHeight = 44;
 
 }  // namespace
@@ -106,7 +105,7 @@ void CustomerListViewController::viewDidLoad()
     createNewCustomerTitleLabel_ = new LKLabel(
         mainView_, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
     createNewCustomerTitleLabel_->setObjectName(QStringLiteral("createNewCustomerTitleLabel"));
-    createNewCustomerTitleLabel_->setText(QStringLiteral("+ ") + platform::localized(vendors ? "Create new vendor" : "create_new_customer"));
+    createNewCustomerTitleLabel_->setText(platform::localized(vendors ? "Create new vendor" : "create_new_customer"));
     createNewCustomerTitleLabel_->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     QPointer<CustomerListViewController> self(this);
     platform::ui::addTapRecognizer(createNewCustomerTitleLabel_, [self] {
@@ -296,14 +295,14 @@ platform::ui::TableViewCell* CustomerListViewController::cellForRowAtIndexPath(p
 
 QWidget* CustomerListViewController::viewForHeaderInSection(platform::ui::TableView*, int section)
 {
-    auto* header = BaseView::create<DefaultHeader>();
-    header->configureHeaderTitle(section < keyArray_.size() ? keyArray_.at(section) : QString());
+    auto* header = BaseView::create<HeaderSelectedView>();
+    header->titleLabel()->setText(section >= 0 && section < keyArray_.size() ? keyArray_.at(section) : QString());
     return header;
 }
 
 int CustomerListViewController::heightForHeaderInSection(platform::ui::TableView*, int)
 {
-    return kHeaderHeight;
+    return HeaderSelectedView::kHeight;
 }
 
 void CustomerListViewController::didSelectRowAtIndexPath(platform::ui::TableView* tableView, const IndexPath& indexPath)

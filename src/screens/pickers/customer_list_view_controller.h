@@ -42,6 +42,8 @@ public:
     const QList<QList<PickerItem>>& valueArray() const { return valueArray_; }
     const platform::ui::PagedListState& paging() const { return list_.state(); }
     QLineEdit* searchTextfield() const { return searchTextfield_; }
+    LKLabel* titleLabel() const { return titleLabel_; }
+    LKLabel* createNewCustomerTitleLabel() const { return createNewCustomerTitleLabel_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QWidget* viewEmpty() const { return viewEmpty_; }
     QWidget* constraintHeaderView() const { return headerView_; }

@@ -35,7 +35,13 @@ void NewSelectTermController::viewDidLoad()
     titleLabel()->setText(
         platform::Localization::shared().localized(QStringLiteral("Select-Term"), QStringLiteral("Common")));
     tableView()->registerCell<NewSelectTaxTableCell>();
-    setLoadMoreEnabled(false);
+    getTermList();
+}
+
+void NewSelectTermController::loadMore()
+{
+    // The counter goes up even while a request runs; that load is then dropped.
+    ++page_;
     getTermList();
 }
 
@@ -49,22 +55,27 @@ void NewSelectTermController::getTermList()
     viewModel_->getResources(
         SelectTypeTerm, 0, QString(),
         platform::ui::guarded(this,
-                              [this](const QList<PickerItem>& items, qint64) {
+                              [this](const QList<PickerItem>& items, qint64 totalPages) {
                                   isCallingApi_ = false;
                                   loaded_ = true;
                                   arrayTerm_ = items;
+                                  isEndOfPage_ = page_ >= totalPages;
                                   reloadData();
                               }),
         platform::ui::guarded(this, [this](const platform::Error& error, qint64 code) {
             isCallingApi_ = false;
             loadingActivity()->stopAnimating();
             showErrorMessage(error.withCode(int(code)), [this] { getTermList(); });
+            stopLoadMore();
+            setLoadMoreEnabled(!isEndOfPage_);
         }));
 }
 
 void NewSelectTermController::reloadData()
 {
     tableView()->reloadData();
+    stopLoadMore();
+    setLoadMoreEnabled(!isEndOfPage_);
     loadingActivity()->stopAnimating();
     if (arrayTerm_.isEmpty())
         mainView()->showEmptyDataInView(tableView());

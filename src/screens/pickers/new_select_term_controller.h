@@ -16,9 +16,10 @@ public:
 };
 
 // The pull-up term picker of the entry form: the company's payment terms as radio rows with the
-// current term marked. The whole list comes in one answer (the request asks for page 0, as the
-// entry form's own term list does). A tapped term moves the mark; the sheet slides out and then
-// tells its delegate (and its completion). A company without terms shows the empty state.
+// current term marked. Every request asks for page 0, as the entry form's own term list does, and
+// its answer replaces the list; the end-of-list loader stays on until the page counter reaches
+// the answer's page count. A tapped term moves the mark; the sheet slides out and then tells its
+// delegate (and its completion). A company without terms shows the empty state.
 class NewSelectTermController : public PullUpSheetController {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public:
 
     const QList<PickerItem>& arrayTerm() const { return arrayTerm_; }
     bool isCallingApi() const { return isCallingApi_; }
+    qint64 page() const { return page_; }
+    bool isEndOfPage() const { return isEndOfPage_; }
 
     int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
@@ -45,6 +48,7 @@ protected:
     void viewDidLoad() override;
     int numberOfRows() const override;
     QString titleObjectName() const override { return QStringLiteral("selectTermLabel"); }
+    void loadMore() override;
 
 private:
     void getTermList();
@@ -55,5 +59,7 @@ private:
     Completion completion_;
     QList<PickerItem> arrayTerm_;
     bool isCallingApi_ = false;
+    bool isEndOfPage_ = false;
+    qint64 page_ = 1;
     bool loaded_ = false;
 };

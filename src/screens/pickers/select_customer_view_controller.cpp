@@ -5,6 +5,7 @@
 #include "models/contact.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
+#include "platform/notification_center.h"
 #include "platform/ui/keyboard_manager.h"
 #include "screens/contact/contact_sheet_parts.h"
 #include "utils/constants_layout.h"
@@ -130,19 +131,39 @@ void SelectCustomerViewController::calculateHeightAndAnimation(bool animated)
     const int height = qRound(ContactSheetParts::addressHeight(billingAddressTextview_->toPlainText(), width));
     addressHeight_ = height;
     billingAddressTextview_->setFixedHeight(height);
-    if (animated && !sheet_->isClosing())
-        sheet_->settle(200);
+    if (!animated || sheet_->isClosing())
+        return;
+    // Back to rest; from then on the panel no longer follows drags, until the keyboard hides.
+    QPointer<SelectCustomerViewController> self(this);
+    sheet_->settle(kAddressSettleMs, [self] {
+        if (self)
+            self->sheet_->setDragEnabled(false);
+    });
 }
 
 void SelectCustomerViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    // No drag while the keyboard is up.
+    QPointer<SelectCustomerViewController> self(this);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    platform::ui::KeyboardManager::observe(
+        this,
+        [self](int) {
+            if (self)
+                self->sheet_->setDragEnabled(false);
+        },
+        [self] {
+            if (self)
+                self->sheet_->setDragEnabled(true);
+        });
     platform::ui::KeyboardManager::shared().enableWithoutToolbar(kKeyboardDistance, false);
 }
 
 void SelectCustomerViewController::viewWillDisappear(bool animated)
 {
     BaseViewController::viewWillDisappear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
     platform::ui::KeyboardManager::shared().setEnable(false);
 }
 

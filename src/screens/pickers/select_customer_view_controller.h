@@ -24,6 +24,7 @@ public:
     static constexpr int kSelectOutMs = 200;
     static constexpr int kCloseMs = 500;
     static constexpr int kKeyboardDistance = 150;
+    static constexpr int kAddressSettleMs = 200;
 
     explicit SelectCustomerViewController(QWidget* parent = nullptr);
 
@@ -44,6 +45,8 @@ public:
     // The panel's bottom edge above the screen's bottom edge, in points (-10 while shown).
     int constraintBotomOfMainView() const { return qRound(sheet_->offset()); }
     const platform::ui::SheetStyle& sheetStyle() const { return sheet_->sheetStyle(); }
+    // The panel follows drags: not while the keyboard is up, nor after the address box has changed.
+    bool isDragEnabled() const { return sheet_->isDragEnabled(); }
     int constraintHeightOfBillingAddress() const { return addressHeight_; }
 
     void selectAction();

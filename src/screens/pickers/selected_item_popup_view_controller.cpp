@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/lk_label.h"
+#include "components/lk_subtitle_cell.h"
 #include "models/account.h"
 #include "models/payment_method.h"
 #include "models/select_type.h"
@@ -11,7 +12,7 @@
 #include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
-#include "screens/pickers/cells/new_select_tax_table_cell.h"
+#include "screens/pickers/cells/select_tax_table_view_cell.h"
 #include "utils/string_ext.h"
 
 using platform::ui::PagedListState;
@@ -76,7 +77,8 @@ void SelectedItemPopupViewController::viewDidLoad()
 {
     PullUpSheetController::viewDidLoad();
     titleLabel()->setText(title());
-    tableView()->registerCell<NewSelectTaxTableCell>();
+    tableView()->registerCell<SeletedItemCell>();
+    tableView()->registerCell<SelectTaxTableViewCell>();
     if (selectType == SelectTypePeriod) {
         for (const char* key : {"Filter-Custom", "Filter-Today", "Filter-ThisWeek", "Filter-ThisMonth",
                                 "Filter-ThisYear", "Filter-Yesterday", "Filter-LastWeek", "Filter-LastMonth",
@@ -216,10 +218,15 @@ int SelectedItemPopupViewController::numberOfRowsInSection(platform::ui::TableVi
 platform::ui::TableViewCell* SelectedItemPopupViewController::cellForRowAtIndexPath(
     platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath)
 {
-    auto* cell = tableView->dequeueCell<NewSelectTaxTableCell>(indexPath);
+    return makeRow(tableView, indexPath, indexPath.row);
+}
+
+platform::ui::TableViewCell* SelectedItemPopupViewController::makeRow(platform::ui::TableView* tableView,
+                                                                      const platform::ui::IndexPath& indexPath, int row)
+{
+    auto* cell = tableView->dequeueCell<SeletedItemCell>(indexPath);
     const QStringList texts = rowTexts();
-    const int row = indexPath.row;
-    cell->loadDataWithText(row >= 0 && row < texts.size() ? texts.at(row) : QString(), isRowSelected(row));
+    cell->loadData(row >= 0 && row < texts.size() ? texts.at(row) : QString(), isRowSelected(row));
     return cell;
 }
 
@@ -319,6 +326,19 @@ std::function<void()> SelectTaxViewController::answerFor(int row)
     };
 }
 
+platform::ui::TableViewCell* SelectTaxViewController::makeRow(platform::ui::TableView* tableView,
+                                                              const platform::ui::IndexPath& indexPath, int row)
+{
+    auto* cell = tableView->dequeueCell<SelectTaxTableViewCell>(indexPath);
+    if (row == 0 && leadingRows() > 0)
+        cell->loadData(nullptr, isRowSelected(0));
+    else if (row >= 1 && row - 1 < items().size())
+        cell->loadData(items().at(row - 1).as<TransTax>(), isRowSelected(row));
+    else
+        cell->loadDataWithText(QString(), false);
+    return cell;
+}
+
 // --- The term picker ---
 
 SelectTermViewController::SelectTermViewController(QWidget* parent) : SelectedItemPopupViewController(parent)
@@ -345,4 +365,16 @@ std::function<void()> SelectTermViewController::answerFor(int row)
         if (chosen)
             chosen(term);
     };
+}
+
+platform::ui::TableViewCell* SelectTermViewController::makeRow(platform::ui::TableView* tableView,
+                                                               const platform::ui::IndexPath& indexPath, int row)
+{
+    auto* cell = tableView->dequeueCell<SelectTaxTableViewCell>(indexPath);
+    const auto term = row >= 0 && row < items().size() ? items().at(row).as<Term>() : nullptr;
+    if (term)
+        cell->loadWithTerm(*term, isRowSelected(row));
+    else
+        cell->loadDataWithText(QString(), false);
+    return cell;
 }

@@ -58,6 +58,9 @@ protected:
     // Runs once the sheet is gone after a tap on `row` (leading rows included).
     virtual std::function<void()> answerFor(int row);
     virtual bool answers() const { return bool(completion_); }
+    // The row at `row` (leading rows included; a row past the list comes empty).
+    virtual platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView,
+                                                 const platform::ui::IndexPath& indexPath, int row);
 
     const QList<PickerItem>& items() const { return items_.rows(); }
     // The rows of the list, the leading ones included.
@@ -97,6 +100,8 @@ protected:
     bool isChosen(const PickerItem* item) const override;
     std::function<void()> answerFor(int row) override;
     bool answers() const override { return bool(onSelectTax); }
+    platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
+                                         int row) override;
 };
 
 // The term picker of the older forms: the company's payment terms, page by page.
@@ -114,4 +119,6 @@ protected:
     bool isChosen(const PickerItem* item) const override;
     std::function<void()> answerFor(int row) override;
     bool answers() const override { return bool(onSelectTerm); }
+    platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
+                                         int row) override;
 };

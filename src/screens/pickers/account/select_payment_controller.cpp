@@ -12,7 +12,9 @@
 #include "platform/ui/keyboard_manager.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
+#include "platform/screen.h"
 #include "screens/pickers/account/select_payment_table_cell.h"
+#include "screens/pickers/cells/payment_header_view_ui.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -509,15 +511,9 @@ QWidget* SelectPaymentController::viewForHeaderInSection(platform::ui::TableView
     const QStringList& names = activeNames();
     if (section < 0 || section >= names.size())
         return nullptr;
-    auto* header = new QWidget;
-    header->setObjectName(QStringLiteral("PaymentHeaderViewUI"));
-    platform::ui::setBackgroundColor(header, UIColorExt::lightSmokeColor());
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(kPadding, 0, kPadding, 0);
-    auto* label = new LKLabel(header, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::mediumGreyColor()));
-    label->setObjectName(QStringLiteral("lblTitle"));
-    label->setText(names[section]);
-    row->addWidget(label);
+    auto* header = BaseView::create<PaymentHeaderViewUI>();
+    header->resize(int(platform::Screen::main().width()), PaymentHeaderViewUI::kHeight);
+    header->lblTitle()->setText(names[section]);
     return header;
 }
 

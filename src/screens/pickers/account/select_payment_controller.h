@@ -7,6 +7,7 @@
 #include "platform/ui/weak_delegate.h"
 #include "screens/other_info/bottom_sheet_controller.h"
 #include "screens/contact/contact_view_model.h"
+#include "screens/pickers/cells/payment_header_view_ui.h"
 
 #include <QList>
 #include <QStringList>
@@ -43,7 +44,7 @@ class SelectPaymentController : public BottomSheetController,
     Q_OBJECT
 public:
     static constexpr int kTitleHeight = 56;
-    static constexpr int kSectionHeaderHeight = 40;
+    static constexpr int kSectionHeaderHeight = PaymentHeaderViewUI::kHeight;
     static constexpr int kFooterHeight = 44;
     static constexpr int kRowHeight = 71;
     static constexpr int kInitialHeight = 134;

@@ -13,6 +13,7 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "screens/pickers/account/select_payment_table_cell.h"
+#include "screens/pickers/cells/payment_header_view_ui.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
@@ -133,6 +134,15 @@ TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEnds
     answer(first, 1);
     EXPECT_EQ(sheet->characterArray(), (QStringList{"Kas & Bank", "Bank", ""}));
     EXPECT_EQ(sheet->accounts()[0].size(), 3);
+    {
+        // Each group's header is the sheet's own header view, 40 points high, naming the group.
+        std::unique_ptr<QWidget> made(sheet->viewForHeaderInSection(sheet->tableView(), 1));
+        auto* header = qobject_cast<PaymentHeaderViewUI*>(made.get());
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->lblTitle()->text(), QStringLiteral("Bank"));
+        EXPECT_EQ(header->height(), 40);
+        EXPECT_EQ(sheet->heightForHeaderInSection(sheet->tableView(), 1), 40);
+    }
     EXPECT_TRUE(sheet->hasReachedEndOfPage());
     EXPECT_EQ(sheet->heightContent(), 3 * 40 + 5 * 71);
     EXPECT_EQ(sheet->panelHeight(), sheet->heightContent() + 56);

@@ -11,6 +11,7 @@
 #include "components/lk_label.h"
 #include "platform/ui/window.h"
 #include "screens/contact/cells/customer_table_view_cell.h"
+#include "screens/pickers/cells/header_selected_view.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/select_customer_view_controller.h"
 
@@ -71,6 +72,14 @@ TEST_F(CustomerListViewControllerTest, GroupsByLetterAndCatchesUpWithTheTextType
            2);
     EXPECT_EQ(picker->keyArray(), (QStringList{"B", "A"}));
     EXPECT_EQ(picker->valueArray().at(0).size(), 2);
+    {
+        // Each group is headed by its letter in the picker's own 40-point header.
+        std::unique_ptr<QWidget> made(picker->viewForHeaderInSection(nullptr, 1));
+        auto* header = qobject_cast<HeaderSelectedView*>(made.get());
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->titleLabel()->text(), QStringLiteral("A"));
+        EXPECT_EQ(picker->heightForHeaderInSection(nullptr, 1), 40);
+    }
     screenshot(QStringLiteral("pickers/customer_list-content"));
 
     QTest::keyClicks(picker->searchTextfield(), QStringLiteral("ayu"));
@@ -113,6 +122,27 @@ TEST_F(CustomerListViewControllerTest, TheCloseButtonAndTheSearchFieldDrawNoDesk
         for (int x = 3; x < field.width() - 3; ++x)
             darkest = std::min(darkest, qGray(field.pixel(x, y)));
     EXPECT_NEAR(darkest, qGray(UIColorExt::placeholderGreyColor().rgb()), 6);
+}
+
+// Vendors have their own texts; customers and any other kind the customer texts.
+TEST_F(CustomerListViewControllerTest, TheTitleCreateEntryAndPlaceholderFollowTheKind)
+{
+    struct Case {
+        qint64 type;
+        const char* title;
+        const char* create;
+        const char* placeholder;
+    } cases[] = {{17, "Vendor List", "Create new vendor", "Search vendor"},
+                 {16, "Customer List", "Create new customer", "Search"},
+                 {15, "Customer List", "Create new customer", "Search"}};
+    for (const auto& c : cases) {
+        open(c.type, true);
+        EXPECT_EQ(picker->titleLabel()->text(), QLatin1String(c.title)) << c.type;
+        EXPECT_EQ(picker->createNewCustomerTitleLabel()->text(), QLatin1String(c.create)) << c.type;
+        EXPECT_EQ(picker->searchTextfield()->placeholderText(), QLatin1String(c.placeholder)) << c.type;
+        picker->closeScreenAction();
+        advance(platform::ui::Window::kTransitionMs);
+    }
 }
 
 TEST_F(CustomerListViewControllerTest, TheHeaderIsTheTopInsetAnd44PointsHigh)

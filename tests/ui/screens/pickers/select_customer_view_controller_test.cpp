@@ -145,6 +145,15 @@ TEST_F(SelectCustomerViewControllerTest, AddressBoxHeightAndTheDragThatCloses)
     EXPECT_EQ(popup->constraintHeightOfBillingAddress(), 30);
     popup->billingAddressTextview()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
     EXPECT_EQ(popup->constraintHeightOfBillingAddress(), 88);
+    // Once the box has settled the panel no longer follows a drag, until the keyboard hides.
+    advance(SelectCustomerViewController::kAddressSettleMs + 20);
+    EXPECT_FALSE(popup->isDragEnabled());
+    popup->panGestureView(240, false);
+    settle();
+    EXPECT_EQ(opener->presentedViewController(), popup.data());
+    EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
+    platform::ui::KeyboardManager::shared().keyboardWillHide();
+    EXPECT_TRUE(popup->isDragEnabled());
     popup->panGestureView(239, true);
     advance(420);
     EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
@@ -159,6 +168,24 @@ TEST_F(SelectCustomerViewControllerTest, AddressBoxHeightAndTheDragThatCloses)
     EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
     platform::Screen::main().setSafeAreaInsets(QMargins());
     popup->panGestureView(240, false);
+    settle();
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST_F(SelectCustomerViewControllerTest, WhileTheKeyboardIsUpThePanelIgnoresDrags)
+{
+    open();
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    EXPECT_TRUE(popup->isDragEnabled());
+    keyboard.keyboardWillShow(QRect(0, 400, 375, 260));
+    EXPECT_FALSE(popup->isDragEnabled());
+    popup->panGestureView(300, false);
+    settle();
+    EXPECT_EQ(opener->presentedViewController(), popup.data());
+    keyboard.keyboardWillHide();
+    EXPECT_TRUE(popup->isDragEnabled());
+    popup->panGestureView(300, false);
     settle();
     EXPECT_EQ(opener->presentedViewController(), nullptr);
     EXPECT_TRUE(heard.isEmpty());

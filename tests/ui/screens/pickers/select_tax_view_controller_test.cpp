@@ -11,6 +11,8 @@
 #include "components/lk_label.h"
 #include "models/trans_tax.h"
 #include "platform/ui/window.h"
+#include "components/lk_subtitle_cell.h"
+#include "screens/pickers/cells/select_tax_table_view_cell.h"
 #include "screens/pickers/selected_item_popup_view_controller.h"
 
 #include <QPushButton>
@@ -77,6 +79,23 @@ TEST_F(OlderSheetsTest, TaxPickerListsNoneFirstAndReportsNoneOrTheTax)
     advance(PullUpSheetController::kFitMs + 20);
     EXPECT_EQ(sheet->rowTexts(), (QStringList{"None", "PPN 11", "Exempt", "PPh 23 2"}));
     EXPECT_TRUE(sheet->isRowSelected(0));
+    {
+        // The rows are the tax picker's own radio rows: None first and marked, then each tax.
+        struct Row {
+            int row;
+            const char* title;
+            const char* radio;
+        } rows[] = {{0, "None", "ic-sale-radio-active"},
+                    {1, "PPN 11", "ic-sale-radio-inactive"},
+                    {2, "Exempt", "ic-sale-radio-inactive"}};
+        for (const auto& r : rows) {
+            auto* cell = dynamic_cast<SelectTaxTableViewCell*>(
+                sheet->cellForRowAtIndexPath(sheet->tableView(), IndexPath{0, r.row}));
+            ASSERT_NE(cell, nullptr) << r.row;
+            EXPECT_EQ(cell->titleLabel()->text(), QLatin1String(r.title)) << r.row;
+            EXPECT_EQ(cell->radioImageName(), QLatin1String(r.radio)) << r.row;
+        }
+    }
     EXPECT_EQ(sheet->heightMainViewConstraint(), 3 * 48 + 134);
     screenshot(QStringLiteral("pickers/select_tax-content"));
 
@@ -119,6 +138,10 @@ TEST_F(OlderSheetsTest, TermPickerPagesAndMarksTheCurrentTerm)
     EXPECT_EQ(find<LKLabel>(QStringLiteral("selectTermLabel"))->text(), QStringLiteral("Select Term"));
     log->calls[0].onSuccess({term(15, QStringLiteral("Net 15")), term(30, QStringLiteral("Net 30"))}, 2);
     EXPECT_TRUE(sheet->isRowSelected(1));
+    auto* marked = dynamic_cast<SelectTaxTableViewCell*>(sheet->cellForRowAtIndexPath(sheet->tableView(), IndexPath{0, 1}));
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->titleLabel()->text(), QStringLiteral("Net 30"));
+    EXPECT_EQ(marked->radioImageName(), QStringLiteral("ic-sale-radio-active"));
     sheet->tableView()->triggerLoadMore();
     processEvents();
     ASSERT_EQ(log->calls.size(), 2);
@@ -164,6 +187,11 @@ TEST_F(OlderSheetsTest, WithoutAnAnswerATapOnlyMovesTheMark)
     present(sheet);
     advance(PullUpSheetController::kFitMs + 20);
     EXPECT_TRUE(sheet->isRowSelected(3));
+    auto* month = dynamic_cast<SeletedItemCell*>(sheet->cellForRowAtIndexPath(sheet->tableView(), IndexPath{0, 3}));
+    ASSERT_NE(month, nullptr);  // the older sheet's own choice row
+    EXPECT_EQ(month->titleLabel()->text(), QStringLiteral("This Month"));
+    EXPECT_EQ(month->activeIconName(), QStringLiteral("ic-sale-radio-active"));
+    screenshot(QStringLiteral("pickers/selected_item_popup_view-periods"));
     EXPECT_EQ(sheet->heightMainViewConstraint(), 9 * 48 + 86);
     sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, 5});
     settleChoice();

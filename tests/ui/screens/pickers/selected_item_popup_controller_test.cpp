@@ -302,6 +302,28 @@ TEST_F(NewSelectTermControllerTest, TermsComeInOneAnswerAndTheChosenTermIsHeardA
     EXPECT_EQ(terms[0]->ID, 60);
 }
 
+// Each request asks for page 0 and its answer replaces the list; the loader at the end of the
+// list raises the page counter and stays on until the counter reaches the answer's page count.
+TEST_F(NewSelectTermControllerTest, TheEndOfListLoaderAsksAgainUntilThePageCountIsReached)
+{
+    auto* sheet = openTerms(nullptr);
+    sheet->tableView()->triggerLoadMore();  // while the first request runs: counted, not sent
+    processEvents();
+    ASSERT_EQ(log->calls.size(), 1);
+    EXPECT_EQ(sheet->page(), 2);
+    answer(0, {term(1, QStringLiteral("Net 15"))}, 3);
+    EXPECT_FALSE(sheet->isEndOfPage());
+    EXPECT_TRUE(sheet->tableView()->isLoadMoreEnabled());
+    sheet->tableView()->triggerLoadMore();
+    processEvents();
+    ASSERT_EQ(log->calls.size(), 2);
+    EXPECT_EQ(log->calls[1].page, 0);
+    answer(1, {term(1, QStringLiteral("Net 15")), term(2, QStringLiteral("Net 30"))}, 3);
+    EXPECT_EQ(sheet->arrayTerm().size(), 2);  // replaced, not appended
+    EXPECT_TRUE(sheet->isEndOfPage());
+    EXPECT_FALSE(sheet->tableView()->isLoadMoreEnabled());
+}
+
 TEST_F(NewSelectTermControllerTest, ACompanyWithoutTermsSeesTheEmptyStateNotAnError)
 {
     auto* sheet = openTerms(nullptr);
