@@ -28,6 +28,7 @@
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
@@ -44,6 +45,7 @@
 #include "support/records.h"
 #include "fake_entry_form_accounts.h"
 #include "round_trip.h"
+#include "utils/helpers.h"
 #include "utils/preference_keys.h"
 
 #include <QLabel>
@@ -1229,4 +1231,25 @@ TEST_F(CreateTransactionControllerTest, ToursMeasureAndScrollTheTableAndTheExpen
     navigationController()->setDelegate(nullptr);
     EXPECT_EQ(navigationController()->topViewController(), section);
     EXPECT_TRUE(watch.flagged);
+}
+
+TEST_F(CreateTransactionControllerTest, TheBarIsTheSafeAreaAndFortyFourPointsAndTheKeyboardManagerIsOnWhileTheFormShows)
+{
+    signIn();
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    keyboard.setEnable(false);
+    open(draftOf(TransactionTypeSalesInvoice));
+    EXPECT_EQ(find<QWidget>("vNavigation")->height(), int(Helpers::getTopPadding()) + 44);
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
+
+    // A screen pushed over the form switches it off; coming back switches it on again.
+    navigationController()->pushViewController(new platform::ui::ViewController, false);
+    processEvents();
+    EXPECT_FALSE(keyboard.isEnabled());
+    navigationController()->popViewController(false);
+    processEvents();
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
+    keyboard.setEnable(false);
 }
