@@ -189,7 +189,7 @@ QHash<qint64, double> Product::stockInWarehouse(const QList<std::shared_ptr<Prod
 {
     QHash<qint64, double> stock;
     for (const auto& product : products) {
-        if (!product || stock.contains(product->ID))
+        if (!product)
             continue;
         double quantity = 0;
         for (const auto& inventory : product->warehouseInventories) {

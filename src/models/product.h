@@ -103,7 +103,7 @@ public:
     void setupWarehouseInventoriesWithArray(const QJsonValue& array);
     // The quantity of each product of a stock answer in the warehouse `warehouseID` (-1 for none),
     // by product identifier: 0 where the product has no row for that warehouse; where a product
-    // comes twice, its first row counts.
+    // comes twice, the later answer counts.
     static QHash<qint64, double> stockInWarehouse(const QList<std::shared_ptr<Product>>& products,
                                                   qint64 warehouseID);
 

@@ -283,7 +283,8 @@ TEST(Product, StockInAWarehouseOfAStockAnswer)
         stocked(1, {QJsonObject{{"id", 9}, {"quantity", 99}}}),  // a second answer of product 1
     };
     const QHash<qint64, double> inNine = Product::stockInWarehouse(answer, 9);
-    EXPECT_EQ(inNine, (QHash<qint64, double>{{1, 12.5}, {2, 0.0}}));
+    // The later answer of product 1 replaces the earlier one.
+    EXPECT_EQ(inNine, (QHash<qint64, double>{{1, 99.0}, {2, 0.0}}));
     // No warehouse (-1) matches no row: every product reads 0.
     EXPECT_EQ(Product::stockInWarehouse(answer, -1), (QHash<qint64, double>{{1, 0.0}, {2, 0.0}}));
     EXPECT_TRUE(Product::stockInWarehouse({}, 9).isEmpty());

@@ -920,7 +920,9 @@ TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehous
 
     form->tableView()->setContentOffset(QPoint(0, form->tableView()->contentSize().height()));
     processEvents();
-    row("vOtherInfoFooter")->findChild<QPushButton*>("nameTitleLabel")->click();
+    auto* addOtherInfo = row("vOtherInfoFooter")->findChild<QPushButton*>("nameTitleLabel");
+    EXPECT_EQ(addOtherInfo->text(), "Add other info");
+    addOtherInfo->click();
     EXPECT_EQ(draft->memo, "Kirim sebelum jam 10");
     EXPECT_TRUE(form->isValueChanged());
     processEvents();
@@ -1041,6 +1043,7 @@ TEST_F(CreateTransactionControllerTest, TheTableLaysOutEachKind)
     const auto tags = std::find_if(rows.begin(), rows.end(),
                                    [](const auto& r) { return r.type == HeaderInfoType::tags; });
     ASSERT_NE(tags, rows.end());
+    EXPECT_EQ(tags->content, "");  // the row draws the draft's tags itself
     const int tagsRow = int(tags - rows.begin());
     form->tableView()->scrollToRow(platform::ui::IndexPath::forRow(tagsRow, 2));
     processEvents();
