@@ -97,7 +97,17 @@ QMargins ScrollView::contentInset() const
     const bool refreshing = refreshControl_ && refreshControl_->isLoading();
     const bool loadingMore = loadMoreControl_ && loadMoreControl_->isLoading();
     return QMargins(0, refreshing ? style_.refreshControlHeight : 0, 0,
-                    (loadingMore ? style_.loadMoreControlHeight : 0) + floatingButtonInset_);
+                    (loadingMore ? style_.loadMoreControlHeight : 0) + floatingButtonInset_ + bottomContentInset_);
+}
+
+void ScrollView::setBottomContentInset(int inset)
+{
+    inset = std::max(0, inset);
+    if (inset == bottomContentInset_)
+        return;
+    bottomContentInset_ = inset;
+    updateScrollRange();
+    layoutControls();
 }
 
 void ScrollView::updateFloatingButtonInset()

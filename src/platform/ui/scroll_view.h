@@ -86,6 +86,9 @@ public:
     int floatingButtonInset() const { return floatingButtonInset_; }
     // Measures that room again; a floating button calls it when it moves, shows or hides.
     void updateFloatingButtonInset();
+    // Fixed room kept below the content (a screen's bottom safe area), beside the room above.
+    int bottomContentInset() const { return bottomContentInset_; }
+    void setBottomContentInset(int inset);
 
     bool isScrollEnabled() const { return scrollEnabled_; }
     // A scroll view that does not scroll hands the wheel to its parent and ignores drags.
@@ -160,6 +163,7 @@ private:
     bool needsReload_ = true;
     int loadMoreDistance_ = kDefaultLoadMoreDistance;
     int floatingButtonInset_ = 0;
+    int bottomContentInset_ = 0;
 };
 
 }  // namespace platform::ui

@@ -259,6 +259,7 @@ void CreateTransactionController::localization()
 void CreateTransactionController::setupTable()
 {
     tableview_->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
+    tableview_->setBottomContentInset(int(Helpers::getBottomPadding()));
     CreateTransactionViews::registerRows(tableview_);
     tableview_->registerCell<CreateTransactionHeaderCell>();
     tableview_->registerCell<TagsTableViewCell>();

@@ -25,6 +25,7 @@
 #include "components/lk_button.h"
 #include "platform/main_queue.h"
 #include "platform/remote_config.h"
+#include "platform/screen.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 #include "platform/ui/alert_controller.h"
@@ -1255,4 +1256,26 @@ TEST_F(CreateTransactionControllerTest, TheBarIsTheSafeAreaAndFortyFourPointsAnd
     EXPECT_TRUE(keyboard.isEnabled());
     EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
     keyboard.setEnable(false);
+}
+
+TEST_F(CreateTransactionControllerTest, TheTableKeepsTheBottomSafeAreaBelowItsLastRow)
+{
+    signIn();
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 44, 0, 34));
+    auto draft = draftOf(TransactionTypeSalesInvoice);
+    for (int i = 0; i < 8; ++i)
+        draft->addTransactionItem(testsupport::productLine(1, 1000 * (i + 1)));
+    open(draft);
+    auto* table = form->tableView();
+    EXPECT_EQ(table->contentInset().bottom(), 34);
+    EXPECT_EQ(table->contentInset().top(), 0);
+    // Scrolled to its end, the content stops 34 points above the viewport's bottom.
+    // (rows measured on the way in may change the content's height: scroll until it settles).
+    int height = -1;
+    for (int i = 0; i < 5 && height != table->contentSize().height(); ++i) {
+        height = table->contentSize().height();
+        table->setContentOffset(QPoint(0, height));
+        processEvents();
+    }
+    EXPECT_EQ(table->contentOffset().y(), table->contentSize().height() + 34 - table->viewport()->height());
 }
