@@ -102,10 +102,12 @@ QMargins ScrollView::contentInset() const
 
 void ScrollView::setBottomContentInset(int points)
 {
+    points = std::max(0, points);
     if (points == bottomContentInset_)
         return;
     bottomContentInset_ = points;
     updateScrollRange();
+    layoutControls();
 }
 
 void ScrollView::updateFloatingButtonInset()

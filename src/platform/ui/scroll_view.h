@@ -82,7 +82,8 @@ public:
     // load, below by a floating button that lies over the bottom of the viewport, and below by the
     // view's own bottom inset.
     QMargins contentInset() const;
-    // Room kept below the content at its end, into which the last row scrolls (0 by default).
+    // Fixed room kept below the content at its end, into which the last row scrolls (a menu's
+    // bottom inset, a screen's bottom safe area; 0 by default, never below 0).
     int bottomContentInset() const { return bottomContentInset_; }
     void setBottomContentInset(int points);
     // The room kept below the content for the floating buttons stacked over the viewport's bottom,

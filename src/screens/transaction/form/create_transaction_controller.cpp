@@ -23,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
@@ -169,6 +170,15 @@ void CreateTransactionController::viewWillAppear(bool animated)
     BaseEditController::viewWillAppear(animated);
     if (auto* navigation = navigationController())
         navigation->setNavigationBarHidden(true);
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    keyboard.setEnable(true);
+    keyboard.setShouldResignOnTouchOutside(true);
+}
+
+void CreateTransactionController::viewWillDisappear(bool animated)
+{
+    BaseEditController::viewWillDisappear(animated);
+    platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void CreateTransactionController::build()
@@ -206,7 +216,7 @@ void CreateTransactionController::build()
     btnAction_->setObjectName(QStringLiteral("btnAction"));
     btnAction_->setMinimumWidth(kButtonHeight * 2);
     barLayout->addWidget(btnAction_);
-    vNavigation_->setFixedHeight(int(Helpers::getTopPadding()) + kButtonHeight + kPadding);
+    vNavigation_->setFixedHeight(int(Helpers::getTopPadding()) + 44);
     main->addWidget(vNavigation_);
 
     const auto ground = OtherInfoTableView::overBand(vMain_, kGreenBandHeight, /*pageGround=*/false);
@@ -249,6 +259,7 @@ void CreateTransactionController::localization()
 void CreateTransactionController::setupTable()
 {
     tableview_->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
+    tableview_->setBottomContentInset(int(Helpers::getBottomPadding()));
     CreateTransactionViews::registerRows(tableview_);
     tableview_->registerCell<CreateTransactionHeaderCell>();
     tableview_->registerCell<TagsTableViewCell>();

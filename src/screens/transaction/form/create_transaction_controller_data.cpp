@@ -39,6 +39,7 @@
 #include "session/user_default_util.h"
 #include "utils/constants_date_format.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/string_ext.h"
 
 #include <QHash>
 #include <QPointer>
@@ -49,11 +50,6 @@ namespace {
 
 // How long a tour's scroll of the table takes, as a system scroll does.
 constexpr int kTourScrollMs = 300;
-
-QString capitalized(const QString& value)
-{
-    return value.isEmpty() ? value : value.left(1).toUpper() + value.mid(1).toLower();
-}
 
 QString appendLine(const QString& value, const QString& line)
 {
@@ -341,28 +337,28 @@ void CreateTransactionController::setupListOtherInfo()
     if (!isPayment(draft.type)) {
         if (draft.person && draft.person->ID >= 1) {
             if (!draft.person->billingAddress.isEmpty()) {
-                listOtherInfo_.append({capitalized(platform::localized("ContactDetail-BillingAddress", "Contact")),
+                listOtherInfo_.append({StringExt::capitalizingFirstLetter(platform::localized("ContactDetail-BillingAddress", "Contact")),
                                        draft.person->billingAddress, HeaderInfoType::billingAddress});
             }
             if (!draft.shippingAddress.isEmpty()) {
-                listOtherInfo_.append({capitalized(platform::localized("ContactDetail-ShippingAddress", "Contact")),
+                listOtherInfo_.append({StringExt::capitalizingFirstLetter(platform::localized("ContactDetail-ShippingAddress", "Contact")),
                                        draft.shippingAddress, HeaderInfoType::shippingAddress});
             }
             if (draft.isShipped) {
                 QString shipping;
                 if (draft.shippingDate.isValid()) {
-                    shipping = capitalized(platform::localized("TransactionDetail-ShippingDate", "Transaction")) +
+                    shipping = StringExt::capitalizingFirstLetter(platform::localized("TransactionDetail-ShippingDate", "Transaction")) +
                                QStringLiteral(": ") +
                                platform::DateFormatter(kDateFormat2, QStringLiteral("en_US_POSIX"))
                                    .stringFromDate(draft.shippingDate);
                 }
                 if (!draft.shipVia.isEmpty()) {
-                    shipping = appendLine(shipping, capitalized(platform::localized("TransactionDetail-ShippingVia", "Transaction")) +
+                    shipping = appendLine(shipping, StringExt::capitalizingFirstLetter(platform::localized("TransactionDetail-ShippingVia", "Transaction")) +
                                                         QStringLiteral(": ") + draft.shipVia);
                 }
                 if (!draft.trackingNo.isEmpty()) {
                     shipping =
-                        appendLine(shipping, capitalized(platform::localized("TransactionDetail-TrackingNumber", "Transaction")) +
+                        appendLine(shipping, StringExt::capitalizingFirstLetter(platform::localized("TransactionDetail-TrackingNumber", "Transaction")) +
                                                  QStringLiteral(": ") + draft.trackingNo);
                 }
                 if (!shipping.isEmpty())
@@ -373,30 +369,18 @@ void CreateTransactionController::setupListOtherInfo()
             listOtherInfo_.append({platform::localized("TransactionDetail-Message", "Transaction"), draft.message,
                                    HeaderInfoType::message});
         if (!draft.customerRefNumber.isEmpty())
-            listOtherInfo_.append({capitalized(platform::localized("sale-CustomerRefNo", "Transaction")), draft.customerRefNumber,
+            listOtherInfo_.append({StringExt::capitalizingFirstLetter(platform::localized("sale-CustomerRefNo", "Transaction")), draft.customerRefNumber,
                                    HeaderInfoType::customer});
     }
     // Memo, tags and attachments: every kind.
     if (!draft.memo.isEmpty())
         listOtherInfo_.append({platform::localized("TransactionDetail-Memo", "Transaction"), draft.memo, HeaderInfoType::message});
-    if (!draft.tags.isEmpty()) {
-        QStringList names;
-        for (const auto& tag : draft.tags) {
-            if (tag)
-                names.append(tag->name);
-        }
-        listOtherInfo_.append({platform::localized("TransactionDetail-Tags", "Transaction"), names.join(QStringLiteral(", ")),
+    // The tags and attachments rows draw the draft's own lists; they carry no text.
+    if (!draft.tags.isEmpty())
+        listOtherInfo_.append({platform::localized("TransactionDetail-Tags", "Transaction"), QStringLiteral(""),
                                HeaderInfoType::tags});
-    }
-    if (!draft.attachments.isEmpty()) {
-        QStringList names;
-        for (const auto& attachment : draft.attachments) {
-            if (attachment)
-                names.append(attachment->name);
-        }
-        listOtherInfo_.append({QStringLiteral("Attachment"), names.join(QStringLiteral(", ")),
-                               HeaderInfoType::attachment});
-    }
+    if (!draft.attachments.isEmpty())
+        listOtherInfo_.append({QStringLiteral("Attachment"), QStringLiteral(""), HeaderInfoType::attachment});
 }
 
 // --- Stock of the lines ---
@@ -510,8 +494,7 @@ void CreateTransactionController::confirmCreateTransaction()
         create = platform::localized("SalesCreate-Invoice", "Transaction");
         break;
     }
-    const QString capitalizedCreate = create.isEmpty() ? create : create.left(1).toUpper() + create.mid(1).toLower();
-    sheet->addAction({capitalizedCreate, Action::Style::Default, saveAs(CreateTransactionType::normal)});
+    sheet->addAction({StringExt::capitalizingFirstLetter(create), Action::Style::Default, saveAs(CreateTransactionType::normal)});
     sheet->addAction({platform::localized("Common-Cancel", "Common"), Action::Style::Cancel, {}});
     presentViewController(sheet, true);
 }

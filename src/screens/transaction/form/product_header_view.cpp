@@ -133,7 +133,7 @@ void FooterOtherInfoView::initialization()
     BaseView::initialization();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
-    rowButton_ = LKButton::initWithTitle(QStringLiteral("+ ") + platform::localized("add_other_info"), Qt::white,
+    rowButton_ = LKButton::initWithTitle(platform::localized("add_other_info"), Qt::white,
                                          UIColorExt::blueColor(), [this] {
                                              if (delegate_)
                                                  delegate_->addOtherInfo();

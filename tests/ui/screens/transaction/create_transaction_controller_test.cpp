@@ -25,9 +25,11 @@
 #include "components/lk_button.h"
 #include "platform/main_queue.h"
 #include "platform/remote_config.h"
+#include "platform/screen.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
@@ -44,6 +46,7 @@
 #include "support/records.h"
 #include "fake_entry_form_accounts.h"
 #include "round_trip.h"
+#include "utils/helpers.h"
 #include "utils/preference_keys.h"
 
 #include <QLabel>
@@ -922,7 +925,9 @@ TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehous
 
     form->tableView()->setContentOffset(QPoint(0, form->tableView()->contentSize().height()));
     processEvents();
-    row("vOtherInfoFooter")->findChild<QPushButton*>("nameTitleLabel")->click();
+    auto* addOtherInfo = row("vOtherInfoFooter")->findChild<QPushButton*>("nameTitleLabel");
+    EXPECT_EQ(addOtherInfo->text(), "Add other info");
+    addOtherInfo->click();
     EXPECT_EQ(draft->memo, "Kirim sebelum jam 10");
     EXPECT_TRUE(form->isValueChanged());
     processEvents();
@@ -1043,6 +1048,7 @@ TEST_F(CreateTransactionControllerTest, TheTableLaysOutEachKind)
     const auto tags = std::find_if(rows.begin(), rows.end(),
                                    [](const auto& r) { return r.type == HeaderInfoType::tags; });
     ASSERT_NE(tags, rows.end());
+    EXPECT_EQ(tags->content, "");  // the row draws the draft's tags itself
     const int tagsRow = int(tags - rows.begin());
     form->tableView()->scrollToRow(platform::ui::IndexPath::forRow(tagsRow, 2));
     processEvents();
@@ -1233,4 +1239,47 @@ TEST_F(CreateTransactionControllerTest, ToursMeasureAndScrollTheTableAndTheExpen
     navigationController()->setDelegate(nullptr);
     EXPECT_EQ(navigationController()->topViewController(), section);
     EXPECT_TRUE(watch.flagged);
+}
+
+TEST_F(CreateTransactionControllerTest, TheBarIsTheSafeAreaAndFortyFourPointsAndTheKeyboardManagerIsOnWhileTheFormShows)
+{
+    signIn();
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    keyboard.setEnable(false);
+    open(draftOf(TransactionTypeSalesInvoice));
+    EXPECT_EQ(find<QWidget>("vNavigation")->height(), int(Helpers::getTopPadding()) + 44);
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
+
+    // A screen pushed over the form switches it off; coming back switches it on again.
+    navigationController()->pushViewController(new platform::ui::ViewController, false);
+    processEvents();
+    EXPECT_FALSE(keyboard.isEnabled());
+    navigationController()->popViewController(false);
+    processEvents();
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_TRUE(keyboard.shouldResignOnTouchOutside());
+    keyboard.setEnable(false);
+}
+
+TEST_F(CreateTransactionControllerTest, TheTableKeepsTheBottomSafeAreaBelowItsLastRow)
+{
+    signIn();
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 44, 0, 34));
+    auto draft = draftOf(TransactionTypeSalesInvoice);
+    for (int i = 0; i < 8; ++i)
+        draft->addTransactionItem(testsupport::productLine(1, 1000 * (i + 1)));
+    open(draft);
+    auto* table = form->tableView();
+    EXPECT_EQ(table->contentInset().bottom(), 34);
+    EXPECT_EQ(table->contentInset().top(), 0);
+    // Scrolled to its end, the content stops 34 points above the viewport's bottom.
+    // (rows measured on the way in may change the content's height: scroll until it settles).
+    int height = -1;
+    for (int i = 0; i < 5 && height != table->contentSize().height(); ++i) {
+        height = table->contentSize().height();
+        table->setContentOffset(QPoint(0, height));
+        processEvents();
+    }
+    EXPECT_EQ(table->contentOffset().y(), table->contentSize().height() + 34 - table->viewport()->height());
 }
