@@ -97,7 +97,15 @@ QMargins ScrollView::contentInset() const
     const bool refreshing = refreshControl_ && refreshControl_->isLoading();
     const bool loadingMore = loadMoreControl_ && loadMoreControl_->isLoading();
     return QMargins(0, refreshing ? style_.refreshControlHeight : 0, 0,
-                    (loadingMore ? style_.loadMoreControlHeight : 0) + floatingButtonInset_);
+                    (loadingMore ? style_.loadMoreControlHeight : 0) + floatingButtonInset_ + bottomContentInset_);
+}
+
+void ScrollView::setBottomContentInset(int points)
+{
+    if (points == bottomContentInset_)
+        return;
+    bottomContentInset_ = points;
+    updateScrollRange();
 }
 
 void ScrollView::updateFloatingButtonInset()

@@ -79,8 +79,12 @@ public:
     void setContentOffset(const QPoint& offset);
     QSize contentSize() const { return contentSize_; }
     // Room above and below the content: given by the refresh and load-more controls while they
-    // load, and below by a floating button that lies over the bottom of the viewport.
+    // load, below by a floating button that lies over the bottom of the viewport, and below by the
+    // view's own bottom inset.
     QMargins contentInset() const;
+    // Room kept below the content at its end, into which the last row scrolls (0 by default).
+    int bottomContentInset() const { return bottomContentInset_; }
+    void setBottomContentInset(int points);
     // The room kept below the content for the floating buttons stacked over the viewport's bottom,
     // so that at the end of the content its last row rests above them (0 when none covers it).
     int floatingButtonInset() const { return floatingButtonInset_; }
@@ -160,6 +164,7 @@ private:
     bool needsReload_ = true;
     int loadMoreDistance_ = kDefaultLoadMoreDistance;
     int floatingButtonInset_ = 0;
+    int bottomContentInset_ = 0;
 };
 
 }  // namespace platform::ui
