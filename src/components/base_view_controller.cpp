@@ -226,11 +226,10 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
     const platform::ErrorKind kind = presentation.kindOf(error);
     BaseScreenView* view = presentation.view;
     if (view && kind == platform::ErrorKind::NoConnection) {
-        view->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, std::move(retry)),
-                                                    presentation.placement);
-        return;
-    }
-    if (view && presentation.nothingShown) {
+        view->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, retry), presentation.placement);
+        if (!presentation.toldBesideNoConnectionView)
+            return;
+    } else if (view && presentation.nothingShown) {
         view->showErrorViewWithMessage(ErrorPresentation::shownText(error.localizedDescription()),
                                        platform::ui::guarded(this, retry), presentation.placement);
         if (!presentation.toldBesideErrorView)

@@ -48,6 +48,15 @@ ErrorPresentation ErrorPresentation::picker(BaseScreenView* view, bool nothingSh
     return shown;
 }
 
+ErrorPresentation ErrorPresentation::toldBesideView(BaseScreenView* view, bool nothingShown,
+                                                    const platform::ui::Placement& placement)
+{
+    ErrorPresentation shown = inView(view, nothingShown, placement);
+    shown.toldBesideErrorView = true;
+    shown.toldBesideNoConnectionView = true;
+    return shown;
+}
+
 platform::ErrorKind ErrorPresentation::kindOf(const platform::Error& error) const
 {
     if (noAnswerIsNoConnection && error.code == 0)

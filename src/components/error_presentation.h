@@ -38,6 +38,8 @@ struct ErrorPresentation {
     // Beside the error view of a screen that shows nothing yet, the failure is told as it would be
     // without a view too (the retry alert, banner or toast), for screens whose own form says so.
     bool toldBesideErrorView = false;
+    // The same beside the no-connection view: the failure banner ("NoConnection-Detail").
+    bool toldBesideNoConnectionView = false;
 
     // The base screens' form: banner, retry alert or toast; nothing in a view.
     static ErrorPresentation toast();
@@ -56,6 +58,10 @@ struct ErrorPresentation {
     // The older pickers: in `view`, other failures on a banner, no answer read as no connection.
     static ErrorPresentation picker(BaseScreenView* view, bool nothingShown,
                                     const platform::ui::Placement& placement = platform::ui::fillParent());
+    // A screen whose own form tells every failure (the retry alert, the no-connection banner or a
+    // toast): `inView`, with the failure told beside the error view and the no-connection view.
+    static ErrorPresentation toldBesideView(BaseScreenView* view, bool nothingShown,
+                                            const platform::ui::Placement& placement = platform::ui::fillParent());
 
     // The kind of `error` as this presentation reads it.
     platform::ErrorKind kindOf(const platform::Error& error) const;

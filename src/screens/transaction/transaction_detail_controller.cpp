@@ -178,8 +178,6 @@ void TransactionDetailController::build()
     tableview = new OtherInfoTableView(vMain);
     tableview->setObjectName(QStringLiteral("tableview"));
     column->addWidget(tableview, 1);
-    // The room under the last row, as the history lists keep it.
-    column->addSpacing(kTableBottomInset);
 
     vLineHorizontal = new QWidget(vMain);
     vLineHorizontal->setObjectName(QStringLiteral("vLineHorizontal"));
@@ -205,6 +203,8 @@ void TransactionDetailController::setupUI()
 
 void TransactionDetailController::setupTable()
 {
+    // The last row scrolls into the 16 points kept below the rows.
+    tableview->setBottomContentInset(kTableBottomInset);
     tableview->registerCell<TransactionDetailCell>();
     tableview->registerCell<TransactionDetailProductCell>();
     tableview->registerCell<PaymentInvoicesCell>();

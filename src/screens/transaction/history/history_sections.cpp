@@ -72,6 +72,12 @@ QWidget* HistorySections::endFooter()
     return InboxListParts::endOfListFooter();
 }
 
+int HistorySections::tableBottomInset()
+{
+    const double bottom = Helpers::getBottomPadding();
+    return bottom > 0 ? int(bottom) : kTableBottomInset;
+}
+
 int HistorySections::roomBelowTop(int reserved)
 {
     return platform::Screen::main().height() - reserved - int(Helpers::getTopPadding());

@@ -42,4 +42,8 @@ struct HistorySections {
     static QWidget* endFooter();
     // The screen's height less `reserved` and the top safe-area inset: the room of the empty state.
     static int roomBelowTop(int reserved);
+    // The room kept below a history list's rows, into which its last row scrolls: the bottom
+    // safe-area inset, or 16 points where there is none.
+    static int tableBottomInset();
+    static constexpr int kTableBottomInset = 16;
 };

@@ -5,7 +5,6 @@
 #include "platform/ui/guarded.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/list/cells/transaction_list_cell.h"
-#include "utils/helpers.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -51,11 +50,11 @@ void TransactionHistoryController::viewDidAppear(bool animated)
 void TransactionHistoryController::setupTable()
 {
     auto* layout = new QVBoxLayout(this);
-    const double bottom = Helpers::getBottomPadding();
-    layout->setContentsMargins(0, 0, 0, bottom > 0 ? int(bottom) : 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     tableview_ = new TableView(this);
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);
+    tableview_->setBottomContentInset(HistorySections::tableBottomInset());
     tableview_->registerCell<TransactionListCell>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
     tableview_->addPullToRefresh(platform::ui::guarded(this, [this] { onPullToRefresh_(); }));

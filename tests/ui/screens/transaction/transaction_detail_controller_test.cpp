@@ -185,8 +185,21 @@ TEST_F(TransactionDetailControllerTest, OpeningLoadsTwiceAndOnlyTheLatestAnswerB
     EXPECT_EQ(header(2)->lblTitle->text(), "Other Info");
     EXPECT_EQ(header(2)->lblSubtitle->text(), "");
     EXPECT_EQ(table()->headerViewForSection(0), nullptr);
-    // 16 points kept below the last row, above the totals panel's line.
-    EXPECT_EQ(screen->vLineHorizontal->y() - table()->geometry().bottom() - 1, 16);
+    // The table reaches the totals panel's line; its last row scrolls into the 16 points kept
+    // below the rows.
+    EXPECT_EQ(screen->vLineHorizontal->y(), table()->geometry().bottom() + 1);
+    const int below = table()->floatingButtonInset() + 16;
+    EXPECT_EQ(table()->contentInset().bottom(), below);
+    const int viewport = table()->viewport()->height();
+    ASSERT_GT(table()->contentSize().height(), viewport);
+    // Rows are measured as they come into view: scroll until the end stays put.
+    for (int i = 0; i < 8; ++i) {
+        table()->setContentOffset(QPoint(0, table()->contentSize().height()));
+        processEvents();
+    }
+    EXPECT_EQ(table()->contentOffset().y(), table()->contentSize().height() + below - viewport);
+    table()->setContentOffset(QPoint(0, 0));
+    processEvents();
 
     auto* card = cell<TransactionDetailCell>(0, 0);
     ASSERT_TRUE(card);

@@ -90,9 +90,10 @@ void HistoryOrderController::getHistory()
                                            const TransactionViewModel::Error& error) {
             vMain_->setActivityIndicatorVisible(false);
             if (error) {
-                // Before any history came the error view with Retry takes the tabs' place.
+                // Told by its code (the retry alert, the no-connection banner or a toast); before any
+                // history came, the error view with Retry takes the tabs' place beside it.
                 showErrorMessage(*error, platform::ui::guarded(this, [this] { getHistory(); }),
-                                 hasHistory_ ? ErrorPresentation::toast() : ErrorPresentation::inView(vMain_, true));
+                                 hasHistory_ ? ErrorPresentation::toast() : ErrorPresentation::toldBesideView(vMain_, true));
             }
             hasHistory_ = hasHistory_ || !error;
             if (auto* container = qobject_cast<HistoryOrderContainerInterface*>(historyContainnerVC_.data()))

@@ -10,7 +10,6 @@
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "utils/constants_date_format.h"
-#include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
 #include "services/document_changes.h"
 
@@ -64,11 +63,11 @@ void HistoryOtherItemController::viewDidLoad()
 void HistoryOtherItemController::setupTable()
 {
     auto* layout = new QVBoxLayout(vMain_);
-    const double bottom = Helpers::getBottomPadding();
-    layout->setContentsMargins(0, 0, 0, bottom > 0 ? int(bottom) : 16);
+    layout->setContentsMargins(0, 0, 0, 0);
     tableview_ = new TableView(vMain_);
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);
+    tableview_->setBottomContentInset(HistorySections::tableBottomInset());
     tableview_->registerCell<AccountTableCell>();
     tableview_->registerHeaderView<HeaderDefaultViewUI>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
@@ -119,13 +118,15 @@ void HistoryOtherItemController::pageAnswered(quint64 ticket, const std::optiona
         if (!list_.failed(ticket, *error))
             return;
         vMain_->setActivityIndicatorVisible(false);
-        // With nothing listed the error view (or the no-connection view) takes the list's place,
+        // Told by its code (the retry alert, the no-connection banner or a toast); with nothing
+        // listed the error view (or the no-connection view) takes the list's place beside it,
         // never the empty state.
         const bool nothingShown = list_.sections().isEmpty();
         isCalledApi_ = !nothingShown;
         isEndPage_ = true;
         showErrorMessage(*error, platform::ui::guarded(this, [this] { getListTransaction(false, false); }),
-                         nothingShown ? ErrorPresentation::inView(vMain_, list_.emptyView()) : ErrorPresentation::toast());
+                         nothingShown ? ErrorPresentation::toldBesideView(vMain_, list_.emptyView() == PagedListState::EmptyView::Error)
+                                      : ErrorPresentation::toast());
         reloadData();
         return;
     }

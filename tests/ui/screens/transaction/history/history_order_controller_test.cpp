@@ -4,6 +4,7 @@
 #include "support/screen_test.h"
 
 #include "fake_history.h"
+#include "history_checks.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
@@ -170,31 +171,24 @@ TEST_F(HistoryOrderControllerTest, AFailedPullShowsWhatFitsItsCodeAndHandsNoList
     }
 }
 
-TEST_F(HistoryOrderControllerTest, AFailedFirstAnswerShowsTheErrorViewWhoseRetryAsksAgain)
+// Before any history the error view (or the no-connection view) takes the tabs' place, and the
+// failure is still told by its code: the retry alert, the no-connection banner or a toast.
+TEST_F(HistoryOrderControllerTest, AFailedFirstAnswerShowsTheErrorViewBesideWhatFitsItsCode)
 {
-    struct Case {
-        int code;
-        bool errorView;  // else the no-connection view
-    };
-    for (const Case& c : {Case{500, true}, Case{-1001, true}, Case{-1009, false}}) {
+    for (const historytest::FirstFailure& c : historytest::firstFailures()) {
         SCOPED_TRACE(c.code);
         calls->orders.clear();
         open();
         answer(std::nullopt, std::nullopt, std::nullopt, failure(c.code, QStringLiteral("Server error")));
-        LKEmptyView* shown = screen->vMain()->emptyView();
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
-        EXPECT_EQ(shown->objectName() == "errorView", c.errorView);
-        if (c.errorView)
-            EXPECT_EQ(shown->textLabel()->text(), "Server error");
-        EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
-        EXPECT_EQ(qobject_cast<platform::ui::AlertController*>(window()->topViewController()), nullptr);
-        EXPECT_TRUE(screen->arrNotification().isEmpty());
+        QAbstractButton* again =
+            historytest::expectToldBesideView(screen, screen->vMain(), window(), c, QStringLiteral("Server error"));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(calls->orders.size(), 1) << "nothing is asked again by itself";
         if (c.code == 500)
             screenshot("transaction/history_order-error");
 
-        QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
-        processEvents();
+        QTest::mouseClick(again, Qt::LeftButton);
+        advance(300);
         ASSERT_EQ(calls->orders.size(), 2);
         EXPECT_TRUE(spinner());
         answer(QList<std::shared_ptr<TransInvoice>>(), QList<std::shared_ptr<TransInvoice>>(),

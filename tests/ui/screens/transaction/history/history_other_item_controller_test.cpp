@@ -5,6 +5,7 @@
 #include "support/screen_test.h"
 
 #include "fake_history.h"
+#include "history_checks.h"
 
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
@@ -148,6 +149,15 @@ TEST_F(HistoryOtherItemControllerTest, PagesThroughTheAnswersPageCountThenShowsT
     EXPECT_EQ(sections(), 2);
 }
 
+// The list reaches the bottom of the page; its last row scrolls into the 16 points kept below
+// the rows (the bottom inset of a screen without a home indicator).
+TEST_F(HistoryOtherItemControllerTest, TheLastRowScrollsIntoTheRoomKeptBelowTheRows)
+{
+    open();
+    answer(payments(10), 1);
+    historytest::expectLastRowScrollsIntoTheRoomBelow(table(), screen.data(), 16, [this] { processEvents(); });
+}
+
 TEST_F(HistoryOtherItemControllerTest, DocumentsAreGroupedByDateNewestFirstAcrossPages)
 {
     open();
@@ -259,39 +269,34 @@ TEST_F(HistoryOtherItemControllerTest, AFailureKeepsWhatIsShownEndsThePagingAndS
     }
 }
 
-TEST_F(HistoryOtherItemControllerTest, AFailedFirstLoadShowsTheErrorViewWhoseRetryLoadsAgain)
+// Not the empty state: the error view (or the no-connection view) takes the list's place, and the
+// failure is still told by its code: the retry alert, the no-connection banner or a toast.
+TEST_F(HistoryOtherItemControllerTest, AFailedFirstLoadShowsTheErrorViewBesideWhatFitsItsCode)
 {
-    open();
-    answer(std::nullopt, 0, failure(500, QStringLiteral("Server error")));
-    EXPECT_FALSE(overlay());
-    // Not the empty state: the error view with the failure's text and Retry.
-    EXPECT_EQ(sections(), 0);
-    LKEmptyView* shown = screen->vMain()->emptyView();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->objectName(), "errorView");
-    EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(shown->textLabel()->text(), "Server error");
-    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
-    screenshot("transaction/history_other_item-error");
+    for (const historytest::FirstFailure& c : historytest::firstFailures()) {
+        SCOPED_TRACE(c.code);
+        calls->related.clear();
+        open();
+        answer(std::nullopt, 0, failure(c.code, QStringLiteral("Server error")));
+        EXPECT_FALSE(overlay());
+        EXPECT_EQ(sections(), 0);
+        QAbstractButton* again =
+            historytest::expectToldBesideView(screen, screen->vMain(), window(), c, QStringLiteral("Server error"));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(calls->related.size(), 1) << "nothing is asked again by itself";
+        if (c.code == 500)
+            screenshot("transaction/history_other_item-error");
 
-    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
-    processEvents();
-    ASSERT_EQ(calls->related.size(), 2);
-    EXPECT_EQ(lastPage(), 1);
-    EXPECT_TRUE(overlay());
-    answer(payments(3), 1);
-    EXPECT_EQ(screen->vMain()->emptyView(), nullptr);
-    EXPECT_EQ(screen->currentListTransaction().size(), 3);
-
-    // Offline on the first load: the no-connection view in its place.
-    close();
-    calls->related.clear();
-    open();
-    answer(std::nullopt, 0, failure(-1009, QStringLiteral("offline")));
-    shown = screen->vMain()->emptyView();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_NE(shown->objectName(), "errorView");
-    EXPECT_TRUE(screen->arrNotification().isEmpty());
+        QTest::mouseClick(again, Qt::LeftButton);
+        advance(300);
+        ASSERT_EQ(calls->related.size(), 2);
+        EXPECT_EQ(lastPage(), 1);
+        EXPECT_TRUE(overlay());
+        answer(payments(3), 1);
+        EXPECT_EQ(screen->vMain()->emptyView(), nullptr);
+        EXPECT_EQ(screen->currentListTransaction().size(), 3);
+        close();
+    }
 }
 
 TEST_F(HistoryOtherItemControllerTest, OnlyTheAnswerOfTheNewestRequestIsShown)

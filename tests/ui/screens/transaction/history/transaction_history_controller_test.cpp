@@ -3,6 +3,7 @@
 #include "support/screen_test.h"
 
 #include "fake_history.h"
+#include "history_checks.h"
 
 #include "components/default_header.h"
 #include "components/empty_view_ui.h"
@@ -93,6 +94,19 @@ TEST_F(TransactionHistoryControllerTest, AListHandedInBeforeTheViewLoadsShowsWhe
     EXPECT_EQ(row(0, 0)->lblTitle->text(), "Sales Invoice #INV/1");
     EXPECT_EQ(row(0, 0)->lblBalance->text(), "Rp. 150.000");
     screenshot("transaction/transaction_history-filled");
+}
+
+// The list reaches the bottom of the page; its last row scrolls into the 16 points kept below
+// the rows (the bottom inset of a screen without a home indicator).
+TEST_F(TransactionHistoryControllerTest, TheLastRowScrollsIntoTheRoomKeptBelowTheRows)
+{
+    HistoryOrderPageInterface* page = make();
+    Documents documents;
+    for (int i = 1; i <= 30; ++i)
+        documents << dated(1, i, QStringLiteral("INV/%1").arg(i), QStringLiteral("%1/03/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+    page->reloadData(documents);
+    open();
+    historytest::expectLastRowScrollsIntoTheRoomBelow(table(), screen.data(), 16, [this] { processEvents(); });
 }
 
 TEST_F(TransactionHistoryControllerTest, AnEmptyFirstListShowsTheEmptyViewAndALaterEmptyListKeepsTheSections)
