@@ -34,11 +34,36 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), selected ? options_->selectedBackgroundColor : options_->backgroundColor);
-        painter.setFont(selected ? options_->selectedFont : options_->font);
+        painter.setFont(drawnFont());
         painter.setPen(selected ? options_->selectedTextColor : options_->textColor);
-        const QRect text = rect().adjusted(options_->itemLabelSpacing, 0, -options_->itemLabelSpacing, 0);
+        const QRect text = titleRect();
         painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine,
                          QFontMetrics(painter.font()).elidedText(title, Qt::ElideRight, text.width()));
+    }
+
+public:
+    QRect titleRect() const
+    {
+        return rect().adjusted(options_->itemLabelSpacing, 0, -options_->itemLabelSpacing, 0);
+    }
+    QFont drawnFont() const
+    {
+        return fittedFont(selected ? options_->selectedFont : options_->font, titleRect().width());
+    }
+    // The title's font, made smaller (down to half its size) until the title fits `width`.
+    QFont fittedFont(QFont font, int width) const
+    {
+        const qreal full = font.pointSizeF() > 0 ? font.pointSizeF() : qreal(font.pixelSize());
+        const bool points = font.pointSizeF() > 0;
+        for (qreal size = full; size > full / 2; size -= 0.5) {
+            if (points)
+                font.setPointSizeF(size);
+            else
+                font.setPixelSize(int(size));
+            if (QFontMetricsF(font).horizontalAdvance(title) <= width)
+                break;
+        }
+        return font;
     }
 
 private:
@@ -127,7 +152,10 @@ void PagingMenuView::layoutItems()
     int total = 0;
     for (QWidget* widget : std::as_const(labels_)) {
         int itemWidth = options.fixedWidth;
-        if (options.itemSize == PagingTabMenuOptions::ItemSize::SizeToFit) {
+        if (options.itemSize == PagingTabMenuOptions::ItemSize::Share) {
+            itemWidth = std::max(options.minimumWidth,
+                                 (available - options.itemSpacing * std::max(0, count - 1)) / std::max(1, count));
+        } else if (options.itemSize == PagingTabMenuOptions::ItemSize::SizeToFit) {
             const QString& title = static_cast<TabLabel*>(widget)->title;
             const double advance = std::max(QFontMetricsF(options.font).horizontalAdvance(title),
                                             QFontMetricsF(options.selectedFont).horizontalAdvance(title));
@@ -139,8 +167,11 @@ void PagingMenuView::layoutItems()
     }
     total += options.itemSpacing * std::max(0, count - 1);
     frames_.clear();
-    if (count > 0 && options.itemSize == PagingTabMenuOptions::ItemSize::SizeToFit && total < available) {
-        // Fitted tabs that leave room share the whole row equally.
+    const bool shares = options.itemSize == PagingTabMenuOptions::ItemSize::SizeToFit
+                            ? total < available
+                            : options.itemSize == PagingTabMenuOptions::ItemSize::Share && total <= available;
+    if (count > 0 && shares) {
+        // Fitted tabs that leave room, and sharing tabs that fit, share the whole row equally.
         const double share = double(available - options.itemSpacing * (count - 1)) / count;
         for (int i = 0; i < count; ++i) {
             const int left = static_cast<int>(std::lround(i * share)) + i * options.itemSpacing;
@@ -170,6 +201,18 @@ void PagingMenuView::layoutItems()
     border_->update();
     setContentOffset(offset_);
     stack();
+}
+
+QFont PagingMenuView::itemTitleFont(int index) const
+{
+    if (index < 0 || index >= labels_.size())
+        return menu_->options_.font;
+    return static_cast<TabLabel*>(labels_.at(index))->drawnFont();
+}
+
+QString PagingMenuView::itemTitle(int index) const
+{
+    return index >= 0 && index < labels_.size() ? static_cast<TabLabel*>(labels_.at(index))->title : QString();
 }
 
 int PagingMenuView::contentWidth() const

@@ -27,9 +27,10 @@ struct PagingIndexItem {
 // How a paging tab menu looks.
 struct PagingTabMenuOptions {
     // Tabs fitted to their titles (with the title spacing on each side, at least `minimumWidth`;
-    // when they all fit with room to spare they share the menu's width equally), or all
-    // `fixedWidth` wide.
-    enum class ItemSize { SizeToFit, Fixed };
+    // when they all fit with room to spare they share the menu's width equally), all
+    // `fixedWidth` wide, or sharing the menu's width equally but never narrower than
+    // `minimumWidth` (the row then scrolls). A title wider than its tab is set smaller to fit.
+    enum class ItemSize { SizeToFit, Fixed, Share };
     enum class Alignment { Left, Center };
 
     ItemSize itemSize = ItemSize::SizeToFit;
@@ -126,6 +127,10 @@ public:
     int contentWidth() const;
     // The widget of the tab at `index`, null outside the tabs.
     QWidget* itemView(int index) const { return labels_.value(index); }
+    // The font the title of the tab at `index` is drawn in (its selected face when selected),
+    // made smaller when the title is wider than its tab; the options' font outside the tabs.
+    QFont itemTitleFont(int index) const;
+    QString itemTitle(int index) const;
     // The tab under a point of the view, -1 for none.
     int indexAt(const QPoint& point) const;
     QWidget* indicator() const { return indicator_; }

@@ -114,6 +114,8 @@ const SectionCreationItem* SectionContainerController::creationItemOf(ModuleMenu
     return nullptr;
 }
 
+// The title of the page at `index`: read from the pages as built, so a tab left out (no overview, a
+// kind the user may not read) never lends its title to the page that takes its place.
 QString SectionContainerController::getTabName(int index)
 {
     const QList<ModuleMenu>& kinds = menuList();

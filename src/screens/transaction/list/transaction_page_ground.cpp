@@ -26,9 +26,12 @@ TransactionPageGround TransactionPageGround::build(QWidget* screen)
     layout->addWidget(ground.vMain);
 
     auto* column = new QVBoxLayout(ground.vMain);
-    const double bottom = Helpers::getBottomPadding();
-    column->setContentsMargins(0, 0, 0, bottom > 0 ? int(bottom) : kMinimumBottomInset);
+    column->setContentsMargins(0, 0, 0, 0);
     ground.tableview = new platform::ui::TableView(ground.vMain);
+    // The table reaches the bottom of the page; its last row scrolls into the room kept below the
+    // rows: the bottom safe area, or 16 points without one.
+    const double bottom = Helpers::getBottomPadding();
+    ground.tableview->setBottomContentInset(bottom > 0 ? int(bottom) : kMinimumBottomInset);
     ground.tableview->setObjectName(QStringLiteral("tableview"));
     platform::ui::setBackgroundColor(ground.tableview->viewport(), UIColorExt::colorWithHex(kPageBackground));
     ground.tableview->setRowHeight(platform::ui::TableView::kAutomaticDimension);

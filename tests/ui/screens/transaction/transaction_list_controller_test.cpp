@@ -22,6 +22,8 @@
 #include "screens/transaction/list/cells/transaction_list_cell.h"
 #include "screens/transaction/list/cells/transaction_search_cell.h"
 #include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
+#include "platform/screen.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "support/records.h"
 #include "support/request_failure.h"
@@ -170,6 +172,53 @@ TEST_F(TransactionListControllerTest, SectionTitlesTakeTheInterfaceLanguagesMont
     ASSERT_EQ(sections(), 3);
     EXPECT_EQ(sectionTitle(1), QStringLiteral("Agu, 17 2024"));
     EXPECT_EQ(sectionTitle(2), QStringLiteral("Mei, 05 2024"));
+}
+
+// The list and the overview page reach the bottom of the screen; the room below their rows (the
+// bottom safe area, or 16 points without one) is their table's bottom inset, into which the last
+// row scrolls.
+TEST_F(TransactionListControllerTest, TheLastRowScrollsIntoTheBottomInsetOfTheListAndTheOverview)
+{
+    struct Case {
+        const char* name;
+        bool overview;
+        int safeBottom;
+        int inset;
+    } cases[] = {{"list", false, 0, 16}, {"list_safe_area", false, 34, 34}, {"overview", true, 0, 16},
+                 {"overview_safe_area", true, 34, 34}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Screen::main().setSafeAreaInsets(QMargins(0, 0, 0, c.safeBottom));
+        calls->lists.clear();
+        BaseScreenView* ground = nullptr;
+        TableView* rows = nullptr;
+        if (c.overview) {
+            auto* overview = new TransactionOverviewController;
+            overview->setViewModel(std::make_unique<listtest::FakeTransactionLists>(calls));
+            show(overview, Container::Navigation);
+            processEvents();
+            ground = overview->vMain();
+            rows = overview->tableview();
+        } else {
+            open();
+            answer(page(1, 10), 1);
+            window()->resize(375, 400);
+            processEvents();
+            ground = screen->vMain();
+            rows = screen->tableview();
+        }
+        ASSERT_TRUE(ground && rows);
+        EXPECT_EQ(rows->mapTo(ground, QPoint(0, rows->height())).y(), ground->height());
+        EXPECT_EQ(rows->contentInset().bottom(), c.inset);
+        if (!c.overview) {
+            const int viewport = rows->viewport()->height();
+            ASSERT_GT(rows->contentSize().height(), viewport);
+            rows->setContentOffset(QPoint(0, rows->contentSize().height()));
+            processEvents();
+            EXPECT_EQ(rows->contentOffset().y(), rows->contentSize().height() + c.inset - viewport);
+        }
+        close();
+    }
 }
 
 TEST_F(TransactionListControllerTest, FullPagesEndAtTheLastCountedPage)

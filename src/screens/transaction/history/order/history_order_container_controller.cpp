@@ -36,7 +36,10 @@ void HistoryOrderContainerController::setupUI()
 {
     setDataSource(this);
     setDelegate(this);
-    setOptions(KitStyles::pagingTabMenu(kMinimumTabWidth, options()));
+    // The three tabs share the menu's width, each at least 130 points; a narrower phone scrolls them.
+    platform::ui::PagingTabMenuOptions menu = KitStyles::pagingTabMenu(kMinimumTabWidth, options());
+    menu.itemSize = platform::ui::PagingTabMenuOptions::ItemSize::Share;
+    setOptions(menu);
     selectIndex(0, true);
 }
 

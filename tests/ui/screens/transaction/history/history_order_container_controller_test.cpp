@@ -5,6 +5,7 @@
 #include "models/menu_enums.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
+#include "platform/screen.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/transaction/history/order/history_order_container_controller.h"
 #include "screens/transaction/history/transaction_history_controller.h"
@@ -133,13 +134,10 @@ TEST_F(HistoryOrderContainerTest, OpensOnTheInvoicesTabWithTheMenuOfTheContainer
     EXPECT_EQ(container->pageViewController()->viewControllers().first(), container->pages().first());
     const auto* menu = container->menuView();
     EXPECT_EQ(menu->height(), HistoryOrderContainerController::kMenuHeight);
-    // Every tab at least 130 wide and wide enough for its bold title with 16 points a side.
-    const QFontMetricsF bold(container->options().selectedFont);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_GE(menu->itemFrame(i).width(), HistoryOrderContainerController::kMinimumTabWidth);
-        EXPECT_GE(menu->itemFrame(i).width(), qCeil(bold.horizontalAdvance(container->getTabName(i))) + 32);
-    }
-    EXPECT_GT(menu->contentWidth(), 375);  // the tab row scrolls on a narrow phone
+    // A third of 375 is under 130: every tab is 130 wide and the row scrolls.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(menu->itemFrame(i), QRect(130 * i, 0, 130, 56)) << i;
+    EXPECT_EQ(menu->contentWidth(), 390);
     // The indicator: 8 points high, its top 4 showing under the first tab, 8 in from its left.
     EXPECT_EQ(menu->indicator()->geometry(), QRect(8, 52, menu->itemFrame(0).width() - 8, 8));
     screenshot(QStringLiteral("transaction/history_order_container-invoices"));
@@ -152,6 +150,38 @@ TEST_F(HistoryOrderContainerTest, OpensOnTheInvoicesTabWithTheMenuOfTheContainer
     // A pull on the page shown runs the opener's reload.
     page(container, 2)->tableview()->triggerPullToRefresh();
     EXPECT_EQ(pulls, 1);
+}
+
+// The tabs share the screen's width when a third of it is at least 130 points, else each is 130
+// and the row scrolls; a title too long for its tab is set smaller, never cut.
+TEST_F(HistoryOrderContainerTest, TabsShareTheWidthAtLeast130PointsEachWithTheirTitlesWhole)
+{
+    struct Case {
+        int screenWidth;
+        qint64 overviewType;
+        int tabWidth;
+    };
+    const Case cases[] = {{375, 1, 130}, {414, 1, 138}, {414, 0, 138}, {768, 0, 256}, {320, 0, 130}};
+    for (const Case& c : cases) {
+        auto* container = new HistoryOrderContainerController;
+        container->setOverviewType(c.overviewType);
+        show(container);
+        window()->resize(c.screenWidth, 812);
+        processEvents();
+        ASSERT_EQ(platform::Screen::main().width(), c.screenWidth);
+        advance(300);
+        const auto* menu = container->menuView();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(menu->itemFrame(i), QRect(c.tabWidth * i, 0, c.tabWidth, 56)) << c.screenWidth << " " << i;
+        EXPECT_EQ(menu->contentWidth(), 3 * c.tabWidth) << c.screenWidth;
+        // Each title keeps every letter within its tab's 16-point margins.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(menu->itemTitle(i), container->getTabName(i));
+            EXPECT_LE(QFontMetricsF(menu->itemTitleFont(i)).horizontalAdvance(menu->itemTitle(i)), c.tabWidth - 32)
+                << c.screenWidth << " " << i;
+        }
+        close();
+    }
 }
 
 TEST_F(HistoryOrderContainerTest, APullOnAnyPageRunsTheOpenersCurrentReloadWhileTheContainerLives)
