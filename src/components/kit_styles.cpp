@@ -2,6 +2,7 @@
 
 #include "components/lk_label.h"
 #include "components/lk_tab_bar_view.h"
+#include "platform/fonts.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/bar_button.h"
@@ -18,8 +19,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -339,11 +338,7 @@ public:
 private:
     void fit()
     {
-        QFont font = face_;
-        int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-        const int available = button_->width();
-        while (pixels > kSectionTabSmallestFontSize && QFontMetrics(font).horizontalAdvance(button_->text()) > available)
-            font.setPixelSize(--pixels);
+        const QFont font = platform::fontFittingWidth(face_, button_->text(), button_->width(), kSectionTabSmallestFontSize);
         if (button_->font() != font)
             button_->setFont(font);
     }

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QString>
@@ -100,6 +102,14 @@ bool loadBundledFace(const QString& family, int weight, bool italic)
             return loadFace(i);
     }
     return loadFace(kRegular);
+}
+
+QFont fontFittingWidth(QFont face, const QString& text, int width, int smallestPixels)
+{
+    int pixels = face.pixelSize() > 0 ? face.pixelSize() : QFontInfo(face).pixelSize();
+    while (pixels > smallestPixels && QFontMetricsF(face).horizontalAdvance(text) > width)
+        face.setPixelSize(--pixels);
+    return face;
 }
 
 }  // namespace platform

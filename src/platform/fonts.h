@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 namespace platform {
 
 // Registers the faces of the app's type family (Inter, from the system's shared font folders)
@@ -14,5 +17,9 @@ bool loadBundledFonts();
 // (UIFontExt) load their face this way when they are made, so the launch loads only the faces its
 // first screen draws.
 bool loadBundledFace(const QString& family, int weight, bool italic);
+
+// `face` made smaller, a pixel at a time and no smaller than `smallestPixels`, until `text` fits
+// `width` on one line (a tab title that must show whole in its tab).
+QFont fontFittingWidth(QFont face, const QString& text, int width, int smallestPixels);
 
 }  // namespace platform

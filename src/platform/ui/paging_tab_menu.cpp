@@ -1,7 +1,9 @@
 #include "platform/ui/paging_tab_menu.h"
 
+#include "platform/fonts.h"
 #include "platform/ui/animation.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,19 +53,10 @@ public:
         return fittedFont(selected ? options_->selectedFont : options_->font, titleRect().width());
     }
     // The title's font, made smaller (down to half its size) until the title fits `width`.
-    QFont fittedFont(QFont font, int width) const
+    QFont fittedFont(const QFont& font, int width) const
     {
-        const qreal full = font.pointSizeF() > 0 ? font.pointSizeF() : qreal(font.pixelSize());
-        const bool points = font.pointSizeF() > 0;
-        for (qreal size = full; size > full / 2; size -= 0.5) {
-            if (points)
-                font.setPointSizeF(size);
-            else
-                font.setPixelSize(int(size));
-            if (QFontMetricsF(font).horizontalAdvance(title) <= width)
-                break;
-        }
-        return font;
+        const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        return fontFittingWidth(font, title, width, pixels / 2);
     }
 
 private:
