@@ -85,6 +85,8 @@ void CashBankListController::setupTable()
 
 void CashBankListController::getListAccount()
 {
+    // The panel of a failed first load goes as soon as the list is asked for again.
+    vMain_->hideEmptyView();
     vMain_->setActivityIndicatorVisible(true, true);
     accountVM_->getAccount(
         typeOfCashBank_,
@@ -93,9 +95,14 @@ void CashBankListController::getListAccount()
             isCalledApi_ = true;
             vMain_->setActivityIndicatorVisible(false);
             if (error) {
-                // The rows shown before stay usable.
-                showErrorMessage(*error, [this] { getListAccount(); });
+                // The rows shown before stay usable. A page that shows no row yet gets the error
+                // view with Retry in place of the empty view: a failure never reads as an empty
+                // category.
+                loadFailed_ = listAccount_.isEmpty();
+                showErrorMessage(*error, [this] { getListAccount(); },
+                                 ErrorPresentation::inView(loadFailed_ ? vMain_ : nullptr, loadFailed_));
             } else if (accounts) {
+                loadFailed_ = false;
                 listAccount_ = *accounts;
                 for (const std::shared_ptr<Account>& root : std::as_const(listAccount_))
                     updateChildrenName(root, QString());
@@ -194,9 +201,14 @@ TableViewCell* CashBankListController::cellForRowAtIndexPath(TableView* tableVie
     return cell;
 }
 
+bool CashBankListController::showsEmptyView() const
+{
+    return listAccount_.isEmpty() && isCalledApi_ && !loadFailed_;
+}
+
 QWidget* CashBankListController::viewForHeaderInSection(TableView*, int)
 {
-    if (!listAccount_.isEmpty() || !isCalledApi_)
+    if (!showsEmptyView())
         return nullptr;
     auto* empty = new EmptyViewUI;
     empty->setObjectName(QStringLiteral("emptyView"));
@@ -205,7 +217,7 @@ QWidget* CashBankListController::viewForHeaderInSection(TableView*, int)
 
 int CashBankListController::heightForHeaderInSection(TableView*, int)
 {
-    if (!listAccount_.isEmpty() || !isCalledApi_)
+    if (!showsEmptyView())
         return 0;
     return qMax(0, platform::Screen::main().height() - kEmptyViewInset - int(Helpers::getTopPadding()));
 }

@@ -73,6 +73,8 @@ protected:
 
 private:
     void setupTable();
+    // The category answered without accounts (a failed load shows its error view instead).
+    bool showsEmptyView() const;
     // Takes the rows below an unfolded row off the list, deepest first.
     void removeListChild(const QStringList& ids);
 
@@ -82,6 +84,8 @@ private:
     qint64 typeOfCashBank_ = kCategoryCashBank;
     QList<std::shared_ptr<Account>> listAccount_;
     bool isCalledApi_ = false;
+    // The last load failed while no row was shown.
+    bool loadFailed_ = false;
     BaseScreenView* vMain_ = nullptr;
     platform::ui::TableView* tableview_ = nullptr;
 };

@@ -110,6 +110,8 @@ void CashBankOverviewController::localization()
 
 void CashBankOverviewController::overviewCashBank()
 {
+    // The panel of a failed first load goes as soon as the figures are asked for again.
+    vMain_->hideEmptyView();
     vMain_->setActivityIndicatorVisible(true, true);
     accountVM_->overviewCashBank(platform::ui::guarded(
         this, [this](const std::shared_ptr<AccountOverview>& overview, const AccountViewModel::Error& error) {
@@ -117,7 +119,11 @@ void CashBankOverviewController::overviewCashBank()
             if (platform::ui::ScrollActionControl* refresh = scrollview_->pullToRefreshControl())
                 refresh->stopAnimating();
             if (error) {
-                showErrorMessage(*error, [this] { overviewCashBank(); });
+                // Before a first overview the page shows nothing: the error view with Retry
+                // takes its place. Figures shown before stay.
+                const bool nothingShown = vContent_->isHidden();
+                showErrorMessage(*error, [this] { overviewCashBank(); },
+                                 ErrorPresentation::inView(nothingShown ? vMain_ : nullptr, nothingShown));
                 return;
             }
             if (overview)

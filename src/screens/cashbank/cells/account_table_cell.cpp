@@ -71,6 +71,7 @@ void AccountTableCell::loadData(const TransInvoice& document)
     lblName_->applyStyle(LKLabelStyle::forSizeCode(2, LabelWeight::Medium, nameColor));
     lblName_->setText(document.typeStr.isEmpty() ? document.displayTypeTransactionNumber() : document.typeStr);
     lblNumber_->setText(document.memo);
-    lblBalance_->setText(platform::Localization::shared().localized(QStringLiteral("Common-Total")));
+    // The caption is the word itself, in every language.
+    lblBalance_->setText(QStringLiteral("Total"));
     lblTotal_->setText(document.totalStr);
 }

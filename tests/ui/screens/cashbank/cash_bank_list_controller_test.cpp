@@ -5,6 +5,9 @@
 
 #include "fake_accounts.h"
 
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "models/account.h"
 #include "platform/ui/image_view.h"
@@ -16,6 +19,7 @@
 #include "support/records.h"
 
 #include <QPointer>
+#include <QTest>
 
 using cashbanktest::Call;
 using cashbanktest::account;
@@ -188,6 +192,30 @@ TEST_F(CashBankListTest, AFailedReloadKeepsTheRowsShown)
     calls->last(Call::Kind::Accounts).fail(500, QStringLiteral("Server error"));
     advance(0);
     EXPECT_EQ(screen->listAccount().size(), 5);
+    EXPECT_EQ(screen->vMain()->emptyView(), nullptr) << "rows shown are not covered";
+}
+
+// A first load that fails is no empty category: its error view with Retry stands in the page,
+// and the empty view comes only with an answer that has no account.
+TEST_F(CashBankListTest, AFailedFirstLoadShowsTheErrorViewWithRetryAndNoEmptyView)
+{
+    open();
+    calls->last(Call::Kind::Accounts).fail(500, QStringLiteral("Server error"));
+    advance(0);
+    processEvents();
+    EXPECT_EQ(screen->viewForHeaderInSection(table(), 0), nullptr);
+    EXPECT_EQ(screen->heightForHeaderInSection(table(), 0), 0);
+    QPointer<LKEmptyView> failure = screen->vMain()->emptyView();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->objectName(), "errorView");
+    EXPECT_EQ(failure->textLabel()->text(), "Server error");
+    ASSERT_TRUE(failure->hasAction());
+
+    QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+    EXPECT_EQ(calls->count(Call::Kind::Accounts), 2);
+    answer(QJsonObject{{"accounts", QJsonArray()}});
+    EXPECT_TRUE(!failure || !failure->isVisible());
+    EXPECT_NE(screen->viewForHeaderInSection(table(), 0), nullptr) << "now the category is known to be empty";
 }
 
 }  // namespace

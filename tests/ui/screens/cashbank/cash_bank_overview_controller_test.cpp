@@ -5,6 +5,7 @@
 #include "fake_accounts.h"
 
 #include "components/base_screen_view.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "platform/ui/scroll_view.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
@@ -41,6 +42,12 @@ TEST_F(CashBankOverviewTest, TheFiguresShowAsSentAfterAFailedFirstLoad)
     advance(0);
     EXPECT_FALSE(screen->vMain()->activityIndicator());
     EXPECT_FALSE(screen->vContent()->isVisibleTo(screen)) << "nothing shows before a first load succeeds";
+    // The blank page says what went wrong and offers Retry.
+    QPointer<LKEmptyView> failure = screen->vMain()->emptyView();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->objectName(), "errorView");
+    EXPECT_EQ(failure->textLabel()->text(), "Server error");
+    ASSERT_TRUE(failure->hasAction());
 
     screen->scrollview()->triggerPullToRefresh();
     ASSERT_EQ(calls->count(Call::Kind::Overview), 2);
@@ -52,6 +59,7 @@ TEST_F(CashBankOverviewTest, TheFiguresShowAsSentAfterAFailedFirstLoad)
     advance(0);
     processEvents();
     EXPECT_TRUE(screen->vContent()->isVisibleTo(screen));
+    EXPECT_TRUE(!failure || !failure->isVisible());
     EXPECT_EQ(screen->lblReceivableValue()->text(), "Rp 7.500.000");
     EXPECT_EQ(screen->lblPayableValue()->text(), "(Rp 4.600.000)");
     EXPECT_EQ(screen->lblCashBalanceValue()->text(), "-Rp 77.750.000,50");

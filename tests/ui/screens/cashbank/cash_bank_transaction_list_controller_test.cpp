@@ -12,6 +12,7 @@
 #include "models/account_total.h"
 #include "models/account_category.h"
 #include "models/trans_invoice.h"
+#include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
@@ -259,6 +260,24 @@ TEST_F(CashBankTransactionListTest, ARowOpensItsDocumentAndAnUnsupportedKindOpen
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 1));
     processEvents();
     EXPECT_NE(qobject_cast<TransactionDetailViewController*>(navigationController()->topViewController()), nullptr);
+}
+
+// A register row's caption is the word "Total" itself, in every language, not a looked-up text.
+TEST_F(CashBankTransactionListTest, ARowsCaptionIsTheWordTotalInEveryLanguage)
+{
+    open();
+    answer(cashbanktest::registerPage(rows(1, 1), 1, 1));
+    auto* cell = qobject_cast<AccountTableCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->lblBalance()->text(), "Total");
+
+    platform::Localization& texts = platform::Localization::shared();
+    const QString language = texts.currentLanguage();
+    texts.setTable(QStringLiteral("xx"), QJsonObject{{"Common-Total", "Jumlah"}});
+    texts.setCurrentLanguage(QStringLiteral("xx"));
+    cell->loadData(*screen->listTransaction().at(0).at(0));
+    texts.setCurrentLanguage(language);
+    EXPECT_EQ(cell->lblBalance()->text(), "Total");
 }
 
 TEST_F(CashBankTransactionListTest, AnswersArrivingAfterTheScreenIsGoneAreDropped)
