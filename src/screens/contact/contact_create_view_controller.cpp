@@ -1,13 +1,11 @@
 #include "screens/contact/contact_create_view_controller.h"
 
 #include "components/form_bar_buttons.h"
-#include "components/kit_styles.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/term.h"
 #include "platform/localization.h"
-#include "platform/ui/bar_button.h"
 #include "platform/ui/guarded.h"
 #include "screens/contact/contact_form_rules.h"
 #include "screens/contact/contact_form_requests.h"
@@ -81,10 +79,7 @@ QString ContactCreateViewController::formTitle() const
 
 void ContactCreateViewController::setBarButton()
 {
-    // Its own back arrow at the left, pushed or presented, moved 11 points to the left.
-    platform::ui::BarButton* back = KitStyles::barBackArrow(QMargins(-11, 0, 0, 0));
-    connect(back, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
-    setLeftBarWidget(back);
+    installBackArrow();
     btnSave_ = FormBarButtons::install(this, text(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"),
                                        [this] { shouldValidateAllRequiredData(); }, false, QString(), {});
 }

@@ -86,6 +86,13 @@ void ContactDetailController::viewDidLoad()
     getContactDetail();
 }
 
+void ContactDetailController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(false);
+}
+
 void ContactDetailController::build()
 {
     auto* column = new QVBoxLayout(this);

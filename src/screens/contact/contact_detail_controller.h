@@ -123,6 +123,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // The navigation bar shows again, at once, each time the screen appears.
+    void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
     platform::ui::ViewController* childForAppearance() const override { return pageViewController_; }
 

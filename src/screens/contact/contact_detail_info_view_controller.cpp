@@ -161,8 +161,8 @@ void ContactDetailInfoViewController::setupDetailWithDisplayName(
     if (!lblContactName_)
         return;
     lblContactName_->setText(displayName);
+    // An empty company keeps its line: the page hides no row.
     lblCompanyName_->setText(companyName);
-    lblCompanyName_->setVisible(!companyName.isEmpty());
     // An empty box shows "not available" and takes no taps; a filled one dials or writes. Only an
     // empty box sets the light grey, and the blank setup at loading sets it, so the number and the
     // address stay light grey once something fills them.

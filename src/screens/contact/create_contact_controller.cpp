@@ -153,6 +153,7 @@ QString CreateContactController::formTitle() const
 
 void CreateContactController::setBarButton()
 {
+    installBackArrow();
     auto* save = KitStyles::barTextButton(QStringLiteral("btnSave"), contactText(isEditMode_ ? "Update" : "Create"));
     connect(save, &QToolButton::clicked, this, [this] { shouldValidateAllRequiredData(); });
     saveButton_ = save;

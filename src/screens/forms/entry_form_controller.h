@@ -18,6 +18,10 @@ protected:
     // The title shown each time the form appears.
     virtual QString formTitle() const = 0;
 
+    // The form's own "ArrowLeft" at the left of the bar, its image moved 11 points to the left,
+    // leaving through backButtonDidTap: pushed or presented (a presented form has no other way back).
+    void installBackArrow();
+
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     bool navigationShouldPopOnBackButton() override;

@@ -206,6 +206,25 @@ TEST_F(ContactDetailTest, LoadsTheContactIntoTheDetailsPageAndOffersWhatTheRecor
     }
 }
 
+// A screen under it may have hidden the bar; the detail shows it again each time it appears.
+TEST_F(ContactDetailTest, TheNavigationBarIsShownEachTimeTheScreenAppears)
+{
+    opener = new Opener;
+    show(opener.data(), Container::Navigation);
+    navigationController()->setNavigationBarHidden(true);
+    open(vendor());
+    EXPECT_FALSE(navigationController()->isNavigationBarHidden());
+
+    auto* above = new platform::ui::ViewController;
+    navigationController()->pushViewController(above, false);
+    processEvents();
+    navigationController()->setNavigationBarHidden(true);
+    navigationController()->popViewController(false);
+    processEvents();
+    EXPECT_EQ(navigationController()->topViewController(), detail.data());
+    EXPECT_FALSE(navigationController()->isNavigationBarHidden());
+}
+
 TEST_F(ContactDetailTest, TabButtonsChooseThePageAndASwipeMovesOnlyTheHighlight)
 {
     open(vendor());

@@ -63,6 +63,7 @@ TEST_F(ContactDetailInfoTest, EmptyValuesShowPlaceholdersAndEmptyBoxesTakeNoTaps
 
     EXPECT_EQ(text("lblContactName"), "Andi Wijaya");
     EXPECT_TRUE(text("lblCompanyName").isEmpty());
+    EXPECT_TRUE(find<LKLabel>("lblCompanyName")->isVisible()) << "an empty company keeps its line";
     EXPECT_EQ(text("lblDodiveNumber"), "Not available");
     EXPECT_EQ(text("lblEmail"), "Not available");
     for (const char* name : {"lblTaxNumber", "lblPhoneNumber", "lblFaxNumber", "lblCompanyAddress", "lblBillingAddress",

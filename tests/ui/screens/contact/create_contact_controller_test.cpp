@@ -17,6 +17,7 @@
 #include "models/term.h"
 #include "platform/error.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 #include "screens/contact/contact_routes.h"
@@ -222,9 +223,11 @@ protected:
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         processEvents();
     }
+    // The form's own arrow at the left of the bar.
     void back()
     {
-        QTest::mouseClick(find<QWidget>("navigationBackButton"), Qt::LeftButton);
+        ASSERT_TRUE(form && form->leftBarWidget());
+        QTest::mouseClick(form->leftBarWidget(), Qt::LeftButton);
         advance(platform::ui::Window::kTransitionMs);
     }
     platform::ui::ViewController* top() const { return navigationController()->topViewController(); }
@@ -387,6 +390,40 @@ TEST_F(CreateContactTest, FoldingHidesRowsKeepsTheirValuesAndIsNoEdit)
     EXPECT_EQ(valueOf(0), "(1-10100) Piutang Usaha");
     back();
     EXPECT_EQ(top(), root.data());
+}
+
+// Pushed or presented, the bar has the form's own "ArrowLeft" at the left: it leaves at once
+// while nothing is changed, and asks first once something is.
+TEST_F(CreateContactTest, TheBarHasItsOwnBackArrowAtTheLeftPushedOrPresented)
+{
+    const auto leaveByTheArrow = [this](bool presented) {
+        auto* arrow = qobject_cast<platform::ui::BarButton*>(form->leftBarWidget());
+        ASSERT_NE(arrow, nullptr) << presented;
+        EXPECT_EQ(arrow->objectName(), QStringLiteral("btnBack"));
+        EXPECT_EQ(arrow->imageInsets(), QMargins(-11, 0, 0, 0));
+        EXPECT_TRUE(arrow->isVisibleTo(window())) << presented;
+        EXPECT_EQ(form->rightBarWidget(), form->saveButton()) << presented;
+        type(0, "Toko Baru");
+        back();
+        ASSERT_TRUE(alert()) << presented;
+        tapAlert("Yes");
+        EXPECT_EQ(top(), root.data()) << presented;
+        EXPECT_EQ(root->presentedViewController(), nullptr) << presented;
+    };
+    open(ContactTypeVendor);
+    leaveByTheArrow(false);
+
+    // The same form as an on-demand opener shows it: the root of its own presented stack.
+    form = ContactRoutes::makeCreateContact(ContactTypeVendor, nullptr, &opener);
+    form->setViewModel(std::make_unique<FakeContacts>(requests));
+    form->setTermLookup([requests = requests](qint64 page, const QString&, Form::TermsCompletion done) {
+        requests->terms.append({page, std::move(done)});
+    });
+    form->setFromPopupVC(true);
+    root->presentViewController(new platform::ui::NavigationController(form), true);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(root->presentedViewController() != nullptr, true);
+    leaveByTheArrow(true);
 }
 
 TEST_F(CreateContactTest, ThePickersFillTheirRowsByTag)
