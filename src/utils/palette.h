@@ -93,6 +93,7 @@ inline constexpr Entry kDesignColors[] = {
     {"notificationHeaderBlueColor", 0xFFD9E7F5},
     {"popoverBorderColor", 0xFFE1E2E3},
     {"tableGroundColor", 0xFFE8E6F1},      // behind the transaction tables
+    {"documentsGroundColor", 0xFFF0EFF5},  // behind a product's documents page
     {"systemRedColor", 0xFFFF3B30},        // the toolkit's system red: errors, out of stock, delete
     {"pureRedColor", 0xFFFF0000},          // the toolkit's plain red, green and blue
     {"pureGreenColor", 0xFF00FF00},

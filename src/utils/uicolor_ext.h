@@ -100,6 +100,7 @@ QColor approvedGreenColor();
 QColor notificationHeaderBlueColor();
 QColor popoverBorderColor();
 QColor tableGroundColor();
+QColor documentsGroundColor();
 QColor systemRedColor();
 QColor pureRedColor();
 QColor pureGreenColor();

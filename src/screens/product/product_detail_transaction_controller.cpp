@@ -14,6 +14,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/product/cells/new_product_transaction_cell.h"
+#include "screens/product/product_screen_parts.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
 #include "services/answer_reading.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr int kEstimatedRowHeight = 44;
 constexpr int kPictureSize = 72;
 constexpr int kPictureBorder = 3;
-constexpr int kEmptyPictureWidth = 100;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void ProductDetailTransactionController::build()
 
     scrollView_ = new platform::ui::ScrollView(this);
     scrollView_->setObjectName(QStringLiteral("scrollView"));
-    platform::ui::setBackgroundColor(scrollView_->viewport(), UIColorExt::solitudeBlueColor());
+    platform::ui::setBackgroundColor(scrollView_->viewport(), UIColorExt::documentsGroundColor());
     // The picture and the rows hear a press at once; the scroller still takes a vertical drag.
     QScroller* scroller = QScroller::scroller(scrollView_->viewport());
     QScrollerProperties properties = scroller->scrollerProperties();
@@ -157,7 +157,7 @@ void ProductDetailTransactionController::configTableView()
 
 void ProductDetailTransactionController::setupData()
 {
-    platform::ui::setBackgroundColor(mainView_, UIColorExt::solitudeBlueColor());
+    platform::ui::setBackgroundColor(mainView_, UIColorExt::documentsGroundColor());
     platform::ui::Layer* picture = platform::ui::Layer::of(imgProduct_);
     picture->setCornerRadius(kPictureSize / 2.0);
     picture->setMasksToBounds(true);
@@ -168,10 +168,7 @@ void ProductDetailTransactionController::setupData()
 
     scrollView_->addPullToRefresh(platform::ui::guarded(this, [this] { getProductTransaction(); }));
 
-    emtpyView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                            platform::localized("No Data Available", "Common"), QString());
-    emtpyView_->textLabel()->applyStyle(LKLabelStyle::forSizeCode(4, LabelWeight::Regular, UIColorExt::darkGreyColor()));
-    emtpyView_->setImageViewWidth(kEmptyPictureWidth);
+    ProductScreenParts::setupNoDataView(emtpyView_);
     emtpyView_->hide();
 
     if (product_)

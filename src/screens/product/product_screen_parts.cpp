@@ -1,9 +1,13 @@
 #include "screens/product/product_screen_parts.h"
 
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -53,6 +57,16 @@ void addHeaderFigure(const Header& header, LKLabel*& title, const char* titleNam
     figure->addWidget(title, 1);
     figure->addWidget(value, 1);
     header.lines->addLayout(figure);
+}
+
+void setupNoDataView(LKEmptyView* view)
+{
+    constexpr int kPictureWidth = 100;
+    view->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
+                                      platform::localized("No Data Available", "Common"), QString());
+    view->textLabel()->applyStyle(
+        {UIFontExt::customRegularFont(kEmptyTitleSize), UIColorExt::captionGreyColor(), std::nullopt});
+    view->setImageViewWidth(kPictureWidth);
 }
 
 }  // namespace ProductScreenParts

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class LKEmptyView;
 class LKLabel;
 class QHBoxLayout;
 class QPushButton;
@@ -23,5 +24,9 @@ QWidget* addHeaderLine(const Header& header, const char* boxName, LKLabel*& labe
 // A caption on the left and a bold value on the right, as the header's last line.
 void addHeaderFigure(const Header& header, LKLabel*& title, const char* titleName, LKLabel*& value,
                      const char* valueName);
+
+// The empty state of a page with nothing to list (a product's documents, the warehouses): "No Data
+// Available" in the regular face at 20 points in the toolkit's dark grey, over a 100-point picture.
+void setupNoDataView(LKEmptyView* view);
 
 }  // namespace ProductScreenParts

@@ -11,6 +11,7 @@
 #include "screens/product/cells/new_warehouse_cell.h"
 #include "screens/product/page_spinner.h"
 #include "screens/product/product_routes.h"
+#include "screens/product/product_screen_parts.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
@@ -27,7 +28,6 @@ using platform::ui::TableViewCell;
 namespace {
 
 constexpr int kEstimatedRowHeight = 44;
-constexpr int kEmptyImageWidth = 100;
 
 }  // namespace
 
@@ -66,10 +66,7 @@ void WarehouseListController::initData()
     stack->setContentsMargins(0, 0, 0, 0);
     emptyView_ = BaseView::create<LKEmptyView>(mainView_);
     emptyView_->setObjectName(QStringLiteral("emptyView"));
-    emptyView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                            platform::localized("No Data Available", "Common"), QString());
-    emptyView_->textLabel()->applyStyle(LKLabelStyle::forSizeCode(4, LabelWeight::Regular, UIColorExt::darkGreyColor()));
-    emptyView_->setImageViewWidth(kEmptyImageWidth);
+    ProductScreenParts::setupNoDataView(emptyView_);
     stack->addWidget(emptyView_, 0, 0, Qt::AlignCenter);
     emptyView_->hide();
 

@@ -489,6 +489,8 @@ TEST_F(CashBankJourney, ADepositsTaxedLineOpensForEditWithItsTax)
     })) << taxRows(form->mView()).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
     picture(QStringLiteral("taxed-deposit-filled"));
 
+    // The create form goes once saved; a new form may take its freed address, so it is watched.
+    const QPointer<CreateBankDepositViewController> created(form);
     click(waitForShown<QWidget>(QStringLiteral("btnSubmit")));
     TransactionDetailViewController* detail = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -502,13 +504,14 @@ TEST_F(CashBankJourney, ADepositsTaxedLineOpensForEditWithItsTax)
 
     auto* editing = waitForScreen<CreateBankDepositViewController>();
     ASSERT_TRUE(editing) << where();
-    ASSERT_NE(editing, form);
+    ASSERT_NE(editing, created.data());
     ASSERT_TRUE(waitFor([&] { return walk::reachable(editing->mView()->cellTotal()); })) << where();
     EXPECT_TRUE(waitFor([&] { return taxRows(editing->mView()) == taxed; }))
         << taxRows(editing->mView()).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
     EXPECT_EQ(figures(editing->mView()->cellSubtotal()->detailTextLabel()->text()), QStringLiteral("100000"));
     EXPECT_EQ(figures(editing->mView()->cellTotal()->detailTextLabel()->text()), QStringLiteral("111000"));
     picture(QStringLiteral("taxed-deposit-edit"));
+    // The form leaves by its own back button.
     click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
         click(walk::shownButton(QStringLiteral("Yes")));

@@ -40,7 +40,7 @@ void NewProductTransactionCell::initialization()
 void NewProductTransactionCell::configure(const QString& transaction, bool isAvailable, const QString& stock)
 {
     lblTransaction_->applyStyle(LKLabelStyle::forSizeCode(
-        2, LabelWeight::Medium, isAvailable ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor()));
+        2, LabelWeight::Medium, isAvailable ? UIColorExt::blueColor() : UIColorExt::captionGreyColor()));
     lblTransaction_->setText(transaction);
     lblStock_->setText(stock);
 }

@@ -36,7 +36,7 @@ void NewWarehouseCell::initialization()
 void NewWarehouseCell::configure(const QString& name, const QString& address, bool isClickable)
 {
     lblName_->applyStyle(LKLabelStyle::forSizeCode(
-        2, LabelWeight::Medium, isClickable ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor()));
+        2, LabelWeight::Medium, isClickable ? UIColorExt::dodgerBlueColor() : UIColorExt::captionGreyColor()));
     lblName_->setText(name);
     lblAddress_->setText(address);
 }

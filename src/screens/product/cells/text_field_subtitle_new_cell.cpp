@@ -10,10 +10,10 @@ void TextFieldSubtitleNewCell::setNumberOnly(bool isNumber, bool currencyMode)
     TextFieldSubtitleCell::setNumberOnly(isNumber, isNumber && currencyMode);
 }
 
+// Every tap on the row starts an edit and is told, also a tap while the field is being edited:
+// the owner puts its value back in the field's editable form.
 void TextFieldSubtitleNewCell::textFieldSubtitleCellDidStartEditing(TextFieldSubtitleCell*)
 {
-    if (isEditing_)
-        return;
     isEditing_ = true;
     if (TextFieldSubtitleNewCellDelegate* delegate = newDelegate_.get())
         delegate->textFieldSubtitleCellDidStartEditing(this);

@@ -48,7 +48,7 @@ TEST_F(ProductCellsUi, ValueRowTurnsItsSpinnerUntilTheValueCame)
     EXPECT_EQ(unit->lblSubtitle()->text(), "Pcs");
 }
 
-TEST_F(ProductCellsUi, EntryRowFormatsAmountsAndTellsOneStartAndOneFinishPerSession)
+TEST_F(ProductCellsUi, EntryRowFormatsAmountsAndTellsEveryTapAndOneFinishPerSession)
 {
     Recorder recorder;
     auto* price = new TextFieldSubtitleNewCell;
@@ -62,11 +62,12 @@ TEST_F(ProductCellsUi, EntryRowFormatsAmountsAndTellsOneStartAndOneFinishPerSess
     sheetOf({name, price});
 
     tap(price);
-    tap(price);  // a second tap while editing is the same session
+    tap(price);  // a second tap while editing starts the edit again, and is told
+    EXPECT_TRUE(price->txtSubtitle()->hasFocus());
     QTest::keyClicks(price->txtSubtitle(), "1250000,5");
     screenshot("product/text_field_subtitle_new_cell-editing");
     QTest::keyClick(price->txtSubtitle(), Qt::Key_Return);  // Return, then the loss of focus
-    EXPECT_EQ(recorder.events, (QStringList{"start", "1", "12", "125", "1.250", "12.500", "125.000", "1.250.000",
+    EXPECT_EQ(recorder.events, (QStringList{"start", "start", "1", "12", "125", "1.250", "12.500", "125.000", "1.250.000",
                                             "1.250.000,", "1.250.000,5", "finish"}));
     EXPECT_FALSE(price->txtSubtitle()->hasFocus());
 

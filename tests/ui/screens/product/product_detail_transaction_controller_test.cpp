@@ -166,8 +166,9 @@ TEST_F(ProductTransactionsTest, ListsTheDocumentsWithTheirQuantitiesAndOpensTheK
         ASSERT_NE(cell(i), nullptr) << "every row of the list is made: the table shows whole";
         EXPECT_EQ(cell(i)->lblTransaction()->text(), rows[i].title);
         EXPECT_EQ(cell(i)->lblStock()->text(), rows[i].quantity);
+        // The app's blue for a document that opens, the toolkit's dark grey for one that does not.
         EXPECT_EQ(cell(i)->lblTransaction()->palette().color(QPalette::WindowText),
-                  rows[i].available ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor())
+                  rows[i].available ? QColor(0x57, 0xC1, 0xE8) : QColor(0x55, 0x55, 0x55))
             << rows[i].title;
         EXPECT_EQ(cell(i)->lblStock()->palette().color(QPalette::WindowText), UIColorExt::darkGreyColor());
     }
@@ -176,6 +177,7 @@ TEST_F(ProductTransactionsTest, ListsTheDocumentsWithTheirQuantitiesAndOpensTheK
     EXPECT_EQ(page->tableView()->height(), page->tableView()->contentSize().height());
     EXPECT_GT(page->tableView()->height(), 4 * 30);
     EXPECT_TRUE(page->scrollView()->isScrollEnabled());
+    EXPECT_EQ(page->mainView()->palette().color(QPalette::Window), QColor(240, 239, 245));
     screenshot("product/product_transactions-filled");
 
     tapRow(1);
@@ -195,6 +197,9 @@ TEST_F(ProductTransactionsTest, AProductWithoutDocumentsShowsTheEmptyStateAndCan
     answer(QJsonArray());
     EXPECT_TRUE(page->emptyView()->isVisible());
     EXPECT_EQ(page->emptyView()->textLabel()->text(), platform::localized("No Data Available", "Common"));
+    EXPECT_EQ(page->emptyView()->textLabel()->font().pixelSize(), 20);
+    EXPECT_EQ(page->emptyView()->textLabel()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
+    EXPECT_EQ(page->emptyView()->imageViewWidth(), 100);
     EXPECT_FALSE(page->mainView()->isVisible());
     EXPECT_FALSE(page->scrollView()->isScrollEnabled());
     screenshot("product/product_transactions-empty");

@@ -209,6 +209,9 @@ TEST_F(WarehouseScreensTest, AnEmptyCompanyGetsTheEmptyViewForGood)
         EXPECT_TRUE(list->emptyView()->isVisible()) << c.name;
         EXPECT_EQ(list->emptyView()->textLabel()->text(), "No Data Available") << c.name;
         EXPECT_EQ(list->emptyView()->imageViewWidth(), 100) << c.name;
+        EXPECT_EQ(list->emptyView()->textLabel()->font().pixelSize(), 20) << c.name;
+        EXPECT_EQ(list->emptyView()->textLabel()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55))
+            << c.name;
         if (std::string(c.name) == "empty list")
             screenshot("product/warehouse-list-empty");
         close();
@@ -263,7 +266,8 @@ TEST_F(WarehouseScreensTest, ATapOpensTheDetailWithTheRowsOwnRecordForAReaderOnl
     requests = std::make_shared<Requests>();
     openList();
     answerList(warehouses(3));
-    EXPECT_EQ(row(0)->lblName()->palette().color(QPalette::WindowText), UIColorExt::darkGreyColor());
+    // The toolkit's dark grey: a name that opens nothing.
+    EXPECT_EQ(row(0)->lblName()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
     tap(0);
     EXPECT_EQ(navigationController()->topViewController(), list.data());
     EXPECT_EQ(testsupport::analyticsEventsNamed("WAREHOUSE_DETAIL"), 1) << "nothing logged for a user without the right";

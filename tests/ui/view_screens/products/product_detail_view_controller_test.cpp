@@ -229,7 +229,7 @@ TEST_F(ProductDetailScreenTest, TheDocumentsPageListsRowsOrItsEmptyViewAndOpensS
     auto* second = static_cast<ProductTransactionCell*>(other);
     EXPECT_EQ(first->lblStock()->text(), "-2");
     EXPECT_EQ(first->lblTransaction()->palette().color(QPalette::WindowText), UIColorExt::blueColor());
-    EXPECT_EQ(second->lblTransaction()->palette().color(QPalette::WindowText), UIColorExt::darkGreyColor());
+    EXPECT_EQ(second->lblTransaction()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
     screenshot("products/product_detail-transactions");
 
     // A product without a full-size picture ignores taps on its picture.

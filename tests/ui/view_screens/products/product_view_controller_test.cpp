@@ -406,7 +406,8 @@ TEST_F(ProductViewSectionTest, WithoutTheDetailRightWarehouseRowsAreGreyAndOpenN
     WarehouseTableView* warehousesPage = view()->warehouseView();
     auto* row = qobject_cast<WarehouseCell*>(warehousesPage->tableView()->cellForRowAtIndexPath(IndexPath{0, 0}));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->lblName()->palette().color(QPalette::WindowText), UIColorExt::darkGreyColor());
+    // The platform's dark grey.
+    EXPECT_EQ(row->lblName()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
     screenshot("products/product_section-warehouses_read_only");
     warehousesPage->didSelectRowAtIndexPath(warehousesPage->tableView(), IndexPath{0, 0});
     processEvents();
