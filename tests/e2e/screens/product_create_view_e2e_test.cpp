@@ -65,6 +65,9 @@ protected:
         EXPECT_TRUE(settle([&] { return screen->product()->unit != nullptr; }));
         if (product && !product->imgURL.isEmpty())
             EXPECT_TRUE(settle([&] { return !screen->imageOfProduct().isNull(); }));
+        // An edited product has its unit already: the defaults request is waited for by itself,
+        // so that it is not counted among the requests of what the case does next.
+        EXPECT_TRUE(settle([&] { return sent().contains(QStringLiteral("GET v1/products/new")); }));
         sandbox.clearRequests();
         return screen;
     }
