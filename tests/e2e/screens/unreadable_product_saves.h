@@ -3,6 +3,7 @@
 #include "platform/ui/toast.h"
 #include "support/test_support.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ inline void eachSave(const std::function<QWidget*(const char* body, bool edit)>&
     for (const char* body : kAnswers) {
         for (const bool edit : {false, true}) {
             const std::string name = std::string(body) + (edit ? " edit" : " create");
-            QWidget* screen = save(body, edit);
+            // A screen that left after all is a failure of the case, not a crash of the run.
+            const QPointer<QWidget> screen = save(body, edit);
             platform::ui::Toast* toast = nullptr;
             ASSERT_TRUE(testsupport::settle([&] { return (toast = platform::ui::Toast::current(screen)); })) << name;
             EXPECT_EQ(toast->message(), "Invalid Response Format") << name;
