@@ -45,6 +45,7 @@
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 using walk::click;
 using walk::shown;
@@ -489,6 +490,9 @@ TEST_F(CashBankJourney, ADepositsTaxedLineOpensForEditWithItsTax)
     })) << taxRows(form->mView()).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
     picture(QStringLiteral("taxed-deposit-filled"));
 
+    // The saved form may be gone, and a new form may then take its very address: compare
+    // through a guarded pointer, never through the old raw one.
+    const QPointer<CreateBankDepositViewController> saved(form);
     click(waitForShown<QWidget>(QStringLiteral("btnSubmit")));
     TransactionDetailViewController* detail = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -502,7 +506,7 @@ TEST_F(CashBankJourney, ADepositsTaxedLineOpensForEditWithItsTax)
 
     auto* editing = waitForScreen<CreateBankDepositViewController>();
     ASSERT_TRUE(editing) << where();
-    ASSERT_NE(editing, form);
+    ASSERT_TRUE(!saved || editing != saved.data());
     ASSERT_TRUE(waitFor([&] { return walk::reachable(editing->mView()->cellTotal()); })) << where();
     EXPECT_TRUE(waitFor([&] { return taxRows(editing->mView()) == taxed; }))
         << taxRows(editing->mView()).join(QStringLiteral(" | ")).toStdString() << "\n" << where();
