@@ -22,12 +22,9 @@ std::shared_ptr<ReportCashFlowFilter> cashFlowFilterIn(const QVariant& value)
     return std::dynamic_pointer_cast<ReportCashFlowFilter>(filterIn(value));
 }
 
-void logExportEvent(qint64 reportExportType)
+void logReportFileExportEvent(qint64 reportExportType)
 {
     switch (reportExportType) {
-    case ReportExportTypeCSV:
-        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsExportCSVReport);
-        break;
     case ReportExportTypeExcel:
         AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsExportExcelReport);
         break;
@@ -35,8 +32,16 @@ void logExportEvent(qint64 reportExportType)
         AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsExportPDFReport);
         break;
     default:
+        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsExportCSVReport);
         break;
     }
+}
+
+void logExportEvent(qint64 reportExportType)
+{
+    if (reportExportType == ReportExportTypeCSV || reportExportType == ReportExportTypeExcel
+        || reportExportType == ReportExportTypePDF)
+        logReportFileExportEvent(reportExportType);
 }
 
 }  // namespace ReportSubmission

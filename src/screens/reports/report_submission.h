@@ -19,5 +19,8 @@ std::shared_ptr<ReportCashFlowFilter> cashFlowFilterIn(const QVariant& value);
 // Logs the export's analytics event: "EXPORT_CSV_REPORT" (0), "EXPORT_EXCEL_REPORT" (1) or
 // "EXPORT_PDF_REPORT" (2); nothing for another type.
 void logExportEvent(qint64 reportExportType);
+// The same event for the balance-sheet, profit-and-loss and cash-flow screens' exports, where
+// any type other than the spreadsheet (1) and PDF (2) logs the CSV event.
+void logReportFileExportEvent(qint64 reportExportType);
 
 }  // namespace ReportSubmission

@@ -206,9 +206,7 @@ void ReportCashFlowDetailController::showDetailScreen(const QString& title, cons
 
 void ReportCashFlowDetailController::exportFile(qint64 reportExportType)
 {
-    AnalyticsHelper::logEventWithMessage(reportExportType == 1   ? Constants::Analytics::kAnalyticsExportExcelReport
-                                         : reportExportType == 2 ? Constants::Analytics::kAnalyticsExportPDFReport
-                                                                 : Constants::Analytics::kAnalyticsExportCSVReport);
+    ReportSubmission::logReportFileExportEvent(reportExportType);
     exportReportWithType(reportExportType);
 }
 

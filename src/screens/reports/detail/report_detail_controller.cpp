@@ -426,9 +426,7 @@ void ReportDetailController::showLoadedReport()
 
 void ReportDetailController::exportFile(qint64 reportExportType)
 {
-    AnalyticsHelper::logEventWithMessage(reportExportType == 1   ? Constants::Analytics::kAnalyticsExportExcelReport
-                                         : reportExportType == 2 ? Constants::Analytics::kAnalyticsExportPDFReport
-                                                                 : Constants::Analytics::kAnalyticsExportCSVReport);
+    ReportSubmission::logReportFileExportEvent(reportExportType);
     exportReportDetail(reportExportType);
 }
 
