@@ -36,6 +36,7 @@
 #include "session/app_run_state.h"
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
+#include "session/user_default_util.h"
 #include "utils/constants_analytics.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
@@ -424,7 +425,7 @@ void DashboardController::reloadDataFromLeftMenu()
         if (isOpenApprovalTourStep1_) {
             isOpenApprovalTourStep1_ = false;
             featureDidSelect(2);
-        } else if (RoleUtil::isEligibleTour(AppRunState::closedTours)) {
+        } else if (RoleUtil::isEligibleTour(AppRunState::closedTours) && !UserDefaultUtil::checkQAEmail()) {
             openTour();
         }
     }

@@ -19,6 +19,7 @@
 #include "session/notification_object.h"
 #include "session/role_util.h"
 #include "session/user_default_util.h"
+#include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/notification_names.h"
@@ -36,14 +37,6 @@ using platform::ui::PageViewController;
 using platform::ui::ViewController;
 
 namespace {
-
-void styleTab(QPushButton* button, bool selected)
-{
-    QFont font = selected ? UIFontExt::customBoldFont(kLabelSizeSmall) : UIFontExt::customRegularFont(kLabelSizeSmall);
-    button->setFont(font);
-    // White, at 70 % for the tab not chosen.
-    KitStyles::flatButton(button, {.titleColor = selected ? QColor(Qt::white) : UIColorExt::lightWhiteColor()});
-}
 
 // The approval tour (type 2) at step 1: the overlay that has been shown once marks it seen.
 constexpr qint64 kApprovalTour = 2;
@@ -193,8 +186,9 @@ void InboxController::setSelectedMenu(NotificationMenu menu)
 {
     selectedMenu_ = menu;
     const bool approvals = menu == NotificationMenu::RequireApproval;
-    styleTab(btnNotification_, !approvals);
-    styleTab(btnRequireApproval_, approvals);
+    // Bold and white for the chosen tab, regular at 70 % for the other; each title shrinks to fit.
+    KitStyles::sectionTab(btnNotification_, !approvals);
+    KitStyles::sectionTab(btnRequireApproval_, approvals);
     placeIndicator(isVisible());
 }
 
@@ -268,7 +262,7 @@ LKButton* InboxController::customerRightButton()
 {
     if (!customerRightButton_) {
         LKButtonStyle st;
-        st.font = UIFontExt::customBoldFont(kLabelSizeSmall);
+        st.font = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, kLabelSizeSmall);
         st.titleColor = UIColorExt::dodgerBlueColor();
         st.highlightedTitleColor = UIColorExt::dodgerBlueColor();
         st.highlightedTitleColor.setAlphaF(0.5f);

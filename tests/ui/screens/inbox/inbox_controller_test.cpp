@@ -23,6 +23,7 @@
 #include "screens/shell/router.h"
 #include "session/notification_object.h"
 #include "support/records.h"
+#include "utils/constants_font.h"
 #include "utils/notification_names.h"
 #include "utils/preference_keys.h"
 #include "utils/uifont_ext.h"
@@ -113,7 +114,7 @@ TEST_F(InboxControllerTest, TwoPagesUnderTabsWhoseIndicatorSlides)
     EXPECT_EQ(inbox->selectedMenu(), NotificationMenu::RequireApproval);
     EXPECT_EQ(inbox->currentIndex(), 1);
     EXPECT_EQ(inbox->selectedView()->x(), inbox->width() / 2);
-    EXPECT_EQ(inbox->btnRequireApproval()->font(), UIFontExt::customBoldFont(14));
+    EXPECT_EQ(inbox->btnRequireApproval()->font(), UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14));
     screenshot("inbox/inbox-approvals");
 
     // The categories: three kinds, each opening its list with the page's tour flag.
@@ -134,6 +135,22 @@ TEST_F(InboxControllerTest, TwoPagesUnderTabsWhoseIndicatorSlides)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->requireApprovalType(), RequireApproveType::expenses);
     EXPECT_FALSE(list->isOpenTour());
+}
+
+// On a narrow screen each tab title shrinks until it fits its half of the bar, whichever tab is
+// chosen.
+TEST_F(InboxControllerTest, TabTitlesShrinkToFitANarrowScreen)
+{
+    open();
+    window()->resize(QSize(220, 640));
+    advance(1000);
+    for (QPushButton* tab : {inbox->btnRequireApproval(), inbox->btnNotification()}) {
+        QTest::mouseClick(tab, Qt::LeftButton);
+        advance(InboxController::kIndicatorSlideMs);
+        for (QPushButton* each : {inbox->btnNotification(), inbox->btnRequireApproval()}) {
+            EXPECT_LE(QFontMetricsF(each->font()).horizontalAdvance(each->text()), each->width()) << each->text().toStdString();
+        }
+    }
 }
 
 // The inbox's own back arrow stands in the bar's left place, its image 11 points to the left of
@@ -194,6 +211,7 @@ TEST_F(InboxControllerTest, EditModeCountsTheSelectionAndBackLeavesItFirst)
     auto* toggle = qobject_cast<LKButton*>(inbox->rightBarWidget());
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->text(), "Select All");
+    EXPECT_EQ(toggle->font(), UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14));
     {
         // The title is drawn against the toggle's right edge.
         const QImage drawn = toggle->grab().toImage();

@@ -3,6 +3,7 @@
 
 #include "components/lk_button.h"
 #include "components/lk_label.h"
+#include "platform/bundle.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/page_view_controller.h"
@@ -460,6 +461,59 @@ TEST_F(TourFeatureTest, TheDashboardPresentsTheChooserAndAChosenApprovalCardStar
     advance(1000);
     EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
     EXPECT_TRUE(UserDefaultUtil::getExistTours(2));
+}
+
+// A dashboard that counts its summary requests and never answers them.
+class CountingDashboardViewModel : public DashboardViewModel {
+public:
+    explicit CountingDashboardViewModel(int* summaries) : summaries_(summaries) {}
+    void getDashboard(DashboardCompletion) const override { ++*summaries_; }
+    void getEachItemDashboard(const DashboardFilter&, CardCompletion) const override {}
+
+private:
+    int* summaries_;
+};
+
+// The chooser stays away from an address of the test-account pattern and from a dashboard shown
+// under the PIN lock; the figures are asked for all the same.
+TEST_F(TourFeatureTest, TheDashboardBringsNoChooserToATestAccountNorUnderThePinLock)
+{
+    struct Restore {
+        ~Restore()
+        {
+            platform::Bundle::setInfoDictionaryOverride(std::nullopt);
+            AppRunState::isShowingPinClass = false;
+        }
+    } restore;
+    QJsonObject info = platform::Bundle::infoDictionary();
+    info.insert("TestAccountEmailPattern", "tester\\.[a-z]+@lekora\\.test");
+    platform::Bundle::setInfoDictionaryOverride(info);
+    const struct {
+        const char* name;
+        const char* email;
+        bool pinShowing;
+        bool chooser;
+    } cases[] = {
+        {"a plain user", "budi@lekora.test", false, true},
+        // The pattern alone marks it: the address has not the tours' own prefix.
+        {"a test account", "tester.budi@lekora.test", false, false},
+        {"under the PIN lock", "budi@lekora.test", true, false},
+    };
+    for (const auto& c : cases) {
+        close();
+        const QJsonObject reports{{"key", 7}, {"id", "Laporan"}, {"en", "Reports"}};
+        testsupport::signInAs({QStringLiteral("owner")}, {},
+                              {{"email", c.email},
+                               {"menu_grouping", QJsonObject{{"menu1", QJsonObject{{"content", QJsonArray{reports}}}}}}});
+        AppRunState::isShowingPinClass = c.pinShowing;
+        int summaries = 0;
+        auto* dashboard = new DashboardController;
+        dashboard->setViewModel(std::make_unique<CountingDashboardViewModel>(&summaries));
+        show(dashboard, Container::Navigation);
+        advance(1000);
+        EXPECT_EQ(bool(qobject_cast<TourFeatureController*>(window()->topViewController())), c.chooser) << c.name;
+        EXPECT_EQ(summaries, 1) << c.name;
+    }
 }
 
 }  // namespace
