@@ -89,7 +89,7 @@ ReportCashFlowFilterController::ReportCashFlowFilterController(QWidget* parent)
 ReportCashFlowFilterController::~ReportCashFlowFilterController()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    qCDebug(platform::lcApp, "ReportCashFlowFilterController released");
+    platform::logRelease(__FILE__);
 }
 
 void ReportCashFlowFilterController::updateData(const std::shared_ptr<ReportCashFlow>& report,

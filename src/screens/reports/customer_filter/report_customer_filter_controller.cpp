@@ -88,7 +88,7 @@ ReportCustomerFilterController::ReportCustomerFilterController(QWidget* parent)
 
 ReportCustomerFilterController::~ReportCustomerFilterController()
 {
-    qCDebug(platform::lcApp, "ReportCustomerFilterController released");
+    platform::logRelease(__FILE__);
 }
 
 // --- Loading ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "models/report_filter.h"
 #include "models/transaction_tag.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/clock.h"
 #include "platform/notification_center.h"
 #include "platform/ui/image_view.h"
@@ -70,6 +71,11 @@ LKPopoverView* makeList(QWidget* parent, const QString& name)
 }  // namespace
 
 ReportFilterController::ReportFilterController(QWidget* parent) : BaseViewController(parent) {}
+
+ReportFilterController::~ReportFilterController()
+{
+    platform::logRelease(__FILE__);
+}
 
 void ReportFilterController::viewDidLoad()
 {

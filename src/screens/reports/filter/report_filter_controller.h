@@ -33,6 +33,7 @@ class ReportFilterController : public BaseViewController,
     Q_OBJECT
 public:
     explicit ReportFilterController(QWidget* parent = nullptr);
+    ~ReportFilterController() override;
 
     const std::shared_ptr<Report>& report() const { return report_; }
     // Set before the screen loads; the report's filter is edited in place.

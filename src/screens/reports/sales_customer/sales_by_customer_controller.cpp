@@ -256,7 +256,7 @@ void SalesByCustomerController::filterButtonTouchUpInside()
     if (!filter)
         return;
     auto* container = new LKNavigationViewController(filter);
-    container->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
+    container->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presentViewController(container, true);
 }
 

@@ -240,6 +240,7 @@ TEST_F(SalesByCustomerTest, TheFilterEditsTheSameReportAndItsSubmitLoadsItAgain)
     advance(1000);
     auto* container = qobject_cast<LKNavigationViewController*>(window()->topViewController());
     ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->modalPresentationStyle(), platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
     auto* filter = qobject_cast<ReportCustomerFilterController*>(container->viewControllers().first());
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->report(), report);
@@ -281,6 +282,7 @@ TEST_F(SalesByCustomerTest, ARowOpensACopyOfItsCustomerOnTheSameReport)
     advance(1000);
     auto* container = qobject_cast<LKNavigationViewController*>(window()->topViewController());
     ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->modalPresentationStyle(), platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
     auto* detail = qobject_cast<SalesByCustomerDetailController*>(container->viewControllers().first());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->report(), report);
