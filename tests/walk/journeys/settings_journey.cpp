@@ -12,6 +12,10 @@
 #include "screens/setting/cells/setting_item_cell.h"
 #include "screens/setting/pin_code_view.h"
 #include "screens/setting/pin_code_view_controller.h"
+#include "components/bordered_text_view.h"
+#include "components/material_text_field.h"
+#include "screens/company/company_controller.h"
+#include "screens/company/company_transaction_controller.h"
 #include "screens/setting/security_controller.h"
 #include "screens/setting/setting_controller.h"
 #include "screens/shell/cells/side_menu_company_cell.h"
@@ -20,6 +24,9 @@
 #include "session/user.h"
 
 #include <QAbstractButton>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTest>
 
 using walk::click;
 using walk::shown;
@@ -91,11 +98,98 @@ protected:
             60000))
             << where();
     }
+    // The body of the last PATCH of the selected company the service received ({} when none).
+    static QJsonObject lastCompanyUpdate()
+    {
+        const auto user = User::defaultUser();
+        if (!user || !user->selectedCompany)
+            return {};
+        const QString path = QStringLiteral("v1/companies/%1").arg(user->selectedCompany->ID);
+        const QJsonArray all = sandbox->requests();
+        for (qsizetype i = all.size() - 1; i >= 0; --i) {
+            const QJsonObject request = all[i].toObject();
+            if (request["method"].toString() == QLatin1String("PATCH") && request["path"].toString().endsWith(path))
+                return request["json"].toObject();
+        }
+        return {};
+    }
+
+    // The settings' banner after a save, once it has been told.
+    static bool bannerShown(const QString& text) { return walk::shownLabel(text) != nullptr; }
 };
 
 TEST_F(SettingsJourney, TheOwnerSignsOn)
 {
     startAndSignOn();
+}
+
+// The profile's phone typed with spaces around it is saved without them: the service gets the
+// whole company under "company", the settings say so and the app keeps the new phone.
+TEST_F(SettingsJourney, APhoneSavedFromTheCompanyProfileIsTheOneTheServiceAndTheAppKeep)
+{
+    SettingController* settings = openSettings();
+    ASSERT_TRUE(settings) << where();
+    tapSettingsRow(settings, QStringLiteral("Company Profile"));
+    auto* profile = waitForScreen<CompanyController>();
+    ASSERT_TRUE(profile) << where();
+    auto* phone = waitForShown<MaterialTextField>(QStringLiteral("txtPhone"));
+    auto* fax = waitForShown<MaterialTextField>(QStringLiteral("txtFax"));
+    ASSERT_TRUE(phone && fax) << where();
+    sandbox->clearRequests();
+    click(phone->textField());
+    ASSERT_TRUE(waitFor([&] { return phone->textField()->hasFocus(); })) << where();
+    phone->textField()->selectAll();
+    QTest::keyClicks(phone->textField(), QStringLiteral(" 021 555 0199\t"));
+    click(fax->textField());  // leaving the phone field is the change that arms Save
+    auto* save = waitForShown<QAbstractButton>(QStringLiteral("btnSave"));
+    ASSERT_TRUE(save && waitFor([&] { return save->isEnabled(); })) << where();
+    click(save);
+    ASSERT_TRUE(waitFor([] { return topScreen<SettingController>() && bannerShown(QStringLiteral("Company profile updated")); }))
+        << where();
+    const QJsonObject sent = lastCompanyUpdate()["company"].toObject();
+    EXPECT_EQ(sent["phone"].toString(), "021 555 0199");
+    EXPECT_EQ(sent["source"].toString(), "ios");
+    EXPECT_TRUE(sent.contains("company_email"));
+    const auto user = User::defaultUser();
+    ASSERT_TRUE(user && user->selectedCompany);
+    EXPECT_EQ(user->selectedCompany->phone, "021 555 0199");
+}
+
+// A default invoice message typed with blanks and a trailing blank line goes out trimmed under
+// the service's own spelling of the key ("defult_"), and the settings confirm the save.
+TEST_F(SettingsJourney, AnInvoiceMessageSavedFromTheTransactionSettingsReachesTheService)
+{
+    // The profile's save left the settings on top.
+    SettingController* settings = topScreen<SettingController>() ? topScreen<SettingController>() : openSettings();
+    ASSERT_TRUE(settings) << where();
+    tapSettingsRow(settings, QStringLiteral("Transactions"));
+    ASSERT_TRUE(waitForScreen<CompanyTransactionController>()) << where();
+    auto* message = waitForShown<BorderedTextView>(QStringLiteral("txtSalesMessage"));
+    ASSERT_TRUE(message) << where();
+    // The profile's banner has gone, so the one after this save is this save's.
+    ASSERT_TRUE(waitFor([] { return !bannerShown(QStringLiteral("Company profile updated")); })) << where();
+    sandbox->clearRequests();
+    click(message);
+    ASSERT_TRUE(waitFor([&] { return message->hasFocus(); })) << where();
+    message->selectAll();
+    QTest::keyClicks(message, QStringLiteral("  Thank you,"));
+    QTest::keyClick(message, Qt::Key_Return);
+    QTest::keyClicks(message, QStringLiteral("pay within 30 days  "));
+    QTest::keyClick(message, Qt::Key_Return);
+    auto* save = waitForShown<QAbstractButton>(QStringLiteral("btnSave"));
+    ASSERT_TRUE(save && waitFor([&] { return save->isEnabled(); })) << where();
+    click(save);
+    ASSERT_TRUE(waitFor([] { return topScreen<SettingController>(); })) << where();
+    // The settings answer both company screens with the same banner.
+    EXPECT_TRUE(waitFor([] { return bannerShown(QStringLiteral("Company profile updated")); })) << where();
+    const QJsonObject sent = lastCompanyUpdate()["company"].toObject();
+    EXPECT_EQ(sent["defult_invoice_message"].toString(), "Thank you,\npay within 30 days");
+    const auto user = User::defaultUser();
+    ASSERT_TRUE(user && user->selectedCompany);
+    EXPECT_EQ(user->selectedCompany->defaultInvoiceMessage, "Thank you,\npay within 30 days");
+    // Back to the dashboard, where the next stretch starts.
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitForScreen<DashboardController>()) << where();
 }
 
 TEST_F(SettingsJourney, AnotherCompanyFromTheMenusHeaderIsTheOneTheAppWorksIn)
