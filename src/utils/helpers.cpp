@@ -46,6 +46,12 @@ double getBottomPadding()
     return platform::Screen::main().safeAreaInsets().bottom();
 }
 
+int bottomPaddingOr(int points)
+{
+    const double bottom = getBottomPadding();
+    return bottom > 0 ? int(bottom) : points;
+}
+
 double findHeightForText(const QString& text, double width, const QFont& font)
 {
     if (text.isEmpty())

@@ -22,6 +22,9 @@ platform::ui::ViewController* getTopViewController();
 // The window's safe-area insets in points (platform::Screen); a desktop window has none.
 double getTopPadding();
 double getBottomPadding();
+// The bottom safe-area inset in whole points, or `points` where the window has none (the room a
+// screen keeps below its last row).
+int bottomPaddingOr(int points);
 
 // The height of the text's bounding box laid out with the font in `width` (wrapping at word
 // boundaries, unlimited height); 0 for an absent or empty text. Not rounded.

@@ -225,8 +225,7 @@ int CashBankListController::heightForHeaderInSection(TableView*, int)
 // The room under the last row: the window's bottom safe area, or 16 points without one.
 int CashBankListController::heightForFooterInSection(TableView*, int)
 {
-    const double bottom = Helpers::getBottomPadding();
-    return bottom > 0 ? int(bottom) : kBottomInsetWithoutSafeArea;
+    return Helpers::bottomPaddingOr(kBottomInsetWithoutSafeArea);
 }
 
 void CashBankListController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

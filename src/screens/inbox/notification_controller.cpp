@@ -76,8 +76,7 @@ void NotificationController::setupTable()
     vEditAction_->setObjectName(QStringLiteral("vEditAction"));
     platform::ui::setBackgroundColor(vEditAction_, Qt::white);
     auto* bar = new QHBoxLayout(vEditAction_);
-    const double bottom = Helpers::getBottomPadding();
-    bar->setContentsMargins(kPaddingSmall, kPaddingSmall, kPaddingSmall, bottom > 0 ? int(bottom) : kPadding);
+    bar->setContentsMargins(kPaddingSmall, kPaddingSmall, kPaddingSmall, Helpers::bottomPaddingOr(kPadding));
     bar->setSpacing(kPaddingSmall);
     btnMarkAsRead_ = new LKButton(vEditAction_);
     btnMarkAsRead_->setObjectName(QStringLiteral("btnMarkAsRead"));
@@ -317,8 +316,7 @@ int NotificationController::heightForHeaderInSection(TableView*, int)
 
 int NotificationController::bottomInset()
 {
-    const double bottom = Helpers::getBottomPadding();
-    return bottom > 0 ? int(bottom) : kBottomInsetWithoutSafeArea;
+    return Helpers::bottomPaddingOr(kBottomInsetWithoutSafeArea);
 }
 
 QWidget* NotificationController::viewForFooterInSection(TableView*, int section)

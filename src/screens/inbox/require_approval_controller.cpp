@@ -100,8 +100,7 @@ void RequireApprovalController::setupNavi()
 void RequireApprovalController::setupTable()
 {
     auto* layout = new QVBoxLayout(vMain_);
-    const double bottom = Helpers::getBottomPadding();
-    layout->setContentsMargins(0, 0, 0, bottom > 0 ? int(bottom) : 16);
+    layout->setContentsMargins(0, 0, 0, Helpers::bottomPaddingOr(16));
     tableview_ = new TableView(vMain_);
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);

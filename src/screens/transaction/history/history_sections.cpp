@@ -74,8 +74,7 @@ QWidget* HistorySections::endFooter()
 
 int HistorySections::tableBottomInset()
 {
-    const double bottom = Helpers::getBottomPadding();
-    return bottom > 0 ? int(bottom) : kTableBottomInset;
+    return Helpers::bottomPaddingOr(kTableBottomInset);
 }
 
 int HistorySections::roomBelowTop(int reserved)

@@ -30,8 +30,7 @@ TransactionPageGround TransactionPageGround::build(QWidget* screen)
     ground.tableview = new platform::ui::TableView(ground.vMain);
     // The table reaches the bottom of the page; its last row scrolls into the room kept below the
     // rows: the bottom safe area, or 16 points without one.
-    const double bottom = Helpers::getBottomPadding();
-    ground.tableview->setBottomContentInset(bottom > 0 ? int(bottom) : kMinimumBottomInset);
+    ground.tableview->setBottomContentInset(Helpers::bottomPaddingOr(kMinimumBottomInset));
     ground.tableview->setObjectName(QStringLiteral("tableview"));
     platform::ui::setBackgroundColor(ground.tableview->viewport(), UIColorExt::colorWithHex(kPageBackground));
     ground.tableview->setRowHeight(platform::ui::TableView::kAutomaticDimension);
