@@ -5,26 +5,10 @@
 #include "platform/ui/text_field.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "utils/amount_input.h"
+#include "utils/string_ext.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-
-// Spaces and tabs at both ends go; line breaks stay.
-QString trimmedOfBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
-}
-
-}  // namespace
 
 ShipInfoTableViewCell::ShipInfoTableViewCell(QWidget* parent) : CreateShipInfoCell(parent)
 {
@@ -95,10 +79,11 @@ void ShipInfoTableViewCell::apply(ShippingInfoType type, const QString& text, bo
         record.shippingFeeStr = record.shippingFee == 0.0 ? QStringLiteral("") : AmountInput::regrouped(text);
         return;
     case ShippingInfoType::via:
-        record.shippingVia = trimmedOfBlanks(text);
+        // Spaces and tabs at both ends go; line breaks stay.
+        record.shippingVia = StringExt::trimmingBlanks(text);
         return;
     case ShippingInfoType::trackingNo:
-        record.trackingNo = trimmedOfBlanks(text);
+        record.trackingNo = StringExt::trimmingBlanks(text);
         return;
     }
 }
