@@ -67,9 +67,12 @@ void installCloseButton(platform::ui::ViewController* screen)
 
 AppInfoView::AppInfoView(QWidget* parent) : BaseScreenView(parent) {}
 
+// Built as its interface file loads: the screen view's white fill is left out, so the view keeps
+// the interface file's own background.
 void AppInfoView::initialization()
 {
-    BaseScreenView::initialization();
+    BaseView::initialization();
+    setupLocalization();
     labels_ = AppInfoTexts::build(this);
     const QJsonObject info = platform::Bundle::infoDictionary();
     labels_.lblAppName->setText(info.value(QStringLiteral("CFBundleName")).toString());

@@ -81,6 +81,8 @@ TEST_F(AppInfoScreens, TheViewBasedTwinJoinsTheVersionWithADot)
     EXPECT_EQ(twin->mView()->lblAppName()->text(), "Lekora");
     // In the first year itself, the year shows twice.
     EXPECT_EQ(twin->mView()->lblNotice()->text(), "Copyright © 2024 - 2024\nPT Contoh Pembuat");
+    // The view is set up as its interface file loads, without the screen view's white fill.
+    EXPECT_FALSE(twin->mView()->autoFillBackground());
     screenshot("setting/app_info_view");
 }
 
