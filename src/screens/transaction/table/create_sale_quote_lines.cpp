@@ -253,9 +253,9 @@ void CreateSaleQuoteViewController::removeDiscount()
     markChanged();
     if (!transaction_->discountTrans)
         transaction_->discountTrans = std::make_shared<TransMoreAmount>();
+    // The record turns to percent but keeps its amount, and the draft keeps its discount type:
+    // the sheet opened again starts from that record.
     transaction_->discountTrans->discountType = 1;
-    transaction_->discountTrans->amount = 0;
-    transaction_->discountType = 1;
     transaction_->discount = 0;
     transaction_->isShowDiscount = false;
     transaction_->calculateTaxDetails();

@@ -563,6 +563,15 @@ TEST_F(CreateSaleQuoteTest, ExtraAmountsFollowTheSheetsAndTheAddMoreRule)
     EXPECT_DOUBLE_EQ(draft().discount, 0);
     EXPECT_EQ(draft().discountTrans->discountType, 1);
     EXPECT_FALSE(draft().isShowDiscount);
+    // The record keeps its amount and the draft its discount type; the sheet opens on that record.
+    EXPECT_DOUBLE_EQ(draft().discountTrans->amount, 5000);
+    EXPECT_EQ(draft().discountType, 0);
+    form->selectedOtherField(text("TransactionDetail-Discount"));
+    advance(1000);
+    auto* reopened = qobject_cast<DiscountViewController*>(form->presentedViewController());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->discountTrans, draft().discountTrans);
+    delete reopened;
 }
 
 TEST_F(CreateSaleQuoteTest, AWithholdingStartsOnTheDefaultAccountAndIsNeverTakenWithoutOne)
