@@ -76,7 +76,7 @@ void SendEmailView::initialization()
 
     platform::ui::Layer* box = platform::ui::Layer::of(containerAttachment_);
     box->setBorderWidth(1.0);
-    box->setBorderColor(UIColorExt::lightGreyColor());
+    box->setBorderColor(UIColorExt::separatorGreyColor());  // the toolkit's light grey
     box->setCornerRadius(4.0);
 
     platform::ui::addTapRecognizer(containerDetail_, [this] { hideKeyboard(); });

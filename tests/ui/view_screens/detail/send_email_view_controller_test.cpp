@@ -12,6 +12,7 @@
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
@@ -101,6 +102,11 @@ TEST_F(SendEmailTest, TheFormReportsEveryEditAsTypedAndClosesTheKeyboard)
     EXPECT_EQ(view->txtFieldCc()->placeholder(), "Cc");
     EXPECT_EQ(view->lblFromTitle()->text(), "From");
     EXPECT_EQ(view->lblInstruction()->text(), "Use comma ',' to separate multiple recipients");
+    // The attachment panel is framed in the toolkit's light grey, not the design palette's.
+    const platform::ui::Layer* frame = platform::ui::Layer::of(view->containerAttachment());
+    EXPECT_EQ(frame->borderWidth(), 1.0);
+    EXPECT_EQ(frame->cornerRadius(), 4.0);
+    EXPECT_EQ(frame->borderColor(), QColor(0xAA, 0xAA, 0xAA));
 
     QTest::keyClicks(view->txtFieldTo()->textField(), "a@b");
     QTest::keyClick(view->txtFieldTo()->textField(), Qt::Key_Backspace);
