@@ -1331,7 +1331,10 @@ bool TableView::beginSwipe()
         const TableViewRowAction& action = actions.at(i);
         const QColor fill = action.style == TableViewRowAction::Style::Destructive ? rowActionStyle_.destructiveColor
                                                                                    : rowActionStyle_.normalColor;
-        auto* button = new RowActionButton(action.title, fill, rowActionStyle_, buttons);
+        TableViewRowActionStyle look = rowActionStyle_;
+        if (action.titleColor.isValid())
+            look.titleColor = action.titleColor;
+        auto* button = new RowActionButton(action.title, fill, look, buttons);
         button->setObjectName(action.identifier.isEmpty() ? QStringLiteral("rowAction%1").arg(i) : action.identifier);
         connect(button, &QAbstractButton::clicked, this, [this, handler = action.handler] {
             const IndexPath path = swipe_.path;

@@ -51,6 +51,8 @@ struct TableViewRowAction {
     std::function<void(const IndexPath&)> handler;
     // The button's object name, by which tests and the walk find it (empty: "rowAction<n>").
     QString identifier;
+    // The title's colour on this button alone (invalid: the style's).
+    QColor titleColor;
 };
 
 // The look of the row action buttons; the app fills it from its palette and faces.

@@ -40,8 +40,8 @@ void CTContactListView::initialization()
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(kEstimatedHeight);
     platform::ui::TableViewRowActionStyle actions = KitStyles::rowActions();
-    // Archive on the blue-grey of the palette dark enough for its white title.
-    actions.normalColor = UIColorExt::lightSlateGreyColor();
+    // Delete on the system red, Archive on the palette's blue-grey (its title dark, to be read on it).
+    actions.normalColor = UIColorExt::boticelliBlueColor();
     table->setRowActionStyle(actions);
     table->setDataSource(this);
     table->setDelegate(this);
@@ -185,6 +185,7 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
         TableViewRowAction archive;
         archive.title = platform::localized("Contact-Archive");
         archive.identifier = QStringLiteral("btnArchive");
+        archive.titleColor = UIColorExt::darkGreyColor();
         archive.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
                 self->delegate_->contactTableViewDidArchiveAtIndexPath(self, path);

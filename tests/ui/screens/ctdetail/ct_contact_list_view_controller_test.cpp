@@ -18,6 +18,7 @@
 #include "screens/contact/contact_view_model.h"
 #include "../contact/fake_contact_lists.h"
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
 #include <QAbstractButton>
@@ -319,6 +320,11 @@ TEST_F(CTContactListTest, SwipeButtonsFollowWhatTheContactAllows)
             buttons << action.identifier;
         EXPECT_EQ(buttons, c.buttons) << c.path.section;
     }
+    // Delete on the system red, Archive on the palette's blue-grey.
+    EXPECT_EQ(table()->rowActionStyle().destructiveColor, UIColorExt::systemRedColor());
+    EXPECT_EQ(table()->rowActionStyle().normalColor, QColor(0x90, 0xA4, 0xAE));
+    for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{1, 0}))
+        EXPECT_EQ(action.titleColor, QColor(0x41, 0x40, 0x42));
 
     // Archive closes the swipe and does nothing else.
     swipe(IndexPath{1, 0});
