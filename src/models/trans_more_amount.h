@@ -16,7 +16,20 @@ public:
     std::shared_ptr<Account> account;  // deposit and withholding only
     qint64 discountType = 0;           // DiscountType: 0 value, 1 percent
     double amount = 0.0;
-    bool isTaxAfterDiscount = false;  // discount only: taxes are computed after the discount
+    // Discount only: taxes are computed after the discount, that is the discount is taken before
+    // tax. The sheet, the discount sub-editor and the drafts' tax maths read the flag one way.
+    bool isTaxAfterDiscount = false;
+
+    // A document's new discount value: percent, no amount yet, and taken where the document's
+    // taxes already are (its `isTaxAfterDiscount`; true for a new document, a discount before
+    // tax), so the sheet opens on what the document would be saved with.
+    static std::shared_ptr<TransMoreAmount> newDiscount(bool isTaxAfterDiscount)
+    {
+        auto value = std::make_shared<TransMoreAmount>();
+        value->discountType = 1;
+        value->isTaxAfterDiscount = isTaxAfterDiscount;
+        return value;
+    }
 
     // The drafts keep a withholding's unit as a WithholdingType, the value as a DiscountType:
     // any unit other than 0 is percent (1) on the other side.

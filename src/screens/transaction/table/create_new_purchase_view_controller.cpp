@@ -141,7 +141,8 @@ void CreateNewPurchaseViewController::initData()
 }
 
 // A draft without a term shows the "Net 30" placeholder, which has no identifier, so that a
-// save asks for a real term.
+// save asks for a real term. Its new discount value is in percent, before or after tax as the
+// draft's taxes are.
 void CreateNewPurchaseViewController::createDefaultData()
 {
     if (!transaction_->term || transaction_->term->name.isEmpty()) {
@@ -149,8 +150,7 @@ void CreateNewPurchaseViewController::createDefaultData()
         placeholder->name = QStringLiteral("Net 30");
         transaction_->term = placeholder;
     }
-    transaction_->discountTrans = std::make_shared<TransMoreAmount>();
-    transaction_->discountTrans->discountType = DiscountTypePercent;
+    transaction_->discountTrans = TransMoreAmount::newDiscount(transaction_->isTaxAfterDiscount);
 }
 
 void CreateNewPurchaseViewController::setDueDateFromTerm()

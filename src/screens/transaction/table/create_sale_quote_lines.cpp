@@ -228,10 +228,8 @@ void CreateSaleQuoteViewController::applyAddMoreRule()
 
 void CreateSaleQuoteViewController::selectDiscount()
 {
-    if (!transaction_->discountTrans) {
-        transaction_->discountTrans = std::make_shared<TransMoreAmount>();
-        transaction_->discountTrans->discountType = 1;
-    }
+    if (!transaction_->discountTrans)
+        transaction_->discountTrans = TransMoreAmount::newDiscount(transaction_->isTaxAfterDiscount);
     Router::gotoDiscountSheet(this, transaction_->discountTrans, this);
 }
 
@@ -252,7 +250,7 @@ void CreateSaleQuoteViewController::removeDiscount()
 {
     markChanged();
     if (!transaction_->discountTrans)
-        transaction_->discountTrans = std::make_shared<TransMoreAmount>();
+        transaction_->discountTrans = TransMoreAmount::newDiscount(transaction_->isTaxAfterDiscount);
     // The record turns to percent but keeps its amount, and the draft keeps its discount type:
     // the sheet opened again starts from that record.
     transaction_->discountTrans->discountType = 1;

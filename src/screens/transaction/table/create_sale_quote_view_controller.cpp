@@ -150,7 +150,7 @@ void CreateSaleQuoteViewController::setupInitialData()
 }
 
 // A draft without a named term gets the "Net 30" placeholder (no identifier, so saving still asks
-// for a term), and a new discount value in percent.
+// for a term), and a new discount value in percent, before or after tax as the draft's taxes are.
 void CreateSaleQuoteViewController::setupDefaultData()
 {
     if (!transaction_->term || transaction_->term->name.isEmpty()) {
@@ -158,8 +158,7 @@ void CreateSaleQuoteViewController::setupDefaultData()
         term->name = QStringLiteral("Net 30");
         transaction_->term = term;
     }
-    transaction_->discountTrans = std::make_shared<TransMoreAmount>();
-    transaction_->discountTrans->discountType = 1;
+    transaction_->discountTrans = TransMoreAmount::newDiscount(transaction_->isTaxAfterDiscount);
 }
 
 void CreateSaleQuoteViewController::applyDefaultTerm()

@@ -24,7 +24,9 @@ public:
 // The sheet of the discount on a whole sales or purchase document: before or after tax, "Rp" or
 // "%", and the amount; or its removal. It edits the document's own record: the unit and the tax
 // order at once, the amount on Add. Taken before tax, the discount lowers what the taxes are
-// computed on (`isTaxAfterDiscount` true).
+// computed on (`isTaxAfterDiscount` true): the record reads the flag as the discount sub-editor,
+// the drafts' tax maths and the service's "tax_after_discount" do, so that the document is saved
+// with the tax order the sheet showed.
 class DiscountViewController : public TableAmountSheetController,
                                public LKPopoverViewDataSource,
                                public LKPopoverViewDelegate {

@@ -7,6 +7,7 @@
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/other_info/other_info_hooks.h"
@@ -53,6 +54,18 @@ void OtherInfoSubForm::viewDidLoad()
     tableview_->setAllowsSelection(false);
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
+}
+
+void OtherInfoSubForm::viewWillAppear(bool animated)
+{
+    BaseCreateSaleController::viewWillAppear(animated);
+    platform::ui::KeyboardManager::shared().enableWithoutToolbar(kKeyboardDistance, false);
+}
+
+void OtherInfoSubForm::viewWillDisappear(bool animated)
+{
+    BaseCreateSaleController::viewWillDisappear(animated);
+    platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void OtherInfoSubForm::build()

@@ -37,6 +37,7 @@ class OtherInfoSubForm : public BaseCreateSaleController,
     Q_OBJECT
 public:
     static constexpr int kHeaderHeight = 56;
+    static constexpr int kKeyboardDistance = 40;
     // The keys of the sections both sub-forms have; their rows are made here.
     static constexpr const char* kTagsSection = "TransactionDetail-Tags";
     static constexpr const char* kAttachmentSection = "Attachment";
@@ -87,6 +88,10 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // While the sheet is on screen the keyboard manager keeps the focused field in sight, 40
+    // points above the keyboard and without the input toolbar; it is switched off as it goes.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // Makes what the sub-form edits (its record or copy), once, as it loads.
     virtual void initEditedData() {}

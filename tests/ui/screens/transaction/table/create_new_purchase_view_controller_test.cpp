@@ -3,6 +3,7 @@
 // rows, the scroll band and the discount rescale of an invoice made from an order.
 #include "support/screen_test.h"
 
+#include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -19,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/text_field.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
@@ -600,6 +602,42 @@ TEST_F(CreateNewPurchaseTest, ALoadedDocumentShowsItsAmountsAndHidesAddMoreOnlyW
         EXPECT_EQ(draft->isHiddenAddMoreOtherInfo, c.hidden) << c.variant << c.discount << c.deposit << c.withholding;
         if (c.discount)
             EXPECT_EQ(draft->discountTrans->discountType, DiscountTypePercent);
+        close();
+    }
+}
+
+// A new order's or invoice's discount opens as the document's taxes are, before tax, and Add
+// keeps the taxes after the discount, also on the draft made after a create-and-new save.
+TEST_F(CreateNewPurchaseTest, ANewDocumentsDiscountOpensBeforeTaxAndAddKeepsItBeforeTax)
+{
+    signIn();
+    const struct {
+        qint64 variant;
+        bool afterCreateAndNew;
+    } cases[] = {{TransactionVariantTypeOrder, false}, {TransactionVariantTypeInvoice, false},
+                 {TransactionVariantTypeOrder, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        open(newDraft(c.variant));
+        answerLookups();
+        if (c.afterCreateAndNew) {
+            form->setCreateType(platform::localized("create_new", "Transaction"));
+            form->onSuccessfullyCreatedTransaction(formtest::document(4002, TransactionTypePurchaseOrder));
+            advance(0);
+        }
+        const auto draft = form->transaction();
+        ASSERT_TRUE(draft->isTaxAfterDiscount);
+        form->selectDiscount();
+        advance(1000);
+        auto* discount = qobject_cast<DiscountViewController*>(form->presentedViewController());
+        ASSERT_TRUE(discount);
+        EXPECT_EQ(discount->calculationValueLabel()->text(),
+                  platform::localized("TransactionCreate-DiscountBeforeTax", "Transaction"));
+        discount->discountAmountTextfield()->setText(QStringLiteral("10"));
+        discount->clickAddAction();
+        advance(1000);
+        EXPECT_DOUBLE_EQ(draft->discount, 10);
+        EXPECT_TRUE(draft->isTaxAfterDiscount);
         close();
     }
 }

@@ -3,6 +3,7 @@
 // with their editor and stock, the warehouse, and the extra amounts with their sheets.
 #include "support/screen_test.h"
 
+#include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "components/show_title_content_cell.h"
 #include "models/account.h"
@@ -19,6 +20,7 @@
 #include "platform/analytics.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/tour/tour_quotation_view_controllers.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
@@ -233,6 +235,37 @@ TEST_F(CreateSaleQuoteTest, ANewDocumentTakesTheCompanyDefaultsAndShowsItsTotals
     EXPECT_NE(form->tableview()->footerViewForSection(CreateSaleQuoteViewController::SectionOtherInfo), nullptr);
     EXPECT_FALSE(form->isValueChanged());
     screenshot("transaction/create_sale_quote-new");
+}
+
+// A new document's discount opens as the document's taxes are, before tax, and Add keeps the
+// taxes after the discount: the sheet shows the tax order the document is then saved with.
+TEST_F(CreateSaleQuoteTest, ANewDocumentsDiscountOpensBeforeTaxAndAddKeepsItBeforeTax)
+{
+    const struct {
+        qint64 variant;
+        bool afterCreateAndNew;
+    } cases[] = {{2, false}, {0, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        open(nullptr, c.variant);
+        if (c.afterCreateAndNew) {
+            createAs("create_new", formtest::document(60, TransactionTypeSalesOrder));
+            advance(10000);
+        }
+        ASSERT_TRUE(draft().isTaxAfterDiscount);
+        form->selectDiscount();
+        advance(1000);
+        auto* sheet = qobject_cast<DiscountViewController*>(form->presentedViewController());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->calculationValueLabel()->text(),
+                  platform::localized("TransactionCreate-DiscountBeforeTax", "Transaction"));
+        sheet->discountAmountTextfield()->setText(QStringLiteral("10"));
+        sheet->clickAddAction();
+        advance(1000);
+        EXPECT_DOUBLE_EQ(draft().discount, 10);
+        EXPECT_TRUE(draft().isTaxAfterDiscount);
+        close();
+    }
 }
 
 TEST_F(CreateSaleQuoteTest, ValidationStopsAtTheFirstMissingFieldAndTheNet30PlaceholderIsNoTerm)

@@ -8,6 +8,7 @@
 #include "models/transaction_tag.h"
 #include "models/trx_expense.h"
 #include "models/trx_payment.h"
+#include "platform/ui/keyboard_manager.h"
 #include "screens/other_info/cells/input_table_view_cells.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/shell/router.h"
@@ -83,6 +84,20 @@ TEST_F(OtherInfoPaymentViewControllerTest, APaymentShowsThreeSectionsAndAnExpens
     EXPECT_TRUE(form->cloneExpenses());
     EXPECT_EQ(rowOf<InputMultiRowTableViewCell>(billing())->inputTextview()->toPlainText(), "Jl. Braga 10");
     screenshot("transaction/other_info_payment-expense");
+}
+
+// While the sub-form is on screen the keyboard manager keeps the focused field 40 points above the
+// keyboard, without its toolbar; it is off again once the sub-form has gone.
+TEST_F(OtherInfoPaymentViewControllerTest, TheKeyboardManagerIsOnOnlyWhileTheSubFormShows)
+{
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    keyboard.setEnable(false);
+    open(draftOf<TRXPayment>());
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 40);
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    leave(form->saveButton());
+    EXPECT_FALSE(keyboard.isEnabled());
 }
 
 TEST_F(OtherInfoPaymentViewControllerTest, EditsGoIntoTheCopyAndOnlySaveHandsThemBack)

@@ -10,6 +10,7 @@
 #include "models/trx_invoice_sales.h"
 #include "models/trx_purchase.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/text_field.h"
 #include "components/text_field_subtitle_cell.h"
 #include "screens/shell/router.h"
@@ -151,6 +152,20 @@ TEST_F(OtherInfoViewControllerTest, EditsStayInTheRecordUntilSaveAndCloseDropsTh
     ASSERT_EQ(host->answers.size(), 1);
     EXPECT_EQ(draft->message, "Lunas");
     EXPECT_EQ(draft->memo, "Old memo");
+}
+
+// While the sub-form is on screen the keyboard manager keeps the focused field 40 points above the
+// keyboard, without its toolbar; it is off again once the sub-form has gone.
+TEST_F(OtherInfoViewControllerTest, TheKeyboardManagerIsOnOnlyWhileTheSubFormShows)
+{
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    keyboard.setEnable(false);
+    open(salesDraft());
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 40);
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    leave(form->closeButton());
+    EXPECT_FALSE(keyboard.isEnabled());
 }
 
 TEST_F(OtherInfoViewControllerTest, AHeaderTapCollapsesAndExpandsItsSection)
