@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,35 @@ QColor LKButton::currentTitleColor() const
     return normal;
 }
 
+QStringList LKButton::shownTitleLines() const
+{
+    if (text().isEmpty())
+        return {};
+    const QFontMetrics metrics(font());
+    const int available = std::max(0, width() - 2 * kPaddingSmall);
+    const int maxLines = std::max(1, st_.titleLines);
+    if (maxLines == 1 || metrics.horizontalAdvance(text()) <= available)
+        return {metrics.elidedText(text(), Qt::ElideRight, available)};
+
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(available);
+        if (lines.size() == maxLines - 1) {
+            // The last line takes the rest of the title, cut short where it does not fit.
+            lines.append(metrics.elidedText(text().mid(line.textStart()).trimmed(), Qt::ElideRight, available));
+            break;
+        }
+        lines.append(text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 double LKButton::estimatedWidth() const
 {
     const double textWidth = text().isEmpty() ? 0.0 : QFontMetricsF(font()).horizontalAdvance(text());
@@ -111,13 +141,13 @@ void LKButton::paintEvent(QPaintEvent*)
     const QColor background = currentBackgroundColor();
     if (background.isValid())
         painter.fillPath(shape, background);
-    if (!text().isEmpty()) {
+    const QStringList lines = shownTitleLines();
+    if (!lines.isEmpty()) {
         painter.setFont(font());
         painter.setPen(currentTitleColor());
-        const QString shown = QFontMetrics(font()).elidedText(text(), Qt::ElideRight, std::max(0, width() - 2 * kPaddingSmall));
         Qt::Alignment horizontal = st_.titleAlignment & Qt::AlignHorizontal_Mask;
         if (!horizontal)
             horizontal = Qt::AlignHCenter;
-        painter.drawText(rect(), int(horizontal | Qt::AlignVCenter), shown);
+        painter.drawText(rect(), int(horizontal | Qt::AlignVCenter), lines.join(QLatin1Char('\n')));
     }
 }

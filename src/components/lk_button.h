@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPushButton>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,7 @@ struct LKButtonStyle {
     QFont font;                         // the medium face of the button title size
     int cornerRadius;
     Qt::Alignment titleAlignment = Qt::AlignCenter;  // where the title sits across the button
+    int titleLines = 1;  // a longer title wraps at its words onto this many lines, the last one cut short
 
     LKButtonStyle();
 };
@@ -40,6 +42,10 @@ public:
     // The colours drawn in the current state.
     QColor currentBackgroundColor() const;
     QColor currentTitleColor() const;
+
+    // The title as it is drawn at the button's width: its lines, the last one cut short with an
+    // ellipsis when the title needs more than the style's lines.
+    QStringList shownTitleLines() const;
 
     // The title's width on one line in the title font, plus the standard padding on both sides.
     double estimatedWidth() const;

@@ -201,6 +201,7 @@ void NotificationController::enableBotomButton()
     markAsRead.backgroundColor = Qt::white;
     markAsRead.highlightedBackgroundColor = UIColorExt::lightGrayOverlayColor();
     markAsRead.titleColor = enabled ? UIColorExt::blueColor() : UIColorExt::lightGreyColor();
+    markAsRead.titleLines = 2;
     btnMarkAsRead_->applyStyle(markAsRead);
 
     LKButtonStyle remove;

@@ -236,6 +236,7 @@ void NotificationIndexView::enableEditAction(bool enabled)
     markAsRead.font = UIFontExt::customRegularFont(kLabelSizeSmall);
     markAsRead.cornerRadius = 2;
     markAsRead.titleColor = enabled ? UIColorExt::blueColor() : UIColorExt::lightGreyColor();
+    markAsRead.titleLines = 2;
     btnMarkAsRead_->applyStyle(markAsRead);
     LKButtonStyle remove;
     remove.font = UIFontExt::customRegularFont(kLabelSizeSmall);

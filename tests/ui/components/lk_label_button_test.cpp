@@ -185,3 +185,40 @@ TEST(LKButton, TheTitleSitsWhereItsStyleAlignsIt)
         }
     }
 }
+
+TEST(LKButton, ATitleOfSeveralLinesWrapsAtItsWordsAndCutsTheLastLineShort)
+{
+    struct Case {
+        const char* name;
+        int titleLines;
+        int width;
+        QString title;
+        QStringList shown;  // empty: one line, cut short with an ellipsis
+    };
+    LKButtonStyle probe;
+    const QFontMetrics metrics(probe.font);
+    // A width that takes "Mark as" but not "Mark as read".
+    const int narrow = metrics.horizontalAdvance("Mark as") + 2 * 8 + 4;
+    const Case cases[] = {
+        {"fits on one line", 2, 400, "Mark as read", {"Mark as read"}},
+        {"two words a line", 2, narrow, "Mark as read", {"Mark as", "read"}},
+        {"more than two lines", 2, narrow, "Mark as read now and then", {}},
+        {"one line by default", 1, narrow, "Mark as read", {}},
+    };
+    for (const Case& c : cases) {
+        LKButtonStyle st;
+        st.titleLines = c.titleLines;
+        LKButton button(nullptr, st);
+        button.setText(c.title);
+        button.resize(c.width, 50);
+        const QStringList lines = button.shownTitleLines();
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(lines, c.shown) << c.name;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), c.titleLines) << c.name;
+        EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << c.name << " " << lines.join('|').toStdString();
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), c.width - 2 * 8) << c.name;
+    }
+}

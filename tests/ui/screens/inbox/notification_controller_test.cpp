@@ -169,6 +169,7 @@ TEST_F(NotificationControllerTest, EditModeSelectsMarksAsReadAndKeepsTheSelectio
     EXPECT_EQ(platform::ui::Layer::of(row(0, 0)->vMain())->backgroundColor(), UIColorExt::lightGrayOverlayColor());
     EXPECT_TRUE(screen->btnDelete()->isEnabled());
     EXPECT_EQ(screen->btnDelete()->buttonStyle().backgroundColor, UIColorExt::blueColor());
+    EXPECT_EQ(screen->btnMarkAsRead()->buttonStyle().titleLines, 2) << "a long title takes two lines";
     EXPECT_TRUE(counts.isEmpty()) << "a tap posts no count";
     screenshot("inbox/notification-edit");
 

@@ -168,6 +168,7 @@ TEST_F(NotificationIndexViewTest, EditModeShowsItsBarAndTogglesRowsAtOnce)
     EXPECT_EQ(cell(0, 0)->imageEditName(), "Selected");
     EXPECT_EQ(view->btnDelete()->buttonStyle().backgroundColor, UIColorExt::blueColor());
     EXPECT_EQ(view->btnMarkAsRead()->buttonStyle().titleColor, UIColorExt::blueColor());
+    EXPECT_EQ(view->btnMarkAsRead()->buttonStyle().titleLines, 2) << "a long title takes two lines";
     screenshot("inbox/notification_index_view-edit");
     QTest::mouseClick(view->btnMarkAsRead(), Qt::LeftButton);
     QTest::mouseClick(view->btnDelete(), Qt::LeftButton);
