@@ -55,6 +55,7 @@ constexpr DesignPair kDesignPairs[] = {
     {0xFFAAAAAA, 0xFFFFFFFF},
     {0xFFCCCCCC, 0xFFFFFFFF},
     {0xFFD9D9DA, 0xFF818082},  // lightWhiteColor on lightMediumGreyColor: a language badge not chosen
+    {0xFFC5E7F7, 0xFF009BDE},  // detailBlueColor on dodgerBlueColor: the payment form's "Total Payment" caption
     // White at 70 % opacity on dodgerBlueColor (as painted, rounded either way): the titles of the
     // tab menus' other tabs.
     {0xFFB3E1F5, 0xFF009BDE},

@@ -28,6 +28,9 @@ public:
     PopoverPanel(QWidget* parent, const PopoverStyle& st, double cornerRadius, bool arrowOnTop, int arrowX);
     // The card without the arrow and the shadow margin, in the panel's coordinates.
     QRect cardRect() const;
+    // Where the arrow points, across the panel: the anchor's middle (the arrow itself stays clear
+    // of the card's rounded corners).
+    int arrowX() const { return arrowX_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -75,10 +75,10 @@ void CreatePaymentView::buildHeader(QLayout* column)
     separatorInfo_->setFixedHeight(1);
     platform::ui::setBackgroundColor(separatorInfo_, UIColorExt::detailBlueColor());
     lblCustomerName_ = label("lblCustomerName", LKLabelStyle::forSizeCode(kBandTextSize, LabelWeight::Regular, white));
-    // The caption is white like the band's other texts: the pale blue of the separator is not
-    // readable on the band at the caption's small size.
-    lblTotalPaymentTitle_ = label("lblTotalPaymentTitle", LKLabelStyle::forSizeCode(kBandCaptionSize, LabelWeight::Regular,
-                                                                                   white, Qt::AlignRight | Qt::AlignVCenter));
+    // The caption is in the separator's pale blue, a shade under the band's white texts.
+    lblTotalPaymentTitle_ = label("lblTotalPaymentTitle",
+                                  LKLabelStyle::forSizeCode(kBandCaptionSize, LabelWeight::Regular,
+                                                            UIColorExt::detailBlueColor(), Qt::AlignRight | Qt::AlignVCenter));
     lblTotalPaymentTitle_->setText(text("TransactionCreate-TotalPayment"));
     lblTotalPayment_ = label("lblTotalPayment", LKLabelStyle::forSizeCode(kBandTotalSize, LabelWeight::Medium, white,
                                                                          Qt::AlignRight | Qt::AlignVCenter));

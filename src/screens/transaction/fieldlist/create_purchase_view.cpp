@@ -201,8 +201,7 @@ void CreatePurchaseView::build()
     placeAmount(cellDeposit_ = tappableAmount("cellDeposit", "TransactionDetail-Deposit"));
     placeAmount(cellAddField_ = tappableAmount("cellAddField", "TransactionCreate-AddOthers"));
     cellAddField_->detailTextLabel()->setText(QString());
-    // The hint is a shade darker than the light grey of disabled texts, so it stays readable on white.
-    platform::ui::setTextColor(cellAddField_->detailTextLabel(), UIColorExt::mediumGreyColor());
+    platform::ui::setTextColor(cellAddField_->detailTextLabel(), UIColorExt::lightGreyColor());
     placeAmount(cellPaymentPaid_ = makeAmountRow("cellPaymentPaid", text("TransactionDetail-PaymentPaid")));
     placeAmount(makeBalanceDueRow());
     placeAmount(cellCreditMemo_ = makeAmountRow("cellCreditMemo", text("TransactionDetail-TotalCreditMemo")));

@@ -84,12 +84,11 @@ void CreatePurchaseViewController::initWithTransaction(const std::shared_ptr<TRX
         if (draft.isConvertFromOrder() && draft.discountType == 0)
             recomputeDiscountFromOrder();
     } else if (company) {
-        // Defaults of a new document; the draft's own values otherwise stay.
+        // A new document (a conversion too) takes the company's purchase-order message and its
+        // preferred purchase term, none when the company has none; it falls due by that term.
         draft.message = company->defaultPurchaseOrderMessage;
-        if (company->preferredPurchaseTerm) {
-            draft.term = company->preferredPurchaseTerm->copy();
-            draft.dueDate = plusTermDays(draft.transactionDate, draft.term);
-        }
+        draft.term = company->preferredPurchaseTerm ? company->preferredPurchaseTerm->copy() : nullptr;
+        draft.dueDate = plusTermDays(draft.transactionDate, draft.term);
     }
     rebuildPopoverLists();
 }
@@ -332,7 +331,9 @@ bool CreatePurchaseViewController::shouldShowCreditMemo()
     return transaction_->isHaveCreditMemo();
 }
 
-// The company's purchase switches decide the purchase rows.
+// The company's purchase switches decide the purchase rows: its sales switches would show or hide
+// a purchase's discount, shipping and deposit rows by the sales settings, a plainly wrong result
+// that an issue asked to mend.
 bool CreatePurchaseViewController::isSupportedWarehouse()
 {
     const std::shared_ptr<Company> company = selectedCompany();

@@ -592,7 +592,7 @@ void GroupedFormTable::makeDueDatePopover(std::function<std::optional<QDateTime>
 void GroupedFormTable::showDueDatePopover()
 {
     if (popoverDueDate_ && cellDueDate_)
-        popoverDueDate_->showPopoverFromView(cellDueDate_->detailTextLabel());
+        popoverDueDate_->showPopoverFromView(cellDueDate_);
 }
 
 qint64 GroupedFormTable::numberOfItemsAtPopOverView(LKPopoverView* view)

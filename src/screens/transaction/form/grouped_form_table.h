@@ -289,7 +289,7 @@ protected:
     // going to `submit`) or a term (`term`).
     void makeDueDatePopover(std::function<std::optional<QDateTime>()> date,
                             std::function<void(const QDateTime&)> submit, std::function<void()> term);
-    // Opens the due-date list under the due-date row's value.
+    // Opens the due-date list at the due-date row (the add-information list opens at its row's value).
     void showDueDatePopover();
     // The picker (made on first use under `name`) opened on `date` when valid; its submission
     // goes to `submit`.

@@ -189,6 +189,44 @@ TEST_F(CreatePurchaseTest, ConvertingAnOrderTakesTheCompanyDefaultsAndKeepsTheOr
     EXPECT_EQ(titles, (QStringList{"Create purchase invoice", text("Common-Cancel")}));
 }
 
+// A new document, a converted order among them, takes the company's preferred purchase term and
+// falls due by it; a company without one leaves the document with no term, due on its own date,
+// never with the order's old term and its due date from the order's date.
+TEST_F(CreatePurchaseTest, ANewDocumentFallsDueByTheCompanysPurchaseTermOrOnItsDateWithoutOne)
+{
+    struct Case {
+        const char* name;
+        QJsonObject companyTerm;
+        const char* term;
+        int days;
+    };
+    const Case cases[] = {
+        {"the company's term", QJsonObject{{"id", 4}, {"name", "Net 30"}, {"longetivity", 30}}, "Net 30", 30},
+        {"no company term", QJsonObject(), nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A company of its own: a stored company keeps the term it was read with before.
+        QJsonObject more{{"id", c.companyTerm.isEmpty() ? 21 : 22}, {"default_purchase_order_message", "Terima kasih"}};
+        if (!c.companyTerm.isEmpty())
+            more.insert("preferred_purchase_term", c.companyTerm);
+        testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(false, true, more));
+        auto start = invoiceFromOrder();
+        start->term = term(3, "Net 14", 14);
+        start->dueDate = kDec1.addDays(-10);
+        open(start);
+        EXPECT_FALSE(form->isEdit());
+        if (c.term) {
+            ASSERT_TRUE(draft()->term);
+            EXPECT_EQ(draft()->term->name, c.term);
+        } else {
+            EXPECT_FALSE(draft()->term);
+        }
+        EXPECT_EQ(draft()->dueDate, kDec1.addDays(c.days));
+        close();
+    }
+}
+
 TEST_F(CreatePurchaseTest, AnEditedInvoiceKeepsItsValuesAndLocksAPaidVendor)
 {
     auto stored = storedInvoice();
