@@ -396,4 +396,4 @@ double ExpensesController::getContentSizeHeight()
     return 0;
 }
 
-void ExpensesController::scrollTable(double) {}
+void ExpensesController::scrollTableTo(double) {}

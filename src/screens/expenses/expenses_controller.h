@@ -87,7 +87,7 @@ public:
     void nextStepTourExpense() override;
     void nextStep() override;
     double getContentSizeHeight() override;
-    void scrollTable(double offset) override;
+    void scrollTableTo(double offset) override;
 
 protected:
     void viewDidLoad() override;

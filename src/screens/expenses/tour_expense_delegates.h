@@ -32,6 +32,6 @@ public:
     virtual void closeStep() {}
     virtual void backStep() {}
     virtual double getContentSizeHeight() { return 0; }
-    virtual void scrollTable(double offset) { Q_UNUSED(offset); }
+    virtual void scrollTableTo(double offset) { Q_UNUSED(offset); }
 };
 Q_DECLARE_INTERFACE(TourExpenseViewControllerDelegate, "TourExpenseViewControllerDelegate")

@@ -3,7 +3,10 @@
 #include "screens/sales/section_container_controller.h"
 
 // The purchases section's tabs: overview, purchase invoices and purchase orders, with the
-// creation items invoice and order. It opens no e-mail screen and runs no tour.
+// creation items invoice and order. It opens no e-mail screen and runs no tour: it does not answer
+// the sales-quote tour's hand-over to a new quote form ("kNotificationTourStep3SaleQuote") as
+// the sales section does, since a purchases section left beneath the sales section on the shell's
+// stack would push a second quote form, with a second overlay, over the one the tour opened.
 class PurchasesContainerController : public SectionContainerController {
     Q_OBJECT
 public:

@@ -254,7 +254,7 @@ void TourExpenseStep2Controller::scrollForm(double offset)
 {
     if (older_) {
         if (auto* form = qobject_cast<TourExpenseViewControllerDelegate*>(delegate_.data()))
-            form->scrollTable(offset);
+            form->scrollTableTo(offset);
     } else if (auto* form = qobject_cast<TourExpenseStep2ControllerDelegate*>(delegate_.data())) {
         form->scrollTableView(offset);
     }

@@ -287,4 +287,4 @@ double ExpenseViewController::getContentSizeHeight()
     return 0;
 }
 
-void ExpenseViewController::scrollTable(double) {}
+void ExpenseViewController::scrollTableTo(double) {}

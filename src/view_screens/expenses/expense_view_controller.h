@@ -72,7 +72,7 @@ public:
     void nextStep() override;
     void closeStep() override;
     double getContentSizeHeight() override;
-    void scrollTable(double offset) override;
+    void scrollTableTo(double offset) override;
 
 protected:
     void viewDidLoad() override;

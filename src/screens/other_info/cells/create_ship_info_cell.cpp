@@ -177,7 +177,10 @@ void CreateShipInfoCell::initialization()
     // Return moves on: fee, carrier, tracking number, then the keyboard closes.
     connect(txtShippingFee_, &QLineEdit::returnPressed, this, [this] { txtShippingVia_->setFocus(); });
     connect(txtShippingVia_, &QLineEdit::returnPressed, this, [this] { txtTranckingNo_->setFocus(); });
-    connect(txtTranckingNo_, &QLineEdit::returnPressed, this, [this] { txtTranckingNo_->clearFocus(); });
+    connect(txtTranckingNo_, &QLineEdit::returnPressed, this, [this] {
+        if (trackingReturnGivesUpFocus())
+            txtTranckingNo_->clearFocus();
+    });
     localization();
 }
 
@@ -207,9 +210,11 @@ void CreateShipInfoCell::setInfoObject(const OtherInforObject& info)
     btnClearShippingDate_->setHidden(!hasDate);
     txtShippingFee_->setText(Helpers::formatDecimalWith(info.shippingFee, AmountInput::kDecimalLength));
     txtShippingVia_->setText(info.shipVia);
-    btnClearShippingVia_->setHidden(info.shipVia.isEmpty());
     txtTranckingNo_->setText(info.trackingNo);
-    btnClearTrackingNo_->setHidden(info.trackingNo.isEmpty());
+    if (showingSetsTextClears()) {
+        btnClearShippingVia_->setHidden(info.shipVia.isEmpty());
+        btnClearTrackingNo_->setHidden(info.trackingNo.isEmpty());
+    }
     calculateHeightOfTextView(info.shippingAddress);
     checkShippingAddress();
     contactBtn_->setHidden(info.person && info.person->ID > 0);
@@ -238,6 +243,7 @@ void CreateShipInfoCell::applyTheSameShipAction()
         const QString billing = infoObject_ ? infoObject_->billingAddress : QString();
         setAddressText(billing);
         calculateHeightOfTextView(billing);
+        addressCopied(tvShippingAddress_->toPlainText());
     }
     checkShippingAddress();
 }
@@ -245,7 +251,8 @@ void CreateShipInfoCell::applyTheSameShipAction()
 void CreateShipInfoCell::textViewDidChange()
 {
     const QString address = tvShippingAddress_->toPlainText();
-    btnClearShippingAddress_->setHidden(address.isEmpty());
+    if (typingShowsAddressClear())
+        btnClearShippingAddress_->setHidden(!showsAddressClear(address, switchApplyAddress_->isChecked()));
     calculateHeightOfTextView(address);
     updateValue(ShippingInfoType::shippingAddress, address, false);
 }
@@ -314,7 +321,12 @@ void CreateShipInfoCell::checkShippingAddress()
     QColor text = UIColorExt::darkTextColor();
     text.setAlphaF(same ? 0.5f : 1.0f);
     KitStyles::plainField(tvShippingAddress_, text);
-    btnClearShippingAddress_->setHidden(tvShippingAddress_->toPlainText().isEmpty());
+    btnClearShippingAddress_->setHidden(!showsAddressClear(tvShippingAddress_->toPlainText(), same));
+}
+
+bool CreateShipInfoCell::showsAddressClear(const QString& text, bool) const
+{
+    return !text.isEmpty();
 }
 
 void CreateShipInfoCell::setAddressText(const QString& address)

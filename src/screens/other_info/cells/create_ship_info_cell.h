@@ -75,6 +75,20 @@ public:
 protected:
     void initialization() override;
 
+    // What the shipping row of the table forms' other-info screen (ShipInfoTableViewCell) does
+    // otherwise; this cell's own rules are the defaults.
+    // Whether the address's remove button shows for `text`, the same-address switch being `same`:
+    // here whenever there is text, so that a copied billing address can still be cleared.
+    virtual bool showsAddressClear(const QString& text, bool same) const;
+    // Whether typing in the address shows or hides its remove button.
+    virtual bool typingShowsAddressClear() const { return true; }
+    // Whether showing a record shows or hides the carrier's and tracking number's remove buttons.
+    virtual bool showingSetsTextClears() const { return true; }
+    // Whether Return in the tracking number gives the focus up (the keyboard closes).
+    virtual bool trackingReturnGivesUpFocus() const { return true; }
+    // The same-address switch copied `address` into the address and sized it for it.
+    virtual void addressCopied(const QString& address) { Q_UNUSED(address); }
+
 private:
     void localization();
     void calculateHeightOfTextView(const QString& text);

@@ -846,7 +846,7 @@ double CreateExpensesVC::getContentSizeHeight()
     return tableview_ ? tableview_->contentSize().height() : 0;
 }
 
-void CreateExpensesVC::scrollTable(double offset)
+void CreateExpensesVC::scrollTableTo(double offset)
 {
     if (tableview_)
         tableview_->setContentOffset(QPoint(0, int(offset)));

@@ -142,7 +142,7 @@ public:
 
     // The form-steps tour
     double getContentSizeHeight() override;
-    void scrollTable(double offset) override;
+    void scrollTableTo(double offset) override;
     void backStep() override;
     void closeStep() override {}
 

@@ -175,4 +175,17 @@ TEST_F(PurchasesSection, SaveWithSendAsksNoEmailScreen)
     EXPECT_EQ(firstPageRequests(TransactionTypePurchaseOrder), 2);
 }
 
+// The sales section alone answers the sales-quote tour's hand-over: a purchases section beneath it
+// on the shell's stack would otherwise push a second quote form with a second overlay.
+TEST_F(PurchasesSection, TheQuoteTourHandOverOpensNoSecondFormFromThePurchasesSection)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    platform::NotificationCenter::defaultCenter().post(kNotificationTourStep3SaleQuote);
+    advance(1000);
+    EXPECT_EQ(top(), screen);
+    EXPECT_FALSE(form());
+}
+
 }  // namespace

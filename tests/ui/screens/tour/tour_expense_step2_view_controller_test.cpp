@@ -24,7 +24,7 @@ class Form : public platform::ui::ViewController, public TourExpenseViewControll
     Q_INTERFACES(TourExpenseViewControllerDelegate)
 public:
     double getContentSizeHeight() override { return 900; }
-    void scrollTable(double offset) override { scrolls << offset; }
+    void scrollTableTo(double offset) override { scrolls << offset; }
     void closeStep() override { tell(QStringLiteral("close")); }
     void backStep() override { tell(QStringLiteral("back")); }
     void tell(const QString& what) { told << (presentedViewController() ? what + QStringLiteral(" (covered)") : what); }

@@ -40,6 +40,17 @@ void ShipInfoTableViewCell::loadData()
     contactBtn()->hide();
 }
 
+bool ShipInfoTableViewCell::showsAddressClear(const QString& text, bool same) const
+{
+    return !same && !text.trimmed().isEmpty();
+}
+
+void ShipInfoTableViewCell::addressCopied(const QString& address)
+{
+    if (delegate_)
+        delegate_->changeShippingAddress(address);
+}
+
 void ShipInfoTableViewCell::apply(ShippingInfoType type, const QString& text, bool flag)
 {
     if (!otherObject_)
@@ -51,11 +62,9 @@ void ShipInfoTableViewCell::apply(ShippingInfoType type, const QString& text, bo
         return;
     case ShippingInfoType::sameBillingAddress:
         record.isShippingAddressSameAsBilling = flag;
-        if (!flag)
-            return;
-        record.shippingAddress = record.billingAddress;
-        if (delegate_)
-            delegate_->changeShippingAddress(record.billingAddress);
+        if (flag)
+            record.shippingAddress = record.billingAddress;
+        // The sub-form hears of the copy once the cell shows it at its height (addressCopied).
         return;
     case ShippingInfoType::shippingAddress:
         // Typing is stored by the sub-form (trimmed); the remove button empties the record here.

@@ -21,6 +21,13 @@ public:
 // address), the date, the fee, the carrier and the tracking number, drawn as the entry form's
 // shipping section. It writes straight into the record it is given; the address it only reports
 // (the sub-form stores it), and picking or clearing the date it leaves to the sub-form.
+//
+// Where it differs from the entry form's shipping cell: the address's remove button is hidden
+// while the address is the billing address (the text is not editable then) and while the address
+// is only blanks, and typing does not show or hide it; the carrier's and tracking number's remove
+// buttons hide themselves when tapped and are not shown again by a new record; Return in the
+// tracking number leaves the focus where it is; and a copied billing address is told to the
+// sub-form once the address has taken its height.
 class ShipInfoTableViewCell : public CreateShipInfoCell {
     Q_OBJECT
 public:
@@ -35,6 +42,13 @@ public:
 
     // Fills every control from the record.
     void loadData();
+
+protected:
+    bool showsAddressClear(const QString& text, bool same) const override;
+    bool typingShowsAddressClear() const override { return false; }
+    bool showingSetsTextClears() const override { return false; }
+    bool trackingReturnGivesUpFocus() const override { return false; }
+    void addressCopied(const QString& address) override;
 
 private:
     void apply(ShippingInfoType type, const QString& text, bool flag);
