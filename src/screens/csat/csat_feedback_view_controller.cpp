@@ -4,6 +4,7 @@
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
@@ -80,6 +81,11 @@ QVBoxLayout* stepColumn(QWidget* step)
 CSATFeedbackViewController::CSATFeedbackViewController(QWidget* parent)
     : SurveySheetController(QStringLiteral("CSATFeedbackViewController"), parent)
 {
+}
+
+CSATFeedbackViewController::~CSATFeedbackViewController()
+{
+    platform::logRelease(__FILE__);
 }
 
 void CSATFeedbackViewController::setActive(QPushButton* button, bool active)

@@ -16,6 +16,7 @@ class CSATFeedbackViewController : public SurveySheetController {
     Q_OBJECT
 public:
     explicit CSATFeedbackViewController(QWidget* parent = nullptr);
+    ~CSATFeedbackViewController() override;
 
     // The chosen topics in their fixed order, joined with ", "; "" for none.
     QString getAbout() const;

@@ -3,6 +3,7 @@
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
@@ -66,6 +67,11 @@ const Questions* questionsOf(qint64 type)
 CSATSpecialViewController::CSATSpecialViewController(QWidget* parent)
     : SurveySheetController(QStringLiteral("CSATSpecialViewController"), parent)
 {
+}
+
+CSATSpecialViewController::~CSATSpecialViewController()
+{
+    platform::logRelease(__FILE__);
 }
 
 void CSATSpecialViewController::buildSteps(QWidget* card, QVBoxLayout* column)

@@ -28,7 +28,7 @@ OpenWebController::~OpenWebController()
     // The page goes first: its last load events must not reach a half-gone screen.
     delete webView_;
     delete popoverShareController_.data();
-    qCDebug(platform::lcApp, "OpenWebController released");
+    platform::logRelease(__FILE__);
 }
 
 bool OpenWebController::allowsNavigation(const QUrl& url)

@@ -4,6 +4,7 @@
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
@@ -52,6 +53,11 @@ void storeChoice(const QString& key, bool on)
 }  // namespace
 
 PushNotificationController::PushNotificationController(QWidget* parent) : BaseViewController(parent) {}
+
+PushNotificationController::~PushNotificationController()
+{
+    platform::logRelease(__FILE__);
+}
 
 void PushNotificationController::viewDidLoad()
 {
