@@ -119,6 +119,8 @@ void PushNotificationController::build()
     QWidget* payRow = makeRow(this, QStringLiteral("vPayNotification"), payContent, nullptr);
     btnPayNotification_ = LKButton::initWithTitle(QString(), Qt::transparent, {});
     btnPayNotification_->setObjectName(QStringLiteral("btnPayNotification"));
+    // Its selected (checked) state mirrors the preference.
+    btnPayNotification_->setCheckable(true);
     btnPayNotification_->setParent(payRow);
     platform::ui::pin(btnPayNotification_, platform::ui::fillParent());
     column->addWidget(payRow);
@@ -150,6 +152,7 @@ void PushNotificationController::loadData()
 void PushNotificationController::showPayChoice(bool selected)
 {
     paySelected_ = selected;
+    btnPayNotification_->setChecked(selected);
     payImageName_ = selected ? QStringLiteral("Selected") : QStringLiteral("UnSelected");
     imgPayNotification_->setImage(UIImageExt::imageNamed(payImageName_));
 }
