@@ -137,6 +137,9 @@ void OpenWebController::shareAction()
     const QUrl item(urlString_, QUrl::StrictMode);
     if (!item.isValid() || item.isEmpty())
         return;
+    // A sheet of an earlier share that still shows goes first; a new one takes its place.
+    if (popoverShareController_)
+        popoverShareController_->dismiss();
     platform::ui::ShareSheet::toggle(popoverShareController_, item, this, btnShare_, this);
 }
 
