@@ -322,8 +322,13 @@ void Sheet::closeTo(double offset, int ms, std::function<void()> completion)
 
 void Sheet::closeAndDismiss(ViewController* screen, int ms, bool animated, std::function<void()> then)
 {
+    closeToAndDismiss(screen, hiddenOffset(), ms, animated, std::move(then));
+}
+
+void Sheet::closeToAndDismiss(ViewController* screen, double offset, int ms, bool animated, std::function<void()> then)
+{
     QPointer<ViewController> guard(screen);
-    close(ms, [guard, animated, then = std::move(then)] {
+    closeTo(offset, ms, [guard, animated, then = std::move(then)] {
         if (guard)
             guard->dismissViewController(animated, then);
     });

@@ -131,6 +131,9 @@ public:
     // The close of a sheet that is a screen of its own: slides out over `ms`, then dismisses
     // `screen` (animated or not) and runs `then` once it is gone; nothing once `screen` is.
     void closeAndDismiss(ViewController* screen, int ms, bool animated, std::function<void()> then = {});
+    // The same, sliding to `offset` instead of out of sight.
+    void closeToAndDismiss(ViewController* screen, double offset, int ms, bool animated,
+                           std::function<void()> then = {});
 
     bool isDragEnabled() const { return dragEnabled_; }
     void setDragEnabled(bool enabled) { dragEnabled_ = enabled; }

@@ -4,6 +4,7 @@
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr int kHeaderHeight = 56;
 constexpr int kSpringMs = 500;
 constexpr int kCloseMs = 700;
+constexpr int kCloseSinkDepth = 300;
+// The room the sheet must leave below the top inset, once the keyboard has gone, to be dragged.
+constexpr int kKeyboardHideRoom = 10;
 constexpr int kSnapMs = 300;
 constexpr int kKeyboardMs = 500;
 constexpr int kChoiceHeight = 36;
@@ -80,6 +84,11 @@ QVBoxLayout* stepColumn(QWidget* step)
 CSATFeedbackViewController::CSATFeedbackViewController(QWidget* parent)
     : SurveySheetController(QStringLiteral("CSATFeedbackViewController"), parent)
 {
+}
+
+CSATFeedbackViewController::~CSATFeedbackViewController()
+{
+    platform::logRelease(__FILE__);
 }
 
 void CSATFeedbackViewController::setActive(QPushButton* button, bool active)
@@ -290,7 +299,9 @@ void CSATFeedbackViewController::buttonCancelAction()
 {
     textviewLikeInput_->clearFocus();
     textfieldRoleInput_->clearFocus();
-    closeView(kCloseMs);
+    // The sheet sinks until its bottom is 300 points below the bottom edge while the backdrop
+    // fades, then the form is dismissed with animation.
+    closeViewTo(-kCloseSinkDepth, kCloseMs, true);
 }
 
 int CSATFeedbackViewController::cardHeight(int contentHeight) const
@@ -312,6 +323,14 @@ int CSATFeedbackViewController::keyboardMs() const
     return kKeyboardMs;
 }
 
+void CSATFeedbackViewController::keyboardDidChange(bool shown)
+{
+    // Once the keyboard has gone, a sheet without room below the top inset (with 10 points to
+    // spare) stays at the inset and cannot be dragged until a later hide finds room.
+    if (!shown)
+        dragLocked_ = screenHeight() - panelHeight() - kKeyboardHideRoom <= int(Helpers::getTopPadding());
+}
+
 int CSATFeedbackViewController::restingTopFor(int height) const
 {
     // Collapsed, only the header stays in sight.
@@ -320,7 +339,7 @@ int CSATFeedbackViewController::restingTopFor(int height) const
 
 void CSATFeedbackViewController::panelDragged(int translation, bool ended)
 {
-    if (keyboardShown())
+    if (keyboardShown() || dragLocked_)
         return;
     const int height = panelHeight();
     const int fullTop = screenHeight() - height;

@@ -16,6 +16,7 @@ class CSATFeedbackViewController : public SurveySheetController {
     Q_OBJECT
 public:
     explicit CSATFeedbackViewController(QWidget* parent = nullptr);
+    ~CSATFeedbackViewController() override;
 
     // The chosen topics in their fixed order, joined with ", "; "" for none.
     QString getAbout() const;
@@ -36,6 +37,7 @@ protected:
     int restingTopFor(int height) const override;
     int cardHeight(int contentHeight) const override;
     int keyboardMs() const override;
+    void keyboardDidChange(bool shown) override;
     void panelDragged(int translation, bool ended) override;
 
 private:
@@ -51,6 +53,8 @@ private:
     static void setActive(QPushButton* button, bool active);
 
     bool collapsed_ = false;
+    // Set when the keyboard went without room for the sheet below the top inset.
+    bool dragLocked_ = false;
     QWidget* viewImproveLikeLekora_ = nullptr;
     LKLabel* labelImproveLikeLekoraTitle_ = nullptr;
     QList<Choice> topics_;

@@ -3,6 +3,7 @@
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
@@ -25,6 +26,8 @@ constexpr int kStageChangeDelayMs = 500;
 constexpr int kSpringMs = 500;
 constexpr int kCloseMs = 700;
 constexpr int kReturnMs = 400;
+// While it follows a drag, the card stays this far above the finger's way.
+constexpr int kFollowLag = 10;
 
 // The questions of one feature: the first one, then the follow-up by the rating.
 struct Questions {
@@ -66,6 +69,11 @@ const Questions* questionsOf(qint64 type)
 CSATSpecialViewController::CSATSpecialViewController(QWidget* parent)
     : SurveySheetController(QStringLiteral("CSATSpecialViewController"), parent)
 {
+}
+
+CSATSpecialViewController::~CSATSpecialViewController()
+{
+    platform::logRelease(__FILE__);
 }
 
 void CSATSpecialViewController::buildSteps(QWidget* card, QVBoxLayout* column)
@@ -158,7 +166,9 @@ void CSATSpecialViewController::buttonCancelAction()
     if (viewImproveLikeLekora_->isVisibleTo(mainView()) && !thanked && !isCallingApi_ && !sent_)
         callAPI(false);
     QPointer<QObject> delegate = delegate_;
-    closeView(kCloseMs, [delegate, thanked] {
+    // The card sinks by its own height while the dim fades, then the popup is dismissed with
+    // animation, and only then is the opener told.
+    closeViewTo(-panelHeight(), kCloseMs, true, [delegate, thanked] {
         if (auto* receiver = qobject_cast<CSATSpecialViewControllerDelegate*>(delegate.data()))
             receiver->closeCSATScreen(thanked);
     });
@@ -178,5 +188,5 @@ void CSATSpecialViewController::panelDragged(int translation, bool ended)
     else if (ended)
         placePanelTop(restTop, kReturnMs);
     else
-        placePanelTop(restTop + translation);
+        placePanelTop(restTop + translation - kFollowLag);
 }

@@ -14,6 +14,7 @@ class CSATSpecialViewController : public SurveySheetController {
     Q_OBJECT
 public:
     explicit CSATSpecialViewController(QWidget* parent = nullptr);
+    ~CSATSpecialViewController() override;
 
     // Inputs, set before the popup loads.
     qint64 type() const { return type_; }

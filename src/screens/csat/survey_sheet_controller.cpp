@@ -79,6 +79,7 @@ void SurveySheetController::viewWillAppear(bool animated)
         keyboardShown_ = height > 0;
         lift_ = height;
         refit(keyboardMs());
+        keyboardDidChange(keyboardShown_);
     });
 }
 

@@ -58,6 +58,8 @@ protected:
     virtual int cardHeight(int contentHeight) const { return contentHeight; }
     // How long the card takes to move when the keyboard shows or hides.
     virtual int keyboardMs() const { return 250; }
+    // The keyboard came or went, and the card has been placed for it.
+    virtual void keyboardDidChange(bool shown) { Q_UNUSED(shown); }
 
     // Fits the card to what it shows now, over `ms`.
     void refit(int ms);

@@ -67,6 +67,13 @@ void BottomSheetController::closeView(int ms, std::function<void()> then)
     sheet_->closeAndDismiss(this, ms, false, std::move(then));
 }
 
+void BottomSheetController::closeViewTo(double offset, int ms, bool animated, std::function<void()> then)
+{
+    if (!sheet_ || sheet_->isClosing())
+        return;
+    sheet_->closeToAndDismiss(this, offset, ms, animated, std::move(then));
+}
+
 void BottomSheetController::panelDragged(int translation, bool ended)
 {
     sheet_->drag(translation, ended);

@@ -27,6 +27,9 @@ public:
     // Slides the panel out over `ms`, fades the backdrop to 0, dismisses the sheet, then runs `then`.
     // A second close while one runs does nothing.
     void closeView(int ms, std::function<void()> then = {});
+    // The same, sliding the panel until its bottom edge is `offset` points above the bottom edge of
+    // the window (below it when negative), then dismissing the sheet animated or not.
+    void closeViewTo(double offset, int ms, bool animated, std::function<void()> then = {});
 
 protected:
     void viewDidLoad() override;

@@ -4,6 +4,7 @@
 #include "components/lk_button.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/mail_sender.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
@@ -28,6 +29,11 @@ FeedbackViewController::FeedbackViewController(QWidget* parent) : BaseViewContro
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mView_);
     setContentView(QStringLiteral("Feedback"));
+}
+
+FeedbackViewController::~FeedbackViewController()
+{
+    platform::logRelease(__FILE__);
 }
 
 void FeedbackViewController::viewDidLoad()

@@ -19,6 +19,7 @@ class FeedbackViewController : public BaseViewController, public FeedbackViewDel
     Q_OBJECT
 public:
     explicit FeedbackViewController(QWidget* parent = nullptr);
+    ~FeedbackViewController() override;
 
     FeedbackView* mView() const { return mView_; }
     QToolButton* btnSubmit() const { return btnSubmit_; }

@@ -28,7 +28,7 @@ OpenWebController::~OpenWebController()
     // The page goes first: its last load events must not reach a half-gone screen.
     delete webView_;
     delete popoverShareController_.data();
-    qCDebug(platform::lcApp, "OpenWebController released");
+    platform::logRelease(__FILE__);
 }
 
 bool OpenWebController::allowsNavigation(const QUrl& url)
@@ -137,6 +137,9 @@ void OpenWebController::shareAction()
     const QUrl item(urlString_, QUrl::StrictMode);
     if (!item.isValid() || item.isEmpty())
         return;
+    // A sheet of an earlier share that still shows goes first; a new one takes its place.
+    if (popoverShareController_)
+        popoverShareController_->dismiss();
     platform::ui::ShareSheet::toggle(popoverShareController_, item, this, btnShare_, this);
 }
 

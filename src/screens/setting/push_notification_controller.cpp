@@ -4,6 +4,7 @@
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
@@ -52,6 +53,11 @@ void storeChoice(const QString& key, bool on)
 }  // namespace
 
 PushNotificationController::PushNotificationController(QWidget* parent) : BaseViewController(parent) {}
+
+PushNotificationController::~PushNotificationController()
+{
+    platform::logRelease(__FILE__);
+}
 
 void PushNotificationController::viewDidLoad()
 {
@@ -113,6 +119,8 @@ void PushNotificationController::build()
     QWidget* payRow = makeRow(this, QStringLiteral("vPayNotification"), payContent, nullptr);
     btnPayNotification_ = LKButton::initWithTitle(QString(), Qt::transparent, {});
     btnPayNotification_->setObjectName(QStringLiteral("btnPayNotification"));
+    // Its selected (checked) state mirrors the preference.
+    btnPayNotification_->setCheckable(true);
     btnPayNotification_->setParent(payRow);
     platform::ui::pin(btnPayNotification_, platform::ui::fillParent());
     column->addWidget(payRow);
@@ -144,6 +152,7 @@ void PushNotificationController::loadData()
 void PushNotificationController::showPayChoice(bool selected)
 {
     paySelected_ = selected;
+    btnPayNotification_->setChecked(selected);
     payImageName_ = selected ? QStringLiteral("Selected") : QStringLiteral("UnSelected");
     imgPayNotification_->setImage(UIImageExt::imageNamed(payImageName_));
 }

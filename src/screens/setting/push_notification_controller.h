@@ -18,6 +18,7 @@ class PushNotificationController : public BaseViewController {
     Q_OBJECT
 public:
     explicit PushNotificationController(QWidget* parent = nullptr);
+    ~PushNotificationController() override;
 
     void soundAction(ToggleSwitch* sender);
     void vibrateAction(ToggleSwitch* sender);

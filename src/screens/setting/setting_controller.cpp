@@ -3,6 +3,7 @@
 #include "components/lk_label.h"
 #include "platform/external_url.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/push_notifications.h"
 #include "platform/screen.h"
 #include "platform/ui/guarded.h"
@@ -81,7 +82,10 @@ SettingController::SettingController(QWidget* parent)
     popoverLanguage_->hide();
 }
 
-SettingController::~SettingController() = default;
+SettingController::~SettingController()
+{
+    platform::logRelease(__FILE__);
+}
 
 void SettingController::setCompanyViewModel(std::unique_ptr<CompanyViewModel> viewModel)
 {

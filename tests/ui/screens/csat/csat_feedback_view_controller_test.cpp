@@ -12,6 +12,7 @@
 #include "screens/csat/csat_feedback_view_controller.h"
 #include "screens/csat/csat_view_model.h"
 #include "screens/shell/router.h"
+#include "utils/helpers.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -193,3 +194,48 @@ TEST_F(CSATFeedbackTest, TheSheetRisesAboveTheKeyboardAndComesBackOverHalfASecon
     EXPECT_EQ(sheet->y(), restTop);
 }
 
+TEST_F(CSATFeedbackTest, AfterTheKeyboardGoesWithoutRoomBelowTheInsetTheSheetCannotBeDragged)
+{
+    open();
+    tap("buttonLevel2");
+    advance(1100);
+    QWidget* sheet = find<QWidget>("mainView");
+    auto* input = find<QPlainTextEdit>("textviewLikeInput");
+    const auto keyboardComesAndGoes = [this] {
+        platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, 512, 375, 300));
+        advance(500);
+        platform::ui::KeyboardManager::shared().keyboardWillHide();
+        advance(500);
+    };
+    // Drags the sheet `dy` points down and answers where its top went before the release.
+    const auto dragTo = [this, sheet](int dy) {
+        const QPoint start = sheet->mapToGlobal(QPoint(20, 20));
+        const auto at = [sheet, start](int y) { return sheet->mapFromGlobal(start + QPoint(0, y)); };
+        QTest::mousePress(sheet, Qt::LeftButton, {}, at(0));
+        QTest::mouseMove(sheet, at(dy / 2));
+        QTest::mouseMove(sheet, at(dy));
+        const int top = sheet->y();
+        QTest::mouseRelease(sheet, Qt::LeftButton, {}, at(dy));
+        advance(350);
+        return top;
+    };
+
+    // A text that makes the sheet taller than the window: once the keyboard has gone the sheet
+    // stays at the top inset and a drag leaves it there.
+    input->setFocus();
+    input->setPlainText(QStringLiteral("baris\n").repeated(60) + QStringLiteral("akhir"));
+    advance(300);
+    keyboardComesAndGoes();
+    const int tallTop = sheet->y();
+    EXPECT_EQ(tallTop, int(Helpers::getTopPadding()));
+    const int overflow = sheet->height() - window()->height() + tallTop;
+    ASSERT_GT(overflow, 0);
+    EXPECT_EQ(dragTo(overflow + 100), tallTop);
+
+    // With the text gone a later hide finds room, and the sheet follows a drag again.
+    input->clear();
+    advance(300);
+    keyboardComesAndGoes();
+    const int restTop = sheet->y();
+    EXPECT_EQ(dragTo(30), restTop + 30);
+}

@@ -274,7 +274,7 @@ TEST_F(CSATSpecialTest, ADragDownByHalfTheCardClosesItAShorterOneReturnsAndNoneW
     };
 
     drag(30, false);
-    EXPECT_EQ(card->y(), restTop + 30);
+    EXPECT_EQ(card->y(), restTop + 20) << "the card follows ten points above the finger's way";
     QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(20, 20));
     advance(450);
     EXPECT_EQ(card->y(), restTop);

@@ -199,6 +199,27 @@ TEST_F(OpenWebScreen, OnlyWebAddressesLoad)
     EXPECT_EQ(engine()->url().scheme(), "http");
 }
 
+TEST_F(OpenWebScreen, AShareWhileASheetIsShownReplacesItWithANewOne)
+{
+    const QUrl guide = server.url("/guide");
+    ASSERT_TRUE(open(guide.toString()));
+    QTest::mouseClick(find<QToolButton>("btnShare"), Qt::LeftButton);
+    QPointer<platform::ui::ShareSheet> first = web->popoverShareController();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->isShown());
+    // A second share while that sheet still shows (the button lies under the sheet's backdrop, so
+    // it comes from code): the earlier sheet goes and a new one points at the share button.
+    web->shareAction();
+    platform::ui::ShareSheet* second = web->popoverShareController();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(second->isShown());
+    EXPECT_EQ(second->item(), guide);
+    EXPECT_TRUE(!first || !first->isShown());
+    advance(300);
+    EXPECT_TRUE(second->isShown());
+}
+
 TEST_F(OpenWebScreen, AnAddressThatIsNoWebPageLoadsNothing)
 {
     ASSERT_TRUE(open("not a web address", "Privacy"));

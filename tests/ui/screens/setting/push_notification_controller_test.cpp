@@ -131,3 +131,28 @@ TEST_F(PushNotificationScreen, ASignInAfterASignOutTurnsSoundAndVibrationOnAgain
     AppLock::shared().handleNotificationReceived()(platform::PushPayload{});
     EXPECT_EQ(SystemSound::played(), QList<int>({SystemSound::kReceivedSound, SystemSound::kVibrate}));
 }
+
+TEST_F(PushNotificationScreen, ThePaymentButtonIsSelectedExactlyWhileThePreferenceIsOn)
+{
+    testsupport::signInAs({"owner"}, {}, QJsonObject{{"manage_id", 9001}});
+    struct Case {
+        std::optional<bool> stored;
+        bool selected;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}, Case{std::nullopt, false}}) {
+        SCOPED_TRACE(c.stored ? (*c.stored ? "stored on" : "stored off") : "absent");
+        if (c.stored)
+            defaults.setObject(*c.stored, kUserPrefKeyLekoraPayNotification);
+        else
+            defaults.removeObjectForKey(kUserPrefKeyLekoraPayNotification);
+        open();
+        auto* button = find<LKButton>("btnPayNotification");
+        EXPECT_EQ(button->isChecked(), c.selected);
+        tap(button);
+        EXPECT_EQ(button->isChecked(), !c.selected);
+        EXPECT_EQ(defaults.boolForKey(kUserPrefKeyLekoraPayNotification), !c.selected);
+        tap(button);
+        EXPECT_EQ(button->isChecked(), c.selected);
+        EXPECT_EQ(screen->payImageName(), c.selected ? "Selected" : "UnSelected");
+    }
+}
