@@ -45,26 +45,6 @@ const ReportCustomerFilterTexts& ReportCustomerFilterViewController::viewTexts()
     return kViewTexts;
 }
 
-QString ReportCustomerFilterViewController::convertDateEnum(qint64 compareType)
-{
-    return kViewTexts.periodText(compareType);
-}
-
-qint64 ReportCustomerFilterViewController::convertStringToDateEnum(const QString& text)
-{
-    return kViewTexts.periodOfText(text);
-}
-
-QString ReportCustomerFilterViewController::convertTransactionTypeEnum(qint64 transactionType)
-{
-    return kViewTexts.transactionTypeText(transactionType);
-}
-
-qint64 ReportCustomerFilterViewController::convertStringToTransactionTypeEnum(const QString& text)
-{
-    return kViewTexts.transactionTypeOfText(text);
-}
-
 bool ReportCustomerFilterViewController::isSameCustomer(const Contact& listed, const Contact& other) const
 {
     return listed.ID == other.ID;

@@ -14,12 +14,8 @@ class ReportCustomerFilterViewController : public ReportCustomerFilterController
 public:
     explicit ReportCustomerFilterViewController(QWidget* parent = nullptr);
 
-    // The texts of the periods and document kinds, and back.
+    // Its words, with the texts of the periods and document kinds and back.
     static const ReportCustomerFilterTexts& viewTexts();
-    static QString convertDateEnum(qint64 compareType);
-    static qint64 convertStringToDateEnum(const QString& text);
-    static QString convertTransactionTypeEnum(qint64 transactionType);
-    static qint64 convertStringToTransactionTypeEnum(const QString& text);
 
 protected:
     bool isSameCustomer(const Contact& listed, const Contact& other) const override;

@@ -208,13 +208,13 @@ void ReportCustomerFilterController::initData()
         return;
     const auto& filter = report_->filter;
     compareType_ = filter->compareType;
-    asPerValueLabel_->setText(texts().periodText(compareType_));
+    asPerValueLabel_->setText(texts().convertDateEnum(compareType_));
     if (filter->startDate.isValid())
         startDate_ = filter->startDate;
     if (filter->endDate.isValid())
         endDate_ = filter->endDate;
     transactionType_ = filter->transactionType;
-    transactionTypeValueLabel_->setText(texts().transactionTypeText(transactionType_));
+    transactionTypeValueLabel_->setText(texts().convertTransactionTypeEnum(transactionType_));
     customers_.clear();
     for (const auto& customer : filter->customers) {
         if (customer)
@@ -285,7 +285,7 @@ QString ReportCustomerFilterTexts::text(const char* key) const
     return *table ? platform::localized(key, table) : platform::localized(key);
 }
 
-QString ReportCustomerFilterTexts::periodText(qint64 compareType) const
+QString ReportCustomerFilterTexts::convertDateEnum(qint64 compareType) const
 {
     for (const Preset& preset : presets) {
         if (preset.compareType == compareType)
@@ -294,7 +294,7 @@ QString ReportCustomerFilterTexts::periodText(qint64 compareType) const
     return QString(QLatin1String(""));
 }
 
-qint64 ReportCustomerFilterTexts::periodOfText(const QString& shown) const
+qint64 ReportCustomerFilterTexts::convertStringToDateEnum(const QString& shown) const
 {
     for (const Preset& preset : presets) {
         if (shown == text(preset.key))
@@ -303,7 +303,7 @@ qint64 ReportCustomerFilterTexts::periodOfText(const QString& shown) const
     return unmatchedPeriod;
 }
 
-QString ReportCustomerFilterTexts::transactionTypeText(qint64 transactionType) const
+QString ReportCustomerFilterTexts::convertTransactionTypeEnum(qint64 transactionType) const
 {
     switch (transactionType) {
     case 1:
@@ -317,7 +317,7 @@ QString ReportCustomerFilterTexts::transactionTypeText(qint64 transactionType) c
     }
 }
 
-qint64 ReportCustomerFilterTexts::transactionTypeOfText(const QString& shown) const
+qint64 ReportCustomerFilterTexts::convertStringToTransactionTypeEnum(const QString& shown) const
 {
     if (shown == text(salesInvoice))
         return 1;
@@ -333,29 +333,29 @@ const ReportCustomerFilterTexts& ReportCustomerFilterController::olderTexts()
 
 QString ReportCustomerFilterController::convertDateEnum(qint64 compareType)
 {
-    return kOlderTexts.periodText(compareType);
+    return kOlderTexts.convertDateEnum(compareType);
 }
 
 qint64 ReportCustomerFilterController::convertStringToDateEnum(const QString& text)
 {
-    return kOlderTexts.periodOfText(text);
+    return kOlderTexts.convertStringToDateEnum(text);
 }
 
 QString ReportCustomerFilterController::convertTransactionTypeEnum(qint64 transactionType)
 {
-    return kOlderTexts.transactionTypeText(transactionType);
+    return kOlderTexts.convertTransactionTypeEnum(transactionType);
 }
 
 qint64 ReportCustomerFilterController::convertStringToTransactionTypeEnum(const QString& text)
 {
-    return kOlderTexts.transactionTypeOfText(text);
+    return kOlderTexts.convertStringToTransactionTypeEnum(text);
 }
 
 // --- Period and document kind ----------------------------------------------------------------
 
 void ReportCustomerFilterController::selectAsPerButtonTouchUpInside()
 {
-    Router::gotoSelectedItemPopupView(this, kSelectTypeReportPeriod, texts().periodText(compareType_), QString(),
+    Router::gotoSelectedItemPopupView(this, kSelectTypeReportPeriod, texts().convertDateEnum(compareType_), QString(),
                                       platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
                                           selectedItem(item, type);
                                       }));
@@ -363,7 +363,7 @@ void ReportCustomerFilterController::selectAsPerButtonTouchUpInside()
 
 void ReportCustomerFilterController::selectTransactionTypeButtonTouchUpInside()
 {
-    Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType, texts().transactionTypeText(transactionType_),
+    Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType, texts().convertTransactionTypeEnum(transactionType_),
                                       QString(), platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
                                           selectedItem(item, type);
                                       }));
@@ -375,8 +375,8 @@ void ReportCustomerFilterController::selectedItem(const QVariant& item, qint64 s
 {
     const QString text = item.metaType() == QMetaType::fromType<QString>() ? item.toString() : QString();
     if (selectType == kSelectTypeReportPeriod) {
-        compareType_ = texts().periodOfText(text);
-        asPerValueLabel_->setText(texts().periodText(compareType_));
+        compareType_ = texts().convertStringToDateEnum(text);
+        asPerValueLabel_->setText(texts().convertDateEnum(compareType_));
         if (compareType_ == ReportFilterCompareTypeCustom) {
             showDateRows(true);
             startDate_ = platform::Clock::now();
@@ -386,8 +386,8 @@ void ReportCustomerFilterController::selectedItem(const QVariant& item, qint64 s
             showDateRows(false);
         }
     } else if (selectType == kSelectTypeTransactionType) {
-        transactionType_ = texts().transactionTypeOfText(text);
-        transactionTypeValueLabel_->setText(texts().transactionTypeText(transactionType_));
+        transactionType_ = texts().convertStringToTransactionTypeEnum(text);
+        transactionTypeValueLabel_->setText(texts().convertTransactionTypeEnum(transactionType_));
     }
 }
 

@@ -45,10 +45,11 @@ struct ReportCustomerFilterTexts {
     const char* salesQuote;
 
     QString text(const char* key) const;
-    QString periodText(qint64 compareType) const;
-    qint64 periodOfText(const QString& text) const;
-    QString transactionTypeText(qint64 transactionType) const;
-    qint64 transactionTypeOfText(const QString& text) const;
+    // The text of a period or a document kind ("" for a value none names), and back.
+    QString convertDateEnum(qint64 compareType) const;
+    qint64 convertStringToDateEnum(const QString& text) const;
+    QString convertTransactionTypeEnum(qint64 transactionType) const;
+    qint64 convertStringToTransactionTypeEnum(const QString& text) const;
 };
 
 // The sales-by-customer report's filter: the period ("As Per": a preset or custom dates), the

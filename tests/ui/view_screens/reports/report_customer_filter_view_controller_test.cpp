@@ -16,12 +16,9 @@
 #include "platform/localization.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/screen_factory.h"
-#include "platform/ui/sheet.h"
 #include "platform/ui/window.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/pickers_storyboard.h"
-#include "screens/pickers/pull_up_sheet_controller.h"
-#include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/reports/report_routes.h"
 #include "ui/screens/pickers/fake_picker_view_model.h"
 #include "ui/screens/reports/customer_filter_support.h"
@@ -76,18 +73,9 @@ protected:
         reporttest::tapChip(find<platform::ui::CollectionView>("collectionView"), item);
         advance(0);
     }
-    // Taps `row`, answers the pull-up sheet it opens with its row `choice` and waits until the
-    // answer has arrived.
     void choose(const char* row, int choice)
     {
-        QTest::mouseClick(find<QWidget>(row), Qt::LeftButton);
-        advance(Window::kTransitionMs);
-        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
-        auto* sheet = qobject_cast<SelectedItemPopupViewController*>(screen->presentedViewController());
-        ASSERT_NE(sheet, nullptr);
-        sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, choice});
-        advance(PullUpSheetController::kChoiceDelayMs + PullUpSheetController::kChoiceCloseMs + 20);
-        advance(Window::kTransitionMs);
+        reporttest::chooseInSheet(screen, find<QWidget>(row), choice, [this](int ms) { advance(ms); });
     }
 
     std::shared_ptr<Report> report;
@@ -122,7 +110,7 @@ TEST_F(ReportCustomerFilterViewControllerTest, OnlyFilterWritesTheWorkingCopyBac
 {
     report->filter->customers = {customer(5, "Budi Santoso")};
     open();
-    screen->selectedItem(ReportCustomerFilterViewController::convertTransactionTypeEnum(TransactionTypeSalesOrder),
+    screen->selectedItem(ReportCustomerFilterViewController::viewTexts().convertTransactionTypeEnum(TransactionTypeSalesOrder),
                          SelectTypeTransactionType);
     screen->selectedContact(customer(9, "Budi Santoso"));
     advance(0);
@@ -135,7 +123,7 @@ TEST_F(ReportCustomerFilterViewControllerTest, OnlyFilterWritesTheWorkingCopyBac
 
     open();
     EXPECT_EQ(chips(), QStringList{"Budi Santoso"});
-    screen->selectedItem(ReportCustomerFilterViewController::convertTransactionTypeEnum(TransactionTypeSalesOrder),
+    screen->selectedItem(ReportCustomerFilterViewController::viewTexts().convertTransactionTypeEnum(TransactionTypeSalesOrder),
                          SelectTypeTransactionType);
     screen->selectedContact(customer(9, "Budi Santoso"));
     advance(0);
@@ -194,11 +182,11 @@ TEST_F(ReportCustomerFilterViewControllerTest, ItsWordsAreTheAppsOwnAndAPeriodNa
         close();
     }
 
-    using Screen = ReportCustomerFilterViewController;
+    const ReportCustomerFilterTexts& words = ReportCustomerFilterViewController::viewTexts();
     for (qint64 type = 0; type <= 8; ++type)
-        EXPECT_EQ(Screen::convertStringToDateEnum(Screen::convertDateEnum(type)), type) << type;
-    EXPECT_EQ(Screen::convertDateEnum(9), "");
-    EXPECT_EQ(Screen::convertStringToDateEnum("Next decade"), ReportFilterCompareTypeLastYear);
+        EXPECT_EQ(words.convertStringToDateEnum(words.convertDateEnum(type)), type) << type;
+    EXPECT_EQ(words.convertDateEnum(9), "");
+    EXPECT_EQ(words.convertStringToDateEnum("Next decade"), ReportFilterCompareTypeLastYear);
 }
 
 // Select Customer opens the contact list picker for customers, which hands a tapped customer back
