@@ -363,8 +363,9 @@ void ReportCustomerFilterController::selectAsPerButtonTouchUpInside()
 
 void ReportCustomerFilterController::selectTransactionTypeButtonTouchUpInside()
 {
-    Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType, texts().convertTransactionTypeEnum(transactionType_),
-                                      QString(), platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
+    Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType,
+                                      texts().convertTransactionTypeEnum(transactionType_), QString(),
+                                      platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
                                           selectedItem(item, type);
                                       }));
 }

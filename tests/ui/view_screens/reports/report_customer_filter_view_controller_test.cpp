@@ -110,8 +110,8 @@ TEST_F(ReportCustomerFilterViewControllerTest, OnlyFilterWritesTheWorkingCopyBac
 {
     report->filter->customers = {customer(5, "Budi Santoso")};
     open();
-    screen->selectedItem(ReportCustomerFilterViewController::viewTexts().convertTransactionTypeEnum(TransactionTypeSalesOrder),
-                         SelectTypeTransactionType);
+    const ReportCustomerFilterTexts& words = ReportCustomerFilterViewController::viewTexts();
+    screen->selectedItem(words.convertTransactionTypeEnum(TransactionTypeSalesOrder), SelectTypeTransactionType);
     screen->selectedContact(customer(9, "Budi Santoso"));
     advance(0);
     QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
@@ -123,8 +123,7 @@ TEST_F(ReportCustomerFilterViewControllerTest, OnlyFilterWritesTheWorkingCopyBac
 
     open();
     EXPECT_EQ(chips(), QStringList{"Budi Santoso"});
-    screen->selectedItem(ReportCustomerFilterViewController::viewTexts().convertTransactionTypeEnum(TransactionTypeSalesOrder),
-                         SelectTypeTransactionType);
+    screen->selectedItem(words.convertTransactionTypeEnum(TransactionTypeSalesOrder), SelectTypeTransactionType);
     screen->selectedContact(customer(9, "Budi Santoso"));
     advance(0);
     QTest::mouseClick(find<QPushButton>("filterButton"), Qt::LeftButton);

@@ -672,7 +672,8 @@ TEST(ReportAccountCell, IndentsFadesAndResetsOnReuse)
     // account ten levels down would vanish).
     for (const qint64 deep : {7, 10, 12}) {
         cell->configureCellWithName(QStringLiteral("1-10001 Kas"), QStringLiteral("(5,00)"), deep);
-        EXPECT_EQ(cell->lblName()->text(), QString(5 * int(deep), ' ') + QString::fromUtf8("\u21b3 1-10001 Kas")) << deep;
+        const QString prefix = QString(5 * int(deep), ' ') + QString::fromUtf8("\u21b3 ");
+        EXPECT_EQ(cell->lblName()->text(), prefix + "1-10001 Kas") << deep;
         EXPECT_NEAR(alpha(), 0.3, 0.01) << deep;
         EXPECT_NEAR(cell->lblValue()->palette().color(QPalette::WindowText).alphaF(), 0.3, 0.01) << deep;
     }

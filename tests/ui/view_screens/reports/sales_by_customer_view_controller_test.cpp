@@ -241,7 +241,8 @@ TEST_F(SalesByCustomerViewControllerTest, TheTopBarIsTheTopInsetAnd44PointsOnAPh
         processEvents();
         ASSERT_EQ(platform::Screen::main().isTablet(), size.width() > 600);
         platform::Screen::main().setSafeAreaInsets(QMargins(0, 24, 0, 0));
-        auto* another = qobject_cast<SalesByCustomerViewController*>(ReportRoutes::makeSalesByCustomerView(report, false));
+        auto* another =
+            qobject_cast<SalesByCustomerViewController*>(ReportRoutes::makeSalesByCustomerView(report, false));
         ASSERT_NE(another, nullptr);
         another->setViewModel(std::make_unique<FakeReports>(calls));
         navigationController()->pushViewController(another, false);
