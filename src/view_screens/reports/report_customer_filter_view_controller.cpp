@@ -1,6 +1,38 @@
 #include "view_screens/reports/report_customer_filter_view_controller.h"
 
 #include "models/contact.h"
+#include "models/select_type.h"
+#include "platform/ui/guarded.h"
+#include "screens/shell/router.h"
+
+namespace {
+
+constexpr ReportCustomerFilterTexts kViewTexts{
+    "",
+    "ReportFilter-Filter",
+    "ReportFilter-Period",
+    "CashFlowFilter-StartDate",
+    "CashFlowFilter-EndDate",
+    "Transaction Type",
+    "By Customer",
+    "Select-Customer",
+    "All",
+    {{"Filter-Today", 0},
+     {"Filter-Custom", 8},
+     {"Filter-ThisWeek", 1},
+     {"Filter-ThisMonth", 2},
+     {"Filter-ThisYear", 3},
+     {"Filter-Yesterday", 4},
+     {"Filter-LastWeek", 5},
+     {"Filter-LastMonth", 6},
+     {"Filter-LastYear", 7}},
+    7,
+    "Sales-SalesInvoice",
+    "Sales-SalesOrder",
+    "Sales-SalesQuote",
+};
+
+}  // namespace
 
 ReportCustomerFilterViewController::ReportCustomerFilterViewController(QWidget* parent)
     : ReportCustomerFilterController(parent)
@@ -8,7 +40,21 @@ ReportCustomerFilterViewController::ReportCustomerFilterViewController(QWidget* 
     setObjectName(QStringLiteral("ReportCustomerFilterViewController"));
 }
 
+const ReportCustomerFilterTexts& ReportCustomerFilterViewController::viewTexts()
+{
+    return kViewTexts;
+}
+
 bool ReportCustomerFilterViewController::isSameCustomer(const Contact& listed, const Contact& other) const
 {
     return listed.ID == other.ID;
+}
+
+// Customers only, a tapped one handed back at once without the confirmation popup.
+void ReportCustomerFilterViewController::openCustomerPicker()
+{
+    Router::gotoCustomerList(this, SelectTypeCustomer, false,
+                             platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) {
+                                 selectedContact(contact);
+                             }));
 }

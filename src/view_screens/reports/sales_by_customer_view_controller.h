@@ -6,8 +6,10 @@
 // The view-based sales-by-customer report, opened from the view-based report list: the list of
 // the older screen, whose failures cover the list (no connection, or the error view while
 // nothing is shown), whose answer without customers shows the empty state, with the inert
-// download button in its bar, and the currency bar and the filter button from the first answer on. It opens the view-based filter and customer detail, and as the
-// older tour's second step lays TourCustomerReportStep2VC over itself.
+// download button in its bar, and the currency bar and the filter button from the first answer
+// on. Its top bar is the top inset and 44 points on every device. It opens the view-based filter
+// and customer detail, and as the older tour's second step lays TourCustomerReportStep2VC over
+// itself.
 class SalesByCustomerViewController : public SalesByCustomerController, public TourCustomerReportVCDelegate {
     Q_OBJECT
     Q_INTERFACES(TourCustomerReportVCDelegate)
@@ -28,6 +30,8 @@ protected:
     bool showsDownloadButton() const override { return true; }
     ErrorPresentation errorPresentation() const override;
     void customersDidLoad(qsizetype count) override;
+    // The bar is the top inset and 44 points on a tablet too.
+    int extraBarHeight() const override { return 0; }
 
 private:
     bool hasLoaded_ = false;

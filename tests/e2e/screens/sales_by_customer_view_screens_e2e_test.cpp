@@ -50,12 +50,11 @@ TEST_F(SalesByCustomerViewScreensE2E, TheListAsksForTodayAndASubmittedFilterAsks
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("filterButton")), Qt::LeftButton);
     ReportCustomerFilterViewController* filter = nullptr;
     ASSERT_TRUE(settle([&] { return (filter = presented<ReportCustomerFilterViewController>()) != nullptr; }));
-    filter->selectedItem(ReportCustomerFilterController::convertDateEnum(ReportFilterCompareTypeCustom),
-                         SelectTypePeriod);
+    const ReportCustomerFilterTexts& words = ReportCustomerFilterViewController::viewTexts();
+    filter->selectedItem(words.convertDateEnum(ReportFilterCompareTypeCustom), SelectTypePeriod);
     filter->selectStartDateButtonTouchUpInside();
     filter->datePickerViewDidSubmitWithStartDateAndEndDate(filter->datePicker(), day(-30), QDateTime());
-    filter->selectedItem(ReportCustomerFilterController::convertTransactionTypeEnum(TransactionTypeSalesInvoice),
-                         SelectTypeTransactionType);
+    filter->selectedItem(words.convertTransactionTypeEnum(TransactionTypeSalesInvoice), SelectTypeTransactionType);
     filter->selectedContact(testsupport::contact(208));
     filter->selectedContact(testsupport::contact(201));
     // Nothing is asked while the filter is being edited.

@@ -47,19 +47,31 @@ constexpr qint64 kSelectTypeTransactionType = 21;
 constexpr qint64 kContactTypeCustomer = 1;
 const QMargins kCloseImageInsets(-11, 0, 0, 0);
 
-QString reportsText(const char* key)
-{
-    return platform::localized(key, "Reports");
-}
-
-// The presets in the order their texts are matched back.
-struct Preset {
-    const char* key;
-    qint64 compareType;
+// Table "Reports", keyed by the English words; a text that names no preset is today.
+constexpr ReportCustomerFilterTexts kOlderTexts{
+    "Reports",
+    "Filter",
+    "As Per",
+    "Start Date",
+    "End Date",
+    "Transaction Type",
+    "By Customer",
+    "Select Customer",
+    "All",
+    {{"Today", 0},
+     {"Custom", 8},
+     {"This Week", 1},
+     {"This Month", 2},
+     {"This Year", 3},
+     {"Yesterday", 4},
+     {"Last Week", 5},
+     {"Last Month", 6},
+     {"Last Year", 7}},
+    0,
+    "Sales Invoice",
+    "Sales Order",
+    "Sales Quote",
 };
-constexpr Preset kPresets[] = {{"Today", 0},     {"Custom", 8},    {"This Week", 1},
-                               {"This Month", 2}, {"This Year", 3}, {"Yesterday", 4},
-                               {"Last Week", 5},  {"Last Month", 6}, {"Last Year", 7}};
 
 // The display chip of a customer: its name at 16 points with room for the close icon, so that
 // the name plus 36 points holds the whole chip.
@@ -106,7 +118,7 @@ void ReportCustomerFilterController::viewDidLoad()
 void ReportCustomerFilterController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    setTitle(reportsText("Filter"));
+    setTitle(texts().text(texts().title));
 }
 
 // Top to bottom: period, start and end date (shown for a custom period), document kind, the
@@ -196,13 +208,13 @@ void ReportCustomerFilterController::initData()
         return;
     const auto& filter = report_->filter;
     compareType_ = filter->compareType;
-    asPerValueLabel_->setText(convertDateEnum(compareType_));
+    asPerValueLabel_->setText(texts().convertDateEnum(compareType_));
     if (filter->startDate.isValid())
         startDate_ = filter->startDate;
     if (filter->endDate.isValid())
         endDate_ = filter->endDate;
     transactionType_ = filter->transactionType;
-    transactionTypeValueLabel_->setText(convertTransactionTypeEnum(transactionType_));
+    transactionTypeValueLabel_->setText(texts().convertTransactionTypeEnum(transactionType_));
     customers_.clear();
     for (const auto& customer : filter->customers) {
         if (customer)
@@ -225,13 +237,14 @@ void ReportCustomerFilterController::setBarButton()
 
 void ReportCustomerFilterController::localization()
 {
-    asperLabel_->setText(reportsText("As Per"));
-    startDateLabel_->setText(reportsText("Start Date"));
-    endDateLabel_->setText(reportsText("End Date"));
-    transactionTypeLabel_->setText(reportsText("Transaction Type"));
-    byCustomerLabel_->setText(reportsText("By Customer"));
-    selectCustomerButton_->setText(reportsText("Select Customer"));
-    filterButton_->setText(reportsText("Filter"));
+    const ReportCustomerFilterTexts& words = texts();
+    asperLabel_->setText(words.text(words.period));
+    startDateLabel_->setText(words.text(words.startDate));
+    endDateLabel_->setText(words.text(words.endDate));
+    transactionTypeLabel_->setText(words.text(words.transactionType));
+    byCustomerLabel_->setText(words.text(words.byCustomer));
+    selectCustomerButton_->setText(words.text(words.selectCustomer));
+    filterButton_->setText(words.text(words.title));
 }
 
 void ReportCustomerFilterController::initCollection()
@@ -267,52 +280,82 @@ void ReportCustomerFilterController::setHeightOfCollection(double height)
 
 // --- Texts -----------------------------------------------------------------------------------
 
-QString ReportCustomerFilterController::convertDateEnum(qint64 compareType)
+QString ReportCustomerFilterTexts::text(const char* key) const
 {
-    for (const Preset& preset : kPresets) {
+    return *table ? platform::localized(key, table) : platform::localized(key);
+}
+
+QString ReportCustomerFilterTexts::convertDateEnum(qint64 compareType) const
+{
+    for (const Preset& preset : presets) {
         if (preset.compareType == compareType)
-            return reportsText(preset.key);
+            return text(preset.key);
     }
     return QString(QLatin1String(""));
 }
 
-qint64 ReportCustomerFilterController::convertStringToDateEnum(const QString& text)
+qint64 ReportCustomerFilterTexts::convertStringToDateEnum(const QString& shown) const
 {
-    for (const Preset& preset : kPresets) {
-        if (text == reportsText(preset.key))
+    for (const Preset& preset : presets) {
+        if (shown == text(preset.key))
             return preset.compareType;
     }
-    return ReportFilterCompareTypeToday;
+    return unmatchedPeriod;
 }
 
-QString ReportCustomerFilterController::convertTransactionTypeEnum(qint64 transactionType)
+QString ReportCustomerFilterTexts::convertTransactionTypeEnum(qint64 transactionType) const
 {
     switch (transactionType) {
     case 1:
-        return reportsText("Sales Invoice");
+        return text(salesInvoice);
     case 3:
-        return reportsText("Sales Order");
+        return text(salesOrder);
     case 20:
-        return reportsText("Sales Quote");
+        return text(salesQuote);
     default:
         return QString(QLatin1String(""));
     }
 }
 
-qint64 ReportCustomerFilterController::convertStringToTransactionTypeEnum(const QString& text)
+qint64 ReportCustomerFilterTexts::convertStringToTransactionTypeEnum(const QString& shown) const
 {
-    if (text == reportsText("Sales Invoice"))
+    if (shown == text(salesInvoice))
         return 1;
-    if (text == reportsText("Sales Order"))
+    if (shown == text(salesOrder))
         return 3;
     return 20;
+}
+
+const ReportCustomerFilterTexts& ReportCustomerFilterController::olderTexts()
+{
+    return kOlderTexts;
+}
+
+QString ReportCustomerFilterController::convertDateEnum(qint64 compareType)
+{
+    return kOlderTexts.convertDateEnum(compareType);
+}
+
+qint64 ReportCustomerFilterController::convertStringToDateEnum(const QString& text)
+{
+    return kOlderTexts.convertStringToDateEnum(text);
+}
+
+QString ReportCustomerFilterController::convertTransactionTypeEnum(qint64 transactionType)
+{
+    return kOlderTexts.convertTransactionTypeEnum(transactionType);
+}
+
+qint64 ReportCustomerFilterController::convertStringToTransactionTypeEnum(const QString& text)
+{
+    return kOlderTexts.convertStringToTransactionTypeEnum(text);
 }
 
 // --- Period and document kind ----------------------------------------------------------------
 
 void ReportCustomerFilterController::selectAsPerButtonTouchUpInside()
 {
-    Router::gotoSelectedItemPopupView(this, kSelectTypeReportPeriod, convertDateEnum(compareType_), QString(),
+    Router::gotoSelectedItemPopupView(this, kSelectTypeReportPeriod, texts().convertDateEnum(compareType_), QString(),
                                       platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
                                           selectedItem(item, type);
                                       }));
@@ -320,8 +363,9 @@ void ReportCustomerFilterController::selectAsPerButtonTouchUpInside()
 
 void ReportCustomerFilterController::selectTransactionTypeButtonTouchUpInside()
 {
-    Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType, convertTransactionTypeEnum(transactionType_),
-                                      QString(), platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
+    Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType,
+                                      texts().convertTransactionTypeEnum(transactionType_), QString(),
+                                      platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
                                           selectedItem(item, type);
                                       }));
 }
@@ -332,8 +376,8 @@ void ReportCustomerFilterController::selectedItem(const QVariant& item, qint64 s
 {
     const QString text = item.metaType() == QMetaType::fromType<QString>() ? item.toString() : QString();
     if (selectType == kSelectTypeReportPeriod) {
-        compareType_ = convertStringToDateEnum(text);
-        asPerValueLabel_->setText(convertDateEnum(compareType_));
+        compareType_ = texts().convertStringToDateEnum(text);
+        asPerValueLabel_->setText(texts().convertDateEnum(compareType_));
         if (compareType_ == ReportFilterCompareTypeCustom) {
             showDateRows(true);
             startDate_ = platform::Clock::now();
@@ -343,8 +387,8 @@ void ReportCustomerFilterController::selectedItem(const QVariant& item, qint64 s
             showDateRows(false);
         }
     } else if (selectType == kSelectTypeTransactionType) {
-        transactionType_ = convertStringToTransactionTypeEnum(text);
-        transactionTypeValueLabel_->setText(convertTransactionTypeEnum(transactionType_));
+        transactionType_ = texts().convertStringToTransactionTypeEnum(text);
+        transactionTypeValueLabel_->setText(texts().convertTransactionTypeEnum(transactionType_));
     }
 }
 
@@ -410,6 +454,11 @@ void ReportCustomerFilterController::datePickerViewDidSubmitWithStartDateAndEndD
 
 void ReportCustomerFilterController::selectCustomerButtonTouchUpInside()
 {
+    openCustomerPicker();
+}
+
+void ReportCustomerFilterController::openCustomerPicker()
+{
     platform::ui::ViewController* picker = ContactRoutes::makeSelectPersonListForReportFilter(kContactTypeCustomer, this);
     if (!picker)
         return;
@@ -448,7 +497,7 @@ QString ReportCustomerFilterController::chipTitle(int item) const
 {
     if (item >= 0 && item < customers_.size())
         return customers_.at(item)->displayName;
-    return reportsText("All");
+    return texts().text(texts().all);
 }
 
 int ReportCustomerFilterController::numberOfItemsInSection(CollectionView*, int)

@@ -20,6 +20,38 @@ class QPushButton;
 class QToolButton;
 class Report;
 
+// The words of a sales-by-customer filter screen: the localisation table they are read from
+// ("" for the main one) and the keys of the title, the captions, the "All" chip, the nine period
+// presets (in the order a picked text is matched back, with the period of a text that matches
+// none) and the three document kinds.
+struct ReportCustomerFilterTexts {
+    struct Preset {
+        const char* key;
+        qint64 compareType;
+    };
+    const char* table;
+    const char* title;
+    const char* period;
+    const char* startDate;
+    const char* endDate;
+    const char* transactionType;
+    const char* byCustomer;
+    const char* selectCustomer;
+    const char* all;
+    Preset presets[9];
+    qint64 unmatchedPeriod;
+    const char* salesInvoice;
+    const char* salesOrder;
+    const char* salesQuote;
+
+    QString text(const char* key) const;
+    // The text of a period or a document kind ("" for a value none names), and back.
+    QString convertDateEnum(qint64 compareType) const;
+    qint64 convertStringToDateEnum(const QString& text) const;
+    QString convertTransactionTypeEnum(qint64 transactionType) const;
+    qint64 convertStringToTransactionTypeEnum(const QString& text) const;
+};
+
 // The sales-by-customer report's filter: the period ("As Per": a preset or custom dates), the
 // kind of sales document and the customers (none for all of them). It edits a working copy of
 // these; Filter closes the screen and then writes the copy into the report's filter and hands
@@ -60,6 +92,7 @@ public:
     LKDatePickerView* datePicker() const { return datePicker_.data(); }
 
     // Texts of table "Reports" for the periods and document kinds, and back.
+    static const ReportCustomerFilterTexts& olderTexts();
     static QString convertDateEnum(qint64 compareType);
     static qint64 convertStringToDateEnum(const QString& text);
     static QString convertTransactionTypeEnum(qint64 transactionType);
@@ -96,6 +129,11 @@ protected:
     // Whether two chosen customers are the same one (here: by display name); a picked customer
     // already listed is not added again, and a chip tap takes off the first one listed.
     virtual bool isSameCustomer(const Contact& listed, const Contact& other) const;
+    // The words this screen shows (table "Reports" here).
+    virtual const ReportCustomerFilterTexts& texts() const { return olderTexts(); }
+    // Opens the picker whose chosen customer comes back through selectedContact (here the person
+    // picker of the report filters).
+    virtual void openCustomerPicker();
 
 private:
     void build();

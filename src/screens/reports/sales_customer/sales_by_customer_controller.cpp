@@ -94,8 +94,7 @@ void SalesByCustomerController::viewWillAppear(bool animated)
 
 void SalesByCustomerController::build()
 {
-    const ReportScreenGround ground = ReportScreenGround::build(
-        this, QStringLiteral("vMain"), platform::Screen::main().isTablet() ? kTabletBarExtra : 0);
+    const ReportScreenGround ground = ReportScreenGround::build(this, QStringLiteral("vMain"), extraBarHeight());
     vMain_ = ground.view;
     topBar_ = ground.topBar;
     QHBoxLayout* bar = ground.bar;
@@ -141,6 +140,11 @@ void SalesByCustomerController::build()
     loadingActivity_->setHidesWhenStopped(true);
     platform::ui::pin(loadingActivity_,
                       platform::ui::centred(platform::ui::fillWidget(tableView_), loadingActivity_->sizeHint()), tableView_);
+}
+
+int SalesByCustomerController::extraBarHeight() const
+{
+    return platform::Screen::main().isTablet() ? kTabletBarExtra : 0;
 }
 
 void SalesByCustomerController::setupTableView()

@@ -91,6 +91,8 @@ protected:
     virtual bool showsDownloadButton() const { return false; }
     virtual ErrorPresentation errorPresentation() const { return ErrorPresentation::toast(); }
     virtual void customersDidLoad(qsizetype count) { Q_UNUSED(count); }
+    // Points the top bar adds to the top inset and 44 (6 on a tablet here).
+    virtual int extraBarHeight() const;
     BaseScreenView* mainView() const { return vMain_; }
     QPushButton* filterButton() const { return filterButton_; }
 

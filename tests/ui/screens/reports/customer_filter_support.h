@@ -1,19 +1,27 @@
 #pragma once
 
 // What the tests of both forms of the sales-by-customer filter share: a customer as the person
-// picker hands it back, a delegate that keeps the reports handed to it, and the customer chips.
+// picker hands it back, a delegate that keeps the reports handed to it, the customer chips, and
+// a choice made in the real pull-up sheet.
 
 #include "components/lk_label.h"
 #include "components/lk_token_select_view.h"
 #include "models/contact.h"
 #include "platform/ui/collection_view.h"
+#include "platform/ui/sheet.h"
+#include "platform/ui/window.h"
+#include "screens/pickers/pull_up_sheet_controller.h"
+#include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/reports/report_customer_filter_delegate.h"
+
+#include <gtest/gtest.h>
 
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace reporttest {
@@ -46,6 +54,21 @@ inline QStringList chipTitles(platform::ui::CollectionView* collection)
 inline void tapChip(platform::ui::CollectionView* collection, int item)
 {
     QTest::mouseClick(collection->cellForItemAtIndexPath(platform::ui::IndexPath{0, item}), Qt::LeftButton);
+}
+
+// Taps `row` of `screen`, answers the pull-up sheet it opens with its row `choice`, and runs the
+// clock (`advance`) until the answer has arrived.
+inline void chooseInSheet(platform::ui::ViewController* screen, QWidget* row, int choice,
+                          const std::function<void(int ms)>& advance)
+{
+    QTest::mouseClick(row, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    advance(platform::ui::SheetStyle::pullUp().openMs + 20);
+    auto* sheet = qobject_cast<SelectedItemPopupViewController*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), platform::ui::IndexPath{0, choice});
+    advance(PullUpSheetController::kChoiceDelayMs + PullUpSheetController::kChoiceCloseMs + 20);
+    advance(platform::ui::Window::kTransitionMs);
 }
 
 }  // namespace reporttest

@@ -87,14 +87,7 @@ protected:
     // answer has arrived.
     void choose(const char* row, int choice)
     {
-        QTest::mouseClick(find<QWidget>(row), Qt::LeftButton);
-        advance(Window::kTransitionMs);
-        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
-        auto* sheet = qobject_cast<SelectedItemPopupViewController*>(screen->presentedViewController());
-        ASSERT_NE(sheet, nullptr);
-        sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, choice});
-        advance(PullUpSheetController::kChoiceDelayMs + PullUpSheetController::kChoiceCloseMs + 20);
-        advance(Window::kTransitionMs);
+        reporttest::chooseInSheet(screen, find<QWidget>(row), choice, [this](int ms) { advance(ms); });
     }
 
     void pick(const char* row, const QDateTime& date)

@@ -1,6 +1,6 @@
 // The view-based cash-flow report by layout with a view model the test answers: the layouts then
 // the report of the active one, the view filled from the screen's answers, an answer with fewer
-// activities, row taps, failures, a submitted filter and the exports.
+// activities, the end-of-page marker, row taps, failures, a submitted filter and the exports.
 #include "support/records.h"
 #include "support/screen_test.h"
 
@@ -253,6 +253,43 @@ TEST_F(ReportCashFlowDetailViewControllerTest, ExportsWaitForPdfAndCsvAndRetryTh
     ASSERT_EQ(log->exportCalls.size(), 4);
     EXPECT_EQ(log->exportCalls[2].type, 0);
     EXPECT_EQ(log->exportCalls[3].type, 2);
+}
+
+// The end-of-page marker stays away while the report is shorter than the view and shows once it
+// is at least as tall.
+TEST_F(ReportCashFlowDetailViewControllerTest, TheEndOfPageMarkerShowsOnlyOnceThePageIsAsTallAsTheView)
+{
+    open();
+    answerLayouts(QJsonArray{});
+    QJsonObject answer = cashFlow();
+    QJsonArray activities = answer.value("data").toArray();
+    QJsonArray bare;
+    for (const QJsonValue& activity : activities) {
+        QJsonObject empty = activity.toObject();
+        empty.insert("data", QJsonArray{});
+        bare.append(empty);
+    }
+    answer.insert("data", bare);
+    answerCashFlow(answer);
+    ReportCashFlowDetailView* view = screen->mView();
+    ASSERT_LT(view->scrollView()->contentSize().height(), view->height());
+    EXPECT_FALSE(view->containerEndOfPage()->isVisible());
+
+    QJsonObject longest = bare.first().toObject();
+    const QJsonArray rows = activities.first().toObject().value("data").toArray();
+    QJsonArray many;
+    for (int i = 0; i < 40; ++i)
+        many.append(rows.at(i % rows.size()));
+    longest.insert("data", many);
+    bare.replace(0, longest);
+    answer.insert("data", bare);
+    screen->scrollScreenShouldRefresh();
+    answerCashFlow(answer);
+    ASSERT_GE(view->scrollView()->contentSize().height(), view->height());
+    EXPECT_TRUE(view->containerEndOfPage()->isVisible());
+    screen->mView()->scrollView()->setContentOffset(QPoint(0, view->scrollView()->contentSize().height()));
+    processEvents();
+    screenshot("reports/report_cash_flow_detail_view-end_of_page");
 }
 
 }  // namespace

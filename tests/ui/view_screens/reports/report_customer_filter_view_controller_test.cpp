@@ -1,6 +1,7 @@
 // The view-based sales-by-customer filter: customers are told apart by their identifier (two of
-// one name can both be chosen, a chip tap takes off the one it shows), and the working copy
-// reaches the report's filter only through Filter, never through Close.
+// one name can both be chosen, a chip tap takes off the one it shows), the working copy reaches
+// the report's filter only through Filter, never through Close, the screen speaks the app's own
+// words in both languages, and customers come from the contact list picker.
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -12,9 +13,14 @@
 #include "models/report_filter.h"
 #include "models/select_type.h"
 #include "platform/clock.h"
+#include "platform/localization.h"
 #include "platform/ui/collection_view.h"
+#include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/pickers/customer_list_view_controller.h"
+#include "screens/pickers/pickers_storyboard.h"
 #include "screens/reports/report_routes.h"
+#include "ui/screens/pickers/fake_picker_view_model.h"
 #include "ui/screens/reports/customer_filter_support.h"
 #include "view_screens/reports/report_customer_filter_view_controller.h"
 
@@ -22,6 +28,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using platform::ui::IndexPath;
 using platform::ui::Window;
 
 namespace {
@@ -66,6 +73,10 @@ protected:
         reporttest::tapChip(find<platform::ui::CollectionView>("collectionView"), item);
         advance(0);
     }
+    void choose(const char* row, int choice)
+    {
+        reporttest::chooseInSheet(screen, find<QWidget>(row), choice, [this](int ms) { advance(ms); });
+    }
 
     std::shared_ptr<Report> report;
     Receiver receiver;
@@ -99,8 +110,8 @@ TEST_F(ReportCustomerFilterViewControllerTest, OnlyFilterWritesTheWorkingCopyBac
 {
     report->filter->customers = {customer(5, "Budi Santoso")};
     open();
-    screen->selectedItem(ReportCustomerFilterController::convertTransactionTypeEnum(TransactionTypeSalesOrder),
-                         SelectTypeTransactionType);
+    const ReportCustomerFilterTexts& words = ReportCustomerFilterViewController::viewTexts();
+    screen->selectedItem(words.convertTransactionTypeEnum(TransactionTypeSalesOrder), SelectTypeTransactionType);
     screen->selectedContact(customer(9, "Budi Santoso"));
     advance(0);
     QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
@@ -112,8 +123,7 @@ TEST_F(ReportCustomerFilterViewControllerTest, OnlyFilterWritesTheWorkingCopyBac
 
     open();
     EXPECT_EQ(chips(), QStringList{"Budi Santoso"});
-    screen->selectedItem(ReportCustomerFilterController::convertTransactionTypeEnum(TransactionTypeSalesOrder),
-                         SelectTypeTransactionType);
+    screen->selectedItem(words.convertTransactionTypeEnum(TransactionTypeSalesOrder), SelectTypeTransactionType);
     screen->selectedContact(customer(9, "Budi Santoso"));
     advance(0);
     QTest::mouseClick(find<QPushButton>("filterButton"), Qt::LeftButton);
@@ -123,6 +133,92 @@ TEST_F(ReportCustomerFilterViewControllerTest, OnlyFilterWritesTheWorkingCopyBac
     EXPECT_EQ(report->filter->customerIDs(), "5,9");
     ASSERT_EQ(receiver.handed.size(), 1);
     EXPECT_EQ(receiver.handed.first(), report);
+}
+
+// The captions, the "All" chip and the period and document-kind texts are the app's own, the
+// ones the pull-up sheets list, in either language; a period text that names no preset is last
+// year. (The older filter's words and its fallback to today differed from them.)
+TEST_F(ReportCustomerFilterViewControllerTest, ItsWordsAreTheAppsOwnAndAPeriodNamingNoneIsLastYear)
+{
+    const struct {
+        const char* name;
+        const char* key;
+    } captions[] = {
+        {"asperLabel", "ReportFilter-Period"},       {"startDateLabel", "CashFlowFilter-StartDate"},
+        {"endDateLabel", "CashFlowFilter-EndDate"},  {"transactionTypeLabel", "Transaction Type"},
+        {"byCustomerLabel", "By Customer"},
+    };
+    for (const char* language : {"en", "id"}) {
+        SCOPED_TRACE(language);
+        platform::Localization::shared().setCurrentLanguage(QLatin1String(language));
+        report->filter->compareType = ReportFilterCompareTypeCustom;
+        report->filter->transactionType = TransactionTypeSalesOrder;
+        open();
+        for (const auto& c : captions) {
+            EXPECT_EQ(find<LKLabel>(QLatin1String(c.name))->text(), platform::localized(c.key)) << c.name;
+            EXPECT_NE(find<LKLabel>(QLatin1String(c.name))->text(), QLatin1String(c.key)) << c.name;
+        }
+        EXPECT_EQ(find<QPushButton>("selectCustomerButton")->text(), platform::localized("Select-Customer"));
+        EXPECT_EQ(screen->title(), platform::localized("ReportFilter-Filter"));
+        EXPECT_EQ(chips(), QStringList{platform::localized("All")});
+        EXPECT_EQ(find<LKLabel>("asPerValueLabel")->text(), platform::localized("Filter-Custom"));
+        EXPECT_EQ(find<LKLabel>("transactionTypeValueLabel")->text(), platform::localized("Sales-SalesOrder"));
+
+        // Each row of the real sheets comes back as its own period and document kind.
+        const qint64 periods[] = {8, 0, 1, 2, 3, 4, 5, 6, 7};
+        for (int row = 0; row < 9; ++row) {
+            choose("asPerView", row);
+            EXPECT_EQ(screen->compareType(), periods[row]) << row;
+        }
+        const qint64 kinds[] = {TransactionTypeSalesOrder, TransactionTypeSalesQuote, TransactionTypeSalesInvoice};
+        for (int row = 0; row < 3; ++row) {
+            choose("transactionTypeView", row);
+            EXPECT_EQ(screen->transactionType(), kinds[row]) << row;
+        }
+        screen->selectedItem(QStringLiteral("Next decade"), SelectTypePeriod);
+        EXPECT_EQ(screen->compareType(), ReportFilterCompareTypeLastYear);
+        EXPECT_EQ(find<LKLabel>("asPerValueLabel")->text(), platform::localized("Filter-LastYear"));
+        close();
+    }
+
+    const ReportCustomerFilterTexts& words = ReportCustomerFilterViewController::viewTexts();
+    for (qint64 type = 0; type <= 8; ++type)
+        EXPECT_EQ(words.convertStringToDateEnum(words.convertDateEnum(type)), type) << type;
+    EXPECT_EQ(words.convertDateEnum(9), "");
+    EXPECT_EQ(words.convertStringToDateEnum("Next decade"), ReportFilterCompareTypeLastYear);
+}
+
+// Select Customer opens the contact list picker for customers, which hands a tapped customer back
+// at once, without its confirmation popup; the customer becomes a chip.
+TEST_F(ReportCustomerFilterViewControllerTest, SelectCustomerOpensTheCustomerListWhichHandsATapBackAtOnce)
+{
+    auto lists = std::make_shared<FakePickerViewModel::Log>();
+    platform::ui::ScreenFactory::shared().registerScreen(
+        PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController, [lists] {
+            auto* picker = new CustomerListViewController;
+            auto fake = std::make_unique<FakePickerViewModel>();
+            fake->log = lists;
+            picker->setViewModel(std::move(fake));
+            return picker;
+        });
+    open();
+    QTest::mouseClick(find<QPushButton>("selectCustomerButton"), Qt::LeftButton);
+    advance(Window::kTransitionMs);
+    auto* picker = qobject_cast<CustomerListViewController*>(screen->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->selectType, SelectTypeCustomer);
+    EXPECT_TRUE(picker->isDontShowEditCustomerPopup);
+    EXPECT_EQ(picker->modalPresentationStyle(), platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    ASSERT_EQ(lists->calls.size(), 1);
+    EXPECT_EQ(lists->calls[0].kind, SelectTypeCustomer);
+    lists->calls[0].onSuccess({pickerfixtures::contact(5, QStringLiteral("Budi Santoso"), QString(), 16)}, 1);
+    processEvents();
+    picker->didSelectRowAtIndexPath(picker->tableview(), IndexPath{0, 0});
+    advance(Window::kTransitionMs);
+    advance(0);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(ids(), QList<qint64>{5});
+    EXPECT_EQ(chips(), QStringList{"Budi Santoso"});
 }
 
 }  // namespace

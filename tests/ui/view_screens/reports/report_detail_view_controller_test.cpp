@@ -668,6 +668,15 @@ TEST(ReportAccountCell, IndentsFadesAndResetsOnReuse)
         for (QLabel* label : {static_cast<QLabel*>(cell->lblName()), static_cast<QLabel*>(cell->lblValue())})
             EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), QColor(0x55, 0x55, 0x55).rgb()) << c.indent;
     }
+    // Deeper accounts fade no further than 0.3, so that their texts stay readable (at 1 - n/10 an
+    // account ten levels down would vanish).
+    for (const qint64 deep : {7, 10, 12}) {
+        cell->configureCellWithName(QStringLiteral("1-10001 Kas"), QStringLiteral("(5,00)"), deep);
+        const QString prefix = QString(5 * int(deep), ' ') + QString::fromUtf8("\u21b3 ");
+        EXPECT_EQ(cell->lblName()->text(), prefix + "1-10001 Kas") << deep;
+        EXPECT_NEAR(alpha(), 0.3, 0.01) << deep;
+        EXPECT_NEAR(cell->lblValue()->palette().color(QPalette::WindowText).alphaF(), 0.3, 0.01) << deep;
+    }
     cell->configureCellWithNameAndClickable(QStringLiteral("Kas"), QStringLiteral("1,00"), true);
     EXPECT_EQ(cell->lblName()->palette().color(QPalette::WindowText), UIColorExt::dodgerBlueColor());
     cell->configureCellWithNameAndClickable(QStringLiteral("Kas"), QStringLiteral("1,00"), false);

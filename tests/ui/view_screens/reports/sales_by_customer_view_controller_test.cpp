@@ -1,5 +1,6 @@
 // The view-based sales-by-customer report as the view-based report list opens it: the customers
-// under the grand total with the inert download button, the empty state and its way back, the
+// under the grand total with the inert download button, its top bar on a phone and a tablet, the
+// empty state and its way back, the
 // failures over the list, the view-based filter and detail it opens, and the older tour's second
 // step over the real screen, whose Back returns to the real report list.
 #include "support/screen_test.h"
@@ -13,7 +14,9 @@
 #include "models/report_filter.h"
 #include "models/report_group.h"
 #include "models/sale_customer_report.h"
+#include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
@@ -225,6 +228,29 @@ TEST_F(SalesByCustomerViewControllerTest, TheTourStepsOkEndsTheTourAndTheScreenS
     advance(Window::kTransitionMs * 2);
     EXPECT_FALSE(screen->isOpenTour());
     EXPECT_EQ(navigationController()->topViewController(), screen.data());
+}
+
+// The screen draws its own top bar, the top inset and 44 points high on a phone and on a tablet
+// alike (the older screen's bar is 6 points taller on a tablet).
+TEST_F(SalesByCustomerViewControllerTest, TheTopBarIsTheTopInsetAnd44PointsOnAPhoneAndATablet)
+{
+    open();
+    for (const QSize size : {QSize(375, 812), QSize(768, 1024)}) {
+        SCOPED_TRACE(size.width());
+        window()->resize(size);
+        processEvents();
+        ASSERT_EQ(platform::Screen::main().isTablet(), size.width() > 600);
+        platform::Screen::main().setSafeAreaInsets(QMargins(0, 24, 0, 0));
+        auto* another =
+            qobject_cast<SalesByCustomerViewController*>(ReportRoutes::makeSalesByCustomerView(report, false));
+        ASSERT_NE(another, nullptr);
+        another->setViewModel(std::make_unique<FakeReports>(calls));
+        navigationController()->pushViewController(another, false);
+        processEvents();
+        EXPECT_EQ(find<QWidget>("topBar", another)->height(), 24 + 44);
+        navigationController()->popViewController(false);
+        processEvents();
+    }
 }
 
 }  // namespace
