@@ -101,6 +101,9 @@ void CTProductListViewController::productShouldSearchWithKeyword(const QString& 
 {
     if (keyword.isEmpty())
         return;
+    // The entry of an earlier search without results closes: it would read that earlier keyword
+    // while a tap creates the product of the text now in the field (a plainly wrong offer). A new
+    // search without results opens it again with its own keyword.
     mView_->showCreateProductWithName(false);
     list_.search(keyword);
 }
