@@ -12,8 +12,6 @@
 #include "platform/error.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
-#include "platform/ui/alert_controller.h"
-#include "platform/ui/toast.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/ctdetail/product/ct_product_list_view_controller.h"
 #include "screens/product/cells/new_product_cell.h"
@@ -21,6 +19,7 @@
 #include "utils/uicolor_ext.h"
 #include "view_screens/products/cells/product_cell.h"
 #include "support/records.h"
+#include "support/told_failure.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -315,32 +314,21 @@ TEST_F(CTProductListTest, AnswersLandInTheirOwnListAndAFailedPageIsAskedAgain)
 // else by a toast with the error's text.
 TEST_F(CTProductListTest, AFailedFirstPageOffersToTryAgain)
 {
-    const struct {
-        int code;
-        QString view;
-        bool retryAlert, toast;
-    } cases[] = {{-1009, "NoConnection", false, false}, {-1001, "errorView", true, false}, {500, "errorView", false, true}};
-    for (const auto& c : cases) {
+    for (const testsupport::FirstPageFailure& c : testsupport::kFirstPageFailures) {
         SCOPED_TRACE(c.code);
         calls->clear();
         open();
         answer(0, {}, platform::Error{.code = c.code, .message = QStringLiteral("Server down")});
         ASSERT_TRUE(emptyViewShown());
         EXPECT_FALSE(picker->mView()->hasReachedEndOfPage());
-        if (c.code != -1009)
+        if (!c.view.isEmpty())
             EXPECT_EQ(emptyView()->objectName(), c.view);
-        auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
-        EXPECT_EQ(alert != nullptr, c.retryAlert);
-        const platform::ui::Toast* toast = platform::ui::Toast::current(picker.data());
-        EXPECT_EQ(toast != nullptr, c.toast);
-        if (toast)
-            EXPECT_EQ(toast->message(), "Server down");
-        if (alert) {
+        if (auto* alert = testsupport::expectToldByKind(c, window(), picker.data(), "Server down")) {
             alert->dismissViewController(false);
             processEvents();
-        }
-        if (c.code != -1001)
+        } else {
             screenshot(QStringLiteral("ctdetail/ct_product_list-failed_%1").arg(c.code < 0 ? "offline" : "error"));
+        }
         QTest::mouseClick(emptyView()->btnAction(), Qt::LeftButton);
         processEvents();
         ASSERT_EQ(calls->size(), 2);

@@ -11,10 +11,10 @@
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "platform/ui/alert_controller.h"
-#include "platform/ui/toast.h"
 #include "screens/ctdetail/warehouse/ct_warehouse_list_view_controller.h"
 #include "screens/ctdetail/warehouse/ct_warehouse_list_view_model.h"
 #include "screens/pickers/cells/table_select_row_cell.h"
+#include "support/told_failure.h"
 #include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/products/cells/warehouse_cell.h"
@@ -156,12 +156,7 @@ TEST_F(CTWarehouseListTest, ARefreshReplacesTheListAndAnEmptyAnswerLeavesUnassig
 // is: no connection by its view alone, a time-out by the retry alert, anything else by a toast.
 TEST_F(CTWarehouseListTest, AFailedFirstPageIsToldByItsKindBesideItsView)
 {
-    const struct {
-        int code;
-        QString view;
-        bool retryAlert, toast;
-    } cases[] = {{-1009, "", false, false}, {-1001, "errorView", true, false}, {500, "errorView", false, true}};
-    for (const auto& c : cases) {
+    for (const testsupport::FirstPageFailure& c : testsupport::kFirstPageFailures) {
         SCOPED_TRACE(c.code);
         calls->clear();
         open();
@@ -170,13 +165,7 @@ TEST_F(CTWarehouseListTest, AFailedFirstPageIsToldByItsKindBesideItsView)
         EXPECT_TRUE(emptyView()->isVisible());
         if (!c.view.isEmpty())
             EXPECT_EQ(emptyView()->objectName(), c.view);
-        auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
-        EXPECT_EQ(alert != nullptr, c.retryAlert);
-        const platform::ui::Toast* toast = platform::ui::Toast::current(picker.data());
-        EXPECT_EQ(toast != nullptr, c.toast);
-        if (toast)
-            EXPECT_EQ(toast->message(), "Gudang tidak terbaca");
-        if (alert) {
+        if (auto* alert = testsupport::expectToldByKind(c, window(), picker.data(), "Gudang tidak terbaca")) {
             QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Retry")), Qt::LeftButton);
             advance(1000);
             ASSERT_EQ(calls->size(), 2);
