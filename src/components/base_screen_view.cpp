@@ -156,6 +156,12 @@ void BaseScreenView::showBigEmptyViewWithImage(const QIcon& image, const QString
     showEmptyView(kEmptyImageWidthBig, image, title, detail, actionTitle, std::move(handler), placement, nullptr);
 }
 
+void BaseScreenView::showEmptyViewFollowing(QWidget* reference, const QIcon& image, const QString& title,
+                                            const QString& detail, const platform::ui::Placement& placement)
+{
+    showEmptyView(kEmptyImageWidth, image, title, detail, QString(), {}, placement, reference);
+}
+
 void BaseScreenView::showEmptyViewInView(QWidget* view, const QIcon& image, const QString& title, const QString& detail,
                                          const QString& actionTitle, std::function<void()> handler)
 {

@@ -82,6 +82,10 @@ protected:
     void showSpinner(bool withOverlay, bool transparent, const platform::ui::Placement& overlayPlacement,
                      const platform::ui::Placement& spinnerArea);
     void hideSpinner(bool withOverlay);
+    // An empty state without action over `placement`, laid again whenever `reference` (a view
+    // the placement is measured from) moves or changes size.
+    void showEmptyViewFollowing(QWidget* reference, const QIcon& image, const QString& title, const QString& detail,
+                                const platform::ui::Placement& placement);
     // Closes an open keyboard: a field inside the view gives up its focus.
     void endEditing();
 

@@ -99,5 +99,7 @@ void BaseScrollScreenView::showEmptyViewBelowTopOf(QWidget* content, const QIcon
             return QRect(rect.left(), rect.top(), rect.width(), std::max(parent->height() - rect.top(), 0));
         };
     }
-    showEmptyViewWithImage(image, title, detail, QString(), {}, placement);
+    // The view follows the list down when something above it opens (the product picker's entry
+    // that creates the searched product), so that it never covers what lies above the list.
+    showEmptyViewFollowing(content, image, title, detail, placement);
 }

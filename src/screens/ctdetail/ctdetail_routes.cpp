@@ -164,15 +164,9 @@ CTContactListViewController* makeContactPicker(qint64 contactType, CTContactList
     return picker;
 }
 
-CTWarehouseListViewController* makeWarehousePicker(const std::shared_ptr<Warehouse>& selected, QObject* form)
+CTWarehouseListViewController* makeWarehousePicker(QObject* form)
 {
-    auto* picker = platform::ui::ScreenFactory::shared().make<CTWarehouseListViewController>(
-        CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTWarehouseListViewController);
-    if (!picker)
-        return nullptr;
-    picker->setAnswerTarget(form);
-    picker->setSelectedWarehouse(selected);
-    return picker;
+    return loadedForForm<CTWarehouseListViewController>(CTDetailStoryboard::kCTWarehouseListViewController, form);
 }
 
 // --- account picker; account line, discount, deposit and withholding editors ---

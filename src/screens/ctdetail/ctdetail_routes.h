@@ -38,7 +38,6 @@ class QObject;
 class Term;
 class TransactionTag;
 class TransItem;
-class Warehouse;
 
 // The typed makers of the field sub-editors and their pickers. An editor that answers by
 // notification is made with the form that opens it (`form`) as the one its answers go to, loaded,
@@ -78,8 +77,9 @@ CTContactDetailViewController* makeContactDetailEditor(const std::shared_ptr<Con
                                                        qint64 contactSelectType, QObject* form);
 // The contact picker of customers (1) or vendors (2), which tells `delegate` of a pick.
 CTContactListViewController* makeContactPicker(qint64 contactType, CTContactListViewControllerDelegate* delegate);
-// The warehouse picker of `form`, `selected` ticked (none: "Unassigned").
-CTWarehouseListViewController* makeWarehousePicker(const std::shared_ptr<Warehouse>& selected, QObject* form);
+// The warehouse picker of `form`, its first page already asked for: the load starts when the
+// picker is made, before it is shown.
+CTWarehouseListViewController* makeWarehousePicker(QObject* form);
 
 // --- account picker; account line, discount, deposit and withholding editors ---
 

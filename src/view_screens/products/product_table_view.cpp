@@ -3,7 +3,6 @@
 #include "components/lk_label.h"
 #include "platform/ui/floating_action_button.h"
 #include "session/role_util.h"
-#include "view_screens/products/cells/product_cell.h"
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -13,16 +12,10 @@ ProductTableView::ProductTableView(QWidget* parent) : CTProductListView(parent) 
 void ProductTableView::initialization()
 {
     CTProductListView::initialization();
-    tableView()->registerCell<ProductCell>();
     // The section creates products through its floating button, not through the picker's entry.
     txtAddNew()->hide();
     CTProductListView::setDataSource(this);
     CTProductListView::setDelegate(this);
-}
-
-NewProductCell* ProductTableView::dequeueProductCell(TableView* tableView, const IndexPath& indexPath)
-{
-    return tableView->dequeueCell<ProductCell>(indexPath);
 }
 
 // --- The create button -----------------------------------------------------------------------

@@ -125,8 +125,6 @@ public:
 
 protected:
     void initialization() override;
-    NewProductCell* dequeueProductCell(platform::ui::TableView* tableView,
-                                       const platform::ui::IndexPath& indexPath) override;
 
 private:
     platform::ui::WeakDelegate<ProductTableViewDataSource> productDataSource_;

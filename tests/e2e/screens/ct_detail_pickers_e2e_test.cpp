@@ -95,14 +95,17 @@ TEST_F(CTDetailPickersE2E, TheWarehousePickerListsTheWarehousesAndAnswersItsForm
     auto* form = show(new WarehouseForm);
     // An answer without "warehouses" holds no warehouse: the empty view, no failure.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"data": []})"}});
-    auto* picker = CTDetailRoutes::makeWarehousePicker(nullptr, form);
+    auto* picker = CTDetailRoutes::makeWarehousePicker(form);
     ASSERT_TRUE(picker);
+    // The first page is asked for as the picker is made, before it is shown.
+    const QJsonObject query{{"page", "1"}, {"page_size", "100"}, {"sort_order", "asc"}};
+    ASSERT_TRUE(settle([&] { return !requestsTo("v1/warehouses").isEmpty(); }));
+    EXPECT_EQ(requestsTo("v1/warehouses"),
+              (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/warehouses"}, {"query", query}}}));
     form->navigationController()->pushViewController(picker, false);
     ASSERT_TRUE(settle([&] { return picker->mView()->emptyView() && picker->mView()->emptyView()->isVisible(); }));
     EXPECT_NE(picker->mView()->emptyView()->objectName(), "errorView");
-    const QJsonObject query{{"page", "1"}, {"page_size", "100"}, {"sort_order", "asc"}};
-    EXPECT_EQ(requestsTo("v1/warehouses"),
-              (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/warehouses"}, {"query", query}}}));
+    EXPECT_EQ(requestsTo("v1/warehouses").size(), 1);
 
     // A "warehouses" that is no list is a failure, never an empty list: the error view with Retry.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"warehouses": "none"})"}});

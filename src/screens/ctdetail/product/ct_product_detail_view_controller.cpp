@@ -374,9 +374,11 @@ void CTProductDetailViewController::refreshQuantityLook()
     rows_.at(RowQtyRemaining)->setVisible(shouldShowQtyRemainingInfo_);
 }
 
+// The rows move to their new heights over the table's row animation: the stock-shortage row opens
+// and closes as the quantity changes.
 void CTProductDetailViewController::reloadTableWithAnimation()
 {
-    tableView()->reloadData();
+    tableView()->reloadRowHeightsWithAnimation();
 }
 
 void CTProductDetailViewController::showTax()

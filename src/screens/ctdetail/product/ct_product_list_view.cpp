@@ -6,9 +6,9 @@
 #include "platform/localization.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/product/cells/new_product_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "view_screens/products/cells/product_cell.h"
 
 #include <QAction>
 #include <QEvent>
@@ -81,7 +81,9 @@ void CTProductListView::initialization()
 
     auto* table = new TableView(content);
     table->setObjectName(QStringLiteral("tableView"));
-    table->registerCell<NewProductCell>();
+    // The rows are the product list's own (reused as "ProductCell"): its stock captions and its
+    // orange-red archive mark.
+    table->registerCell<ProductCell>();
     table->setEstimatedRowHeight(44);
     table->setScrollEnabled(false);
     platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
@@ -212,14 +214,9 @@ int CTProductListView::numberOfRowsInSection(TableView*, int section)
     return dataSource_ ? dataSource_->numberOfProductsAtSection(section) : 0;
 }
 
-NewProductCell* CTProductListView::dequeueProductCell(TableView* tableView, const IndexPath& indexPath)
-{
-    return tableView->dequeueCell<NewProductCell>(indexPath);
-}
-
 platform::ui::TableViewCell* CTProductListView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    NewProductCell* cell = dequeueProductCell(tableView, indexPath);
+    auto* cell = tableView->dequeueCell<ProductCell>(indexPath);
     CTProductListViewDataSource* source = dataSource_.get();
     const int s = indexPath.section;
     const int r = indexPath.row;

@@ -9,7 +9,6 @@
 
 class CTProductListView;
 class LKLabel;
-class NewProductCell;
 class QLineEdit;
 class QPushButton;
 
@@ -100,10 +99,6 @@ public:
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 protected:
-    // A row for `indexPath`; lists built on this one hand out their own kind of product row.
-    virtual NewProductCell* dequeueProductCell(platform::ui::TableView* tableView,
-                                               const platform::ui::IndexPath& indexPath);
-
     void initialization() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -36,6 +36,9 @@ CTProductListViewController::CTProductListViewController(QWidget* parent)
     mView_->setDelegate(this);
     mView_->setScrollDelegate(this);
     layout->addWidget(mView_);
+    // A failed page is told by its kind (the retry alert for a time-out, a toast otherwise) also
+    // when it leaves the error view over an empty list.
+    list_.setFailureToldBesideErrorView(true);
     list_.setShowNoResult([view = mView_] {
         view->showCreateProductWithName(true);
         view->showNoResultFoundView();
@@ -98,6 +101,9 @@ void CTProductListViewController::productShouldSearchWithKeyword(const QString& 
 {
     if (keyword.isEmpty())
         return;
+    // The entry of an earlier search without results closes: it would read that earlier keyword
+    // while a tap creates the product of the text now in the field (a plainly wrong offer). A new
+    // search without results opens it again with its own keyword.
     mView_->showCreateProductWithName(false);
     list_.search(keyword);
 }

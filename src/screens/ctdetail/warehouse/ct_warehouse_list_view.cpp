@@ -5,6 +5,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/pickers/cells/table_select_row_cell.h"
 #include "utils/uicolor_ext.h"
+#include "view_screens/products/cells/warehouse_cell.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ void CTWarehouseListView::initialization()
     tableView_->setObjectName(QStringLiteral("tableView"));
     platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::solitudeBlueColor());
     tableView_->registerCell<TableSelectRowCell>(kUnassignedWarehouseCell);
-    tableView_->registerCell<TableSelectRowCell>(kWarehouseCell);
+    tableView_->registerCell<WarehouseCell>(kWarehouseCell);
     tableView_->setRowHeight(TableView::kAutomaticDimension);
     tableView_->setEstimatedRowHeight(kEstimatedHeight);
     tableView_->setDataSource(this);
@@ -90,16 +91,17 @@ platform::ui::TableViewCell* CTWarehouseListView::cellForRowAtIndexPath(TableVie
     CTWarehouseListViewDataSource* source = dataSource_.get();
     if (indexPath.section == kUnassignedSection) {
         auto* cell = static_cast<TableSelectRowCell*>(tableView->dequeueReusableCell(kUnassignedWarehouseCell, indexPath));
-        cell->configure(kUnassigned, QString(), source && source->isUnassignedSelected(), false);
+        cell->configure(kUnassigned, QString(), false, false);
         return cell;
     }
-    auto* cell = static_cast<TableSelectRowCell*>(tableView->dequeueReusableCell(kWarehouseCell, indexPath));
+    auto* cell = static_cast<WarehouseCell*>(tableView->dequeueReusableCell(kWarehouseCell, indexPath));
     const IndexPath inLetters{indexPath.section - 1, indexPath.row};
+    // The picker's rows open nothing: each name in dark grey.
     if (source)
-        cell->configure(source->nameOfWarehouseAtIndexPath(inLetters), source->addressOfWarehouseAtIndexPath(inLetters),
-                        source->isSelectedWarehouseAtIndexPath(inLetters), false);
+        cell->configureCellWithName(source->nameOfWarehouseAtIndexPath(inLetters),
+                                    source->addressOfWarehouseAtIndexPath(inLetters), false);
     else
-        cell->configure(QString(), QString(), false, false);
+        cell->configureCellWithName(QString(), QString(), false);
     return cell;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ui/weak_delegate.h"
 
 // What the warehouse list shows: letter sections of warehouses (0-based, below the Unassigned
-// row's section) and which row is the chosen one.
+// row's section).
 class CTWarehouseListViewDataSource {
 public:
     virtual ~CTWarehouseListViewDataSource() = default;
@@ -15,8 +15,6 @@ public:
     // (row, letter section)
     virtual QString nameOfWarehouseAtIndexPath(const platform::ui::IndexPath& indexPath) = 0;
     virtual QString addressOfWarehouseAtIndexPath(const platform::ui::IndexPath& indexPath) = 0;
-    virtual bool isSelectedWarehouseAtIndexPath(const platform::ui::IndexPath& indexPath) = 0;
-    virtual bool isUnassignedSelected() = 0;
 };
 
 // Told of a choice and of a pull to refresh.
@@ -30,8 +28,8 @@ public:
 };
 
 // The ground of the warehouse picker: one table whose first section is the "Unassigned" row and
-// whose further sections are the warehouses under their letters, the chosen row ticked, with pull
-// to refresh. Its spinner, empty view and failure views lie below the Unassigned row, which stays
+// whose further sections are the warehouses under their letters (each a WarehouseCell whose name
+// opens nothing, in dark grey), with pull to refresh. Its spinner, empty view and failure views lie below the Unassigned row, which stays
 // in reach whatever the list shows.
 class CTWarehouseListView : public BaseScreenView,
                             public platform::ui::TableViewDataSource,

@@ -7,7 +7,6 @@
 #include "screens/ctdetail/warehouse/ct_warehouse_list_view_model.h"
 #include "utils/alphabet_util.h"
 #include "utils/notification_names.h"
-#include "utils/nsdictionary_ext.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -22,14 +21,6 @@ constexpr int kPageSize = 100;
 QString nameOf(const std::shared_ptr<Warehouse>& warehouse)
 {
     return warehouse ? warehouse->name : QString();
-}
-
-// The identifier of a warehouse that has one.
-std::optional<qint64> idOf(const std::shared_ptr<Warehouse>& warehouse)
-{
-    if (!warehouse || warehouse->ID.isUndefined() || warehouse->ID.isNull())
-        return std::nullopt;
-    return NSDictionaryExt::integerReading(warehouse->ID);
 }
 
 }  // namespace
@@ -74,13 +65,18 @@ void CTWarehouseListViewController::getWarehouse(const Request& request)
                 mView_->setActivityIndicatorVisible(false);
                 mView_->endRefreshing();
                 QPointer<CTWarehouseListViewController> self(this);
+                // Told by its kind (the retry alert for a time-out, a toast otherwise) also when
+                // the error view stands over an empty list.
+                ErrorPresentation presentation =
+                    ErrorPresentation::inView(mView_, warehouses_.emptyView(), mView_->belowUnassigned());
+                presentation.toldBesideErrorView = true;
                 showErrorMessage(
                     *error,
                     [self] {
                         if (self)
                             self->getWarehouse(self->warehouses_.retry());
                     },
-                    ErrorPresentation::inView(mView_, warehouses_.emptyView(), mView_->belowUnassigned()));
+                    presentation);
                 return;
             }
             if (warehouses_.answered(request.ticket, warehouses.value_or(Warehouses())) ==
@@ -145,17 +141,6 @@ QString CTWarehouseListViewController::addressOfWarehouseAtIndexPath(const Index
 {
     const std::shared_ptr<Warehouse> warehouse = warehouseAt(indexPath);
     return warehouse ? warehouse->address : QString();
-}
-
-bool CTWarehouseListViewController::isSelectedWarehouseAtIndexPath(const IndexPath& indexPath)
-{
-    const std::optional<qint64> chosen = idOf(selected_);
-    return chosen && idOf(warehouseAt(indexPath)) == chosen;
-}
-
-bool CTWarehouseListViewController::isUnassignedSelected()
-{
-    return !selected_;
 }
 
 // --- Choosing --------------------------------------------------------------------------------

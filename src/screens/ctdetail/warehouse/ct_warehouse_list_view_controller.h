@@ -14,8 +14,7 @@ class CTWarehouseListViewModel;
 class Warehouse;
 
 // The warehouse picker: "Unassigned" over the company's warehouses (the first hundred, in the
-// service's order) in letter sections, with pull to refresh. The form's current warehouse is
-// ticked, found by its identifier. A choice answers the form that opened the picker with
+// service's order) in letter sections, with pull to refresh. A choice answers the form that opened the picker with
 // kNotificationSubmitCTWarehouse ({"Warehouse": the warehouse}, or no user info for Unassigned)
 // and closes the picker; Back answers nothing.
 class CTWarehouseListViewController : public BaseViewController,
@@ -30,8 +29,6 @@ public:
 
     // Set before the picker loads.
     void setViewModel(std::unique_ptr<CTWarehouseListViewModel> viewModel);
-    // The form's warehouse, ticked in the list; none ticks Unassigned.
-    void setSelectedWarehouse(const std::shared_ptr<Warehouse>& warehouse) { selected_ = warehouse; }
     // The form that gets the answer.
     void setAnswerTarget(QObject* form) { answerTarget_.setForm(form); }
 
@@ -45,8 +42,6 @@ public:
     int numberOfWarehousesAtIndex(int section) override;
     QString nameOfWarehouseAtIndexPath(const platform::ui::IndexPath& indexPath) override;
     QString addressOfWarehouseAtIndexPath(const platform::ui::IndexPath& indexPath) override;
-    bool isSelectedWarehouseAtIndexPath(const platform::ui::IndexPath& indexPath) override;
-    bool isUnassignedSelected() override;
 
     // CTWarehouseListViewDelegate.
     void warehouseDidSelectUnassigned() override;
@@ -67,7 +62,6 @@ private:
 
     std::unique_ptr<CTWarehouseListViewModel> viewModel_;
     SubEditorAnswerTarget answerTarget_;
-    std::shared_ptr<Warehouse> selected_;
     CTWarehouseListView* mView_ = nullptr;
     List warehouses_;
     QStringList warehouseAlphabets_;

@@ -295,14 +295,28 @@ TEST_F(CTProductDetailTest, ASalesLineShowsAStockShortageWithoutBlockingAndAPurc
     EXPECT_EQ(editor->txtUnitPrice()->text(), "65.000");
     EXPECT_EQ(editor->cellTax()->detailTextLabel()->text(), "PPh 2.50%");
     EXPECT_FALSE(editor->isDiscountRowShown()) << "a sales line follows the sales switch";
+    // The shortage row opens over the table's row animation, and closes the same way.
+    const IndexPath shortage = IndexPath::forRow(CTProductDetailViewController::RowQtyError, 0);
+    const auto shownHeight = [&] { return editor->tableView()->rectForRowAtIndexPath(shortage).height(); };
     type(editor->txtQTY(), QStringLiteral("6"));
     EXPECT_TRUE(editor->isStockNotEnough());
-    EXPECT_EQ(editor->heightForRowAtIndexPath(editor->tableView(), IndexPath::forRow(CTProductDetailViewController::RowQtyError, 0)),
-              CTProductDetailViewController::kQtyErrorHeight);
+    EXPECT_EQ(editor->heightForRowAtIndexPath(editor->tableView(), shortage), CTProductDetailViewController::kQtyErrorHeight);
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    EXPECT_GT(shownHeight(), 0);
+    EXPECT_LT(shownHeight(), CTProductDetailViewController::kQtyErrorHeight) << "half way open";
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    EXPECT_EQ(shownHeight(), CTProductDetailViewController::kQtyErrorHeight);
     EXPECT_TRUE(editor->lblQtyError()->isVisible());
     screenshot(QStringLiteral("ctdetail/ct_product_detail-stock_short"));
-    type(editor->txtQTY(), QStringLiteral("5"));
+    editor->txtQTY()->selectAll();  // one keystroke: 6 becomes 5
+    QTest::keyClick(editor->txtQTY(), Qt::Key_5);
+    processEvents();
+    EXPECT_EQ(editor->txtQTY()->text(), "5");
     EXPECT_FALSE(editor->isStockNotEnough());
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    EXPECT_GT(shownHeight(), 0) << "half way closed";
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    EXPECT_EQ(shownHeight(), 0);
     type(editor->txtQTY(), QStringLiteral("7"));
     done();
     EXPECT_EQ(host->answers.size(), 1) << "a shortage never blocks Done";

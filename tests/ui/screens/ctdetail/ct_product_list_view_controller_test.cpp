@@ -10,12 +10,16 @@
 #include "models/product.h"
 #include "models/unit.h"
 #include "platform/error.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/ctdetail/product/ct_product_list_view_controller.h"
 #include "screens/product/cells/new_product_cell.h"
 #include "screens/product/product_create_controller.h"
+#include "utils/uicolor_ext.h"
+#include "view_screens/products/cells/product_cell.h"
 #include "support/records.h"
+#include "support/told_failure.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -171,6 +175,35 @@ TEST_F(CTProductListTest, ListsProductsByLetterPageByPageAndEndsOnAShortPage)
     EXPECT_FALSE(picker->mView()->hasReachedEndOfPage());
 }
 
+// The rows are the product list's own: its "Product-Stock" and "Product-OutOfStock" captions and
+// its "Product-Archive" mark in the salmon orange-red, not the sales line list's red "Archived".
+TEST_F(CTProductListTest, RowsAreTheProductListsOwnWithItsStockCaptionsAndOrangeRedArchiveMark)
+{
+    open();
+    Products rows{product(1, "Apel"), product(2, "Beras"), product(3, "Cabai")};
+    rows[1]->quantity = -2;
+    rows[1]->quantityStr = QStringLiteral("-2");
+    rows[2]->isArchive = true;
+    answer(0, rows);
+    const struct {
+        int section;
+        QString caption, stock;
+        QColor stockColour;
+    } cases[] = {
+        {0, platform::localized("Product-Stock"), "4 Pcs", UIColorExt::darkGreyColor()},
+        {1, platform::localized("Product-OutOfStock"), "-2 Pcs", UIColorExt::systemRedColor()},
+        {2, QString(), platform::localized("Product-Archive"), UIColorExt::orangeRedColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stock.toStdString());
+        auto* cell = qobject_cast<ProductCell*>(cellAt(c.section, 0));
+        ASSERT_NE(cell, nullptr) << "a row of the product list";
+        EXPECT_EQ(cell->lblStockTitle()->text(), c.caption);
+        EXPECT_EQ(cell->lblStock()->text(), c.stock);
+        EXPECT_EQ(cell->lblStock()->palette().color(QPalette::WindowText), c.stockColour);
+    }
+}
+
 TEST_F(CTProductListTest, NoWarehouseAndAnEmptyCompanyShowTheEmptyView)
 {
     open(0, std::nullopt);
@@ -203,6 +236,10 @@ TEST_F(CTProductListTest, SearchWaitsASecondAfterTheLastKeyAndOffersToCreateAnUn
     EXPECT_TRUE(emptyViewShown());
     EXPECT_EQ(picker->mView()->heightTxtProductOnDemand(), CTProductListView::kEntryHeight);
     EXPECT_EQ(picker->mView()->txtProductOnDemand()->text(), "+ ban (New)");
+    // The no-result view lies below the entry, which stays in reach of a tap.
+    LKLabel* entry = picker->mView()->txtProductOnDemand();
+    EXPECT_EQ(window()->childAt(entry->mapTo(window(), entry->rect().center())), entry);
+    EXPECT_GE(emptyView()->mapTo(window(), QPoint(0, 0)).y(), entry->mapTo(window(), QPoint(0, entry->height())).y());
     screenshot(QStringLiteral("ctdetail/ct_product_list-no_result"));
 
     // The entry opens the product form with the name filled in and, for a purchase, buying on.
@@ -272,22 +309,26 @@ TEST_F(CTProductListTest, AnswersLandInTheirOwnListAndAFailedPageIsAskedAgain)
     EXPECT_EQ((*calls)[4].page, 3) << "the failed page, not the one after it";
 }
 
+// A failed first page leaves a view with its retry over the empty list and is told as the picker
+// tells any failed page: no connection by its view alone, a time-out by the retry alert, anything
+// else by a toast with the error's text.
 TEST_F(CTProductListTest, AFailedFirstPageOffersToTryAgain)
 {
-    const struct {
-        int code;
-        QString view;
-    } cases[] = {{-1009, "NoConnection"}, {500, "errorView"}};
-    for (const auto& c : cases) {
+    for (const testsupport::FirstPageFailure& c : testsupport::kFirstPageFailures) {
         SCOPED_TRACE(c.code);
         calls->clear();
         open();
         answer(0, {}, platform::Error{.code = c.code, .message = QStringLiteral("Server down")});
         ASSERT_TRUE(emptyViewShown());
         EXPECT_FALSE(picker->mView()->hasReachedEndOfPage());
-        if (c.code == 500)
+        if (!c.view.isEmpty())
             EXPECT_EQ(emptyView()->objectName(), c.view);
-        screenshot(QStringLiteral("ctdetail/ct_product_list-failed_%1").arg(c.code < 0 ? "offline" : "error"));
+        if (auto* alert = testsupport::expectToldByKind(c, window(), picker.data(), "Server down")) {
+            alert->dismissViewController(false);
+            processEvents();
+        } else {
+            screenshot(QStringLiteral("ctdetail/ct_product_list-failed_%1").arg(c.code < 0 ? "offline" : "error"));
+        }
         QTest::mouseClick(emptyView()->btnAction(), Qt::LeftButton);
         processEvents();
         ASSERT_EQ(calls->size(), 2);

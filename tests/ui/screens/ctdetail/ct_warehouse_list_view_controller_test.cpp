@@ -1,6 +1,6 @@
-// The warehouse picker: Unassigned over letter sections (sorted, a nameless warehouse left out),
-// the form's warehouse ticked by its identifier, refresh replacing the list, the empty and failure
-// states below the Unassigned row, and a choice answering only the form that opened the picker.
+// The warehouse picker: Unassigned over letter sections of warehouse rows that open nothing
+// (sorted, a nameless warehouse left out), refresh replacing the list, the empty and failure states
+// below the Unassigned row, and a choice answering only the form that opened the picker.
 #include "support/screen_test.h"
 
 #include "components/lk_empty_view.h"
@@ -14,7 +14,10 @@
 #include "screens/ctdetail/warehouse/ct_warehouse_list_view_controller.h"
 #include "screens/ctdetail/warehouse/ct_warehouse_list_view_model.h"
 #include "screens/pickers/cells/table_select_row_cell.h"
+#include "support/told_failure.h"
 #include "utils/notification_names.h"
+#include "utils/uicolor_ext.h"
+#include "view_screens/products/cells/warehouse_cell.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -70,13 +73,12 @@ protected:
         ScreenTest::SetUp();
         platform::MainQueue::setManual(true);
     }
-    void open(const std::shared_ptr<Warehouse>& selected = nullptr)
+    void open()
     {
         auto* root = new platform::ui::ViewController;
         show(root, Container::Navigation);
         picker = new CTWarehouseListViewController;
         picker->setViewModel(std::make_unique<FakeWarehouses>(calls));
-        picker->setSelectedWarehouse(selected);
         picker->setAnswerTarget(&form);
         navigationController()->pushViewController(picker, false);
         processEvents();
@@ -91,6 +93,10 @@ protected:
     {
         return qobject_cast<TableSelectRowCell*>(table()->cellForRowAtIndexPath(IndexPath{section, item}));
     }
+    WarehouseCell* warehouseRow(int section, int item) const
+    {
+        return qobject_cast<WarehouseCell*>(table()->cellForRowAtIndexPath(IndexPath{section, item}));
+    }
     LKEmptyView* emptyView() const { return picker->mView()->emptyView(); }
 
     std::shared_ptr<QList<PageCall>> calls = std::make_shared<QList<PageCall>>();
@@ -98,10 +104,11 @@ protected:
     QPointer<CTWarehouseListViewController> picker;
 };
 
-TEST_F(CTWarehouseListTest, ListsUnassignedThenLetterSectionsAndTicksTheFormsWarehouseByIdentifier)
+// Each warehouse is a WarehouseCell whose name opens nothing (the toolkit's dark grey), under its
+// letter; nothing is ticked.
+TEST_F(CTWarehouseListTest, ListsUnassignedThenLetterSectionsOfWarehouseRowsThatOpenNothing)
 {
-    // The form holds its own copy of warehouse 3: the same identifier ticks the listed one.
-    open(warehouse(3, QStringLiteral("east")));
+    open();
     ASSERT_EQ(calls->size(), 1);
     EXPECT_EQ(calls->at(0).page, 1);
     ASSERT_NE(row(0, 0), nullptr);  // Unassigned is there while the list loads
@@ -112,25 +119,25 @@ TEST_F(CTWarehouseListTest, ListsUnassignedThenLetterSectionsAndTicksTheFormsWar
                       warehouse(5, QStringLiteral("2nd Depot"))});
     EXPECT_EQ(picker->warehouseAlphabets(), QStringList({"2", "C", "E", "N"}));
     EXPECT_EQ(table()->numberOfSections(), 5);
-    EXPECT_EQ(row(3, 0)->textLabel()->text(), "east");
-    EXPECT_EQ(row(3, 0)->detailTextLabel()->text(), "Jl. east No. 3");
-    EXPECT_TRUE(row(3, 0)->isChecked());
+    WarehouseCell* east = warehouseRow(3, 0);
+    ASSERT_NE(east, nullptr) << "a warehouse row";
+    EXPECT_EQ(east->lblName()->text(), "east");
+    EXPECT_EQ(east->lblAddress()->text(), "Jl. east No. 3");
+    EXPECT_EQ(east->lblName()->palette().color(QPalette::WindowText), UIColorExt::captionGreyColor());
     EXPECT_FALSE(row(0, 0)->isChecked());
-    EXPECT_FALSE(row(4, 0)->isChecked());
     screenshot("ctdetail/ct_warehouse_list-content");
 }
 
-TEST_F(CTWarehouseListTest, WithoutAWarehouseUnassignedIsTickedAndARefreshReplacesTheList)
+TEST_F(CTWarehouseListTest, ARefreshReplacesTheListAndAnEmptyAnswerLeavesUnassignedInReach)
 {
     open();
     answer(Warehouses{warehouse(1, QStringLiteral("North"))});
-    EXPECT_TRUE(row(0, 0)->isChecked());
     table()->triggerPullToRefresh();
     ASSERT_EQ(calls->size(), 2);
     EXPECT_EQ(calls->at(1).page, 1);
     answer(Warehouses{warehouse(7, QStringLiteral("Bandung"))});
     EXPECT_EQ(picker->warehouseAlphabets(), QStringList({"B"}));
-    EXPECT_EQ(row(1, 0)->textLabel()->text(), "Bandung");
+    EXPECT_EQ(warehouseRow(1, 0)->lblName()->text(), "Bandung");
 
     // An empty answer: the empty view lies below Unassigned, which can still be chosen.
     table()->triggerPullToRefresh();
@@ -143,6 +150,29 @@ TEST_F(CTWarehouseListTest, WithoutAWarehouseUnassignedIsTickedAndARefreshReplac
     processEvents();
     ASSERT_EQ(form.heard.size(), 1);
     EXPECT_TRUE(form.heard[0].isEmpty());
+}
+
+// A failed first page leaves its view with a retry below Unassigned and is told as any failed load
+// is: no connection by its view alone, a time-out by the retry alert, anything else by a toast.
+TEST_F(CTWarehouseListTest, AFailedFirstPageIsToldByItsKindBesideItsView)
+{
+    for (const testsupport::FirstPageFailure& c : testsupport::kFirstPageFailures) {
+        SCOPED_TRACE(c.code);
+        calls->clear();
+        open();
+        answer(std::nullopt, platform::Error{QStringLiteral("test"), c.code, QStringLiteral("Gudang tidak terbaca")});
+        ASSERT_NE(emptyView(), nullptr);
+        EXPECT_TRUE(emptyView()->isVisible());
+        if (!c.view.isEmpty())
+            EXPECT_EQ(emptyView()->objectName(), c.view);
+        if (auto* alert = testsupport::expectToldByKind(c, window(), picker.data(), "Gudang tidak terbaca")) {
+            QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Retry")), Qt::LeftButton);
+            advance(1000);
+            ASSERT_EQ(calls->size(), 2);
+            EXPECT_EQ(calls->at(1).page, 1);
+        }
+        close();
+    }
 }
 
 TEST_F(CTWarehouseListTest, FailuresShowByKindAndAskForTheSamePageAgain)
@@ -176,7 +206,7 @@ TEST_F(CTWarehouseListTest, AChoiceAnswersOnlyTheOpeningFormThenClosesThePicker)
     Form other;
     open();
     answer(Warehouses{warehouse(1, QStringLiteral("North")), warehouse(2, QStringLiteral("Bandung"))});
-    QTest::mouseClick(row(2, 0), Qt::LeftButton);
+    QTest::mouseClick(warehouseRow(2, 0), Qt::LeftButton);
     advance(1000);
     ASSERT_EQ(form.heard.size(), 1);
     const auto chosen = form.heard[0].value(QStringLiteral("Warehouse")).value<std::shared_ptr<Warehouse>>();
