@@ -10,6 +10,7 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -35,7 +36,8 @@ void CTContactListView::initialization()
 
     auto* table = new TableView(this);
     table->setObjectName(QStringLiteral("tableView"));
-    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::solitudeBlueColor());
+    // The table's own ground (232, 230, 241) under the view's solitude blue.
+    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
     table->registerCell<NewContactTableCell>(kCustomerCell);
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(kEstimatedHeight);
@@ -175,6 +177,7 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
         remove.title = platform::localized("Common-Delete");
         remove.style = TableViewRowAction::Style::Destructive;
         remove.identifier = QStringLiteral("btnDelete");
+        remove.image = UIImageExt::imageNamed(QStringLiteral("Delete"));
         remove.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
                 self->delegate_->contactTableViewDidDeleteAtIndexPath(self, path);
@@ -185,6 +188,7 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
         TableViewRowAction archive;
         archive.title = platform::localized("Contact-Archive");
         archive.identifier = QStringLiteral("btnArchive");
+        archive.image = UIImageExt::imageNamed(QStringLiteral("Archive"));
         archive.titleColor = UIColorExt::darkGreyColor();
         archive.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
