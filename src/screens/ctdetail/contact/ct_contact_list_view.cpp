@@ -6,11 +6,11 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/contact/cells/new_contact_table_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
+#include "view_screens/contacts/cells/contact_cell.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -38,7 +38,8 @@ void CTContactListView::initialization()
     table->setObjectName(QStringLiteral("tableView"));
     // The table's own ground (232, 230, 241) under the view's solitude blue.
     platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
-    table->registerCell<NewContactTableCell>(kCustomerCell);
+    // Each row is a contact row, its balance under "Common-Balance".
+    table->registerCell<ContactCell>(kCustomerCell);
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(kEstimatedHeight);
     platform::ui::TableViewRowActionStyle actions = KitStyles::rowActions();
@@ -123,7 +124,7 @@ int CTContactListView::numberOfRowsInSection(TableView*, int section)
 
 platform::ui::TableViewCell* CTContactListView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    auto* cell = static_cast<NewContactTableCell*>(tableView->dequeueReusableCell(kCustomerCell, indexPath));
+    auto* cell = static_cast<ContactCell*>(tableView->dequeueReusableCell(kCustomerCell, indexPath));
     ContactTableViewDataSource* source = dataSource_.get();
     cell->configure(source ? source->rowOfCustomerAtIndexPath(this, indexPath) : ContactRow());
     return cell;

@@ -20,6 +20,7 @@
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+#include "view_screens/contacts/cells/contact_cell.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -169,6 +170,8 @@ TEST_F(CTContactListTest, ListsLetterSectionsAndEndsAtAShortPage)
     EXPECT_EQ(row->nameLabel()->text(), "Bob");
     EXPECT_EQ(row->companyLabel()->text(), "Toko 2");
     EXPECT_EQ(row->balanceLabel()->text(), "Rp. 2.000,00");
+    ASSERT_NE(qobject_cast<ContactCell*>(row), nullptr) << "each row is a contact row";
+    EXPECT_EQ(row->balanceTitleLabel()->text(), platform::localized("Common-Balance"));
     // The table's ground is its own (232, 230, 241) under the view's solitude blue.
     EXPECT_EQ(table()->viewport()->palette().color(table()->viewport()->backgroundRole()), QColor(232, 230, 241));
     EXPECT_EQ(picker->mView()->palette().color(picker->mView()->backgroundRole()), UIColorExt::solitudeBlueColor());
