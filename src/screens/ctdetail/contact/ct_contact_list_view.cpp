@@ -175,7 +175,8 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
     QList<TableViewRowAction> actions;
     if (source->isDeletableCustomerAtIndexPath(this, indexPath)) {
         TableViewRowAction remove;
-        remove.title = platform::localized("Common-Delete");
+        // The buttons read "Delete" and "Archive" in every language.
+        remove.title = QStringLiteral("Delete");
         remove.style = TableViewRowAction::Style::Destructive;
         remove.identifier = QStringLiteral("btnDelete");
         remove.image = UIImageExt::imageNamed(QStringLiteral("Delete"));
@@ -187,7 +188,7 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
     }
     if (source->isArchivableCustomerAtIndexPath(this, indexPath)) {
         TableViewRowAction archive;
-        archive.title = platform::localized("Contact-Archive");
+        archive.title = QStringLiteral("Archive");
         archive.identifier = QStringLiteral("btnArchive");
         archive.image = UIImageExt::imageNamed(QStringLiteral("Archive"));
         archive.titleColor = UIColorExt::darkGreyColor();

@@ -331,9 +331,16 @@ TEST_F(CTContactListTest, SwipeButtonsFollowWhatTheContactAllows)
     EXPECT_EQ(table()->rowActionStyle().normalColor, QColor(0x90, 0xA4, 0xAE));
     for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{1, 0}))
         EXPECT_EQ(action.titleColor, QColor(0x41, 0x40, 0x42));
-    // Each button shows its picture, "Delete" or "Archive", above its title.
-    for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{0, 0}))
+    // Each button shows its picture, "Delete" or "Archive", above its title, the same word in
+    // every language.
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));
+    QStringList titles;
+    for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{0, 0})) {
         EXPECT_FALSE(action.image.isNull()) << action.identifier.toStdString();
+        titles << action.title;
+    }
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+    EXPECT_EQ(titles, (QStringList{"Delete", "Archive"}));
     swipe(IndexPath{0, 0});
     for (const char* button : {"btnDelete", "btnArchive"})
         EXPECT_FALSE(find<QAbstractButton>(button)->icon().isNull()) << button;
