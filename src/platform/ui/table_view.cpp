@@ -79,17 +79,24 @@ private:
     std::function<void(QObject*, QEvent*)> fn_;
 };
 
-// One button of a swiped row: its colour filled edge to edge, its title centred.
+// One button of a swiped row: its colour filled edge to edge, its title centred, and an icon,
+// when it has one, centred above the title (the pair centred in the button).
 class RowActionButton : public QAbstractButton {
 public:
-    RowActionButton(const QString& title, const QColor& fill, const TableViewRowActionStyle& style, QWidget* parent)
+    static constexpr int kIconSize = 24;
+    static constexpr int kIconGap = 4;
+
+    RowActionButton(const QString& title, const QIcon& icon, const QColor& fill, const TableViewRowActionStyle& style,
+                    QWidget* parent)
         : QAbstractButton(parent), fill_(fill), style_(style)
     {
         setText(title);
+        setIcon(icon);
+        setIconSize(QSize(kIconSize, kIconSize));
         setFont(style.font);
         setFocusPolicy(Qt::NoFocus);
-        const int width = fontMetrics().horizontalAdvance(title) + 2 * style.padding;
-        setFixedWidth(std::max(width, style.minimumWidth));
+        const int content = std::max(fontMetrics().horizontalAdvance(title), icon.isNull() ? 0 : kIconSize);
+        setFixedWidth(std::max(content + 2 * style.padding, style.minimumWidth));
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
 
@@ -98,9 +105,17 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), isDown() ? fill_.darker(115) : fill_);
+        const QRect area = rect().adjusted(style_.padding / 2, 0, -style_.padding / 2, 0);
+        QRect titleRect = area;
+        if (!icon().isNull()) {
+            const int titleHeight = fontMetrics().height();
+            const int top = (height() - kIconSize - kIconGap - titleHeight) / 2;
+            icon().paint(&painter, QRect((width() - kIconSize) / 2, top, kIconSize, kIconSize));
+            titleRect = QRect(area.left(), top + kIconSize + kIconGap, area.width(), titleHeight);
+        }
         painter.setPen(style_.titleColor);
         painter.setFont(font());
-        painter.drawText(rect().adjusted(style_.padding / 2, 0, -style_.padding / 2, 0), Qt::AlignCenter, text());
+        painter.drawText(titleRect, Qt::AlignCenter, text());
     }
 
 private:
@@ -1334,7 +1349,7 @@ bool TableView::beginSwipe()
         TableViewRowActionStyle look = rowActionStyle_;
         if (action.titleColor.isValid())
             look.titleColor = action.titleColor;
-        auto* button = new RowActionButton(action.title, fill, look, buttons);
+        auto* button = new RowActionButton(action.title, action.image, fill, look, buttons);
         button->setObjectName(action.identifier.isEmpty() ? QStringLiteral("rowAction%1").arg(i) : action.identifier);
         connect(button, &QAbstractButton::clicked, this, [this, handler = action.handler] {
             const IndexPath path = swipe_.path;

@@ -6,6 +6,7 @@
 #include "platform/ui/table_view_cell.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -53,6 +54,8 @@ struct TableViewRowAction {
     QString identifier;
     // The title's colour on this button alone (invalid: the style's).
     QColor titleColor;
+    // An icon centred above the title (none: the title alone).
+    QIcon image;
 };
 
 // The look of the row action buttons; the app fills it from its palette and faces.

@@ -10,7 +10,7 @@ CTAccountListView::CTAccountListView(QWidget* parent) : SectionedSearchTableView
 void CTAccountListView::initialization()
 {
     SectionedSearchTableView::initialization();
-    tableView()->registerCell<TableSelectRowCell>();
+    tableView()->registerCell<TableSelectRowCell>(kAccountCell);
     tableView()->setEstimatedRowHeight(kRowHeight);
 }
 
@@ -52,7 +52,7 @@ QString CTAccountListView::sectionTitle(int section)
 
 platform::ui::TableViewCell* CTAccountListView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    auto* cell = tableView->dequeueCell<TableSelectRowCell>(indexPath);
+    auto* cell = static_cast<TableSelectRowCell*>(tableView->dequeueReusableCell(kAccountCell, indexPath));
     auto* source = dataSource_.get();
     cell->configure(source ? source->nameOfAccountAtIndexPath(indexPath) : QString(), QString(),
                     source && source->isSelectedAccountAtIndexPath(indexPath), false);

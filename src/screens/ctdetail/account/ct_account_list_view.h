@@ -41,6 +41,8 @@ class CTAccountListView : public SectionedSearchTableView {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 44;
+    // The reuse identifier of the account rows.
+    static inline const QString kAccountCell = QStringLiteral("customerCell");
 
     explicit CTAccountListView(QWidget* parent = nullptr);
 

@@ -9,28 +9,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CTTaxViewController::CTTaxViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<CTChoiceViewModel>())
+// The list and its first request come with the picker, before it is shown; the answer fills the
+// list whenever it arrives, and the list joins the screen when the screen loads.
+CTTaxViewController::CTTaxViewController(QWidget* parent, std::unique_ptr<CTChoiceViewModel> viewModel)
+    : BaseViewController(parent), viewModel_(viewModel ? std::move(viewModel) : std::make_unique<CTChoiceViewModel>())
 {
     setObjectName(QStringLiteral("CTTaxViewController"));
+    mView_ = BaseView::create<CTTaxView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    mView_->setDataSource(this);
+    mView_->setDelegate(this);
+    getTaxOnPage(page_, QString());
 }
 
 CTTaxViewController::~CTTaxViewController() = default;
-
-void CTTaxViewController::setViewModel(std::unique_ptr<CTChoiceViewModel> viewModel)
-{
-    viewModel_ = std::move(viewModel);
-}
 
 void CTTaxViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    mView_ = BaseView::create<CTTaxView>(this);
-    mView_->setObjectName(QStringLiteral("mView"));
-    mView_->setDataSource(this);
-    mView_->setDelegate(this);
     layout->addWidget(mView_);
 
     if (!isSingleSelection_) {
@@ -39,8 +37,6 @@ void CTTaxViewController::viewDidLoad()
         connect(btnDone_, &QToolButton::clicked, this, [this] { btnDoneDidClick(); });
         setRightBarWidget(btnDone_);
     }
-
-    getTaxOnPage(page_, QString());
 }
 
 void CTTaxViewController::getTaxOnPage(qint64 page, const QString& keyword)
@@ -92,10 +88,11 @@ QString CTTaxViewController::nameOfTaxAtIndex(int index)
     return index >= 0 && index < taxes_.size() && taxes_.at(index) ? taxes_.at(index)->name : QString();
 }
 
+// The chosen entry itself: a refresh lists new entries, none of them ticked, while Done still
+// answers the one chosen before.
 bool CTTaxViewController::isSelectedTaxAtIndex(int index)
 {
-    return selectedTax_ && index >= 0 && index < taxes_.size() && taxes_.at(index)
-        && taxes_.at(index)->ID == selectedTax_->ID;
+    return selectedTax_ && index >= 0 && index < taxes_.size() && taxes_.at(index) == selectedTax_;
 }
 
 void CTTaxViewController::taxShouldRefresh()

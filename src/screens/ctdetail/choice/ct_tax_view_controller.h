@@ -24,17 +24,17 @@ public:
 Q_DECLARE_INTERFACE(CTTaxViewControllerDelegate, CTTaxViewControllerDelegate_iid)
 
 // The tax picker: "None" (TransTax::initEmptyTax) over the first page of the company's taxes,
-// reloaded by a pull, the chosen one ticked (by `ID`). By default Done answers the form that
-// opened it with kNotificationSubmitCTTax {"Tax": the chosen entry, "None" included} and closes;
-// Done stays disabled until an entry is chosen. In single-selection mode there is no Done: a
-// tap tells the delegate and closes. Back answers nothing.
+// asked for when the picker is made and reloaded by a pull, the chosen entry ticked. By default
+// Done answers the form that opened it with kNotificationSubmitCTTax {"Tax": the chosen entry,
+// "None" included} and closes; Done stays disabled until an entry is chosen. In single-selection
+// mode there is no Done: a tap tells the delegate and closes. Back answers nothing.
 class CTTaxViewController : public BaseViewController, public CTTaxViewDataSource, public CTTaxViewDelegate {
     Q_OBJECT
 public:
-    explicit CTTaxViewController(QWidget* parent = nullptr);
+    // Sends the first request at once, to `viewModel` (a test's) or to the service.
+    explicit CTTaxViewController(QWidget* parent = nullptr, std::unique_ptr<CTChoiceViewModel> viewModel = nullptr);
     ~CTTaxViewController() override;
 
-    void setViewModel(std::unique_ptr<CTChoiceViewModel> viewModel);
     // The form that hears the answer of the default mode.
     void setAnswerTarget(QObject* form) { answerTarget_.setForm(form); }
     // Before the screen loads: a tap answers the delegate at once (no Done button).

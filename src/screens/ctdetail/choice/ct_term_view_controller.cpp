@@ -9,28 +9,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CTTermViewController::CTTermViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<CTChoiceViewModel>())
+// The list and its first request come with the picker, before it is shown; the answer fills the
+// list whenever it arrives, and the list joins the screen when the screen loads.
+CTTermViewController::CTTermViewController(QWidget* parent, std::unique_ptr<CTChoiceViewModel> viewModel)
+    : BaseViewController(parent), viewModel_(viewModel ? std::move(viewModel) : std::make_unique<CTChoiceViewModel>())
 {
     setObjectName(QStringLiteral("CTTermViewController"));
+    mView_ = BaseView::create<CTTermView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    mView_->setDataSource(this);
+    mView_->setDelegate(this);
+    getTermOnPage(page_, QString());
 }
 
 CTTermViewController::~CTTermViewController() = default;
-
-void CTTermViewController::setViewModel(std::unique_ptr<CTChoiceViewModel> viewModel)
-{
-    viewModel_ = std::move(viewModel);
-}
 
 void CTTermViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    mView_ = BaseView::create<CTTermView>(this);
-    mView_->setObjectName(QStringLiteral("mView"));
-    mView_->setDataSource(this);
-    mView_->setDelegate(this);
     layout->addWidget(mView_);
 
     // The same word in every language.
@@ -38,8 +36,6 @@ void CTTermViewController::viewDidLoad()
     connect(btnDone_, &QToolButton::clicked, this, [this] { btnDoneDidClick(); });
     setRightBarWidget(btnDone_);
     updateDoneButton();
-
-    getTermOnPage(page_, QString());
 }
 
 void CTTermViewController::setSelectedTerm(const std::shared_ptr<Term>& term)

@@ -13,18 +13,19 @@
 
 class Term;
 
-// The term picker: the company's payment terms (the first page, reloaded by a pull), one of them
-// ticked. Done answers the form that opened it with kNotificationSubmitCTTerm {"Term": the
-// ticked term} and closes; Done stays disabled until a term is ticked. Back answers nothing.
-// The tick follows the term's `ID`, so a term the opener hands in, or one ticked before a
+// The term picker: the company's payment terms (the first page, asked for when the picker is
+// made and reloaded by a pull), one of them ticked. Done answers the form that opened it with
+// kNotificationSubmitCTTerm {"Term": the ticked term} and closes; Done stays disabled until a
+// term is ticked. Back answers nothing. The tick follows the term's `ID`, so that the term the
+// opener hands in (never one of the records the picker loads itself), or one ticked before a
 // refresh, stays ticked in a newly loaded list.
 class CTTermViewController : public BaseViewController, public CTTermViewDataSource, public CTTermViewDelegate {
     Q_OBJECT
 public:
-    explicit CTTermViewController(QWidget* parent = nullptr);
+    // Sends the first request at once, to `viewModel` (a test's) or to the service.
+    explicit CTTermViewController(QWidget* parent = nullptr, std::unique_ptr<CTChoiceViewModel> viewModel = nullptr);
     ~CTTermViewController() override;
 
-    void setViewModel(std::unique_ptr<CTChoiceViewModel> viewModel);
     // The form that hears the answer.
     void setAnswerTarget(QObject* form) { answerTarget_.setForm(form); }
 

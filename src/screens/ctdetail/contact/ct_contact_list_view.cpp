@@ -6,10 +6,11 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/contact/cells/new_contact_table_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
+#include "view_screens/contacts/cells/contact_cell.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -35,8 +36,10 @@ void CTContactListView::initialization()
 
     auto* table = new TableView(this);
     table->setObjectName(QStringLiteral("tableView"));
-    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::solitudeBlueColor());
-    table->registerCell<NewContactTableCell>(kCustomerCell);
+    // The table's own ground (232, 230, 241) under the view's solitude blue.
+    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
+    // Each row is a contact row, its balance under "Common-Balance".
+    table->registerCell<ContactCell>(kCustomerCell);
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(kEstimatedHeight);
     platform::ui::TableViewRowActionStyle actions = KitStyles::rowActions();
@@ -121,7 +124,7 @@ int CTContactListView::numberOfRowsInSection(TableView*, int section)
 
 platform::ui::TableViewCell* CTContactListView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    auto* cell = static_cast<NewContactTableCell*>(tableView->dequeueReusableCell(kCustomerCell, indexPath));
+    auto* cell = static_cast<ContactCell*>(tableView->dequeueReusableCell(kCustomerCell, indexPath));
     ContactTableViewDataSource* source = dataSource_.get();
     cell->configure(source ? source->rowOfCustomerAtIndexPath(this, indexPath) : ContactRow());
     return cell;
@@ -172,9 +175,11 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
     QList<TableViewRowAction> actions;
     if (source->isDeletableCustomerAtIndexPath(this, indexPath)) {
         TableViewRowAction remove;
-        remove.title = platform::localized("Common-Delete");
+        // The buttons read "Delete" and "Archive" in every language.
+        remove.title = QStringLiteral("Delete");
         remove.style = TableViewRowAction::Style::Destructive;
         remove.identifier = QStringLiteral("btnDelete");
+        remove.image = UIImageExt::imageNamed(QStringLiteral("Delete"));
         remove.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
                 self->delegate_->contactTableViewDidDeleteAtIndexPath(self, path);
@@ -183,8 +188,9 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
     }
     if (source->isArchivableCustomerAtIndexPath(this, indexPath)) {
         TableViewRowAction archive;
-        archive.title = platform::localized("Contact-Archive");
+        archive.title = QStringLiteral("Archive");
         archive.identifier = QStringLiteral("btnArchive");
+        archive.image = UIImageExt::imageNamed(QStringLiteral("Archive"));
         archive.titleColor = UIColorExt::darkGreyColor();
         archive.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)

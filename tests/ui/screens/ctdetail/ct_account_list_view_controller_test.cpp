@@ -290,6 +290,7 @@ TEST_F(CTAccountListViewControllerTest, TheOpenersAccountIsTickedAndAPickGoesToT
     EXPECT_TRUE(row(0, 1)->isChecked());  // BEBAN: 2, 4, 6
     EXPECT_FALSE(row(0, 0)->isChecked());
     EXPECT_FALSE(row(1, 0)->isChecked());
+    EXPECT_EQ(row(0, 1)->reuseIdentifier(), "customerCell");
     screenshot("ctdetail/ct_account_list-ticked");
 
     // Without a delegate a tap does nothing and the picker stays.

@@ -20,6 +20,7 @@
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+#include "view_screens/contacts/cells/contact_cell.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -169,6 +170,11 @@ TEST_F(CTContactListTest, ListsLetterSectionsAndEndsAtAShortPage)
     EXPECT_EQ(row->nameLabel()->text(), "Bob");
     EXPECT_EQ(row->companyLabel()->text(), "Toko 2");
     EXPECT_EQ(row->balanceLabel()->text(), "Rp. 2.000,00");
+    ASSERT_NE(qobject_cast<ContactCell*>(row), nullptr) << "each row is a contact row";
+    EXPECT_EQ(row->balanceTitleLabel()->text(), platform::localized("Common-Balance"));
+    // The table's ground is its own (232, 230, 241) under the view's solitude blue.
+    EXPECT_EQ(table()->viewport()->palette().color(table()->viewport()->backgroundRole()), QColor(232, 230, 241));
+    EXPECT_EQ(picker->mView()->palette().color(picker->mView()->backgroundRole()), UIColorExt::solitudeBlueColor());
     screenshot("ctdetail/ct_contact_list-content");
 
     // The next page is short: the list ends with its end line, and reaching the end asks nothing.
@@ -325,6 +331,22 @@ TEST_F(CTContactListTest, SwipeButtonsFollowWhatTheContactAllows)
     EXPECT_EQ(table()->rowActionStyle().normalColor, QColor(0x90, 0xA4, 0xAE));
     for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{1, 0}))
         EXPECT_EQ(action.titleColor, QColor(0x41, 0x40, 0x42));
+    // Each button shows its picture, "Delete" or "Archive", above its title, the same word in
+    // every language.
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));
+    QStringList titles;
+    for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{0, 0})) {
+        EXPECT_FALSE(action.image.isNull()) << action.identifier.toStdString();
+        titles << action.title;
+    }
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+    EXPECT_EQ(titles, (QStringList{"Delete", "Archive"}));
+    swipe(IndexPath{0, 0});
+    for (const char* button : {"btnDelete", "btnArchive"})
+        EXPECT_FALSE(find<QAbstractButton>(button)->icon().isNull()) << button;
+    screenshot("ctdetail/ct_contact_list-swipe_buttons");
+    table()->closeSwipedRow();
+    processEvents();
 
     // Archive closes the swipe and does nothing else.
     swipe(IndexPath{1, 0});

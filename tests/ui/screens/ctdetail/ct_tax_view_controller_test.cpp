@@ -30,10 +30,9 @@ class CTTaxViewControllerTest : public ctdetailtest::AnswerTest {
 protected:
     CTTaxViewController* open(bool singleSelection = false, CTTaxViewControllerDelegate* delegate = nullptr)
     {
-        picker = new CTTaxViewController;
         auto model = std::make_unique<FakeChoiceViewModel>();
         log = model->log;
-        picker->setViewModel(std::move(model));
+        picker = new CTTaxViewController(nullptr, std::move(model));
         picker->setAnswerTarget(opener);
         picker->setSingleSelection(singleSelection);
         picker->setDelegate(delegate);
@@ -135,6 +134,25 @@ TEST_F(CTTaxViewControllerTest, DoneWaitsForAChoiceAndAnswersTheOpeningFormWithT
         finishTransitions();
         EXPECT_TRUE(backAtOpener());
     }
+}
+
+TEST_F(CTTaxViewControllerTest, TheTickMarksTheChosenEntryItselfSoARefreshShowsNoneTickedWhileDoneAnswersTheChoice)
+{
+    open();
+    answer({testsupport::tax(11, "PPN", 11), testsupport::tax(12, "PPh 23", 2)});
+    tapRow(picker->mView()->tableView(), 1);
+    EXPECT_EQ(ticked(), QStringList{"PPN"});
+
+    picker->mView()->tableView()->triggerPullToRefresh();
+    answer({testsupport::tax(11, "PPN", 11), testsupport::tax(12, "PPh 23", 2)});
+    EXPECT_EQ(names(), (QStringList{"None", "PPN", "PPh 23"}));
+    EXPECT_TRUE(ticked().isEmpty()) << "the refreshed list holds new entries, the same identifier or not";
+
+    QTest::mouseClick(picker->btnDone(), Qt::LeftButton);
+    ASSERT_EQ(answers.size(), 1);
+    const auto tax = answers.first().userInfo.value(NotificationKey::kTax).value<std::shared_ptr<TransTax>>();
+    ASSERT_TRUE(tax);
+    EXPECT_EQ(tax->ID, 11);
 }
 
 TEST_F(CTTaxViewControllerTest, ASingleSelectionAnswersItsDelegateAtOnceWithoutDone)

@@ -34,10 +34,9 @@ class CTTermViewControllerTest : public ctdetailtest::AnswerTest {
 protected:
     CTTermViewController* open(const std::shared_ptr<Term>& selected = nullptr)
     {
-        picker = new CTTermViewController;
         auto model = std::make_unique<FakeChoiceViewModel>();
         log = model->log;
-        picker->setViewModel(std::move(model));
+        picker = new CTTermViewController(nullptr, std::move(model));
         picker->setAnswerTarget(opener);
         if (selected)
             picker->setSelectedTerm(selected);
