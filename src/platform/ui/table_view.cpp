@@ -79,17 +79,20 @@ private:
     std::function<void(QObject*, QEvent*)> fn_;
 };
 
-// One button of a swiped row: its colour filled edge to edge, its title centred.
+// One button of a swiped row: its colour filled edge to edge, its title centred, and a picture
+// (when it has one) centred above the title, the two together in the middle of the button.
 class RowActionButton : public QAbstractButton {
 public:
-    RowActionButton(const QString& title, const QColor& fill, const TableViewRowActionStyle& style, QWidget* parent)
+    RowActionButton(const TableViewRowAction& action, const QColor& fill, const TableViewRowActionStyle& style,
+                    QWidget* parent)
         : QAbstractButton(parent), fill_(fill), style_(style)
     {
-        setText(title);
+        setText(action.title);
+        setIcon(action.icon);
         setFont(style.font);
         setFocusPolicy(Qt::NoFocus);
-        const int width = fontMetrics().horizontalAdvance(title) + 2 * style.padding;
-        setFixedWidth(std::max(width, style.minimumWidth));
+        const int content = std::max(fontMetrics().horizontalAdvance(action.title), hasPicture() ? style.iconSize : 0);
+        setFixedWidth(std::max(content + 2 * style.padding, style.minimumWidth));
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
 
@@ -100,10 +103,23 @@ protected:
         painter.fillRect(rect(), isDown() ? fill_.darker(115) : fill_);
         painter.setPen(style_.titleColor);
         painter.setFont(font());
-        painter.drawText(rect().adjusted(style_.padding / 2, 0, -style_.padding / 2, 0), Qt::AlignCenter, text());
+        const QRect inner = rect().adjusted(style_.padding / 2, 0, -style_.padding / 2, 0);
+        if (!hasPicture()) {
+            painter.drawText(inner, Qt::AlignCenter, text());
+            return;
+        }
+        const int titleHeight = text().isEmpty() ? 0 : fontMetrics().height();
+        const int spacing = text().isEmpty() ? 0 : style_.iconSpacing;
+        const int top = (height() - style_.iconSize - spacing - titleHeight) / 2;
+        const QRect picture((width() - style_.iconSize) / 2, top, style_.iconSize, style_.iconSize);
+        icon().paint(&painter, picture);
+        const QRect title(inner.left(), picture.bottom() + 1 + spacing, inner.width(), titleHeight);
+        painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop, text());
     }
 
 private:
+    bool hasPicture() const { return !icon().isNull() && style_.iconSize > 0; }
+
     QColor fill_;
     TableViewRowActionStyle style_;
 };
@@ -1334,7 +1350,7 @@ bool TableView::beginSwipe()
         TableViewRowActionStyle look = rowActionStyle_;
         if (action.titleColor.isValid())
             look.titleColor = action.titleColor;
-        auto* button = new RowActionButton(action.title, fill, look, buttons);
+        auto* button = new RowActionButton(action, fill, look, buttons);
         button->setObjectName(action.identifier.isEmpty() ? QStringLiteral("rowAction%1").arg(i) : action.identifier);
         connect(button, &QAbstractButton::clicked, this, [this, handler = action.handler] {
             const IndexPath path = swipe_.path;

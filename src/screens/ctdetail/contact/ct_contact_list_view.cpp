@@ -10,6 +10,7 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -35,7 +36,8 @@ void CTContactListView::initialization()
 
     auto* table = new TableView(this);
     table->setObjectName(QStringLiteral("tableView"));
-    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::solitudeBlueColor());
+    // The view on the palette's solitude blue, the table on the lavender of the document tables.
+    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
     table->registerCell<NewContactTableCell>(kCustomerCell);
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(kEstimatedHeight);
@@ -163,7 +165,8 @@ void CTContactListView::didSelectRowAtIndexPath(TableView* tableView, const Inde
         target->contactTableViewDidSelectAtIndexPath(this, indexPath);
 }
 
-QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPath(TableView* table,
+                                                                                 const IndexPath& indexPath)
 {
     ContactTableViewDataSource* source = dataSource_.get();
     if (!source)
@@ -175,6 +178,8 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
         remove.title = platform::localized("Common-Delete");
         remove.style = TableViewRowAction::Style::Destructive;
         remove.identifier = QStringLiteral("btnDelete");
+        remove.iconName = QStringLiteral("Delete");
+        remove.icon = UIImageExt::imageNamedWithColor(remove.iconName, table->rowActionStyle().titleColor);
         remove.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
                 self->delegate_->contactTableViewDidDeleteAtIndexPath(self, path);
@@ -186,6 +191,9 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
         archive.title = platform::localized("Contact-Archive");
         archive.identifier = QStringLiteral("btnArchive");
         archive.titleColor = UIColorExt::darkGreyColor();
+        // The picture over the title takes the title's colour, to be read on the blue-grey as well.
+        archive.iconName = QStringLiteral("Archive");
+        archive.icon = UIImageExt::imageNamedWithColor(archive.iconName, archive.titleColor);
         archive.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
                 self->delegate_->contactTableViewDidArchiveAtIndexPath(self, path);

@@ -326,6 +326,17 @@ TEST_F(CTContactListTest, SwipeButtonsFollowWhatTheContactAllows)
     for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{1, 0}))
         EXPECT_EQ(action.titleColor, QColor(0x41, 0x40, 0x42));
 
+    // Each button draws its picture centred above its title.
+    QStringList pictures;
+    for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{0, 0}))
+        pictures << action.iconName;
+    EXPECT_EQ(pictures, QStringList({"Delete", "Archive"}));
+    swipe(IndexPath{0, 0});
+    for (const char* name : {"btnDelete", "btnArchive"})
+        testsupport::expectPictureAboveTitle(find<QAbstractButton>(name), table()->rowActionStyle().iconSize);
+    table()->closeSwipedRow();
+    processEvents();
+
     // Archive closes the swipe and does nothing else.
     swipe(IndexPath{1, 0});
     EXPECT_EQ(table()->indexPathForSwipedRow(), (IndexPath{1, 0}));
