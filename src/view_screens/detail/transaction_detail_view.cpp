@@ -365,12 +365,13 @@ void TransactionDetailView::build()
     containerBalanceDue = addRow(amounts, "containerBalanceDue", "lblAmountOtherBalanceDueTitle",
                                  "lblAmountOtherBalanceDue");
     containerCreditMemo = addRow(amounts, "containerCreditMemo", "lblCreditMemoTitle", "lblCreditMemo");
+    // A tap on either account is told to the delegate, which decides whether it opens anything.
     platform::ui::addTapRecognizer(containerWithholding->info, [this] {
-        if (withholdingClickable_ && actionsEnabled_)
+        if (actionsEnabled_)
             tell(&TransactionDetailViewDelegate::transactionWithholdingAccountDidClick);
     });
     platform::ui::addTapRecognizer(containerDeposit->info, [this] {
-        if (depositClickable_ && actionsEnabled_)
+        if (actionsEnabled_)
             tell(&TransactionDetailViewDelegate::transactionDepositAccountDidClick);
     });
     body->addWidget(containerAmountOtherBody);
