@@ -997,7 +997,9 @@ platform::ui::CollectionViewCell* TransactionDetailView::cellForItemAtIndexPath(
 
 QSize TransactionDetailView::sizeForItemAtIndexPath(platform::ui::CollectionView* view, const platform::ui::IndexPath&)
 {
-    // Two thumbnails side by side within the strip's insets, as tall as the strip.
+    // Two thumbnails side by side within the strip's insets, as tall as the strip. The strip flows
+    // downwards, so a thumbnail of half its whole width would leave no room for the insets and the
+    // spacing, and the second would wrap under the first.
     const int width = std::max(0, (view->viewport()->width() - 2 * kPadding - kPaddingSmall) / 2);
     return QSize(width, std::max(0, view->viewport()->height()));
 }
