@@ -600,6 +600,9 @@ TEST_F(DetailTransactionTest, TheFloatingMenuFollowsTheKindTheStatusAndTheRoles)
     table()->triggerPullToRefresh();
     answer(invoice(TransactionTypeSalesQuote, TransactionStatusOpen));
     EXPECT_EQ(menuTitles().size(), 5);
+    // Each item's picture is 24 points square.
+    for (const auto* item : screen->btnAction->items())
+        EXPECT_EQ(item->iconSize(), QSize(24, 24)) << item->title().toStdString();
     // The button rests above the amounts panel.
     EXPECT_LE(screen->btnAction->geometry().bottom(), screen->viewContainBottom->geometry().top());
     screenshot("view_screens/detail/detail_transaction-menu");
