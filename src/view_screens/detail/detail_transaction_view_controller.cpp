@@ -260,7 +260,6 @@ void DetailTransactionViewController::localization()
     }
     viewContainBottom->localization();
     viewContainBottom->lblMoreAmounts->setText(text("more_amounts"));
-    viewContainBottom->discountPerLineTitleLabel->setText(capitalised("TransactionDetail-DiscountPerLine"));
     viewContainBottom->balanceDueTitleLabel->setText(text("TransactionDetail-BalanceDue"));
     viewContainBottom->balanceDueTitleApprove->setText(text("TransactionDetail-BalanceDue"));
     viewContainBottom->btnApproval->setText(text("Approve"));

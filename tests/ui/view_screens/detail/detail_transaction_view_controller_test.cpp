@@ -493,7 +493,15 @@ TEST_F(DetailTransactionTest, TheAmountsPanelHasItsOwnFaintShadowAndTheOutletNam
     };
     for (const auto& [name, widget] : outlets)
         EXPECT_EQ(screen->findChild<QWidget*>(QLatin1String(name)), widget) << name;
-    EXPECT_EQ(panel->lblSubtotalTitle->text(), text("TransactionDetail-Subtotal"));
+    // The fixed captions are their keys' texts as they stand.
+    const std::pair<QLabel*, const char*> captions[] = {
+        {panel->lblSubtotalTitle, "TransactionDetail-Subtotal"},
+        {panel->lblMoreAmounts, "more_amounts"},
+        {panel->discountPerLineTitleLabel, "TransactionDetail-DiscountPerLine"},
+        {panel->balanceDueTitleLabel, "TransactionDetail-BalanceDue"},
+    };
+    for (const auto& [label, key] : captions)
+        EXPECT_EQ(label->text(), text(key)) << key;
 }
 
 TEST_F(DetailTransactionTest, ApprovingIsConfirmedSentOnceRetriedAndCountsTowardsTheSurvey)
