@@ -79,23 +79,19 @@ private:
     std::function<void(QObject*, QEvent*)> fn_;
 };
 
-// One button of a swiped row: its colour filled edge to edge, its title centred, and an icon,
-// when it has one, centred above the title (the pair centred in the button).
+// One button of a swiped row: its colour filled edge to edge, its title centred, and a picture
+// (when it has one) centred above the title, the two together in the middle of the button.
 class RowActionButton : public QAbstractButton {
 public:
-    static constexpr int kIconSize = 24;
-    static constexpr int kIconGap = 4;
-
-    RowActionButton(const QString& title, const QIcon& icon, const QColor& fill, const TableViewRowActionStyle& style,
+    RowActionButton(const TableViewRowAction& action, const QColor& fill, const TableViewRowActionStyle& style,
                     QWidget* parent)
         : QAbstractButton(parent), fill_(fill), style_(style)
     {
-        setText(title);
-        setIcon(icon);
-        setIconSize(QSize(kIconSize, kIconSize));
+        setText(action.title);
+        setIcon(action.icon);
         setFont(style.font);
         setFocusPolicy(Qt::NoFocus);
-        const int content = std::max(fontMetrics().horizontalAdvance(title), icon.isNull() ? 0 : kIconSize);
+        const int content = std::max(fontMetrics().horizontalAdvance(action.title), hasPicture() ? style.iconSize : 0);
         setFixedWidth(std::max(content + 2 * style.padding, style.minimumWidth));
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
@@ -105,20 +101,25 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), isDown() ? fill_.darker(115) : fill_);
-        const QRect area = rect().adjusted(style_.padding / 2, 0, -style_.padding / 2, 0);
-        QRect titleRect = area;
-        if (!icon().isNull()) {
-            const int titleHeight = fontMetrics().height();
-            const int top = (height() - kIconSize - kIconGap - titleHeight) / 2;
-            icon().paint(&painter, QRect((width() - kIconSize) / 2, top, kIconSize, kIconSize));
-            titleRect = QRect(area.left(), top + kIconSize + kIconGap, area.width(), titleHeight);
-        }
         painter.setPen(style_.titleColor);
         painter.setFont(font());
-        painter.drawText(titleRect, Qt::AlignCenter, text());
+        const QRect inner = rect().adjusted(style_.padding / 2, 0, -style_.padding / 2, 0);
+        if (!hasPicture()) {
+            painter.drawText(inner, Qt::AlignCenter, text());
+            return;
+        }
+        const int titleHeight = text().isEmpty() ? 0 : fontMetrics().height();
+        const int spacing = text().isEmpty() ? 0 : style_.iconSpacing;
+        const int top = (height() - style_.iconSize - spacing - titleHeight) / 2;
+        const QRect picture((width() - style_.iconSize) / 2, top, style_.iconSize, style_.iconSize);
+        icon().paint(&painter, picture);
+        const QRect title(inner.left(), picture.bottom() + 1 + spacing, inner.width(), titleHeight);
+        painter.drawText(title, Qt::AlignHCenter | Qt::AlignTop, text());
     }
 
 private:
+    bool hasPicture() const { return !icon().isNull() && style_.iconSize > 0; }
+
     QColor fill_;
     TableViewRowActionStyle style_;
 };
@@ -1349,7 +1350,7 @@ bool TableView::beginSwipe()
         TableViewRowActionStyle look = rowActionStyle_;
         if (action.titleColor.isValid())
             look.titleColor = action.titleColor;
-        auto* button = new RowActionButton(action.title, action.image, fill, look, buttons);
+        auto* button = new RowActionButton(action, fill, look, buttons);
         button->setObjectName(action.identifier.isEmpty() ? QStringLiteral("rowAction%1").arg(i) : action.identifier);
         connect(button, &QAbstractButton::clicked, this, [this, handler = action.handler] {
             const IndexPath path = swipe_.path;

@@ -6,9 +6,9 @@
 #include "platform/ui/table_view_cell.h"
 
 #include <QColor>
-#include <QIcon>
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -54,8 +54,9 @@ struct TableViewRowAction {
     QString identifier;
     // The title's colour on this button alone (invalid: the style's).
     QColor titleColor;
-    // An icon centred above the title (none: the title alone).
-    QIcon image;
+    // A picture drawn centred above the title (null: the title alone), and the picture's name.
+    QIcon icon;
+    QString iconName;
 };
 
 // The look of the row action buttons; the app fills it from its palette and faces.
@@ -66,6 +67,9 @@ struct TableViewRowActionStyle {
     QColor destructiveColor = QColor(0xff, 0x3b, 0x30);
     int minimumWidth = 74;
     int padding = 16;
+    // The picture of a button that has one, and the room between it and the title under it.
+    int iconSize = 24;
+    int iconSpacing = 4;
 };
 
 // Told what the user does with a table; every method is optional.

@@ -12,7 +12,8 @@ int ProductFormTable::heightForRowAtIndexPath(TableView*, const IndexPath& index
 {
     if (indexPath.section == ProductFormModel::kImageSection)
         return kImageRowHeight;
-    // A caption over its value (accounts, taxes, prices) takes the height its two lines need.
+    // A caption over its value (accounts, taxes, prices) takes the height its two lines need: at
+    // the one-line height (44) the value's line would be cut off.
     const bool oneLine = indexPath.section == ProductFormModel::kGeneralSection || indexPath.row == 0;
     return oneLine ? oneLineRowHeight() : TableView::kAutomaticDimension;
 }

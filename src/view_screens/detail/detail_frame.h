@@ -65,6 +65,8 @@ public:
     static constexpr int kOtherInfoSection = 2;
 
     // What the details do differently, each given by the detail in its constructor.
+    static constexpr int kSmallFloatingIconSize = 24;
+
     struct Settings {
         // The amounts panel's shadow, given once the screen first appears.
         qreal panelShadowAlpha = 0.1;
@@ -82,7 +84,8 @@ public:
         // After an approval with the survey to show: the sales and purchase detail reads the
         // document again once the survey closes; the payment detail at once, under the survey.
         bool readsAgainAfterSurvey = true;
-        // The floating menu's icon size (the expense menu's icons are smaller); 0 keeps the kit's.
+        // The floating menu's icon size (the sales and purchase and the expense menus take the
+        // smaller `kSmallFloatingIconSize`); 0 keeps the kit's.
         int floatingIconSize = 0;
     };
 

@@ -82,11 +82,23 @@ bool isPurchaseKind(qint64 type)
 
 }  // namespace
 
-// The frame's defaults are this screen's: the faint shadow all round, the approve block clear of
-// the home indicator, the last-updated footer, and a survey after an approval that is closed
-// before the document is read again.
+namespace {
+
+// The menu's pictures are 24 points square.
+DetailFrame::Settings documentSettings()
+{
+    DetailFrame::Settings settings;
+    settings.floatingIconSize = DetailFrame::kSmallFloatingIconSize;
+    return settings;
+}
+
+}  // namespace
+
+// The frame's defaults are this screen's, but for the menu's smaller pictures: the faint shadow
+// all round, the approve block clear of the home indicator, the last-updated footer, and a survey
+// after an approval that is closed before the document is read again.
 DetailTransactionViewController::DetailTransactionViewController(QWidget* parent)
-    : TransactionDetailFrame(Settings{}, parent)
+    : TransactionDetailFrame(documentSettings(), parent)
 {
     setObjectName(QStringLiteral("DetailTransactionViewController"));
 }
@@ -248,7 +260,6 @@ void DetailTransactionViewController::localization()
     }
     viewContainBottom->localization();
     viewContainBottom->lblMoreAmounts->setText(text("more_amounts"));
-    viewContainBottom->discountPerLineTitleLabel->setText(capitalised("TransactionDetail-DiscountPerLine"));
     viewContainBottom->balanceDueTitleLabel->setText(text("TransactionDetail-BalanceDue"));
     viewContainBottom->balanceDueTitleApprove->setText(text("TransactionDetail-BalanceDue"));
     viewContainBottom->btnApproval->setText(text("Approve"));

@@ -365,12 +365,13 @@ void TransactionDetailView::build()
     containerBalanceDue = addRow(amounts, "containerBalanceDue", "lblAmountOtherBalanceDueTitle",
                                  "lblAmountOtherBalanceDue");
     containerCreditMemo = addRow(amounts, "containerCreditMemo", "lblCreditMemoTitle", "lblCreditMemo");
+    // A tap on either account is told to the delegate, which decides whether it opens anything.
     platform::ui::addTapRecognizer(containerWithholding->info, [this] {
-        if (withholdingClickable_ && actionsEnabled_)
+        if (actionsEnabled_)
             tell(&TransactionDetailViewDelegate::transactionWithholdingAccountDidClick);
     });
     platform::ui::addTapRecognizer(containerDeposit->info, [this] {
-        if (depositClickable_ && actionsEnabled_)
+        if (actionsEnabled_)
             tell(&TransactionDetailViewDelegate::transactionDepositAccountDidClick);
     });
     body->addWidget(containerAmountOtherBody);
@@ -996,7 +997,9 @@ platform::ui::CollectionViewCell* TransactionDetailView::cellForItemAtIndexPath(
 
 QSize TransactionDetailView::sizeForItemAtIndexPath(platform::ui::CollectionView* view, const platform::ui::IndexPath&)
 {
-    // Two thumbnails side by side within the strip's insets, as tall as the strip.
+    // Two thumbnails side by side within the strip's insets, as tall as the strip. The strip flows
+    // downwards, so a thumbnail of half its whole width would leave no room for the insets and the
+    // spacing, and the second would wrap under the first.
     const int width = std::max(0, (view->viewport()->width() - 2 * kPadding - kPaddingSmall) / 2);
     return QSize(width, std::max(0, view->viewport()->height()));
 }

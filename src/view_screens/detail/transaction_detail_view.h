@@ -227,8 +227,8 @@ public:
     CollapseConstraint* collapseConstraintOf(QWidget* container) const;
     bool isCollapsed(QWidget* container) const { return collapseConstraintOf(container) != nullptr; }
 
-    // Whether a tap on the deposit's or the withholding's account opens something (its label
-    // then reads as a link).
+    // Whether a tap on the deposit's or the withholding's account opens something: its label then
+    // reads as a link. Taps are told to the delegate either way.
     void setDepositAccountClickable(bool clickable);
     void setWithholdingAccountClickable(bool clickable);
     bool isDepositAccountClickable() const { return depositClickable_; }

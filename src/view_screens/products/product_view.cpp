@@ -3,6 +3,7 @@
 #include "components/kit_styles.h"
 #include "platform/localization.h"
 #include "session/analytics_helper.h"
+#include "utils/constants_layout.h"
 #include "utils/constants_analytics.h"
 #include "view_screens/products/product_table_view.h"
 #include "view_screens/products/warehouse_table_view.h"
@@ -38,6 +39,11 @@ void ProductView::setWarehouseVisible(bool visible)
 {
     setPageShown(warehouseView_, visible);
     updateActionButton();
+}
+
+void ProductView::setTabBarVisible(bool visible)
+{
+    tabBar()->setFixedHeight(visible ? kButtonHeightBig : 0);
 }
 
 void ProductView::btnActionDidClick()

@@ -25,8 +25,9 @@ public:
     // Shown: the warehouse list joins the tabs when it is not there; hidden: it leaves them.
     // Either way the tabs are built again and the pager reloaded.
     void setWarehouseVisible(bool visible);
-    // The tab strip always stays 50 points high.
-    void setTabBarVisible(bool visible) { Q_UNUSED(visible); }
+    // The tab strip at the top, 50 points high when shown and no height when not (nothing here
+    // hides it: it stays 50 points high).
+    void setTabBarVisible(bool visible);
     // The create button's tap, handed to the product list.
     void btnActionDidClick();
 

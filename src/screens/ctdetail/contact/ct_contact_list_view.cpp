@@ -166,7 +166,8 @@ void CTContactListView::didSelectRowAtIndexPath(TableView* tableView, const Inde
         target->contactTableViewDidSelectAtIndexPath(this, indexPath);
 }
 
-QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPath(TableView* table,
+                                                                                 const IndexPath& indexPath)
 {
     ContactTableViewDataSource* source = dataSource_.get();
     if (!source)
@@ -179,7 +180,8 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
         remove.title = QStringLiteral("Delete");
         remove.style = TableViewRowAction::Style::Destructive;
         remove.identifier = QStringLiteral("btnDelete");
-        remove.image = UIImageExt::imageNamed(QStringLiteral("Delete"));
+        remove.iconName = QStringLiteral("Delete");
+        remove.icon = UIImageExt::imageNamedWithColor(remove.iconName, table->rowActionStyle().titleColor);
         remove.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
                 self->delegate_->contactTableViewDidDeleteAtIndexPath(self, path);
@@ -190,8 +192,10 @@ QList<TableViewRowAction> CTContactListView::trailingSwipeActionsForRowAtIndexPa
         TableViewRowAction archive;
         archive.title = QStringLiteral("Archive");
         archive.identifier = QStringLiteral("btnArchive");
-        archive.image = UIImageExt::imageNamed(QStringLiteral("Archive"));
         archive.titleColor = UIColorExt::darkGreyColor();
+        // The picture over the title takes the title's colour, to be read on the blue-grey as well.
+        archive.iconName = QStringLiteral("Archive");
+        archive.icon = UIImageExt::imageNamedWithColor(archive.iconName, archive.titleColor);
         archive.handler = [self](const IndexPath& path) {
             if (self && self->delegate_)
                 self->delegate_->contactTableViewDidArchiveAtIndexPath(self, path);

@@ -24,9 +24,6 @@ using platform::ui::TableViewCell;
 
 namespace {
 
-// The floating menu's icons are 24 points square here.
-constexpr int kMenuIconSize = 24;
-
 QString capitalised(const char* key)
 {
     return StringExt::capitalizingFirstLetter(text(key));
@@ -39,7 +36,7 @@ DetailFrame::Settings expenseSettings()
 {
     DetailFrame::Settings settings;
     settings.panelClearOfHomeIndicator = false;
-    settings.floatingIconSize = kMenuIconSize;
+    settings.floatingIconSize = DetailFrame::kSmallFloatingIconSize;
     settings.leavesAfterDelete = false;
     return settings;
 }

@@ -336,7 +336,7 @@ TEST_F(CTContactListTest, SwipeButtonsFollowWhatTheContactAllows)
     platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));
     QStringList titles;
     for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{0, 0})) {
-        EXPECT_FALSE(action.image.isNull()) << action.identifier.toStdString();
+        EXPECT_FALSE(action.icon.isNull()) << action.identifier.toStdString();
         titles << action.title;
     }
     platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
@@ -345,6 +345,17 @@ TEST_F(CTContactListTest, SwipeButtonsFollowWhatTheContactAllows)
     for (const char* button : {"btnDelete", "btnArchive"})
         EXPECT_FALSE(find<QAbstractButton>(button)->icon().isNull()) << button;
     screenshot("ctdetail/ct_contact_list-swipe_buttons");
+    table()->closeSwipedRow();
+    processEvents();
+
+    // Each button draws its picture centred above its title.
+    QStringList pictures;
+    for (const auto& action : picker->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{0, 0}))
+        pictures << action.iconName;
+    EXPECT_EQ(pictures, QStringList({"Delete", "Archive"}));
+    swipe(IndexPath{0, 0});
+    for (const char* name : {"btnDelete", "btnArchive"})
+        testsupport::expectPictureAboveTitle(find<QAbstractButton>(name), table()->rowActionStyle().iconSize);
     table()->closeSwipedRow();
     processEvents();
 

@@ -234,6 +234,29 @@ TEST_F(ContactListPageTest, AFailedPageIsAskedForAgainAndTheNoConnectionViewGoes
     EXPECT_EQ(calls->lists.last().page, 2) << "the failed page is asked for again";
 }
 
+TEST_F(ContactListPageTest, UnderItsRowsTheListShowsTheLavenderGroundOfTheTable)
+{
+    open();
+    answer(Contacts{contact(1, QStringLiteral("Ani")), contact(2, QStringLiteral("Budi"))});
+    const QImage drawn = table()->viewport()->grab().toImage();
+    ASSERT_GT(drawn.height(), 300);
+    EXPECT_EQ(QColor(drawn.pixel(drawn.width() / 2, drawn.height() - 4)), QColor(232, 230, 241));
+}
+
+TEST_F(ContactListPageTest, ASwipedRowsDeleteButtonShowsItsPictureAboveItsTitle)
+{
+    open();
+    answer(Contacts{contact(1, QStringLiteral("Ani")), contact(2, QStringLiteral("Budi"))});
+    const QList<platform::ui::TableViewRowAction> actions =
+        page_->mView()->trailingSwipeActionsForRowAtIndexPath(table(), IndexPath{0, 0});
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions[0].iconName, QStringLiteral("Delete"));
+    EXPECT_FALSE(actions[0].icon.isNull());
+
+    swipe(IndexPath{0, 0});
+    testsupport::expectPictureAboveTitle(find<QAbstractButton>("btnDelete"), table()->rowActionStyle().iconSize);
+}
+
 TEST_F(ContactListPageTest, ASwipedRowIsDeletedAfterAQuestion)
 {
     open();

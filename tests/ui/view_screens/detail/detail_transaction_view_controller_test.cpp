@@ -493,7 +493,15 @@ TEST_F(DetailTransactionTest, TheAmountsPanelHasItsOwnFaintShadowAndTheOutletNam
     };
     for (const auto& [name, widget] : outlets)
         EXPECT_EQ(screen->findChild<QWidget*>(QLatin1String(name)), widget) << name;
-    EXPECT_EQ(panel->lblSubtotalTitle->text(), text("TransactionDetail-Subtotal"));
+    // The fixed captions are their keys' texts as they stand.
+    const std::pair<QLabel*, const char*> captions[] = {
+        {panel->lblSubtotalTitle, "TransactionDetail-Subtotal"},
+        {panel->lblMoreAmounts, "more_amounts"},
+        {panel->discountPerLineTitleLabel, "TransactionDetail-DiscountPerLine"},
+        {panel->balanceDueTitleLabel, "TransactionDetail-BalanceDue"},
+    };
+    for (const auto& [label, key] : captions)
+        EXPECT_EQ(label->text(), text(key)) << key;
 }
 
 TEST_F(DetailTransactionTest, ApprovingIsConfirmedSentOnceRetriedAndCountsTowardsTheSurvey)
@@ -600,6 +608,9 @@ TEST_F(DetailTransactionTest, TheFloatingMenuFollowsTheKindTheStatusAndTheRoles)
     table()->triggerPullToRefresh();
     answer(invoice(TransactionTypeSalesQuote, TransactionStatusOpen));
     EXPECT_EQ(menuTitles().size(), 5);
+    // Each item's picture is 24 points square.
+    for (const auto* item : screen->btnAction->items())
+        EXPECT_EQ(item->iconSize(), QSize(24, 24)) << item->title().toStdString();
     // The button rests above the amounts panel.
     EXPECT_LE(screen->btnAction->geometry().bottom(), screen->viewContainBottom->geometry().top());
     screenshot("view_screens/detail/detail_transaction-menu");

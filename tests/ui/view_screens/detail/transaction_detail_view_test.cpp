@@ -35,6 +35,8 @@ public:
     void transactionItemDidSelectAtIndex(int index) override { told << QStringLiteral("item %1").arg(index); }
     void transactionAttachmentDidSelectAtIndex(int index) override { told << QStringLiteral("attachment %1").arg(index); }
     void transactionViewHistoryDidClick() override { told << QStringLiteral("history"); }
+    void transactionWithholdingAccountDidClick() override { told << QStringLiteral("withholding account"); }
+    void transactionDepositAccountDidClick() override { told << QStringLiteral("deposit account"); }
     void transactionShouldExport() override { told << QStringLiteral("export"); }
     void transactionShouldShareLink() override { told << QStringLiteral("share"); }
     void transactionShouldSendEmail() override { told << QStringLiteral("email"); }
@@ -258,6 +260,37 @@ TEST_F(TransactionDetailViewTest, HidingTwiceAndShowingOnceOpensABlockCompletely
     EXPECT_EQ(view->constraintWithContainer(part("containerHeader")), nullptr);
     EXPECT_TRUE(takesRoom("containerHeader"));
     view->setContainer(nullptr, false);
+}
+
+TEST_F(TransactionDetailViewTest, TapsOnTheTwoAccountsAreToldToTheDelegateWhetherOrNotTheyReadAsLinks)
+{
+    make();
+    fillAll();
+    TransactionDetailView::Amounts a;
+    a.withholding = "Rp. 20.000,00";
+    a.withholdingAccount = "(2-20500) Utang Pajak";
+    a.deposit = "Rp. 50.000,00";
+    a.depositAccount = "(1-10001) Kas";
+    view->setupAmount(a);
+    processEvents();
+    auto* withholding = find<LKLabel>(QStringLiteral("lblWithholdingAccount"), view);
+    auto* deposit = find<LKLabel>(QStringLiteral("lblDepositAccount"), view);
+    const struct {
+        bool links;
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        taps.told.clear();
+        view->setWithholdingAccountClickable(c.links);
+        view->setDepositAccountClickable(c.links);
+        QTest::mouseClick(withholding, Qt::LeftButton);
+        QTest::mouseClick(deposit, Qt::LeftButton);
+        EXPECT_EQ(taps.told, QStringList({"withholding account", "deposit account"})) << c.links;
+    }
+    // While an action runs, the accounts ignore taps like everything else.
+    taps.told.clear();
+    view->setActionsEnabled(false);
+    QTest::mouseClick(withholding, Qt::LeftButton);
+    EXPECT_TRUE(taps.told.isEmpty());
 }
 
 TEST_F(TransactionDetailViewTest, TheHistoryLinkCollapsesWithoutHidingAndTheAttachmentsHideToo)

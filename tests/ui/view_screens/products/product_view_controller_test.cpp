@@ -247,6 +247,20 @@ TEST_F(ProductViewSectionTest, PricesStockTabsAndTheCreateButtonFollowTheRoles)
     }
 }
 
+TEST_F(ProductViewSectionTest, TheTabStripIsFiftyPointsHighAndNoneWhenHidden)
+{
+    open({"owner"}, true);
+    EXPECT_EQ(view()->tabBar()->height(), 50);
+    for (const bool shown : {false, true, false, true}) {
+        view()->setTabBarVisible(shown);
+        processEvents();
+        EXPECT_EQ(view()->tabBar()->height(), shown ? 50 : 0) << shown;
+        // The pager takes what the strip leaves, down to the view's bottom.
+        EXPECT_EQ(view()->pagerView()->geometry().top(), shown ? 50 : 0) << shown;
+        EXPECT_EQ(view()->pagerView()->geometry().bottom(), view()->height() - 1) << shown;
+    }
+}
+
 TEST_F(ProductViewSectionTest, ASearchKeepsItsOwnListAndALateAnswerNeverLandsInTheOther)
 {
     open();
