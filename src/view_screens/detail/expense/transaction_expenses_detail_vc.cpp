@@ -149,6 +149,11 @@ TableViewCell* TransactionExpensesDetailVC::lineCell(TableView* tableView, const
     return cell;
 }
 
+bool TransactionExpensesDetailVC::isCheckEditable() const
+{
+    return document() && document()->isEditable;
+}
+
 bool TransactionExpensesDetailVC::offersDelete() const
 {
     return document()->isDeletable;
@@ -214,4 +219,9 @@ void TransactionExpensesDetailVC::saveSuccessfully()
 {
     markReloadPageParent();
     getTransactionDetail(false);
+}
+
+void TransactionExpensesDetailVC::onSuccessfullyCreatedSalesQuote(const std::shared_ptr<TransInvoice>&)
+{
+    saveSuccessfully();
 }
