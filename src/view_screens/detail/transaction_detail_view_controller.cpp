@@ -13,7 +13,6 @@
 #include "models/transaction_util.h"
 #include "models/trx_payment.h"
 #include "utils/localized_text.h"
-#include "utils/string_ext.h"
 #include "models/warehouse.h"
 #include "platform/date_formatter.h"
 #include "platform/localization.h"
@@ -749,8 +748,7 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
     if (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder)
         mView_->setShareLinkActionWithTypeInvoice(type == TransactionTypeSalesInvoice);
     if (type == TransactionTypePurchaseInvoice && open && roles.purchasePaymentCreate)
-        mView_->setPaymentActionWithTitle(StringExt::capitalizingFirstLetter(text("TransactionCreate-SendPayment")),
-                                          QStringLiteral("SendPayment"));
+        mView_->setPaymentActionWithTitle(text("TransactionCreate-SendPayment"), QStringLiteral("SendPayment"));
     if (type == TransactionTypeExpense && d.status != TransactionStatusPaid && roles.cashBankPayMoneyCreate)
         mView_->setPaymentActionWithTitle(text("TransactionCreate-PayBill"), QStringLiteral("SendPayment"));
 }

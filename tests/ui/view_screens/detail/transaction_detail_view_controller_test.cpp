@@ -401,6 +401,9 @@ TEST_F(TransactionDetailViewControllerTest, OffersOnlyTheActionsThatOpenSomethin
          {"Download as PDF", "Send by email"}},
         {withFlags(testsupport::document(TransactionTypeExpense, 10, "EXP/1"), true, false), {"Edit"},
          {"Download as PDF", "Pay bill"}},
+        // The send-payment item keeps its title as written ("Send Payment").
+        {withFlags(testsupport::document(TransactionTypePurchaseInvoice, 11, "PI/1"), false, false), {},
+         {"Download as PDF", "Send by email", "Send Payment"}},
     };
     for (const auto& c : cases) {
         openDocument(c.document);
