@@ -16,6 +16,7 @@
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "models/trans_tax.h"
 #include "models/trx_withdrawal.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
@@ -280,6 +281,55 @@ TEST_F(ExpenseDetailTest, TheAmountsPanelListsEachTaxOnItsOwnLineAndOpensByTapOr
     panel->panGestureView(-40);
     advance(TotalsPanel::kExpandAnimationMs);
     EXPECT_FALSE(panel->isExpanded());
+}
+
+// Under its subtotal an expense has taxes, withholding and payments only: "more amounts" is the
+// taxes less the withholding and the payments, and amounts of other kinds in the answer (discount,
+// shipping, deposit) neither show a row nor count.
+TEST_F(ExpenseDetailTest, MoreAmountsAreTheTaxesLessWithholdingAndPayments)
+{
+    const auto tax = [](double amount) {
+        auto line = std::make_shared<TransTax>();
+        line->name = QStringLiteral("VAT");
+        line->amount = amount;
+        line->amountStr = QStringLiteral("Rp. %1").arg(amount);
+        return line;
+    };
+    const struct {
+        double tax, withholding, paid;
+        QString moreAmounts;
+        bool emptyShown;
+    } cases[] = {
+        {100, 30, 100, QStringLiteral("-Rp. 30"), false},
+        {100, 0, 0, QStringLiteral("Rp. 100"), false},
+        {0, 0, 0, QStringLiteral("Rp. 0"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moreAmounts.toStdString());
+        calls = std::make_shared<Calls>();
+        open();
+        auto shown = expense("paid");
+        shown->currency = QStringLiteral("IDR");
+        shown->arrTax = c.tax != 0 ? QList<std::shared_ptr<TransTax>>{tax(c.tax)} : QList<std::shared_ptr<TransTax>>{};
+        shown->withholding = c.withholding;
+        shown->withholdingStr = QStringLiteral("Rp. %1").arg(c.withholding);
+        shown->amountReceived = c.paid;
+        shown->amountReceivedStr = QStringLiteral("Rp. %1").arg(c.paid);
+        shown->discount = 50;
+        shown->discountPerLine = 5;
+        shown->shippingFee = 20;
+        shown->deposit = 10;
+        answer(shown);
+        TotalsPanel* panel = screen->viewSubtotal;
+        panel->loadMoreAmountAction();
+        processEvents();
+        EXPECT_EQ(panel->lblMoreAmountValue->text(), c.moreAmounts);
+        for (QWidget* row : {panel->discountPerLineView, panel->discountView,
+                             panel->shippingFeeView, panel->depositView})
+            EXPECT_FALSE(row->isVisibleTo(panel)) << row->objectName().toStdString();
+        EXPECT_EQ(panel->emptyExtensionView->isVisibleTo(panel), c.emptyShown);
+        close();
+    }
 }
 
 TEST_F(ExpenseDetailTest, APaidExpenseInDollarsOffersOnlyThePdfAndShowsItsPayFromAccount)
