@@ -224,8 +224,12 @@ void TransactionDetailViewController::getTransactionInvoiceDetail()
                                   const platform::Error shown =
                                       error ? *error
                                             : ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200);
+                                  // Beside the error view of an empty screen the failure is told
+                                  // as on a shown one: the retry alert on a time-out, else a toast.
+                                  ErrorPresentation where = ErrorPresentation::inView(mView_, !shown_);
+                                  where.toldBesideErrorView = true;
                                   showErrorMessage(shown, guarded(this, [this] { getTransactionInvoiceDetail(); }),
-                                                   ErrorPresentation::inView(mView_, !shown_));
+                                                   where);
                                   return;
                               }
                               shown_ = true;

@@ -7,6 +7,7 @@
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/screen.h"
 #include "platform/secure_store.h"
@@ -343,6 +344,8 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
     advance(0);
     auto* errorView = find<QWidget>(QStringLiteral("errorView"), view());
     EXPECT_TRUE(errorView->isVisible());
+    // Beside the error view the failure is told by its code: a toast.
+    EXPECT_EQ(toast(), "Not found");
     screenshot(QStringLiteral("detail/transaction_detail-error"));
     QTest::mouseClick(errorView->findChild<QPushButton*>(), Qt::LeftButton);
     answerLoad(fixtureDocument(QStringLiteral("bank_deposit")));
@@ -354,6 +357,29 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
     advance(0);
     EXPECT_EQ(toast(), "Not found");
     EXPECT_EQ(text("lblTransactionNo"), "Bank Deposit #BD/00001");
+}
+
+// A first read that timed out: the error view, and beside it the retry alert, whose Retry reads
+// the document again.
+TEST_F(TransactionDetailViewControllerTest, AFirstReadThatTimedOutOffersTheRetryAlertBesideTheErrorView)
+{
+    opener = show(new Opener, Container::Navigation);
+    screen = new TransactionDetailViewController;
+    screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
+    screen->setInvoice(testsupport::document(TransactionTypeBankDeposit, 3701));
+    navigationController()->pushViewController(screen, false);
+    processEvents();
+    ASSERT_EQ(requests->details.size(), 1);
+    requests->details.takeFirst()(nullptr, failure(platform::NetworkErrorCode::kTimedOut, "The request timed out."));
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("errorView"), view())->isVisible());
+    auto* alert = qobject_cast<AlertController*>(window()->topViewController());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Retry")), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(requests->details.size(), 1);
+    answerLoad(fixtureDocument(QStringLiteral("bank_deposit")));
+    EXPECT_TRUE(shown("containerHeader"));
 }
 
 TEST_F(TransactionDetailViewControllerTest, AChangeAnywhereTellsTheOpenerAndReadsTheDocumentAgain)
