@@ -696,8 +696,7 @@ void TransactionDetailViewController::deleteTransaction()
                             setLoadingVisible(false);
                             setActionRunning(false);
                             if (error) {
-                                showErrorMessage(*error, guarded(this, [this] { deleteTransaction(); }),
-                                                 ErrorPresentation::inView(mView_, false));
+                                showActionFailure(*error, &TransactionDetailViewController::deleteTransaction);
                                 return;
                             }
                             if (!deleted)
@@ -715,6 +714,14 @@ void TransactionDetailViewController::deleteTransaction()
                                     navigation->popViewController(true);
                             }
                         }));
+}
+
+void TransactionDetailViewController::showActionFailure(const platform::Error& error,
+                                                        void (TransactionDetailViewController::*retry)())
+{
+    // Without connection the no-connection view over the document, whose button asks again; a
+    // time-out the retry alert; anything else a toast.
+    showErrorMessage(error, guarded(this, [this, retry] { (this->*retry)(); }), ErrorPresentation::inView(mView_, false));
 }
 
 void TransactionDetailViewController::setActionRunning(bool running)
@@ -784,7 +791,7 @@ void TransactionDetailViewController::exportInvoiceOrder()
                             mView_->setActivityIndicatorVisible(false);
                             setActionRunning(false);
                             if (error) {
-                                showErrorMessage(*error, guarded(this, [this] { exportTransaction(); }));
+                                showActionFailure(*error, &TransactionDetailViewController::exportTransaction);
                                 return;
                             }
                             showPDFWebViewWithURL(address);
@@ -800,7 +807,7 @@ void TransactionDetailViewController::newExportDetail()
             mView_->setActivityIndicatorVisible(false);
             setActionRunning(false);
             if (error) {
-                showErrorMessage(*error, guarded(this, [this] { exportTransaction(); }));
+                showActionFailure(*error, &TransactionDetailViewController::exportTransaction);
                 return;
             }
             // The PDF is already saved here: it opens as it is.
@@ -863,7 +870,7 @@ void TransactionDetailViewController::shareTransactionLink()
                               mView_->setActivityIndicatorVisible(false);
                               setActionRunning(false);
                               if (error) {
-                                  showErrorMessage(*error, guarded(this, [this] { shareTransactionLink(); }));
+                                  showActionFailure(*error, &TransactionDetailViewController::shareTransactionLink);
                                   return;
                               }
                               // The link leaves the app: only a web address is handed on.

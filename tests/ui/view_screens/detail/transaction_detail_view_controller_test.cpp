@@ -551,6 +551,52 @@ TEST_F(TransactionDetailViewControllerTest, ASavedPdfOpensInTheViewerAndOnlyWebA
     EXPECT_EQ(requests->downloadedAddresses.first(), QUrl(QStringLiteral("https://files.lekora.test/PQ-1.pdf")));
 }
 
+// A delete, an export of either kind or a share link that fails without connection puts the
+// no-connection view over the document; its button sends the same request again.
+TEST_F(TransactionDetailViewControllerTest, AnActionFailedWithoutConnectionIsAskedForAgainFromTheNoConnectionView)
+{
+    using Completions = std::function<qsizetype()>;
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<TransInvoice>()> document;
+        std::function<void(TransactionDetailViewController*)> start;
+        Completions sent;
+        std::function<void()> fail;
+    } cases[] = {
+        {"delete", [] { return fixtureDocument(QStringLiteral("bank_deposit")); },
+         [](TransactionDetailViewController* s) { s->deleteTransaction(); },
+         [this] { return requests->deletes.size(); },
+         [this] { requests->deletes.takeFirst()(false, failure(platform::NetworkErrorCode::kNotConnected)); }},
+        {"pdf of a withdrawal", [] { return fixtureDocument(QStringLiteral("bank_withdrawal")); },
+         [](TransactionDetailViewController* s) { s->exportTransaction(); },
+         [this] { return requests->directDownloads.size(); },
+         [this] { requests->directDownloads.takeFirst()(std::nullopt, failure(platform::NetworkErrorCode::kNotConnected)); }},
+        {"pdf of a return", [] { return fixtureDocument(QStringLiteral("sales_return")); },
+         [](TransactionDetailViewController* s) { s->exportTransaction(); },
+         [this] { return requests->exports.size(); },
+         [this] { requests->exports.takeFirst()(QString(), failure(platform::NetworkErrorCode::kNotConnected)); }},
+        {"share link", [] { return testsupport::document(TransactionTypeSalesOrder, 31, QStringLiteral("SO/31")); },
+         [](TransactionDetailViewController* s) { s->shareTransactionLink(); },
+         [this] { return requests->shareLinks.size(); },
+         [this] { requests->shareLinks.takeFirst()(QString(), failure(platform::NetworkErrorCode::kNotConnected)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDocument(c.document());
+        c.start(screen);
+        ASSERT_EQ(c.sent(), 1);
+        c.fail();
+        advance(0);
+        auto* retry = view()->emptyView() ? view()->emptyView()->findChild<QPushButton*>() : nullptr;
+        ASSERT_TRUE(retry && retry->isVisible());
+        EXPECT_EQ(top(), screen);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        EXPECT_EQ(c.sent(), 1);
+        close();
+        *requests = Requests();
+    }
+}
+
 TEST_F(TransactionDetailViewControllerTest, AttachmentsOpenInTheBrowserOnlyForWebAddresses)
 {
     QList<std::pair<QUrl, bool>> opened;
