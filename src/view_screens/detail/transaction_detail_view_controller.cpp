@@ -537,6 +537,8 @@ void TransactionDetailViewController::setupRightBarButtonItems()
         actionDict_.insert(int(actionDict_.size()), text("Common-Edit"));
     if (d.isDeletable && isSupportedInvoiceDeleteOption(d))
         actionDict_.insert(int(actionDict_.size()), text("Common-Delete"));
+    // Rebuilt from scratch on every read: a document that can no longer be edited or deleted loses
+    // its options (keeping the earlier buttons would offer actions the document no longer allows).
     btnMore_->setVisible(!actionDict_.isEmpty());
     btnHistory_->setVisible(d.shouldShowHistory() && historyAllowed);
     // Side by side, the two images draw closer together, the more so on a small screen.
