@@ -79,8 +79,7 @@ TEST_F(CashBankScreensE2E, TheSectionChecksItsFlagsAndShowsTheOverviewAndBothTre
 }
 
 // A deposit opened from its account's register and deleted there (the option list's Delete, then
-// Yes):
-// the detail goes and the register below it no longer lists the deposit, without a refresh.
+// Yes): the detail goes and the register below it no longer lists the deposit, without a refresh.
 TEST_F(CashBankScreensE2E, ADocumentDeletedFromItsDetailLeavesTheRegisterItWasOpenedFrom)
 {
     auto mandiri = std::make_shared<Account>();
