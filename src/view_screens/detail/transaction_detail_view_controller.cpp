@@ -13,7 +13,6 @@
 #include "models/transaction_util.h"
 #include "models/trx_payment.h"
 #include "utils/localized_text.h"
-#include "utils/string_ext.h"
 #include "models/warehouse.h"
 #include "platform/date_formatter.h"
 #include "platform/localization.h"
@@ -225,8 +224,12 @@ void TransactionDetailViewController::getTransactionInvoiceDetail()
                                   const platform::Error shown =
                                       error ? *error
                                             : ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200);
+                                  // Beside the error view of an empty screen the failure is told
+                                  // as on a shown one: the retry alert on a time-out, else a toast.
+                                  ErrorPresentation where = ErrorPresentation::inView(mView_, !shown_);
+                                  where.toldBesideErrorView = true;
                                   showErrorMessage(shown, guarded(this, [this] { getTransactionInvoiceDetail(); }),
-                                                   ErrorPresentation::inView(mView_, !shown_));
+                                                   where);
                                   return;
                               }
                               shown_ = true;
@@ -534,6 +537,8 @@ void TransactionDetailViewController::setupRightBarButtonItems()
         actionDict_.insert(int(actionDict_.size()), text("Common-Edit"));
     if (d.isDeletable && isSupportedInvoiceDeleteOption(d))
         actionDict_.insert(int(actionDict_.size()), text("Common-Delete"));
+    // Rebuilt from scratch on every read: a document that can no longer be edited or deleted loses
+    // its options (keeping the earlier buttons would offer actions the document no longer allows).
     btnMore_->setVisible(!actionDict_.isEmpty());
     btnHistory_->setVisible(d.shouldShowHistory() && historyAllowed);
     // Side by side, the two images draw closer together, the more so on a small screen.
@@ -693,8 +698,7 @@ void TransactionDetailViewController::deleteTransaction()
                             setLoadingVisible(false);
                             setActionRunning(false);
                             if (error) {
-                                showErrorMessage(*error, guarded(this, [this] { deleteTransaction(); }),
-                                                 ErrorPresentation::inView(mView_, false));
+                                showActionFailure(*error, &TransactionDetailViewController::deleteTransaction);
                                 return;
                             }
                             if (!deleted)
@@ -712,6 +716,14 @@ void TransactionDetailViewController::deleteTransaction()
                                     navigation->popViewController(true);
                             }
                         }));
+}
+
+void TransactionDetailViewController::showActionFailure(const platform::Error& error,
+                                                        void (TransactionDetailViewController::*retry)())
+{
+    // Without connection the no-connection view over the document, whose button asks again; a
+    // time-out the retry alert; anything else a toast.
+    showErrorMessage(error, guarded(this, [this, retry] { (this->*retry)(); }), ErrorPresentation::inView(mView_, false));
 }
 
 void TransactionDetailViewController::setActionRunning(bool running)
@@ -749,8 +761,7 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
     if (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder)
         mView_->setShareLinkActionWithTypeInvoice(type == TransactionTypeSalesInvoice);
     if (type == TransactionTypePurchaseInvoice && open && roles.purchasePaymentCreate)
-        mView_->setPaymentActionWithTitle(StringExt::capitalizingFirstLetter(text("TransactionCreate-SendPayment")),
-                                          QStringLiteral("SendPayment"));
+        mView_->setPaymentActionWithTitle(text("TransactionCreate-SendPayment"), QStringLiteral("SendPayment"));
     if (type == TransactionTypeExpense && d.status != TransactionStatusPaid && roles.cashBankPayMoneyCreate)
         mView_->setPaymentActionWithTitle(text("TransactionCreate-PayBill"), QStringLiteral("SendPayment"));
 }
@@ -782,7 +793,7 @@ void TransactionDetailViewController::exportInvoiceOrder()
                             mView_->setActivityIndicatorVisible(false);
                             setActionRunning(false);
                             if (error) {
-                                showErrorMessage(*error, guarded(this, [this] { exportTransaction(); }));
+                                showActionFailure(*error, &TransactionDetailViewController::exportTransaction);
                                 return;
                             }
                             showPDFWebViewWithURL(address);
@@ -798,7 +809,7 @@ void TransactionDetailViewController::newExportDetail()
             mView_->setActivityIndicatorVisible(false);
             setActionRunning(false);
             if (error) {
-                showErrorMessage(*error, guarded(this, [this] { exportTransaction(); }));
+                showActionFailure(*error, &TransactionDetailViewController::exportTransaction);
                 return;
             }
             // The PDF is already saved here: it opens as it is.
@@ -861,7 +872,7 @@ void TransactionDetailViewController::shareTransactionLink()
                               mView_->setActivityIndicatorVisible(false);
                               setActionRunning(false);
                               if (error) {
-                                  showErrorMessage(*error, guarded(this, [this] { shareTransactionLink(); }));
+                                  showActionFailure(*error, &TransactionDetailViewController::shareTransactionLink);
                                   return;
                               }
                               // The link leaves the app: only a web address is handed on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "platform/error.h"
 #include "components/lk_popover_view.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "view_screens/detail/transaction_detail_view.h"
@@ -148,6 +149,8 @@ private:
     void setupFloatingActions(const TransInvoice& document);
     void setupTitles(const TransInvoice& document);
     void setActionRunning(bool running);
+    // A failed delete, export or share link, told by its code; `retry` runs when the user asks.
+    void showActionFailure(const platform::Error& error, void (TransactionDetailViewController::*retry)());
     void exportInvoiceOrder();
     void newExportDetail();
     void showPDFWebViewWithURL(const QString& address);

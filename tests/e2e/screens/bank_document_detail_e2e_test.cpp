@@ -1,10 +1,15 @@
 // The detail screen of bank, journal and return documents against the sandbox's demo company over
-// loopback: it reads its document, deletes it after the confirmation, fetches its PDF (directly,
+// loopback: it reads its document, shows an edit saved in the form pushed over it without a
+// refresh, deletes it after the confirmation, fetches its PDF (directly,
 // or by export and a download without the session's headers) and registers a sales document's
 // link to share. Each request is compared whole.
 #include "detail_e2e_fixture.h"
 
+#include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
+#include "platform/notification_center.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "utils/notification_names.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/app_paths.h"
@@ -89,6 +94,33 @@ TEST_F(BankDocumentDetailE2E, ADepositIsReadThenDeletedAfterTheConfirmation)
     int status = 0;
     fetch("v1/bank_deposits/3701", &status);
     EXPECT_EQ(status, 404);
+}
+
+// Edit opens the deposit form over the detail; once the form has saved and gone, the detail shows
+// the stored change (the service layer's change notification reads it again).
+TEST_F(BankDocumentDetailE2E, AnEditSavedInTheDepositFormShowsOnTheDetail)
+{
+    open(TransactionTypeBankDeposit, 3701);
+    ASSERT_EQ(screen->actionDict().value(0), "Edit");
+    screen->popoverViewDidSelectAtIndex(screen->popover(), 0);
+    platform::ui::NavigationController* navigation = opener->navigationController();
+    QPointer<CreateBankDepositViewController> form;
+    ASSERT_TRUE(settle([&] {
+        form = qobject_cast<CreateBankDepositViewController*>(navigation->topViewController());
+        return form != nullptr;
+    }));
+    ASSERT_TRUE(form->isEdit());
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTMemo, form,
+                                                       {{NotificationKey::kMemo, QStringLiteral("Dikoreksi")}});
+    form->submitButton()->click();
+    ASSERT_TRUE(settle([&] {
+        return navigation->topViewController() == screen.data() && screen->invoice()->memo == QStringLiteral("Dikoreksi");
+    }));
+    EXPECT_EQ(requestsTo("PATCH", signedInPath("v1/bank_deposits/3701")).size(), 1);
+    auto* memo = screen->mView()->findChild<LKLabel*>(QStringLiteral("lblMemo"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->text(), QStringLiteral("Dikoreksi"));
+    EXPECT_TRUE(memo->isVisibleTo(screen->mView()));
 }
 
 TEST_F(BankDocumentDetailE2E, AWithdrawalsPdfIsFetchedOnceAndShownFromTheSavedFile)

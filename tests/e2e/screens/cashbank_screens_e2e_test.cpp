@@ -1,6 +1,7 @@
 // The cash and bank screens against the sandbox's demo company over loopback: the section's
-// check and its three pages, the account tree of each category, and the register of the main
-// bank account over its three pages.
+// check and its three pages, the account tree of each category, the register of the main
+// bank account over its three pages, and a document deleted from the detail a register row opens
+// leaving that register at once.
 #include "screens_e2e_fixture.h"
 
 #include "models/account.h"
@@ -15,6 +16,14 @@
 #include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/shell/router.h"
+#include "support/test_support.h"
+#include "view_screens/detail/transaction_detail_view_controller.h"
+
+#include <QPushButton>
 
 #include <QPointer>
 #include <QTest>
@@ -67,6 +76,49 @@ TEST_F(CashBankScreensE2E, TheSectionChecksItsFlagsAndShowsTheOverviewAndBothTre
     EXPECT_TRUE(paths.contains(signedInPath(QStringLiteral("v1/accounts")))) << paths.join(", ").toStdString();
     EXPECT_TRUE(paths.contains(signedInPath(QStringLiteral("v1/overview/registers"))));
     EXPECT_TRUE(paths.contains(signedInPath(QStringLiteral("v1/accounts/"))));
+}
+
+// A deposit opened from its account's register and deleted there (the option list's Delete, then
+// Yes): the detail goes and the register below it no longer lists the deposit, without a refresh.
+TEST_F(CashBankScreensE2E, ADocumentDeletedFromItsDetailLeavesTheRegisterItWasOpenedFrom)
+{
+    auto mandiri = std::make_shared<Account>();
+    mandiri->ID = 104;
+    mandiri->name = QStringLiteral("Bank Mandiri");
+    auto* registerScreen = new CashBankTransactionListController;
+    registerScreen->setAccount(mandiri);
+    show(registerScreen);
+    const auto listed = [&] {
+        QStringList numbers;
+        for (const auto& row : registerScreen->currentListTransaction())
+            numbers << row->transactionNo;
+        return numbers;
+    };
+    ASSERT_TRUE(settle([&] { return listed().contains(QStringLiteral("BD/00001")); })) << listed().join(", ").toStdString();
+    std::shared_ptr<TransInvoice> row;
+    for (const auto& candidate : registerScreen->currentListTransaction())
+        if (candidate->transactionNo == QStringLiteral("BD/00001"))
+            row = candidate;
+    ASSERT_TRUE(row);
+    Router::gotoTransactionDetail(registerScreen, row, false);
+    platform::ui::NavigationController* navigation = registerScreen->navigationController();
+    QPointer<TransactionDetailViewController> detail;
+    ASSERT_TRUE(settle([&] {
+        detail = qobject_cast<TransactionDetailViewController*>(navigation->topViewController());
+        return detail && detail->actionDict().values().contains(platform::localized("Common-Delete"));
+    }));
+    detail->popoverViewDidSelectAtIndex(detail->popover(), detail->actionDict().key(platform::localized("Common-Delete")));
+    QPushButton* yes = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto* alert = qobject_cast<platform::ui::AlertController*>(window->topViewController());
+        yes = alert ? alert->buttonWithTitle(platform::localized("Common-Yes")) : nullptr;
+        return yes && yes->isVisible();
+    }));
+    QTest::mouseClick(yes, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] {
+        return navigation->topViewController() == registerScreen && !listed().contains(QStringLiteral("BD/00001"));
+    })) << listed().join(", ").toStdString();
+    EXPECT_FALSE(detail);
 }
 
 TEST_F(CashBankScreensE2E, TheRegisterOfTheMainBankAccountLoadsItsThreePages)

@@ -1,6 +1,7 @@
 // The expense detail screen against the sandbox's demo company over loopback: opening reads the
-// expense, the delete goes once and the expense is gone, and the PDF is fetched by the signed-in
-// request layer into the documents folder and opened there. Each request is compared whole.
+// expense, the delete goes once and the expense is gone, an edit saved in the expense form shows
+// on the screen without a refresh, and the PDF is fetched by the signed-in request layer into the
+// documents folder and opened there. Each request is compared whole.
 #include "../services/catalogue_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
@@ -8,7 +9,12 @@
 #include "models/trans_invoice.h"
 #include "platform/app_paths.h"
 #include "platform/localization.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
+#include "models/trx_expense.h"
+#include "screens/transaction/table/create_expenses_vc.h"
+#include "support/test_support.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
 #include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
@@ -16,6 +22,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -26,7 +34,9 @@ class ExpenseOpener : public platform::ui::ViewController, public DetailTransact
     Q_INTERFACES(DetailTransactionViewControllerDelegate)
 public:
     void deleted(const std::shared_ptr<TransInvoice>& expense) override { deletedIDs << (expense ? expense->ID : 0); }
+    void reloadAfterSuccessWith(qint64 type) override { reloads << type; }
     QList<qint64> deletedIDs;
+    QList<qint64> reloads;
 };
 
 class ExpenseDetailE2E : public CatalogueE2E {
@@ -101,6 +111,41 @@ TEST_F(ExpenseDetailE2E, DeletingSendsOneRequestTellsTheOpenerAndTheExpenseIsGon
     int status = 0;
     fetch(QStringLiteral("v1/expenses/3601"), &status);
     EXPECT_EQ(status, 404);
+}
+
+// Edit in the option menu opens the expense form on the stored expense; once the form has saved
+// and gone, the screen shows the stored change, and back asks the expenses list to reload.
+TEST_F(ExpenseDetailE2E, AnEditSavedInTheExpenseFormShowsOnTheScreen)
+{
+    open(3601, QStringLiteral("EXP/00001"));
+    ASSERT_TRUE(screen->invoice()->isEditable);
+    screen->optionAction();
+    QPushButton* edit = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto* sheet = qobject_cast<platform::ui::AlertController*>(window->topViewController());
+        edit = sheet ? sheet->buttonWithTitle(platform::localized("Common-Edit")) : nullptr;
+        return edit && edit->isVisible();
+    }));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    platform::ui::NavigationController* navigation = opener->navigationController();
+    QPointer<CreateExpensesVC> form;
+    ASSERT_TRUE(settle([&] {
+        form = qobject_cast<CreateExpensesVC*>(navigation->topViewController());
+        return form && form->accountWithholdingDefault() != nullptr;
+    }));
+    EXPECT_EQ(form->transaction()->ID, 3601);
+    form->transaction()->memo = QStringLiteral("Dikoreksi");
+    form->submitButton()->click();
+
+    ASSERT_TRUE(settle([&] { return navigation->topViewController() == screen.data() && !screen->isLoading() &&
+                                    screen->invoice()->memo == QStringLiteral("Dikoreksi"); }));
+    EXPECT_EQ(requestsTo("PATCH", signedInPath(QStringLiteral("v1/expenses/3601"))).size(), 1);
+    QStringList contents;
+    for (const auto& row : screen->arrayTitleOfOtherInfo)
+        contents << row->content;
+    EXPECT_TRUE(contents.contains(QStringLiteral("Dikoreksi")));
+    screen->backAction();
+    EXPECT_EQ(opener->reloads, QList<qint64>{TransactionTypeExpense});
 }
 
 TEST_F(ExpenseDetailE2E, ThePdfIsSavedInTheDocumentsFolderAndOpensFromThere)

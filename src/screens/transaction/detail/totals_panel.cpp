@@ -405,6 +405,9 @@ void TotalsPanel::setupViewBottomPerTax(const TransInvoice& document, QString& c
 void TotalsPanel::setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy)
 {
     setupViewBottomPerTax(expense, currentcy);
+    for (QWidget* notOfExpense : {discountPerLineView, discountView, shippingFeeView, depositView})
+        notOfExpense->hide();
+    lblMoreAmountValue->setText(NSStringExt::formattedShortWithCurrency(moreAmountsOfExpense(expense), currentcy));
     const bool paid = expense.amountReceived > 0;
     paymentPaidView->setVisible(paid);
     paymentPaidValueLabel->setText(paid ? QStringLiteral("-") + expense.amountReceivedStr
@@ -508,6 +511,11 @@ double TotalsPanel::moreAmounts(const TransInvoice& d)
         return d.balanceDue - d.subtotal;
     return d.shippingFee + d.totalTaxAmount() - d.deposit - d.withholding - d.amountReceived -
            (d.discountPerLine + d.discount);
+}
+
+double TotalsPanel::moreAmountsOfExpense(const TransInvoice& expense)
+{
+    return expense.totalTaxAmount() - expense.withholding - expense.amountReceived;
 }
 
 QString TotalsPanel::moreAmountsText(const TransInvoice& document, const QString& currentcy)

@@ -48,6 +48,8 @@ public:
     void setupViewBottomPerTax(const TransInvoice& document, QString& currentcy);
     // The document layout for an expense: `currentcy` becomes "(US)$" for one in US dollars and
     // "Rp." otherwise; each tax has a line of its own, and payments made show whatever the status.
+    // An expense has only taxes, withholding and payments under its subtotal: no other row shows,
+    // and "more amounts" is the taxes less the withholding and the payments.
     void setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy);
     // Shows the approve line in place of the plain one, or the plain one.
     void setApproveLineVisible(bool visible);
@@ -92,6 +94,7 @@ public:
     // invoices and orders, else the shipping and taxes less deposit, withholding, payments and
     // discounts.
     static double moreAmounts(const TransInvoice& document);
+    static double moreAmountsOfExpense(const TransInvoice& expense);
     // "-Rp. 2.000,5", "Rp. 0", "(US)$ 12,5".
     static QString moreAmountsText(const TransInvoice& document, const QString& currentcy);
 

@@ -146,6 +146,11 @@ TableViewCell* TransactionExpensesDetailVC::lineCell(TableView* tableView, const
     return cell;
 }
 
+bool TransactionExpensesDetailVC::isCheckEditable() const
+{
+    return document() && document()->isEditable;
+}
+
 bool TransactionExpensesDetailVC::offersDelete() const
 {
     return document()->isDeletable;
@@ -211,4 +216,9 @@ void TransactionExpensesDetailVC::saveSuccessfully()
 {
     markReloadPageParent();
     getTransactionDetail(false);
+}
+
+void TransactionExpensesDetailVC::onSuccessfullyCreatedSalesQuote(const std::shared_ptr<TransInvoice>&)
+{
+    saveSuccessfully();
 }

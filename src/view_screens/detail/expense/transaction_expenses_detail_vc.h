@@ -16,8 +16,9 @@ class TransactionExpensesDetailViewModel;
 // other information (billing address, memo, tags, attachments) closed by the last update, and the
 // amounts panel at the bottom, opened by a tap on "more amounts" or a drag. The opener hands it
 // the expense (`setInvoice`, at least its kind and identifier) and itself as delegate; the screen
-// reads the full expense on load, on pull-to-refresh, after a retry and after a bill was paid.
-// Actions: delete (option menu), PDF and pay bill (floating menu), history.
+// reads the full expense on load, on pull-to-refresh, after a retry, after a bill was paid and
+// after a saved edit. Actions: edit and delete (option menu), PDF and pay bill (floating menu),
+// history.
 class TransactionExpensesDetailVC : public DetailFrame,
                                     public CreateBankWithdrawalViewControllerDelegate,
                                     public CreateSaleQuoteViewControllerDelegate {
@@ -42,8 +43,8 @@ public:
 
     void historyAction() override;
     void createPayBill();
-    // Edit is not offered here yet: the expense form opens nowhere.
-    bool isCheckEditable() const { return false; }
+    // Edit is offered for an expense the service lets the user edit.
+    bool isCheckEditable() const;
 
     // The instant of a service timestamp as the record reader read it: its wall-clock time, read
     // in `readZone` (the device's zone), is the service's UTC time. Shown in the device's zone.
@@ -54,7 +55,9 @@ public:
     // --- Answers ---
 
     void onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal) override;
+    // A saved edit: the expense is read again, and back asks the opener to reload.
     void saveSuccessfully() override;
+    void onSuccessfullyCreatedSalesQuote(const std::shared_ptr<TransInvoice>& document) override;
 
 protected:
     void requestDetail(DocumentAnswer answer) override;
@@ -73,7 +76,6 @@ protected:
     Cell* infoCell(Table* table, const Row& indexPath) override;
     Cell* lineCell(Table* table, const Row& indexPath) override;
     bool offersEdit() const override { return isCheckEditable(); }
-    // The menu holds what can be done: today only the delete.
     bool offersDelete() const override;
     void editDocument() override;
     QString pdfEvent() const override;

@@ -214,7 +214,9 @@ TEST_F(DetailFrameTest, ItsSettingsGiveEachDetailItsFooterMenuIconsAndPanelShado
 }
 
 // A failed read: no connection the no-connection view, nothing shown yet the error view with
-// Retry (an answer without the document too), a document on screen stays under the toast.
+// Retry (an answer without the document too), a document on screen stays under the toast. Beside
+// the error view the failure is told as the details tell every failed read: the retry alert on a
+// time-out, a toast otherwise.
 TEST_F(DetailFrameTest, AFailedReadIsShownByItsKindAndWhatIsOnScreen)
 {
     struct Case {
@@ -222,12 +224,15 @@ TEST_F(DetailFrameTest, AFailedReadIsShownByItsKindAndWhatIsOnScreen)
         bool shownFirst;
         std::optional<platform::Error> error;
         const char* view;  // the empty view's name, or null for the toast
+        const char* toast;  // the toast told, or null for none
+        bool retryAlert;
     };
     const QList<Case> cases = {
-        {"no connection", false, failure(-1009), ""},
-        {"service error", false, failure(500), "errorView"},
-        {"answer without the document", false, std::nullopt, "errorView"},
-        {"reload failed", true, failure(500), nullptr},
+        {"no connection", false, failure(-1009), "", nullptr, false},
+        {"timed out", false, failure(-1001), "errorView", nullptr, true},
+        {"service error", false, failure(500), "errorView", "Service unavailable", false},
+        {"answer without the document", false, std::nullopt, "errorView", "Invalid Response Format", false},
+        {"reload failed", true, failure(500), nullptr, "Service unavailable", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,7 +242,18 @@ TEST_F(DetailFrameTest, AFailedReadIsShownByItsKindAndWhatIsOnScreen)
             screen->getTransactionDetail(false);
         }
         answer(nullptr, c.error);
+        advance(platform::ui::Window::kTransitionMs);
         EXPECT_TRUE(screen->isCallDetail());
+        EXPECT_EQ(toast(), c.toast ? QString::fromLatin1(c.toast) : QString());
+        auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+        EXPECT_EQ(alert != nullptr, c.retryAlert);
+        if (alert) {
+            QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Retry")), Qt::LeftButton);
+            advance(platform::ui::Window::kTransitionMs);
+            ASSERT_EQ(screen->details.size(), 2);
+            answer(nullptr, c.error);
+            advance(platform::ui::Window::kTransitionMs);
+        }
         LKEmptyView* empty = screen->mainView->emptyView();
         if (c.view) {
             EXPECT_EQ(screen->tableview->numberOfSections(), 0);
@@ -252,7 +268,6 @@ TEST_F(DetailFrameTest, AFailedReadIsShownByItsKindAndWhatIsOnScreen)
             EXPECT_EQ(screen->details.size(), before + 1);
         } else {
             EXPECT_FALSE(empty && empty->isVisible());
-            EXPECT_EQ(toast(), "Service unavailable");
             EXPECT_EQ(screen->tableview->numberOfSections(), 3);
         }
         close();

@@ -7,6 +7,7 @@
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/screen.h"
 #include "platform/secure_store.h"
@@ -343,6 +344,8 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
     advance(0);
     auto* errorView = find<QWidget>(QStringLiteral("errorView"), view());
     EXPECT_TRUE(errorView->isVisible());
+    // Beside the error view the failure is told by its code: a toast.
+    EXPECT_EQ(toast(), "Not found");
     screenshot(QStringLiteral("detail/transaction_detail-error"));
     QTest::mouseClick(errorView->findChild<QPushButton*>(), Qt::LeftButton);
     answerLoad(fixtureDocument(QStringLiteral("bank_deposit")));
@@ -354,6 +357,29 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
     advance(0);
     EXPECT_EQ(toast(), "Not found");
     EXPECT_EQ(text("lblTransactionNo"), "Bank Deposit #BD/00001");
+}
+
+// A first read that timed out: the error view, and beside it the retry alert, whose Retry reads
+// the document again.
+TEST_F(TransactionDetailViewControllerTest, AFirstReadThatTimedOutOffersTheRetryAlertBesideTheErrorView)
+{
+    opener = show(new Opener, Container::Navigation);
+    screen = new TransactionDetailViewController;
+    screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
+    screen->setInvoice(testsupport::document(TransactionTypeBankDeposit, 3701));
+    navigationController()->pushViewController(screen, false);
+    processEvents();
+    ASSERT_EQ(requests->details.size(), 1);
+    requests->details.takeFirst()(nullptr, failure(platform::NetworkErrorCode::kTimedOut, "The request timed out."));
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("errorView"), view())->isVisible());
+    auto* alert = qobject_cast<AlertController*>(window()->topViewController());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Retry")), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(requests->details.size(), 1);
+    answerLoad(fixtureDocument(QStringLiteral("bank_deposit")));
+    EXPECT_TRUE(shown("containerHeader"));
 }
 
 TEST_F(TransactionDetailViewControllerTest, AChangeAnywhereTellsTheOpenerAndReadsTheDocumentAgain)
@@ -401,6 +427,9 @@ TEST_F(TransactionDetailViewControllerTest, OffersOnlyTheActionsThatOpenSomethin
          {"Download as PDF", "Send by email"}},
         {withFlags(testsupport::document(TransactionTypeExpense, 10, "EXP/1"), true, false), {"Edit"},
          {"Download as PDF", "Pay bill"}},
+        // The send-payment item keeps its title as written ("Send Payment").
+        {withFlags(testsupport::document(TransactionTypePurchaseInvoice, 11, "PI/1"), false, false), {},
+         {"Download as PDF", "Send by email", "Send Payment"}},
     };
     for (const auto& c : cases) {
         openDocument(c.document);
@@ -520,6 +549,52 @@ TEST_F(TransactionDetailViewControllerTest, ASavedPdfOpensInTheViewerAndOnlyWebA
     requests->exports.takeFirst()(QStringLiteral("https://files.lekora.test/PQ-1.pdf"), std::nullopt);
     ASSERT_EQ(requests->downloadedAddresses.size(), 1);
     EXPECT_EQ(requests->downloadedAddresses.first(), QUrl(QStringLiteral("https://files.lekora.test/PQ-1.pdf")));
+}
+
+// A delete, an export of either kind or a share link that fails without connection puts the
+// no-connection view over the document; its button sends the same request again.
+TEST_F(TransactionDetailViewControllerTest, AnActionFailedWithoutConnectionIsAskedForAgainFromTheNoConnectionView)
+{
+    using Completions = std::function<qsizetype()>;
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<TransInvoice>()> document;
+        std::function<void(TransactionDetailViewController*)> start;
+        Completions sent;
+        std::function<void()> fail;
+    } cases[] = {
+        {"delete", [] { return fixtureDocument(QStringLiteral("bank_deposit")); },
+         [](TransactionDetailViewController* s) { s->deleteTransaction(); },
+         [this] { return requests->deletes.size(); },
+         [this] { requests->deletes.takeFirst()(false, failure(platform::NetworkErrorCode::kNotConnected)); }},
+        {"pdf of a withdrawal", [] { return fixtureDocument(QStringLiteral("bank_withdrawal")); },
+         [](TransactionDetailViewController* s) { s->exportTransaction(); },
+         [this] { return requests->directDownloads.size(); },
+         [this] { requests->directDownloads.takeFirst()(std::nullopt, failure(platform::NetworkErrorCode::kNotConnected)); }},
+        {"pdf of a return", [] { return fixtureDocument(QStringLiteral("sales_return")); },
+         [](TransactionDetailViewController* s) { s->exportTransaction(); },
+         [this] { return requests->exports.size(); },
+         [this] { requests->exports.takeFirst()(QString(), failure(platform::NetworkErrorCode::kNotConnected)); }},
+        {"share link", [] { return testsupport::document(TransactionTypeSalesOrder, 31, QStringLiteral("SO/31")); },
+         [](TransactionDetailViewController* s) { s->shareTransactionLink(); },
+         [this] { return requests->shareLinks.size(); },
+         [this] { requests->shareLinks.takeFirst()(QString(), failure(platform::NetworkErrorCode::kNotConnected)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDocument(c.document());
+        c.start(screen);
+        ASSERT_EQ(c.sent(), 1);
+        c.fail();
+        advance(0);
+        auto* retry = view()->emptyView() ? view()->emptyView()->findChild<QPushButton*>() : nullptr;
+        ASSERT_TRUE(retry && retry->isVisible());
+        EXPECT_EQ(top(), screen);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        EXPECT_EQ(c.sent(), 1);
+        close();
+        *requests = Requests();
+    }
 }
 
 TEST_F(TransactionDetailViewControllerTest, AttachmentsOpenInTheBrowserOnlyForWebAddresses)

@@ -16,6 +16,7 @@
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "models/trans_tax.h"
 #include "models/trx_withdrawal.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/window.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/transaction/detail/totals_panel.h"
+#include "screens/transaction/table/create_expenses_vc.h"
+#include "models/trx_expense.h"
 #include "view_screens/detail/sale_detail_header_view.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
@@ -280,6 +283,55 @@ TEST_F(ExpenseDetailTest, TheAmountsPanelListsEachTaxOnItsOwnLineAndOpensByTapOr
     EXPECT_FALSE(panel->isExpanded());
 }
 
+// Under its subtotal an expense has taxes, withholding and payments only: "more amounts" is the
+// taxes less the withholding and the payments, and amounts of other kinds in the answer (discount,
+// shipping, deposit) neither show a row nor count.
+TEST_F(ExpenseDetailTest, MoreAmountsAreTheTaxesLessWithholdingAndPayments)
+{
+    const auto tax = [](double amount) {
+        auto line = std::make_shared<TransTax>();
+        line->name = QStringLiteral("VAT");
+        line->amount = amount;
+        line->amountStr = QStringLiteral("Rp. %1").arg(amount);
+        return line;
+    };
+    const struct {
+        double tax, withholding, paid;
+        QString moreAmounts;
+        bool emptyShown;
+    } cases[] = {
+        {100, 30, 100, QStringLiteral("-Rp. 30"), false},
+        {100, 0, 0, QStringLiteral("Rp. 100"), false},
+        {0, 0, 0, QStringLiteral("Rp. 0"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moreAmounts.toStdString());
+        calls = std::make_shared<Calls>();
+        open();
+        auto shown = expense("paid");
+        shown->currency = QStringLiteral("IDR");
+        shown->arrTax = c.tax != 0 ? QList<std::shared_ptr<TransTax>>{tax(c.tax)} : QList<std::shared_ptr<TransTax>>{};
+        shown->withholding = c.withholding;
+        shown->withholdingStr = QStringLiteral("Rp. %1").arg(c.withholding);
+        shown->amountReceived = c.paid;
+        shown->amountReceivedStr = QStringLiteral("Rp. %1").arg(c.paid);
+        shown->discount = 50;
+        shown->discountPerLine = 5;
+        shown->shippingFee = 20;
+        shown->deposit = 10;
+        answer(shown);
+        TotalsPanel* panel = screen->viewSubtotal;
+        panel->loadMoreAmountAction();
+        processEvents();
+        EXPECT_EQ(panel->lblMoreAmountValue->text(), c.moreAmounts);
+        for (QWidget* row : {panel->discountPerLineView, panel->discountView,
+                             panel->shippingFeeView, panel->depositView})
+            EXPECT_FALSE(row->isVisibleTo(panel)) << row->objectName().toStdString();
+        EXPECT_EQ(panel->emptyExtensionView->isVisibleTo(panel), c.emptyShown);
+        close();
+    }
+}
+
 TEST_F(ExpenseDetailTest, APaidExpenseInDollarsOffersOnlyThePdfAndShowsItsPayFromAccount)
 {
     open(3602);
@@ -365,8 +417,7 @@ TEST_F(ExpenseDetailTest, DeleteIsConfirmedSentOnceAndTellsTheOpener)
     QStringList titles;
     for (const auto& action : sheet->actions())
         titles << action.title;
-    // Edit is not offered: the expense form opens nowhere yet.
-    EXPECT_EQ(titles, (QStringList{text("Common-Delete"), text("Common-Cancel")}));
+    EXPECT_EQ(titles, (QStringList{text("Common-Edit"), text("Common-Delete"), text("Common-Cancel")}));
     tapAlert(text("Common-Delete"));
     tapAlert(text("Common-Delete"));
     ASSERT_EQ(calls->deletes.size(), 1);
@@ -384,6 +435,74 @@ TEST_F(ExpenseDetailTest, DeleteIsConfirmedSentOnceAndTellsTheOpener)
     advance(LKLoadingView::kFadeMs);
     EXPECT_EQ(opener->deletedIDs, QList<qint64>{3601});
     EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), QStringLiteral("Expense EXP/00001 has been deleted"));
+}
+
+// The option menu offers what the service allows: Edit for an editable expense, Delete for a
+// deletable one. Edit opens the expense form on the stored expense with this screen as its
+// delegate; a saved edit (either answer of the form) reads the expense again, and back then asks
+// the opener to reload.
+TEST_F(ExpenseDetailTest, TheMenuOffersEditAndASavedEditReadsTheExpenseAgain)
+{
+    const struct {
+        bool editable;
+        bool deletable;
+        QStringList titles;
+    } cases[] = {
+        {true, true, {text("Common-Edit"), text("Common-Delete"), text("Common-Cancel")}},
+        {true, false, {text("Common-Edit"), text("Common-Cancel")}},
+        {false, true, {text("Common-Delete"), text("Common-Cancel")}},
+        {false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("editable %1, deletable %2").arg(c.editable).arg(c.deletable).toStdString());
+        calls = std::make_shared<Calls>();
+        open();
+        auto shown = expense("open");
+        shown->isEditable = c.editable;
+        shown->isDeletable = c.deletable;
+        answer(shown);
+        EXPECT_EQ(screen->optionButton->isVisible(), !c.titles.isEmpty());
+        if (!c.titles.isEmpty()) {
+            screen->optionAction();
+            advance(platform::ui::Window::kTransitionMs);
+            auto* sheet = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+            ASSERT_TRUE(sheet);
+            QStringList titles;
+            for (const auto& action : sheet->actions())
+                titles << action.title;
+            EXPECT_EQ(titles, c.titles);
+            tapAlert(text("Common-Cancel"));
+        }
+        close();
+    }
+
+    calls = std::make_shared<Calls>();
+    open();
+    answer(expense("open"));
+    screen->optionAction();
+    tapAlert(text("Common-Edit"));
+    auto* form = qobject_cast<CreateExpensesVC*>(navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->transaction()->ID, 3601);
+    EXPECT_EQ(form->delegate(), static_cast<QObject*>(screen.data()));
+
+    // The form saves, tells the screen and goes; the screen reads the expense again.
+    ASSERT_EQ(calls->details.size(), 1);
+    screen->saveSuccessfully();
+    navigationController()->popViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(calls->details.size(), 2);
+    auto edited = expense("open");
+    edited->memo = QStringLiteral("Corrected memo");
+    answer(edited);
+    QStringList contents;
+    for (const auto& row : screen->arrayTitleOfOtherInfo)
+        contents << row->content;
+    EXPECT_TRUE(contents.contains(QStringLiteral("Corrected memo")));
+    screen->onSuccessfullyCreatedSalesQuote(edited);
+    EXPECT_EQ(calls->details.size(), 3);
+    screen->backAction();
+    EXPECT_EQ(opener->reloads, QList<qint64>{TransactionTypeExpense});
 }
 
 TEST_F(ExpenseDetailTest, ThePdfOpensTheSavedFileInTheViewer)
