@@ -4,6 +4,7 @@
 #include "models/enum_util.h"
 #include "models/trans_more_amount.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/ui/text_field.h"
 #include "screens/transaction/lines/sheet_rows.h"
 #include "utils/amount_input.h"
@@ -28,6 +29,11 @@ DiscountViewController::DiscountViewController(QWidget* parent)
     : TableAmountSheetController(Metrics{-260, 170, 240, 400}, Keyboard::Manager, parent)
 {
     setStoryboardIdentifier(QStringLiteral("DiscountViewController"));
+}
+
+DiscountViewController::~DiscountViewController()
+{
+    qCDebug(platform::lcApp, "DiscountViewController released");
 }
 
 void DiscountViewController::viewDidLoad()

@@ -33,6 +33,8 @@ class DiscountViewController : public TableAmountSheetController,
     Q_OBJECT
 public:
     explicit DiscountViewController(QWidget* parent = nullptr);
+    // Writes a debug line as it goes.
+    ~DiscountViewController() override;
 
     // Set by the opener before the sheet loads: the document's own record, not a copy.
     std::shared_ptr<TransMoreAmount> discountTrans;

@@ -58,8 +58,7 @@ void InputTransactionTableViewCell::build()
     column->addWidget(numberRow);
     connect(transactionNoTextfield, &QLineEdit::textChanged, this,
             [this](const QString& text) { textViewChangeTransactionNo(text); });
-    // Return only closes the keyboard.
-    connect(transactionNoTextfield, &QLineEdit::returnPressed, transactionNoTextfield, &QWidget::clearFocus);
+    // Return is accepted and does nothing else: the field stays in editing.
 
     // Converted from: hidden until a load finds an origin document
     convertFromView = makeRow(this, "convertFromView", &convertFromTitleLabel, "convertFromTitleLabel",

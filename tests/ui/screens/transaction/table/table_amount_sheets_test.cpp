@@ -7,6 +7,7 @@
 #include "models/account.h"
 #include "models/select_type.h"
 #include "models/trans_more_amount.h"
+#include "platform/log.h"
 #include "platform/notification_center.h"
 #include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
@@ -354,6 +355,28 @@ TEST_F(TableAmountSheets, TheDiscountSheetEditsTheDocumentsRecordAndStoresTheAmo
     click("deleteButton");
     advance(1000);
     EXPECT_EQ(opener.heard, (QStringList{"updated", "removeDiscount"}));
+}
+
+QStringList debugLines;
+void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        debugLines << message;
+}
+
+TEST_F(TableAmountSheets, TheDiscountSheetWritesADebugLineWhenReleased)
+{
+    auto* sheet = new DiscountViewController;
+    sheet->loadViewIfNeeded();
+    auto& appCategory = const_cast<QLoggingCategory&>(platform::lcApp());
+    const bool wasEnabled = appCategory.isDebugEnabled();
+    appCategory.setEnabled(QtDebugMsg, true);
+    debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    delete sheet;
+    qInstallMessageHandler(previous);
+    appCategory.setEnabled(QtDebugMsg, wasEnabled);
+    EXPECT_EQ(debugLines, QStringList{"DiscountViewController released"});
 }
 
 TEST_F(TableAmountSheets, TheDepositSheetTypesBehindItsPrefixAndBooksToACashOrBankAccount)

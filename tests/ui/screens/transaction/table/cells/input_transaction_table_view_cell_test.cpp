@@ -184,4 +184,20 @@ TEST_F(InputTransactionTableViewCellTest, TapsAndTypingReachTheDelegate)
     EXPECT_EQ(recorder.calls.size(), before);
 }
 
+TEST_F(InputTransactionTableViewCellTest, ReturnInTheNumberFieldLeavesTheFieldBeingEdited)
+{
+    auto invoice = draftOf<TRXInvoiceSales>(TransactionVariantTypeInvoice);
+    cell->loadSalesInfo(*invoice);
+    processEvents();
+    cell->transactionNoTextfield->setFocus();
+    QTest::keyClicks(cell->transactionNoTextfield, "INV 9");
+    ASSERT_TRUE(cell->transactionNoTextfield->hasFocus());
+    const qsizetype before = recorder.calls.size();
+    QTest::keyClick(cell->transactionNoTextfield, Qt::Key_Return);
+    processEvents();
+    EXPECT_TRUE(cell->transactionNoTextfield->hasFocus());
+    EXPECT_EQ(cell->transactionNoTextfield->text(), "INV 9");
+    EXPECT_EQ(recorder.calls.size(), before) << "Return tells the form nothing";
+}
+
 }  // namespace
