@@ -49,6 +49,7 @@ constexpr DesignPair kDesignPairs[] = {
     {0xFFFFB700, 0xFFFFFFFF},  // lightOrangeColor on white: the "Open" status colour of numbers and headers
     {0xFFBBBBBB, 0xFFFFFFFF},  // greyTextColor at 0.5 on white: an extra amount of 0 in the form's totals
     {0xFFE58B6A, 0xFFFFFFFF},  // orangeRedColor on white: the "Archive" mark of the view-based product row
+    {0xFFFF3B30, 0xFFF7D9D3},  // systemRedColor on lightWarningPinkColor: a form's line short of stock
     // captionGreyColor faded by an account's depth in the balance sheet and profit and loss (1 - n/10,
     // never below 0.3) on white: alphas 0.6, 0.5 and 0.3 (0.4 is the pair above).
     {0xFF999999, 0xFFFFFFFF},

@@ -46,6 +46,8 @@ void CTTaxViewController::getTaxOnPage(qint64 page, const QString& keyword)
         page, keyword,
         platform::ui::guarded(this, [this, page, keyword](const QList<std::shared_ptr<TransTax>>& taxes,
                                                           const CTChoiceViewModel::Error& error) {
+            // A failure takes the spinner away too: left over the list, its veil would keep the
+            // picker covered for good behind a toast or an alert.
             mView_->setActivityIndicatorVisible(false);
             if (error) {
                 showErrorMessage(*error, [this, page, keyword] { getTaxOnPage(page, keyword); },

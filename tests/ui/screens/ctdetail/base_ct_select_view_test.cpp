@@ -36,6 +36,8 @@ public:
     }
 
     void shouldRefresh() override { events << QStringLiteral("refresh"); }
+    void shouldBeginSearching() override { events << QStringLiteral("begin"); }
+    void shouldEndSearching() override { events << QStringLiteral("end"); }
     void shouldLoadMoreData() override { events << QStringLiteral("more"); }
     void shouldClearSearching() override { events << QStringLiteral("clear"); }
     void shouldSearchWithKeyword(const QString& keyword) override { events << QStringLiteral("search:") + keyword; }
@@ -134,6 +136,35 @@ TEST_F(BaseCTSelectViewTest, TheLastRowAsksForMoreUntilTheListHasEnded)
     for (const QLabel* label : footer->findChildren<QLabel*>())
         endLabelShown = endLabelShown || (label->isVisible() && label->text() == QStringLiteral("You've reached the end of the list"));
     EXPECT_TRUE(endLabelShown) << "the footer reads Common-FooterPage";
+}
+
+// A pull asks the owner to refresh and spins until the next reload; a tapped row is deselected
+// and told; the field tells when editing begins and ends, and Return searches nothing.
+TEST_F(BaseCTSelectViewTest, APullSpinsUntilTheReloadAndTapsAndEditingAreTold)
+{
+    list.events.clear();
+    view->tableView()->triggerPullToRefresh();
+    EXPECT_EQ(list.events.filter(QStringLiteral("refresh")), QStringList{QStringLiteral("refresh")});
+    ASSERT_NE(view->tableView()->pullToRefreshControl(), nullptr);
+    EXPECT_TRUE(view->tableView()->pullToRefreshControl()->isLoading());
+    view->reloadData();
+    EXPECT_FALSE(view->tableView()->pullToRefreshControl()->isLoading());
+
+    list.events.clear();
+    view->tableView()->selectRowAtIndexPath(IndexPath{0, 1});
+    view->didSelectRowAtIndexPath(view->tableView(), IndexPath{0, 1});
+    EXPECT_FALSE(view->tableView()->indexPathForSelectedRow().isValid()) << "the row is deselected";
+    EXPECT_EQ(list.events, QStringList{QStringLiteral("select:0.1")});
+
+    field()->clearFocus();
+    processEvents();
+    list.events.clear();
+    field()->setFocus();
+    processEvents();
+    QTest::keyClick(field(), Qt::Key_Return);
+    processEvents();
+    advance(1000);
+    EXPECT_EQ(list.events, (QStringList{QStringLiteral("begin"), QStringLiteral("end")}));
 }
 
 TEST_F(BaseCTSelectViewTest, EmptyAndNoResultViewsCoverTheListAloneAndLeaveTheSearchInReach)

@@ -77,19 +77,19 @@ void CTAttachmentTableCell::fitStrip()
     collectionview_->setFixedWidth(width);
 }
 
-int CTAttachmentTableCell::shownAttachments() const
+bool CTAttachmentTableCell::isAddTile(int index) const
 {
-    CTAttachmentTableCellDataSource* source = dataSource_.get();
-    // Every attachment the document has gets its tile, also beyond the five the forms add.
-    return source ? std::max(source->numberOfAttachments(), 0) : 0;
+    return tempAttachmentCount_ < kMaxAttachments && index == tempAttachmentCount_;
 }
 
 int CTAttachmentTableCell::numberOfItemsInSection(platform::ui::CollectionView*, int)
 {
-    if (!dataSource_.get())
+    CTAttachmentTableCellDataSource* source = dataSource_.get();
+    if (!source)
         return 0;
-    const int shown = shownAttachments();
-    return shown + (shown < kMaxAttachments ? 1 : 0);
+    // Every attachment the document has gets its tile, also beyond the five the forms add.
+    tempAttachmentCount_ = std::max(source->numberOfAttachments(), 0);
+    return tempAttachmentCount_ + (tempAttachmentCount_ < kMaxAttachments ? 1 : 0);
 }
 
 platform::ui::CollectionViewCell* CTAttachmentTableCell::cellForItemAtIndexPath(platform::ui::CollectionView* collectionView,
@@ -97,7 +97,7 @@ platform::ui::CollectionViewCell* CTAttachmentTableCell::cellForItemAtIndexPath(
 {
     const int row = indexPath.row;
     CTAttachmentTableCellDataSource* source = dataSource_.get();
-    if (!source || row >= shownAttachments())
+    if (!source || isAddTile(row))
         return collectionView->dequeueReusableCell(kAddAttachmentCell, indexPath);
     auto* tile = qobject_cast<CTAttachmentCollectionCell*>(collectionView->dequeueReusableCell(kAttachmentCell, indexPath));
     tile->setDelegate(this);
@@ -115,17 +115,16 @@ void CTAttachmentTableCell::didSelectItemAtIndexPath(platform::ui::CollectionVie
     CTAttachmentTableCellDelegate* delegate = delegate_.get();
     if (!delegate)
         return;
-    const int shown = shownAttachments();
-    if (indexPath.row == shown && shown < kMaxAttachments)
+    if (isAddTile(indexPath.row))
         delegate->attachmentDidClickAdd();
-    else if (indexPath.row >= 0 && indexPath.row < shown)
+    else if (indexPath.row >= 0 && indexPath.row < tempAttachmentCount_)
         delegate->attachmentDidSelectAtIndex(indexPath.row);
 }
 
 void CTAttachmentTableCell::attachmentCollectionCellDidClickDelete(CTAttachmentCollectionCell* cell)
 {
     const int index = collectionview_->indexPathForCell(cell).row;
-    if (index < 0 || index >= shownAttachments())
+    if (index < 0 || index >= tempAttachmentCount_)
         return;
     if (CTAttachmentTableCellDelegate* delegate = delegate_.get())
         delegate->attachmentDidClickDeleteAtIndex(index);

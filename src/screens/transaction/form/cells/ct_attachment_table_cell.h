@@ -4,6 +4,7 @@
 #include "platform/ui/collection_view.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/transaction/form/cells/ct_attachment_collection_cell.h"
+#include "utils/constants_page_size.h"
 
 #include <QString>
 #include <QUrl>
@@ -40,8 +41,8 @@ class CTAttachmentTableCell : public BaseTableViewCell,
                               public CTAttachmentCollectionCellDelegate {
     Q_OBJECT
 public:
-    // kMaxUploadedAttachment: attachments a document can carry from the forms.
-    static constexpr int kMaxAttachments = 5;
+    // Attachments a document can carry from the forms.
+    static constexpr int kMaxAttachments = kMaxUploadedAttachment;
     static inline const QString kAddAttachmentCell = QStringLiteral("AddAttachmentCell");
     static inline const QString kAttachmentCell = QStringLiteral("AttachmentCell");
 
@@ -56,6 +57,9 @@ public:
 
     // Asks the data source again.
     void reloadData();
+    // The attachment count the data source gave when the strip last counted its tiles: the add
+    // tile and the taps follow it, so that a tap always means the tile it lands on.
+    int tempAttachmentCount() const { return tempAttachmentCount_; }
 
     int numberOfItemsInSection(platform::ui::CollectionView* collectionView, int section) override;
     platform::ui::CollectionViewCell* cellForItemAtIndexPath(platform::ui::CollectionView* collectionView,
@@ -68,10 +72,12 @@ protected:
     void initialization() override;
 
 private:
-    int shownAttachments() const;
+    // Whether the tile at `index` is the add tile.
+    bool isAddTile(int index) const;
     // The strip as wide as its tiles, so that the area around it scrolls it sideways.
     void fitStrip();
 
+    int tempAttachmentCount_ = 0;
     LKLabel* titleLabel_ = nullptr;
     LKLabel* detailLabel_ = nullptr;
     platform::ui::CollectionView* collectionview_ = nullptr;

@@ -63,9 +63,10 @@ void CTItemCell::configureCellWithTitle(const QString& title, const QString& det
 
 void CTItemCell::setNotEnoughStock(bool notEnoughStock)
 {
-    platform::ui::setTextColor(lblDetail_, notEnoughStock ? UIColorExt::lightWarningRedColor() : UIColorExt::lightGreyColor());
+    // The toolkit's own red and light grey.
+    platform::ui::setTextColor(lblDetail_, notEnoughStock ? UIColorExt::systemRedColor() : UIColorExt::separatorGreyColor());
     // The tax name beside the detail, readable on the pink ground too.
-    platform::ui::setTextColor(lblTax_, notEnoughStock ? UIColorExt::lightWarningRedColor() : UIColorExt::mediumGreyColor());
+    platform::ui::setTextColor(lblTax_, notEnoughStock ? UIColorExt::systemRedColor() : UIColorExt::mediumGreyColor());
     platform::ui::setBackgroundColor(this, notEnoughStock ? UIColorExt::lightWarningPinkColor() : QColor(Qt::white));
 }
 

@@ -24,7 +24,8 @@ public:
     LKLabel* lblTax() const { return lblTax_; }
 
     void configureCellWithTitle(const QString& title, const QString& detail, const QString& subtotal, const QString& tax);
-    // True: the detail in the warning red on the warning pink; false: the detail in light grey on white.
+    // True: the detail in the toolkit's red on the warning pink; false: the detail in the toolkit's
+    // light grey on white.
     void setNotEnoughStock(bool notEnoughStock);
     QSize sizeHint() const override;
     // The whole detail text, as given.

@@ -60,7 +60,8 @@ void CTTaxCell::rebuildRows(const QStringList& detailNames, const QStringList* d
     for (qsizetype i = 0; i < detailNames.size(); ++i) {
         if (detailNames.at(i).isEmpty())
             continue;
-        auto* name = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
+        // Plain labels: the default black text.
+        auto* name = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, Qt::black));
         name->setObjectName(QStringLiteral("lblTaxName"));
         name->setText(detailNames.at(i));
         auto* line = new QHBoxLayout;
@@ -71,7 +72,10 @@ void CTTaxCell::rebuildRows(const QStringList& detailNames, const QStringList* d
                                                                  Qt::AlignRight | Qt::AlignVCenter));
             amount->setObjectName(QStringLiteral("lblTaxValue"));
             amount->setText(detailValues->value(i));
-            line->addWidget(amount);
+            // The name and the amount share the line in equal halves, whatever their lengths.
+            for (LKLabel* half : {name, amount})
+                half->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            line->addWidget(amount, 1);
         }
         detailColumn_->addLayout(line);
         rows_.append(qMakePair(name, amount));

@@ -8,9 +8,10 @@ class LKLabel;
 class QVBoxLayout;
 
 // A captioned row of an entry form with sub-lines under the caption: the tax breakdown (one line
-// per named tax, its name at the left and its amount right-aligned in black) or a list of names
-// alone (the delivery numbers of a purchase). The total handed in is not shown (the value label
-// stays empty); the sub-lines say it all. Entries without a name make no sub-line.
+// per named tax, its name at the left and its amount right-aligned, in black and in equal halves
+// of the line) or a list of names alone (the delivery numbers of a purchase). The total handed in
+// is not shown (the value label stays empty); the sub-lines say it all. Entries without a name
+// make no sub-line.
 class CTTaxCell : public BaseTableViewCell {
     Q_OBJECT
 public:

@@ -83,6 +83,32 @@ TEST_F(CTAttachmentTableCellTest, TheAddTileFollowsFewerThanFiveAttachments)
     testsupport::saveScreenshot(cell, "transaction/ct_attachment_cell-five");
 }
 
+// The strip keeps the count of its last reload: until the form reloads it, a tap means the tile it
+// lands on, even when the draft has meanwhile gained or lost an attachment.
+TEST_F(CTAttachmentTableCellTest, TapsFollowTheTilesOfTheLastReloadNotALaterCount)
+{
+    const struct {
+        int shown;
+        int later;
+        int tapped;
+        const char* told;
+    } cases[] = {
+        {4, 5, 4, "add"},     // the add tile that shows still adds
+        {3, 2, 2, "open 2"},  // the third file's tile still opens, not adds
+        {3, 2, 3, "add"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 then %2, tile %3").arg(c.shown).arg(c.later).arg(c.tapped).toStdString());
+        showRow(c.shown);
+        attachments.told.clear();
+        EXPECT_EQ(cell->tempAttachmentCount(), c.shown);
+        attachments.count = c.later;
+        tap(c.tapped);
+        EXPECT_EQ(attachments.told, QStringList{QString::fromLatin1(c.told)});
+        close();
+    }
+}
+
 // A document with more than five attachments (stored elsewhere) shows, opens and deletes each of
 // them from the strip, which scrolls sideways to the last one; no add tile.
 TEST_F(CTAttachmentTableCellTest, EveryAttachmentBeyondFiveHasItsTile)

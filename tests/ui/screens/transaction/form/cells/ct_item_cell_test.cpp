@@ -17,7 +17,7 @@ QColor groundOf(QWidget* widget)
     return widget->palette().color(widget->backgroundRole());
 }
 
-TEST_F(CTFormRowsTest, TheTaxColumnTakesRoomOnlyForAVisibleTaxNameAndTheStockWarningComesAndGoes)
+TEST_F(CTFormRowsTest, TheTaxColumnTakesRoomOnlyForAVisibleTaxNameAndTheStockWarningInTheToolkitsRedComesAndGoes)
 {
     auto* cell = show(BaseTableViewCell::create<CTItemCell>());
     const struct {
@@ -30,14 +30,25 @@ TEST_F(CTFormRowsTest, TheTaxColumnTakesRoomOnlyForAVisibleTaxNameAndTheStockWar
     }
     EXPECT_EQ(cell->lblProductName()->text(), "Beban Sewa");
 
-    cell->setNotEnoughStock(true);
-    processEvents();
-    EXPECT_EQ(cell->lblDetail()->palette().color(QPalette::WindowText), UIColorExt::lightWarningRedColor());
-    EXPECT_EQ(groundOf(cell), UIColorExt::lightWarningPinkColor());
-    testsupport::saveScreenshot(cell, "transaction/ct_item_cell-not_enough_stock");
-    cell->setNotEnoughStock(false);
-    EXPECT_EQ(cell->lblDetail()->palette().color(QPalette::WindowText), UIColorExt::lightGreyColor());
-    EXPECT_EQ(groundOf(cell), QColor(Qt::white));
+    // The warning and its end: the detail in the toolkit's red (#FF3B30) and then its light grey
+    // (#AAAAAA), not the palette's warning red and light grey; the tax name goes with the detail.
+    const struct {
+        bool notEnough;
+        QColor detail;
+        QColor tax;
+        QColor ground;
+    } stock[] = {{true, UIColorExt::systemRedColor(), UIColorExt::systemRedColor(), UIColorExt::lightWarningPinkColor()},
+                 {false, UIColorExt::separatorGreyColor(), UIColorExt::mediumGreyColor(), QColor(Qt::white)}};
+    for (const auto& c : stock) {
+        SCOPED_TRACE(c.notEnough ? "not enough stock" : "enough stock");
+        cell->setNotEnoughStock(c.notEnough);
+        processEvents();
+        EXPECT_EQ(cell->lblDetail()->palette().color(QPalette::WindowText), c.detail);
+        EXPECT_EQ(groundOf(cell), c.ground);
+        EXPECT_EQ(cell->lblTax()->palette().color(QPalette::WindowText), c.tax);
+        if (c.notEnough)
+            testsupport::saveScreenshot(cell, "transaction/ct_item_cell-not_enough_stock");
+    }
 }
 
 // A line row keeps its 60 points: its name stays on one line inside it, whole while the row has
@@ -98,6 +109,26 @@ TEST_F(CTFormRowsTest, SubLinesSkipEntriesWithoutANameAndNamesAloneHaveNoValues)
 
     cell->configureCellDetailName({});
     EXPECT_TRUE(cell->detailRows().isEmpty()) << "the caption alone";
+}
+
+// A tax sub-line is a plain black name and a black amount at the right, each taking half of the
+// line, whether the name is short or long.
+TEST_F(CTFormRowsTest, ATaxSubLineGivesItsNameAndItsAmountEqualHalvesInBlack)
+{
+    auto* cell = show(BaseTableViewCell::create<CTTaxCell>());
+    cell->setFixedWidth(375);
+    cell->setTitle("Tax");
+    cell->configureCellWithValue("13.000,00", {"PPN", "Pajak Pertambahan Nilai Barang Mewah"}, {"11.000,00", "2.000,00"});
+    processEvents();
+    ASSERT_EQ(cell->detailRows().size(), 2);
+    for (const auto& [name, amount] : cell->detailRows()) {
+        SCOPED_TRACE(name->text().toStdString());
+        EXPECT_NEAR(name->width(), amount->width(), 1);
+        EXPECT_LT(name->geometry().right(), amount->geometry().left());
+        EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(amount->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_TRUE(amount->alignment() & Qt::AlignRight);
+    }
 }
 
 }  // namespace
