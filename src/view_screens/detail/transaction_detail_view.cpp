@@ -921,7 +921,7 @@ platform::ui::TableViewCell* TransactionDetailView::cellForRowAtIndexPath(platfo
     const QString price = ask(&TransactionDetailViewDataSource::priceOfItemAtIndex);
     const QString tax = ask(&TransactionDetailViewDataSource::taxOfItemAtIndex);
     const QString position = ask(&TransactionDetailViewDataSource::indexOfItemAtIndex);
-    cell->configureCell(name, description, detail, position, price, tax);
+    cell->configureCellWithTitle(name, description, detail, position, price, tax);
     cell->setCursor(Qt::PointingHandCursor);
     return cell;
 }
@@ -990,7 +990,7 @@ platform::ui::CollectionViewCell* TransactionDetailView::cellForItemAtIndexPath(
 {
     auto* cell = qobject_cast<AttachmentCell*>(view->dequeueReusableCell(kAttachmentCellIdentifier, indexPath));
     TransactionDetailViewDataSource* source = dataSource_.get();
-    cell->configureCell(source ? source->nameOfAttachmentAtIndex(indexPath.row) : QString(),
+    cell->configureCellWithTitle(source ? source->nameOfAttachmentAtIndex(indexPath.row) : QString(),
                         source ? source->imageURLOfAttachmentAtIndex(indexPath.row) : QString());
     return cell;
 }

@@ -32,7 +32,7 @@ void AttachmentCell::initialization()
     column->addWidget(label);
 }
 
-void AttachmentCell::configureCell(const QString& title, const QString& imageURL)
+void AttachmentCell::configureCellWithTitle(const QString& title, const QString& imageURL)
 {
     runInitialization();
     label->setText(title);

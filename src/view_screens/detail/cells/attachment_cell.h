@@ -20,7 +20,7 @@ public:
     QPointer<platform::ui::ImageView> imageView;
     QPointer<LKLabel> label;
 
-    void configureCell(const QString& title, const QString& imageURL);
+    void configureCellWithTitle(const QString& title, const QString& imageURL);
 
 protected:
     void initialization() override;

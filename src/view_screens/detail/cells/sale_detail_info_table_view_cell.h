@@ -32,8 +32,8 @@ public:
     LKLabel* customerNameLabel() const { return lblName; }
     LKLabel* emailNameLabel() const { return lblEmail; }
     LKLabel* transactionDateLabel() const { return lblTypeTitle1; }
-    LKLabel* dueDateTitleLabel() const { return lblTypeTitle2; }
-    LKLabel* termTitleLabel() const { return lblTypeTitle3; }
+    LKLabel* dueDateTitleLable() const { return lblTypeTitle2; }
+    LKLabel* termTitleLabe() const { return lblTypeTitle3; }
     LKLabel* transactionDateValueLabel() const { return lblTypeValue1; }
     LKLabel* dueDateValueLabel() const { return lblTypeValue2; }
     LKLabel* termValueLabel() const { return lblTypeValue3; }

@@ -53,8 +53,9 @@ void TransactionItemCell::initialization()
     grid->setColumnStretch(1, 2);
 }
 
-void TransactionItemCell::configureCell(const QString& title, const QString& description, const QString& detail,
-                                        const QString& index, const QString& value, const QString& valueInfo)
+void TransactionItemCell::configureCellWithTitle(const QString& title, const QString& description,
+                                                 const QString& detail, const QString& index, const QString& value,
+                                                 const QString& valueInfo)
 {
     runInitialization();
     lblTitle->setText(title);

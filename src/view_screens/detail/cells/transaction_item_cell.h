@@ -25,8 +25,8 @@ public:
     // The bordered card that holds the labels.
     QPointer<QWidget> container;
 
-    void configureCell(const QString& title, const QString& description, const QString& detail, const QString& index,
-                       const QString& value, const QString& valueInfo);
+    void configureCellWithTitle(const QString& title, const QString& description, const QString& detail,
+                                const QString& index, const QString& value, const QString& valueInfo);
 
 protected:
     void initialization() override;

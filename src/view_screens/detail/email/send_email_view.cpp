@@ -36,6 +36,13 @@ void setupAddressField(MaterialTextField* field, const QString& placeholder)
     field->setAutocorrectionEnabled(false);
 }
 
+// A field's whole text, "" (never null) when it holds none.
+QString wholeText(const MaterialTextField* field)
+{
+    const QString typed = field ? field->text() : QString();
+    return typed.isNull() ? QStringLiteral("") : typed;
+}
+
 }  // namespace
 
 SendEmailView::SendEmailView(QWidget* parent) : BaseScreenView(parent) {}
@@ -57,22 +64,13 @@ void SendEmailView::initialization()
     build();
 
     setupAddressField(txtFieldTo_, text("Common-To"));
-    connect(txtFieldTo_, &MaterialTextField::editingChanged, this, [this] {
-        if (auto* target = delegate_.get())
-            target->emailToDidChangeWithText(txtFieldTo_->text().isNull() ? QStringLiteral("") : txtFieldTo_->text());
-    });
+    connect(txtFieldTo_, &MaterialTextField::editingChanged, this, [this] { emailToDidChange(txtFieldTo_); });
     setupAddressField(txtFieldCc_, text("Common-Cc"));
-    connect(txtFieldCc_, &MaterialTextField::editingChanged, this, [this] {
-        if (auto* target = delegate_.get())
-            target->emailCcDidChangeWithText(txtFieldCc_->text().isNull() ? QStringLiteral("") : txtFieldCc_->text());
-    });
+    connect(txtFieldCc_, &MaterialTextField::editingChanged, this, [this] { emailCcDidChange(txtFieldCc_); });
     lblFromTitle_->setText(text("Common-From"));
 
     UITextViewExt::setPlaceholder(txtMessage_, text("Email-Message"));
-    connect(txtMessage_, &QPlainTextEdit::textChanged, this, [this] {
-        if (auto* target = delegate_.get())
-            target->messageDidChangeWithText(txtMessage_->toPlainText());
-    });
+    connect(txtMessage_, &QPlainTextEdit::textChanged, this, [this] { textViewDidChange(txtMessage_); });
 
     platform::ui::Layer* box = platform::ui::Layer::of(containerAttachment_);
     box->setBorderWidth(1.0);
@@ -183,7 +181,28 @@ void SendEmailView::configureViewWithCompanyEmail(const QString& companyEmail, c
 
 void SendEmailView::setEmailToErrorWithMessage(const QString& message)
 {
-    txtFieldTo_->setError(ErrorUtil::errorWithMessage(message, 100), true);
+    // The form's own error: no domain, code 100.
+    platform::Error error = ErrorUtil::errorWithMessage(message, 100);
+    error.domain = QString();
+    txtFieldTo_->setError(error, true);
+}
+
+void SendEmailView::emailToDidChange(MaterialTextField* field)
+{
+    if (auto* target = delegate_.get())
+        target->emailToDidChangeWithText(wholeText(field));
+}
+
+void SendEmailView::emailCcDidChange(MaterialTextField* field)
+{
+    if (auto* target = delegate_.get())
+        target->emailCcDidChangeWithText(wholeText(field));
+}
+
+void SendEmailView::textViewDidChange(QPlainTextEdit* textView)
+{
+    if (auto* target = delegate_.get())
+        target->messageDidChangeWithText(textView ? textView->toPlainText() : QStringLiteral(""));
 }
 
 void SendEmailView::hideKeyboard()

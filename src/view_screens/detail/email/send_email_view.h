@@ -68,6 +68,10 @@ public:
     void setEmailToErrorWithMessage(const QString& message);
     // Closes the keyboard wherever it is open in the form.
     void hideKeyboard();
+    // The handlers of each edit: the field's or the message's whole text to the delegate.
+    void emailToDidChange(MaterialTextField* field);
+    void emailCcDidChange(MaterialTextField* field);
+    void textViewDidChange(QPlainTextEdit* textView);
 
 protected:
     void initialization() override;

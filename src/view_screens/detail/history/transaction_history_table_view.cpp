@@ -11,6 +11,13 @@
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 
+namespace {
+
+// The reuse identifier of the history rows.
+const QString kTransactionCellIdentifier = QStringLiteral("transactionCell");
+
+}  // namespace
+
 qint64 TransactionHistoryTableViewDataSource::numberOfDatesAtTransactionHistoryTableView(TransactionHistoryTableView*)
 {
     return 0;
@@ -62,7 +69,7 @@ void TransactionHistoryTableView::initialization()
     tableView_ = new TableView(this);
     tableView_->setObjectName(QStringLiteral("tableView"));
     platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::solitudeBlueColor());
-    tableView_->registerCell<TransactionCell>();
+    tableView_->registerCell<TransactionCell>(kTransactionCellIdentifier);
     tableView_->setRowHeight(TableView::kAutomaticDimension);
     tableView_->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
     tableView_->setDataSource(this);
@@ -105,7 +112,7 @@ int TransactionHistoryTableView::numberOfRowsInSection(TableView*, int section)
 platform::ui::TableViewCell* TransactionHistoryTableView::cellForRowAtIndexPath(TableView* tableView,
                                                                                 const IndexPath& indexPath)
 {
-    auto* cell = tableView->dequeueCell<TransactionCell>(indexPath);
+    auto* cell = qobject_cast<TransactionCell*>(tableView->dequeueReusableCell(kTransactionCellIdentifier, indexPath));
     TransactionHistoryTableViewDataSource fallback;
     TransactionHistoryTableViewDataSource* source = dataSource_.get() ? dataSource_.get() : &fallback;
     // A history row names the document and its amount only: no contact, status, clip or caption.

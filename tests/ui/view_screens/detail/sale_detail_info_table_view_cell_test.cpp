@@ -64,8 +64,8 @@ protected:
     QStringList values() const
     {
         return {cell->toTitleLabel()->text(),          cell->transactionDateLabel()->text(),
-                cell->transactionDateValueLabel()->text(), cell->dueDateTitleLabel()->text(),
-                cell->dueDateValueLabel()->text(),     cell->termTitleLabel()->text(),
+                cell->transactionDateValueLabel()->text(), cell->dueDateTitleLable()->text(),
+                cell->dueDateValueLabel()->text(),     cell->termTitleLabe()->text(),
                 cell->termValueLabel()->text()};
     }
 

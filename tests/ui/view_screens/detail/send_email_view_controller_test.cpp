@@ -119,6 +119,13 @@ TEST_F(SendEmailTest, TheFormReportsEveryEditAsTypedAndClosesTheKeyboard)
     EXPECT_EQ(reports.cc.last(), "sari@x.test, budi@x.test ");
     QTest::keyClicks(view->txtMessage(), "Hi");
     EXPECT_EQ(reports.message, QStringList({"H", "Hi"}));
+    // The handlers themselves hand the whole current text on.
+    view->emailToDidChange(view->txtFieldTo());
+    view->emailCcDidChange(view->txtFieldCc());
+    view->textViewDidChange(view->txtMessage());
+    EXPECT_EQ(reports.to.last(), "");
+    EXPECT_EQ(reports.cc.last(), "sari@x.test, budi@x.test ");
+    EXPECT_EQ(reports.message, QStringList({"H", "Hi", "Hi"}));
 
     // The Close bar shows over the message's keyboard only; it and a tap on a panel close it.
     EXPECT_FALSE(view->accessoryView()->isVisible());
@@ -141,6 +148,10 @@ TEST_F(SendEmailTest, TheFormReportsEveryEditAsTypedAndClosesTheKeyboard)
     view->setEmailToErrorWithMessage(QStringLiteral("first"));
     view->setEmailToErrorWithMessage(QStringLiteral("second"));
     EXPECT_EQ(view->txtFieldTo()->errorLabel()->text(), "second");
+    // The form's own error: code 100 and no domain.
+    ASSERT_TRUE(view->txtFieldTo()->error());
+    EXPECT_EQ(view->txtFieldTo()->error()->code, 100);
+    EXPECT_EQ(view->txtFieldTo()->error()->domain, QString());
 }
 
 TEST_F(SendEmailTest, ARecipientIsRequiredBeforeAnythingIsSent)

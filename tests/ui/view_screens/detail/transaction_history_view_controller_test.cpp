@@ -159,6 +159,7 @@ TEST_F(TransactionHistoryViewControllerTest, ListsTheRecordsByDateNewestFirstAnd
 
     TransactionCell* first = row(0, IndexPath::forRow(0, 0));
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->reuseIdentifier(), "transactionCell");
     EXPECT_EQ(first->lblTitle->text(), "Receive Payment #RP/00001");
     EXPECT_EQ(first->lblBalance->text(), "Rp. 150.000");
     EXPECT_EQ(first->lblCustomer->text(), "");

@@ -11,8 +11,8 @@ using DetailCellsTest = testsupport::ScreenTest;
 TEST_F(DetailCellsTest, ALineRowShowsExactlyWhatItIsGivenEachTime)
 {
     auto* cell = show(BaseTableViewCell::create<TransactionItemCell>());
-    cell->configureCell("Kopi Arabika", "Biji sangrai", "2,00 kg x Rp. 65.000,00", "item 1/2", "Rp. 130.000,00",
-                        "Taxable PPN 11%");
+    cell->configureCellWithTitle("Kopi Arabika", "Biji sangrai", "2,00 kg x Rp. 65.000,00", "item 1/2",
+                                 "Rp. 130.000,00", "Taxable PPN 11%");
     EXPECT_EQ(cell->lblTitle->text(), "Kopi Arabika");
     EXPECT_EQ(cell->lblDescription->text(), "Biji sangrai");
     EXPECT_EQ(cell->lblDetail->text(), "2,00 kg x Rp. 65.000,00");
@@ -22,7 +22,7 @@ TEST_F(DetailCellsTest, ALineRowShowsExactlyWhatItIsGivenEachTime)
     screenshot(QStringLiteral("detail/transaction_item_cell-line"));
 
     // A paid document in the same (reused) row: nothing of the line is left.
-    cell->configureCell("SO/00003", "", "Down payment", "Sales Order 1/1", "Rp. 50.000,00", "");
+    cell->configureCellWithTitle("SO/00003", "", "Down payment", "Sales Order 1/1", "Rp. 50.000,00", "");
     EXPECT_EQ(cell->lblDescription->text(), "");
     EXPECT_EQ(cell->lblValueInfo->text(), "");
     EXPECT_EQ(cell->lblIndex->text(), "Sales Order 1/1");
@@ -32,7 +32,7 @@ TEST_F(DetailCellsTest, ALineRowShowsExactlyWhatItIsGivenEachTime)
 TEST_F(DetailCellsTest, ALineRowIsAWhiteCardWithALightGreyFrame)
 {
     auto* cell = show(BaseTableViewCell::create<TransactionItemCell>());
-    cell->configureCell("Kopi Arabika", "", "", "item 1/1", "Rp. 130.000,00", "");
+    cell->configureCellWithTitle("Kopi Arabika", "", "", "item 1/1", "Rp. 130.000,00", "");
     QWidget* card = cell->container;
     const QImage shot = card->grab().toImage();
     const int middle = card->height() / 2;
@@ -47,7 +47,7 @@ TEST_F(DetailCellsTest, AnAttachmentWithoutAWebPreviewShowsItsNameAndNoPicture)
     cell->setFixedSize(160, 200);
     show(cell);
     for (const char* address : {"", "not an address", "file:///etc/hosts", "javascript:alert(1)"}) {
-        cell->configureCell("notes.pdf", QLatin1String(address));
+        cell->configureCellWithTitle("notes.pdf", QLatin1String(address));
         EXPECT_EQ(cell->label->text(), "notes.pdf") << address;
         EXPECT_FALSE(cell->imageView->hasImage()) << address;
     }

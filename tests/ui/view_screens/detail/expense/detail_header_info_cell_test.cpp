@@ -81,6 +81,10 @@ TEST_F(ExpenseHeaderCardTest, PaidLaterShowsDueDateAndTermAndPaidAtOnceThePayFro
     card->loadData(*expense(TransactionStatusOpen, true));
     processEvents();
     EXPECT_EQ(card->toTitleLabel->text(), QStringLiteral("To:"));
+    EXPECT_EQ(QStringList({card->transactionDateLabel->text(), card->dueDateTitleLable->text(),
+                           card->termTitleLabe->text(), card->paymentMethodTitleLabel->text(),
+                           card->payFromTitleLabel->text()}),
+              QStringList({"Transaction date", "Due date", "Term", "Payment method", "Pay from"}));
     EXPECT_EQ(card->transactionNumberLabel->text(), QStringLiteral("#EXP/00001"));
     EXPECT_EQ(card->dueDateValueLabel->text(), QStringLiteral("11/04/2024"));
     EXPECT_EQ(card->termValueLabel->text(), QStringLiteral("Net 30"));
