@@ -100,8 +100,9 @@ void ContactDetailInfoView::build()
         box->setObjectName(QLatin1String(boxName));
         box->setFixedHeight(kContactBoxHeight);
         box->setCursor(Qt::PointingHandCursor);
+        // The toolkit's light grey; the finest line a style sheet draws (the design asks 0.3 points).
         KitStyles::box(box, {.fillColor = Qt::white, .cornerRadius = kButtonCornerRadius,
-                             .borderColor = UIColorExt::lightGreyColor()});
+                             .borderColor = UIColorExt::separatorGreyColor(), .borderWidth = 1});
         auto* line = new QHBoxLayout(box);
         line->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
         *value = makeLabel(box, labelName, LKLabelStyle::forSizeCode(2, LabelWeight::Regular,
@@ -160,12 +161,13 @@ void ContactDetailInfoView::setupDetailWithDisplayName(
     lblContactName->setText(displayName);
     lblCompanyName->setText(associateCompany);
     lblCompanyName->setVisible(!associateCompany.isEmpty());
-    // An empty box reads "not available" in light grey and takes no taps; a filled one is a link
-    // again, also after an earlier fill left it empty.
+    // An empty box reads "not available" in the toolkit's light grey and takes no taps; a filled
+    // one is a link again, also after an earlier fill left it empty (the fill at start is empty, so
+    // otherwise no number or address could ever be tapped).
     const auto fillBox = [](QWidget* box, LKLabel* value, const QString& text) {
         const bool empty = text.isEmpty();
         value->setText(empty ? platform::localized("Common-NotAvailable") : text);
-        platform::ui::setTextColor(value, empty ? UIColorExt::lightGreyColor() : UIColorExt::dodgerBlueColor());
+        platform::ui::setTextColor(value, empty ? UIColorExt::separatorGreyColor() : UIColorExt::dodgerBlueColor());
         box->setAttribute(Qt::WA_TransparentForMouseEvents, empty);
         box->setCursor(empty ? Qt::ArrowCursor : Qt::PointingHandCursor);
     };

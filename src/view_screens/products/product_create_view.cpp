@@ -17,11 +17,12 @@ using platform::ui::TableViewCell;
 
 namespace {
 
-// A subtitle row shows its value; without one it shows its caption and a turning spinner until
-// a later reload brings the value.
-void showValue(SubtitleRowCell* cell, const QString& title, const QString& value)
+// A subtitle row shows its value. Without one it turns a spinner while the defaults are on their
+// way, and shows the empty value once they have come: defaults that name no unit or account bring
+// no later value, and the spinner would turn for ever.
+void showValue(SubtitleRowCell* cell, const QString& title, const QString& value, bool waiting)
 {
-    if (value.isEmpty())
+    if (value.isEmpty() && waiting)
         cell->configureCellWithTitleAndLoadingPlaceholder(title, value);
     else
         cell->configureCellWithTitle(title, value);
@@ -206,13 +207,13 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         return cell;
     }
     if (cell == unitCell_) {
-        showValue(unitCell_, text("ProductDetail-Unit"), source->nameOfSelectedUnit());
+        showValue(unitCell_, text("ProductDetail-Unit"), source->nameOfSelectedUnit(), source->isWaitingForDefaults());
         return cell;
     }
     if (cell == categoriesCell_) {
         // The key's text is also the category picker's plural word: a caption here.
         showValue(categoriesCell_, NSStringExt::capitalizedFirstLetterString(text("ProductCreate-Categories")),
-                  source->detailOfSelectedCategories());
+                  source->detailOfSelectedCategories(), source->isWaitingForDefaults());
         return cell;
     }
     const auto toggle = [cell](const char* title, bool on, bool locked) {
@@ -221,9 +222,10 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         row->setSwitchOn(on);
         row->setSwitchDisable(locked);
     };
-    const auto pick = [cell](const char* title, const QString& value, bool locked) {
+    const bool waiting = source->isWaitingForDefaults();
+    const auto pick = [cell, waiting](const char* title, const QString& value, bool locked) {
         auto* row = static_cast<VerticalSubtitleCell*>(cell);
-        showValue(row, text(title), value);
+        showValue(row, text(title), value, waiting);
         row->setDisable(locked);
     };
     switch (tagOf(cell)) {

@@ -79,6 +79,9 @@ public:
     virtual QString buyPriceOfProduct() { return QString(); }
     virtual QString sellPriceOfProduct() { return QString(); }
     virtual QImage imageOfProduct() { return QImage(); }
+    // Whether the company's defaults are still on their way: only then does a row without its
+    // value turn a spinner.
+    virtual bool isWaitingForDefaults() { return false; }
 };
 
 // What the product form tells its owner; a report left unanswered is dropped.

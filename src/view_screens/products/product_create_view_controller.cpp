@@ -267,8 +267,10 @@ void ProductCreateViewController::shouldDeleteExistingImage()
 
 void ProductCreateViewController::getDefaultProductData()
 {
+    isWaitingForDefaults_ = true;
     productVM_->getDefaultProductDataOnSuccess(platform::ui::guarded(
         this, [this](const std::shared_ptr<Product>& defaults, const ProductViewModel::Error& error) {
+            isWaitingForDefaults_ = false;
             if (error) {
                 setDefaultFailedData();
                 showErrorMessage(*error, platform::ui::guarded(this, [this] { getDefaultProductData(); }),

@@ -90,6 +90,7 @@ public:
     QString buyPriceOfProduct() override { return form_.buyPriceText(); }
     QString sellPriceOfProduct() override { return form_.sellPriceText(); }
     QImage imageOfProduct() override { return form_.image(); }
+    bool isWaitingForDefaults() override { return isWaitingForDefaults_; }
 
     // --- ProductCreateViewDelegate ---
     void iTrackSwitchDidChangeState(bool on) override;
@@ -141,4 +142,5 @@ private:
     ProductCreateView* mView_ = nullptr;
     bool fromPopupVC_ = false;
     bool isSaving_ = false;
+    bool isWaitingForDefaults_ = false;
 };

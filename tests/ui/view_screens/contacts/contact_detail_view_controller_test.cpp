@@ -26,6 +26,7 @@
 #include "screens/contact/contact_create_view_controller.h"
 #include "support/records.h"
 #include "support/test_support.h"
+#include "utils/uicolor_ext.h"
 #include "view_screens/contacts/contact_detail_info_view.h"
 #include "view_screens/contacts/contact_detail_transaction_view.h"
 #include "view_screens/contacts/contact_detail_view.h"
@@ -214,6 +215,12 @@ TEST_F(ContactDetailScreenTest, TheInfoPageShowsPlaceholdersAndAVendorHasNoShipp
     EXPECT_EQ(info()->lblDodiveNumber->text(), platform::localized("Common-NotAvailable"));
     EXPECT_FALSE(info()->isDodiveNumberTappable());
     EXPECT_FALSE(info()->isEmailTappable());
+    // "Not available" and both boxes' borders are in the toolkit's light grey.
+    for (const LKLabel* empty : {info()->lblDodiveNumber, info()->lblEmail})
+        EXPECT_EQ(empty->palette().color(QPalette::WindowText), UIColorExt::separatorGreyColor()) << empty->objectName().toStdString();
+    for (const QWidget* box : {info()->containerDodiveNumber, info()->containerEmail})
+        EXPECT_TRUE(box->styleSheet().contains(UIColorExt::separatorGreyColor().name(QColor::HexArgb), Qt::CaseInsensitive))
+            << box->styleSheet().toStdString();
     EXPECT_TRUE(info()->isCompanyAddressCollapsed());
     EXPECT_FALSE(info()->containerShippingAddress->isVisible());
     EXPECT_EQ(screen->title(), platform::localized("Contact-Vendor"));

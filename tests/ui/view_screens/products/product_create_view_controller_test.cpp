@@ -580,6 +580,35 @@ TEST_F(ProductCreateViewControllerTest, FailedDefaultsLeavePlaceholdersAndEachFa
     EXPECT_TRUE(platform::ui::Toast::current(screen)) << "other failures are toasted";
 }
 
+// Defaults that name no unit or account leave those rows empty: nothing is loading any more, so
+// no row turns a spinner for ever.
+TEST_F(ProductCreateViewControllerTest, DefaultsWithoutAUnitOrAccountLeaveThoseRowsEmptyAndStill)
+{
+    open();
+    auto bare = std::make_shared<Product>();
+    bare->sellAccount = account(6, "Pendapatan Penjualan", "4-40000");
+    answerDefaults(bare);
+    flip(ProductCreateTagTrackSwitch);
+    flip(ProductCreateTagBuySwitch);
+    flip(ProductCreateTagSellSwitch);
+    struct Row {
+        const char* name;
+        SubtitleRowCell* cell;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"unit", view()->unitCell(), ""},
+        {"inventory account", cell<SubtitleRowCell>(ProductCreateTagTrackAccount), ""},
+        {"buy account", cell<SubtitleRowCell>(ProductCreateTagBuyAccount), ""},
+        {"sell account", cell<SubtitleRowCell>(ProductCreateTagSellAccount), "(4-40000) Pendapatan Penjualan"},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.cell) << row.name;
+        EXPECT_EQ(valueOf(row.cell), row.shown) << row.name;
+        EXPECT_FALSE(row.cell->isLoading()) << row.name;
+    }
+}
+
 // --- Saving and leaving ---
 
 TEST_F(ProductCreateViewControllerTest, CreateChecksTheNameThenTellsTheOpenerAndLeavesTheStack)
@@ -812,8 +841,9 @@ TEST_F(ProductCreateViewTest, UnansweredQuestionsGetTheirDefaultsAndLockedRowsIg
         view->didSelectRowAtIndexPath(view->tableView(), path);
     };
     tap(ProductCreateSectionGeneral, 3);
-    // Unanswered texts are empty: the subtitle rows turn their spinners.
-    EXPECT_TRUE(view->unitCell()->isLoading());
+    // Unanswered texts are empty, and with no defaults awaited an empty value turns no spinner.
+    EXPECT_EQ(view->unitCell()->lblSubtitle()->text(), "");
+    EXPECT_FALSE(view->unitCell()->isLoading());
     tap(ProductCreateSectionTrack, 1);
     EXPECT_FALSE(qobject_cast<SwitchCell*>(view->cellWithTag(ProductCreateTagTrackSwitch))->switchPIN()->isChecked());
     EXPECT_TRUE(taps.accounts.isEmpty()) << "a locked account row ignores taps";
