@@ -8,7 +8,6 @@
 #include "utils/uicolor_ext.h"
 #include "view_screens/reports/cells/report_filter_select_tag_cell.h"
 
-#include <QColor>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -20,9 +19,6 @@ using platform::ui::TableView;
 using platform::ui::TableViewCell;
 
 namespace {
-
-// The list's own grey lilac behind its rows, a shade apart from the screen's solitude blue.
-const QColor kTableBackgroundColor(232, 230, 241);
 
 int clampedCount(qint64 count)
 {
@@ -59,7 +55,9 @@ void ReportFilterSelectTagView::initialization()
 
     auto* table = new TableView(this);
     table->setObjectName(QStringLiteral("tableView"));
-    platform::ui::setBackgroundColor(table->viewport(), kTableBackgroundColor);
+    // The list's own grey lilac (232, 230, 241) behind its rows, a shade apart from the screen's
+    // solitude blue.
+    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
     table->registerCell<ReportFilterSelectTagCell>(ReportFilterSelectTagCell::kReuseIdentifier);
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(44);
