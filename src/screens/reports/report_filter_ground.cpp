@@ -110,7 +110,8 @@ QToolButton* ReportFilterGround::setupBar(platform::ui::ViewController* screen, 
     screen->setTitle(QStringLiteral("%1 Filter").arg(name));
     QToolButton* close = KitStyles::barTextButton(QStringLiteral("btnClose"), platform::localized("Common-Close"));
     QObject::connect(close, &QToolButton::clicked, screen, [screen] { dismiss(screen); });
-    screen->setRightBarWidget(close);
+    // Close stands at the left of the bar, where the back button of a pushed screen would be.
+    screen->setLeftBarWidget(close);
     auto& center = platform::NotificationCenter::defaultCenter();
     center.removeObserver(screen, kNotificationReportFilterTagFinish);
     center.addObserver(screen, kNotificationReportFilterTagFinish, std::move(didFinishTags));

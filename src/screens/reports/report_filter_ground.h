@@ -44,7 +44,7 @@ struct ReportFilterGround {
     // Closes the screen, which is the root of the stack that was presented: the stack goes.
     static void dismiss(platform::ui::ViewController* screen, std::function<void()> completion = {});
     // The bar of a filter screen: "<name> Filter" and "Common-Close" (which dismisses the screen)
-    // on the right; and, from then on, the tag filter's answer (kNotificationReportFilterTagFinish)
+    // on the left; and, from then on, the tag filter's answer (kNotificationReportFilterTagFinish)
     // to `didFinishTags`. Answers the close button.
     static QToolButton* setupBar(platform::ui::ViewController* screen, const QString& name,
                                  std::function<void(const platform::Notification&)> didFinishTags);

@@ -57,6 +57,9 @@ void ReportCashFlowFilterView::initialization()
 void ReportCashFlowFilterView::build()
 {
     const ReportFilterGround ground = ReportFilterGround::build(this);
+    // This filter stands on the solitude blue of its own set-up, not on the forms' page ground.
+    for (QWidget* surface : {static_cast<QWidget*>(this), ground.content})
+        platform::ui::setBackgroundColor(surface, UIColorExt::solitudeBlueColor());
     popoverLayout_ = ReportFilterViewParts::addListRow(ground, QStringLiteral("containerLayout"), lblSelectLayoutTitle_,
                                                        QStringLiteral("lblSelectLayoutTitle"), QStringLiteral("popoverLayout"));
     popoverPeriod_ = ReportFilterViewParts::addListRow(ground, QStringLiteral("containerPeriod"), lblPeriodTitle_,

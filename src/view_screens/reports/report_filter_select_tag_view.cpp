@@ -55,7 +55,9 @@ void ReportFilterSelectTagView::initialization()
 
     auto* table = new TableView(this);
     table->setObjectName(QStringLiteral("tableView"));
-    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::solitudeBlueColor());
+    // The list's own grey lilac (232, 230, 241) behind its rows, a shade apart from the screen's
+    // solitude blue.
+    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
     table->registerCell<ReportFilterSelectTagCell>(ReportFilterSelectTagCell::kReuseIdentifier);
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(44);

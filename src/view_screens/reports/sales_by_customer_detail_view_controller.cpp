@@ -64,6 +64,11 @@ SalesCustomerTotalStyle SalesByCustomerDetailViewController::rowTotalStyle() con
     return SalesCustomerTotalStyle::WebFigure;
 }
 
+SalesCustomerQuantityReading SalesByCustomerDetailViewController::rowQuantityReading() const
+{
+    return SalesCustomerQuantityReading::LeadingWholePart;
+}
+
 QString SalesByCustomerDetailViewController::transactionCaption(qint64 count) const
 {
     // The English table holds the plural, which the product and contact tabs show.

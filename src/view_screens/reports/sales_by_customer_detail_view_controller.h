@@ -24,6 +24,9 @@ protected:
     ErrorPresentation reloadErrorPresentation() const override;
     // A row's total as the web figures are: no currency prefix, a negative in parentheses.
     SalesCustomerTotalStyle rowTotalStyle() const override;
+    // A product line shows its quantity line whenever the quantity's whole part is 1 or more,
+    // so "1.5" shows as it came.
+    SalesCustomerQuantityReading rowQuantityReading() const override;
     // In English one transaction reads in the singular, more in the plural; other languages keep
     // their one word.
     QString transactionCaption(qint64 count) const override;

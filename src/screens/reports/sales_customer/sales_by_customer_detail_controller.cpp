@@ -338,6 +338,11 @@ SalesCustomerTotalStyle SalesByCustomerDetailController::rowTotalStyle() const
     return SalesCustomerTotalStyle::WithCurrency;
 }
 
+SalesCustomerQuantityReading SalesByCustomerDetailController::rowQuantityReading() const
+{
+    return SalesCustomerQuantityReading::WholeNumber;
+}
+
 platform::ui::TableViewCell* SalesByCustomerDetailController::cellForRowAtIndexPath(TableView* tableView,
                                                                                      const IndexPath& indexPath)
 {
@@ -347,7 +352,7 @@ platform::ui::TableViewCell* SalesByCustomerDetailController::cellForRowAtIndexP
     auto* cell = tableView->dequeueCell<SalesCustomerReportDetailTableViewCell>(indexPath);
     if (cell) {
         const bool isLastInSection = indexPath.row == customer_->listbyDate[indexPath.section].size() - 1;
-        cell->loadData(transaction, isLastInSection, rowTotalStyle());
+        cell->loadData(transaction, isLastInSection, rowTotalStyle(), rowQuantityReading());
     }
     return cell;
 }

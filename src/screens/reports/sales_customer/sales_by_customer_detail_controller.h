@@ -17,6 +17,7 @@ class ReportCustomerData;
 class ReportTransactionSalesData;
 class ReportViewModel;
 enum class SalesCustomerTotalStyle;
+enum class SalesCustomerQuantityReading;
 
 // One customer of the sales-by-customer report: a header block with the name, e-mail address,
 // number of transactions and subtotal, and the customer's transactions in date sections. The
@@ -89,6 +90,8 @@ protected:
     virtual void setCustomer(const std::shared_ptr<ReportCustomerData>& customer);
     // How a transaction row writes its total (here with the currency prefix).
     virtual SalesCustomerTotalStyle rowTotalStyle() const;
+    // When a product line shows its quantity line (here for a whole number above 0).
+    virtual SalesCustomerQuantityReading rowQuantityReading() const;
     // The caption of the transaction count, and what a failed e-mail look-up shows (here the
     // error, with nothing to retry).
     virtual QString transactionCaption(qint64 count) const;

@@ -48,7 +48,8 @@ void ReportDetailCell::initialization()
     column->addLayout(separator);
 
     auto* footer = new QHBoxLayout;
-    footer->setContentsMargins(kPadding, kPaddingSmall, kPadding, 0);
+    // The footer texts stand 8 below the top of the footer line, so 6 below its foot.
+    footer->setContentsMargins(kPadding, kPaddingSmall - kFooterLineHeight, kPadding, 0);
     footer->setSpacing(0);
     lblFooter_ = new LKLabel(this, boldStyle());
     lblFooter_->setObjectName(QStringLiteral("lblFooter"));

@@ -28,11 +28,13 @@
 #include "screens/reports/report_routes.h"
 #include "utils/constants_menu.h"
 #include "utils/notification_names.h"
+#include "utils/uicolor_ext.h"
 #include "view_screens/reports/report_cash_flow_detail_view_controller.h"
 #include "view_screens/reports/report_cash_flow_filter_view_controller.h"
 
 #include <QJsonArray>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -128,6 +130,20 @@ TEST_F(ReportCashFlowFilterViewControllerTest, TheStartingFilterTakesTheSelected
     EXPECT_FALSE(clearShown());
     EXPECT_EQ(testsupport::analyticsEventsNamed(QStringLiteral("Profit Loss Filter")), before + 1);
     screenshot("reports/report_cash_flow_filter_view-fresh");
+}
+
+// Close stands at the left of the bar, and the screen on the solitude blue of its set-up.
+TEST_F(ReportCashFlowFilterViewControllerTest, CloseStandsAtTheLeftOnASolitudeBlueGround)
+{
+    ASSERT_TRUE(open());
+    EXPECT_EQ(screen->title(), "Cash Flow Filter");
+    EXPECT_EQ(screen->leftBarWidget(), screen->btnClose());
+    EXPECT_EQ(screen->rightBarWidget(), nullptr);
+    auto* scroll = view()->findChild<QScrollArea*>(QStringLiteral("scrollView"));
+    ASSERT_TRUE(scroll && scroll->widget());
+    QWidget* ground = scroll->widget();
+    const QImage shown = ground->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(ground->width() / 2, ground->height() - 4), UIColorExt::solitudeBlueColor());
 }
 
 TEST_F(ReportCashFlowFilterViewControllerTest, FixedPeriodsTakeTheirRangeAndLockTheStart)

@@ -6,6 +6,7 @@
 #include "components/lk_label.h"
 #include <QCoreApplication>
 #include "platform/ui/table_view.h"
+#include "utils/constants_layout.h"
 #include "view_screens/reports/cells/report_detail_cell.h"
 #include "view_screens/reports/cells/report_detail_section_views.h"
 #include "view_screens/reports/report_detail_view.h"
@@ -108,6 +109,19 @@ TEST_F(ReportDetailViewTest, GroupsChartsAndLinesAsTheDataSourceGivesThem)
     EXPECT_EQ(first->lblFooterValue()->text(), "0,00");
     // The title and the amount of the footer share the width equally.
     EXPECT_NEAR(first->lblFooter()->width(), first->lblFooterValue()->width(), 2);
+    // The cell's margins: the header 16 below its top, the footer texts 8 below the top of the
+    // footer line, and 16 above the cell's foot.
+    struct Gap {
+        const char* what;
+        int measured;
+        int expected;
+    };
+    const QRect line = first->lblFooterSeparator()->geometry();
+    for (const Gap& gap : {Gap{"header", first->lblHeader()->geometry().top(), kPadding},
+                           Gap{"footer title", first->lblFooter()->geometry().top() - line.top(), kPaddingSmall},
+                           Gap{"footer amount", first->lblFooterValue()->geometry().top() - line.top(), kPaddingSmall},
+                           Gap{"foot", first->height() - 1 - first->lblFooter()->geometry().bottom(), kPadding}})
+        EXPECT_EQ(gap.measured, gap.expected) << gap.what;
     screenshot("reports/report_detail_generic_view");
 
     // A chart without lines: the footer line right under its header.

@@ -132,6 +132,17 @@ TEST_F(ReportFilterSelectTagViewControllerTest, PagesOfTwentyInSectionsUntilAPag
     EXPECT_EQ(screen->alphabets(), QStringList({"B"}));
 }
 
+// Below its rows the list shows its own grey lilac (232, 230, 241), not the screen's solitude blue.
+TEST_F(ReportFilterSelectTagViewControllerTest, TheListStandsOnItsOwnGreyLilac)
+{
+    open();
+    answer(tagsFrom(1, 2, QStringLiteral("Cabang")));
+    QWidget* viewport = table()->viewport();
+    ASSERT_GT(viewport->height(), 200);
+    const QImage shown = viewport->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(viewport->width() / 2, viewport->height() - 4), QColor(232, 230, 241));
+}
+
 TEST_F(ReportFilterSelectTagViewControllerTest, ACompanyWithoutTagsShowsTheEmptyView)
 {
     open();

@@ -287,6 +287,14 @@ TEST_F(ReportFilterViewControllerTest, TheTagSectionOpensTheTagFilterOnTheCopy)
     EXPECT_NE(tags->filter(), report->filter);
 }
 
+TEST_F(ReportFilterViewControllerTest, CloseStandsAtTheLeftOfTheBar)
+{
+    ASSERT_TRUE(open(ReportTypeBalanceSheet));
+    EXPECT_EQ(screen->title(), "Balance Sheet Filter");
+    EXPECT_EQ(screen->leftBarWidget(), screen->btnClose());
+    EXPECT_EQ(screen->rightBarWidget(), nullptr);
+}
+
 TEST_F(ReportFilterViewControllerTest, CloseDropsTheEditsAndFilterPostsTheCopyOnceTheScreenHasGone)
 {
     ASSERT_TRUE(open(ReportTypeProfitLoss));

@@ -16,6 +16,7 @@
 #include "models/report_transaction_sales_data.h"
 #include "models/sale_customer_report.h"
 #include "models/trans_invoice.h"
+#include "models/transaction_default_data.h"
 #include "platform/localization.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
@@ -132,6 +133,44 @@ TEST_F(SalesByCustomerDetailViewControllerTest, ARowsTotalHasNoCurrencyAndANegat
     EXPECT_EQ(totalAt(0), "(1.234,50)");
     EXPECT_EQ(totalAt(1), "1.500.000,00");
     screenshot("reports/sales_by_customer_detail_view-totals");
+}
+
+// A product line shows its quantity line whenever the quantity's whole part is 1 or more: a
+// quantity of 1.5 or 2,00 shows as it came; 0.5, an empty text or one that is no number shows none.
+TEST_F(SalesByCustomerDetailViewControllerTest, AQuantityLineShowsWheneverItsWholePartIsOneOrMore)
+{
+    auto report = filledSalesReport();
+    auto customer = report->reportCustomer->customers[0]->copy();
+    ASSERT_GE(customer->listbyDate.size(), 1);
+    ASSERT_GE(customer->listbyDate[0].size(), 2);
+    struct Case {
+        QString quantity;
+        QString shown;
+    };
+    const QList<QList<Case>> rows = {
+        {{"1.5", "1.5 Pcs x 10.000,00"}, {"2,00", "2,00 Pcs x 10.000,00"}, {"0.5", ""}},
+        {{"", ""}, {"abc", ""}, {"3", "3 Pcs x 10.000,00"}},
+    };
+    for (int row = 0; row < rows.size(); ++row) {
+        QList<std::shared_ptr<TransactionDefaultData>> lines;
+        for (const Case& c : rows[row]) {
+            auto line = std::make_shared<TransactionDefaultData>();
+            line->productName = QStringLiteral("Kopi");
+            line->amount = QStringLiteral("15.000,00");
+            line->quantity = c.quantity;
+            line->unit = QStringLiteral("Pcs");
+            line->unitPrice = QStringLiteral("10.000,00");
+            lines << line;
+        }
+        customer->listbyDate[0][row]->setItems(lines);
+    }
+    open(report, customer);
+    for (int row = 0; row < rows.size(); ++row) {
+        auto* cell = qobject_cast<SalesCustomerReportDetailCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        ASSERT_NE(cell, nullptr);
+        for (int line = 0; line < rows[row].size(); ++line)
+            EXPECT_EQ(cell->line(line).taxLabel->text(), rows[row][line].shown) << rows[row][line].quantity.toStdString();
+    }
 }
 
 TEST_F(SalesByCustomerDetailViewControllerTest, ADocumentOpensThroughTheDocumentRouteByItsKind)

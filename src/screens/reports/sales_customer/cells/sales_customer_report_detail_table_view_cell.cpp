@@ -8,9 +8,11 @@
 #include "utils/amount_format.h"
 #include "utils/constants_color.h"
 #include "utils/constants_layout.h"
+#include "utils/nsdictionary_ext.h"
 #include "utils/uicolor_ext.h"
 
 #include <QGridLayout>
+#include <QJsonValue>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -101,23 +103,31 @@ QString SalesCustomerReportDetailTableViewCell::amountText(const QString& amount
     return QLatin1Char('-') + text;
 }
 
-QString SalesCustomerReportDetailTableViewCell::quantityText(const TransactionDefaultData& line)
+QString SalesCustomerReportDetailTableViewCell::quantityText(const TransactionDefaultData& line, QuantityReading reading)
 {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    bool ok = false;
-    const qint64 quantity = whole.match(line.quantity).hasMatch() ? line.quantity.toLongLong(&ok) : 0;
-    if (!ok || quantity <= 0)
+    qint64 quantity = 0;
+    if (reading == QuantityReading::LeadingWholePart) {
+        quantity = NSDictionaryExt::integerReading(QJsonValue(line.quantity));
+    } else {
+        static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+        bool ok = false;
+        quantity = whole.match(line.quantity).hasMatch() ? line.quantity.toLongLong(&ok) : 0;
+        if (!ok)
+            quantity = 0;
+    }
+    if (quantity <= 0)
         return QString();
     return line.quantity + QLatin1Char(' ') + line.unit + QStringLiteral(" x ") + line.unitPrice;
 }
 
-void SalesCustomerReportDetailTableViewCell::fillLine(const LineBlock& block, const TransactionDefaultData& line)
+void SalesCustomerReportDetailTableViewCell::fillLine(const LineBlock& block, const TransactionDefaultData& line,
+                                                      QuantityReading quantityReading)
 {
     block.productNameLabel->setText(line.productName);
     block.productPriceLabel->setText(amountText(line.amount));
     block.descriptionLabel->setText(line.des);
     block.descriptionLabel->setVisible(!line.des.isEmpty());
-    block.taxLabel->setText(quantityText(line));
+    block.taxLabel->setText(quantityText(line, quantityReading));
     block.taxLabel->setVisible(!block.taxLabel->text().isEmpty());
 }
 
@@ -129,7 +139,8 @@ QString SalesCustomerReportDetailTableViewCell::totalText(double total, TotalSty
 }
 
 void SalesCustomerReportDetailTableViewCell::loadData(const std::shared_ptr<ReportTransactionSalesData>& transaction,
-                                                      bool isLastInSection, TotalStyle totalStyle)
+                                                      bool isLastInSection, TotalStyle totalStyle,
+                                                      QuantityReading quantityReading)
 {
     viewLine_->setVisible(!isLastInSection);
     nameLabel_->setText(transaction ? transaction->type + QStringLiteral(" #") + transaction->name : QString());
@@ -148,7 +159,7 @@ void SalesCustomerReportDetailTableViewCell::loadData(const std::shared_ptr<Repo
             continue;
         }
         lines_[size_t(position)].view->show();
-        fillLine(lines_[size_t(position)], *line);
+        fillLine(lines_[size_t(position)], *line, quantityReading);
     }
     refreshLayout();
 }

@@ -14,6 +14,11 @@ class TransactionDefaultData;
 // parentheses ("(1.234,50)").
 enum class SalesCustomerTotalStyle { WithCurrency, WebFigure };
 
+// When a product line shows its quantity line: only for a plain whole number above 0 ("2", not
+// "1.5"), or whenever the whole part the quantity text starts with is 1 or more ("1.5" and "2,00"
+// read 1 and 2; "0.5", "" and "abc" read 0).
+enum class SalesCustomerQuantityReading { WholeNumber, LeadingWholePart };
+
 // One transaction of a customer: its kind and number, its total, and at most three of its
 // product lines; a fourth line or more shows the "See details" hint instead (the hint takes no
 // taps: the row itself opens the document). The separator under the row hides on the last row
@@ -23,6 +28,7 @@ class SalesCustomerReportDetailTableViewCell : public BaseTableViewCell {
 public:
     static constexpr int kShownLines = 3;
     using TotalStyle = SalesCustomerTotalStyle;
+    using QuantityReading = SalesCustomerQuantityReading;
 
     // The four labels of one product line and the block that holds them.
     struct LineBlock {
@@ -43,20 +49,22 @@ public:
     QWidget* viewLine() const { return viewLine_; }
 
     void loadData(const std::shared_ptr<ReportTransactionSalesData>& transaction, bool isLastInSection,
-                  TotalStyle totalStyle = TotalStyle::WithCurrency);
+                  TotalStyle totalStyle = TotalStyle::WithCurrency,
+                  QuantityReading quantityReading = QuantityReading::WholeNumber);
     static QString totalText(double total, TotalStyle style);
 
     // An amount sent in parentheses shows with a leading minus: "(150.000,00)" is "-150.000,00".
     static QString amountText(const QString& amount);
-    // "<quantity> <unit> x <unit price>" when the quantity is a whole number above 0, else "".
-    static QString quantityText(const TransactionDefaultData& line);
+    // "<quantity> <unit> x <unit price>" when the quantity reads 1 or more by `reading`, else "".
+    static QString quantityText(const TransactionDefaultData& line,
+                                QuantityReading reading = QuantityReading::WholeNumber);
 
 protected:
     void initialization() override;
 
 private:
     LineBlock makeLineBlock(int index);
-    void fillLine(const LineBlock& block, const TransactionDefaultData& line);
+    void fillLine(const LineBlock& block, const TransactionDefaultData& line, QuantityReading quantityReading);
 
     LKLabel* nameLabel_ = nullptr;
     LKLabel* totalLabel_ = nullptr;
