@@ -3,18 +3,12 @@
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
+#include "support/console_lines.h"
 #include "support/screen_test.h"
 
 #include <functional>
 
 namespace {
-
-QStringList consoleLines;
-void keepConsoleLine(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtInfoMsg)
-        consoleLines << message;
-}
 
 class FilterReleaseLineTest : public testsupport::ScreenTest {};
 
@@ -34,11 +28,7 @@ TEST_F(FilterReleaseLineTest, EachFilterScreenNamesItsSourceFileWhenReleased)
     for (const auto& c : cases) {
         platform::ui::ViewController* screen = c.make();
         screen->loadViewIfNeeded();
-        consoleLines.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(keepConsoleLine);
-        delete screen;
-        qInstallMessageHandler(previous);
-        EXPECT_EQ(consoleLines, QStringList{c.line});
+        EXPECT_EQ(testsupport::consoleLinesWhile(QtInfoMsg, [screen] { delete screen; }), QStringList{c.line});
     }
 }
 

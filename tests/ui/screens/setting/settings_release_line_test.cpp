@@ -7,18 +7,12 @@
 #include "screens/setting/open_web_controller.h"
 #include "screens/setting/push_notification_controller.h"
 #include "screens/setting/setting_controller.h"
+#include "support/console_lines.h"
 #include "support/screen_test.h"
 
 #include <functional>
 
 namespace {
-
-QStringList consoleLines;
-void keepConsoleLine(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtInfoMsg)
-        consoleLines << message;
-}
 
 class SettingsReleaseLine : public testsupport::ScreenTest {};
 
@@ -47,11 +41,7 @@ TEST_F(SettingsReleaseLine, EachScreenNamesItsSourceFileWhenReleased)
         platform::ui::ViewController* screen = c.make();
         if (c.load)
             screen->loadViewIfNeeded();
-        consoleLines.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(keepConsoleLine);
-        delete screen;
-        qInstallMessageHandler(previous);
-        EXPECT_EQ(consoleLines, QStringList{c.line});
+        EXPECT_EQ(testsupport::consoleLinesWhile(QtInfoMsg, [screen] { delete screen; }), QStringList{c.line});
     }
 }
 

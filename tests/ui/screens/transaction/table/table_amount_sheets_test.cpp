@@ -2,6 +2,7 @@
 // their amount typing rules, what Add, remove, close and a drag tell the opener, the account
 // pickers and the keyboard.
 #include "support/screen_test.h"
+#include "support/console_lines.h"
 
 #include "components/lk_label.h"
 #include "models/account.h"
@@ -357,26 +358,13 @@ TEST_F(TableAmountSheets, TheDiscountSheetEditsTheDocumentsRecordAndStoresTheAmo
     EXPECT_EQ(opener.heard, (QStringList{"updated", "removeDiscount"}));
 }
 
-QStringList debugLines;
-void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtDebugMsg)
-        debugLines << message;
-}
-
 TEST_F(TableAmountSheets, TheDiscountSheetWritesADebugLineWhenReleased)
 {
     auto* sheet = new DiscountViewController;
     sheet->loadViewIfNeeded();
-    auto& appCategory = const_cast<QLoggingCategory&>(platform::lcApp());
-    const bool wasEnabled = appCategory.isDebugEnabled();
-    appCategory.setEnabled(QtDebugMsg, true);
-    debugLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
-    delete sheet;
-    qInstallMessageHandler(previous);
-    appCategory.setEnabled(QtDebugMsg, wasEnabled);
-    EXPECT_EQ(debugLines, QStringList{"DiscountViewController released"});
+    auto* appCategory = const_cast<QLoggingCategory*>(&platform::lcApp());
+    EXPECT_EQ(testsupport::consoleLinesWhile(QtDebugMsg, [sheet] { delete sheet; }, appCategory),
+              QStringList{"DiscountViewController released"});
 }
 
 TEST_F(TableAmountSheets, TheDepositSheetTypesBehindItsPrefixAndBooksToACashOrBankAccount)
