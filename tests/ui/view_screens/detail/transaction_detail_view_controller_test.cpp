@@ -117,18 +117,26 @@ protected:
 
     TransactionDetailViewController* openDocument(const std::shared_ptr<TransInvoice>& document)
     {
-        opener = show(new Opener, Container::Navigation);
-        screen = new TransactionDetailViewController;
-        screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
         auto handed = std::make_shared<TransInvoice>();
         handed->type = document->type;
         handed->ID = document->ID;
-        screen->setInvoice(handed);
-        screen->setDelegate(opener);
-        navigationController()->pushViewController(screen, false);
-        processEvents();
+        push(handed, true);
         answerLoad(document);
         return screen;
+    }
+
+    // The screen of `handed` pushed over an opener (its delegate when `delegated`), its first read
+    // asked for and not answered.
+    void push(const std::shared_ptr<TransInvoice>& handed, bool delegated)
+    {
+        opener = show(new Opener, Container::Navigation);
+        screen = new TransactionDetailViewController;
+        screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
+        screen->setInvoice(handed);
+        if (delegated)
+            screen->setDelegate(opener);
+        navigationController()->pushViewController(screen, false);
+        processEvents();
     }
 
     void answerLoad(const std::shared_ptr<TransInvoice>& document)
@@ -323,12 +331,7 @@ TEST_F(TransactionDetailViewControllerTest, TheLastUpdateIsConvertedOnceIntoTheD
 
 TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLaterFailuresKeepTheContent)
 {
-    opener = show(new Opener, Container::Navigation);
-    screen = new TransactionDetailViewController;
-    screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
-    screen->setInvoice(testsupport::document(TransactionTypeBankDeposit, 3701));
-    navigationController()->pushViewController(screen, false);
-    processEvents();
+    push(testsupport::document(TransactionTypeBankDeposit, 3701), false);
     ASSERT_EQ(requests->details.size(), 1);
     EXPECT_FALSE(shown("containerHeader"));
 
@@ -363,12 +366,7 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
 // the document again.
 TEST_F(TransactionDetailViewControllerTest, AFirstReadThatTimedOutOffersTheRetryAlertBesideTheErrorView)
 {
-    opener = show(new Opener, Container::Navigation);
-    screen = new TransactionDetailViewController;
-    screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
-    screen->setInvoice(testsupport::document(TransactionTypeBankDeposit, 3701));
-    navigationController()->pushViewController(screen, false);
-    processEvents();
+    push(testsupport::document(TransactionTypeBankDeposit, 3701), false);
     ASSERT_EQ(requests->details.size(), 1);
     requests->details.takeFirst()(nullptr, failure(platform::NetworkErrorCode::kTimedOut, "The request timed out."));
     advance(platform::ui::Window::kTransitionMs);

@@ -198,6 +198,19 @@ protected:
         advance(platform::ui::Window::kTransitionMs);
     }
 
+    // Opens the option menu and gives its titles (none: no sheet came up).
+    QStringList optionTitles()
+    {
+        screen->optionAction();
+        advance(platform::ui::Window::kTransitionMs);
+        auto* sheet = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+        QStringList titles;
+        if (sheet)
+            for (const auto& action : sheet->actions())
+                titles << action.title;
+        return titles;
+    }
+
     std::shared_ptr<Calls> calls = std::make_shared<Calls>();
     QPointer<Opener> opener;
     QPointer<TransactionExpensesDetailVC> screen;
@@ -410,14 +423,7 @@ TEST_F(ExpenseDetailTest, DeleteIsConfirmedSentOnceAndTellsTheOpener)
 {
     open();
     answer(expense("open"));
-    screen->optionAction();
-    advance(platform::ui::Window::kTransitionMs);
-    auto* sheet = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
-    ASSERT_TRUE(sheet);
-    QStringList titles;
-    for (const auto& action : sheet->actions())
-        titles << action.title;
-    EXPECT_EQ(titles, (QStringList{text("Common-Edit"), text("Common-Delete"), text("Common-Cancel")}));
+    EXPECT_EQ(optionTitles(), (QStringList{text("Common-Edit"), text("Common-Delete"), text("Common-Cancel")}));
     tapAlert(text("Common-Delete"));
     tapAlert(text("Common-Delete"));
     ASSERT_EQ(calls->deletes.size(), 1);
@@ -463,14 +469,7 @@ TEST_F(ExpenseDetailTest, TheMenuOffersEditAndASavedEditReadsTheExpenseAgain)
         answer(shown);
         EXPECT_EQ(screen->optionButton->isVisible(), !c.titles.isEmpty());
         if (!c.titles.isEmpty()) {
-            screen->optionAction();
-            advance(platform::ui::Window::kTransitionMs);
-            auto* sheet = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
-            ASSERT_TRUE(sheet);
-            QStringList titles;
-            for (const auto& action : sheet->actions())
-                titles << action.title;
-            EXPECT_EQ(titles, c.titles);
+            EXPECT_EQ(optionTitles(), c.titles);
             tapAlert(text("Common-Cancel"));
         }
         close();
