@@ -3,6 +3,7 @@
 // the swipe buttons and deleting (the contact leaves both lists), and a pick told to the delegate.
 #include "support/screen_test.h"
 #include "support/swipe_row.h"
+#include "support/told_failure.h"
 
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
@@ -304,6 +305,29 @@ TEST_F(CTContactListTest, AFailedPageIsAskedForAgainAndFailuresShowByKind)
     advance(1000);
     EXPECT_EQ(calls->lists.last().page, 2);
     EXPECT_EQ(calls->lists.size(), 5);
+}
+
+TEST_F(CTContactListTest, AFailedFirstPageIsToldByItsKindBesideItsView)
+{
+    for (const testsupport::FirstPageFailure& c : testsupport::kFirstPageFailures) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<Calls>();
+        open();
+        fail(c.code);
+        ASSERT_NE(emptyView(), nullptr);
+        EXPECT_TRUE(emptyView()->isVisible());
+        if (!c.view.isEmpty())
+            EXPECT_EQ(emptyView()->objectName(), c.view);
+        if (auto* alert = testsupport::expectToldByKind(c, window(), picker.data(), QStringLiteral("Server failed"))) {
+            alert->dismissViewController(false);
+            processEvents();
+        }
+        QTest::mouseClick(emptyView()->findChild<QPushButton*>(QStringLiteral("btnAction")), Qt::LeftButton);
+        advance(0);
+        ASSERT_EQ(calls->lists.size(), 2);
+        EXPECT_EQ(calls->lists[1].page, 1);
+        close();
+    }
 }
 
 TEST_F(CTContactListTest, SwipeButtonsFollowWhatTheContactAllows)
