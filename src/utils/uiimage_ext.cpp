@@ -320,12 +320,13 @@ QImage resizedImage(const QImage& image, QSize size, Qt::TransformationMode qual
     return upright.scaled(size, Qt::IgnoreAspectRatio, quality);
 }
 
-QByteArray jpegData(const QImage& image)
+QByteArray jpegData(const QImage& image, int quality)
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 100);
+    if (!image.save(&buffer, "JPG", quality))
+        data.clear();
     return data;
 }
 

@@ -46,8 +46,9 @@ QImage changeTintColor(const QImage& image, const QColor& color);
 QImage resizedImage(const QImage& image, QSize size, Qt::TransformationMode quality = Qt::SmoothTransformation,
                     QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone);
 
-// The JPEG data of the picture at the highest quality.
-QByteArray jpegData(const QImage& image);
+// The JPEG data of the picture at `quality` (0 to 100; the highest by default); empty when it
+// cannot be written.
+QByteArray jpegData(const QImage& image, int quality = 100);
 
 // The picture itself when its highest-quality JPEG data is within `maxBytes`, else the first
 // copy shrunk by 80 % a side, again and again from the source, whose data fits. Nothing when even

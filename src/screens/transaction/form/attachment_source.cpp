@@ -15,7 +15,6 @@
 #include "utils/localized_text.h"
 #include "utils/uiimage_ext.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,6 +23,13 @@
 
 using platform::ui::AlertAction;
 using platform::ui::AlertController;
+
+namespace {
+
+// A picture is sent as JPEG at quality 0.7.
+constexpr int kPictureQuality = 70;
+
+}  // namespace
 
 AlertController* formOptionSheet(const QString& objectName)
 {
@@ -129,10 +135,8 @@ std::optional<QByteArray> AttachmentSource::shrunkJpeg(const QImage& image)
     const std::optional<QImage> fitting = UIImageExt::compressWithMaxSize(image, kMaxImageFileSize);
     if (!fitting)
         return std::nullopt;
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!fitting->save(&buffer, "JPEG", 70))
+    const QByteArray data = UIImageExt::jpegData(*fitting, kPictureQuality);
+    if (data.isEmpty())
         return std::nullopt;
     return data;
 }
@@ -157,10 +161,8 @@ std::optional<QByteArray> AttachmentSource::pictureData(const QImage& image)
         return shrunkJpeg(image);
     if (image.isNull())
         return std::nullopt;
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPEG", 70))
+    const QByteArray data = UIImageExt::jpegData(image, kPictureQuality);
+    if (data.isEmpty())
         return std::nullopt;
     if (data.size() > sizeLimit()) {
         tooBig();
