@@ -48,10 +48,14 @@ public:
             return {};
         QList<TableViewRowAction> actions;
         if (path.row == 0)
-            actions << TableViewRowAction{"Archive", TableViewRowAction::Style::Normal,
-                                          [this](const IndexPath& p) { archived << p; }, "archiveAction"};
-        actions << TableViewRowAction{"Delete", TableViewRowAction::Style::Destructive,
-                                      [this](const IndexPath& p) { deleted << p; }, "deleteAction"};
+            actions << TableViewRowAction{.title = "Archive",
+                                          .style = TableViewRowAction::Style::Normal,
+                                          .handler = [this](const IndexPath& p) { archived << p; },
+                                          .identifier = "archiveAction"};
+        actions << TableViewRowAction{.title = "Delete",
+                                      .style = TableViewRowAction::Style::Destructive,
+                                      .handler = [this](const IndexPath& p) { deleted << p; },
+                                      .identifier = "deleteAction"};
         return actions;
     }
 };

@@ -1,7 +1,9 @@
-// The expense detail screen against the sandbox's demo company over loopback: opening reads the
-// expense, the delete goes once and the expense is gone, an edit saved in the expense form shows
-// on the screen without a refresh, and the PDF is fetched by the signed-in request layer into the
-// documents folder and opened there. Each request is compared whole.
+// The older, view-based expense detail (`TransactionExpensesDetailVC`), which no road of the app
+// opens (an expense in a list opens `TransactionDetailController`, which the expense journey walks),
+// against the sandbox's demo company over loopback: opening reads the expense, the delete goes once
+// and the expense is gone, an edit saved in the expense form shows on the screen without a refresh,
+// and the PDF is fetched by the signed-in request layer into the documents folder and opened there.
+// Each request is compared whole.
 #include "../services/catalogue_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
@@ -39,7 +41,7 @@ public:
     QList<qint64> reloads;
 };
 
-class ExpenseDetailE2E : public CatalogueE2E {
+class OlderExpenseDetailE2E : public CatalogueE2E {
 protected:
     void SetUp() override
     {
@@ -97,7 +99,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ExpenseDetailE2E, DeletingSendsOneRequestTellsTheOpenerAndTheExpenseIsGone)
+TEST_F(OlderExpenseDetailE2E, DeletingSendsOneRequestTellsTheOpenerAndTheExpenseIsGone)
 {
     open(3601, QStringLiteral("EXP/00001"));
     ASSERT_TRUE(screen->invoice()->isDeletable);
@@ -115,7 +117,7 @@ TEST_F(ExpenseDetailE2E, DeletingSendsOneRequestTellsTheOpenerAndTheExpenseIsGon
 
 // Edit in the option menu opens the expense form on the stored expense; once the form has saved
 // and gone, the screen shows the stored change, and back asks the expenses list to reload.
-TEST_F(ExpenseDetailE2E, AnEditSavedInTheExpenseFormShowsOnTheScreen)
+TEST_F(OlderExpenseDetailE2E, AnEditSavedInTheExpenseFormShowsOnTheScreen)
 {
     open(3601, QStringLiteral("EXP/00001"));
     ASSERT_TRUE(screen->invoice()->isEditable);
@@ -148,7 +150,7 @@ TEST_F(ExpenseDetailE2E, AnEditSavedInTheExpenseFormShowsOnTheScreen)
     EXPECT_EQ(opener->reloads, QList<qint64>{TransactionTypeExpense});
 }
 
-TEST_F(ExpenseDetailE2E, ThePdfIsSavedInTheDocumentsFolderAndOpensFromThere)
+TEST_F(OlderExpenseDetailE2E, ThePdfIsSavedInTheDocumentsFolderAndOpensFromThere)
 {
     QDir(platform::AppPaths::documentsDirectory()).removeRecursively();
     open(3602, QStringLiteral("EXP/00002"));
@@ -168,4 +170,4 @@ TEST_F(ExpenseDetailE2E, ThePdfIsSavedInTheDocumentsFolderAndOpensFromThere)
     EXPECT_EQ(sandbox.requests().size(), 1);
 }
 
-#include "expense_detail_e2e_test.moc"
+#include "older_expense_detail_e2e_test.moc"
