@@ -402,6 +402,11 @@ QStringList recordRefusals(const Write& write)
             problems.add(QString("%1 is a purchase and cannot be paid by a customer payment").arg(number));
         else if (!isSalesPayment(write.type) && isSalesDocument(typeOf(*paid)))
             problems.add(QString("%1 is a sale and cannot be paid by a payment to a vendor").arg(number));
+        // A contact pays (is paid) what it owes (is owed): another's document would read paid
+        // while both contacts' balances went wrong.
+        else if (paid->value("_person_id").toInteger() != idOf(write.body.value("person_id")))
+            problems.add(QString("%1 belongs to another %2 and cannot be paid by this payment")
+                             .arg(number, isSalesPayment(write.type) ? "customer" : "vendor"));
         // What waits for its approval counts in no figure yet, so nothing can pay it.
         if (books::isDraft(*paid))
             problems.add(QString("%1 is waiting for approval and cannot be paid yet").arg(number));

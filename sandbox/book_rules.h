@@ -70,9 +70,9 @@ QStringList contactRefusals(const Write& write);
 // of at least 0 and not both, and not the account the bank document moves its money from or into;
 // a known tax. The lines a kind needs.
 QStringList lineRefusals(const Write& write);
-// A payment's records: at least one, each of an invoice or order of the payment's side that
-// counts in the books (not one waiting for its approval), of an amount above 0, and the payment
-// not dated before it.
+// A payment's records: at least one, each of an invoice or order of the payment's side and of
+// its own contact that counts in the books (not one waiting for its approval), of an amount above
+// 0, and the payment not dated before it.
 QStringList recordRefusals(const Write& write);
 // The figures: every amount a number within kLargestAmount (an amount sent as text is none), and
 // every id a whole number (a text idsRead left is none); shipping, discount, deposit

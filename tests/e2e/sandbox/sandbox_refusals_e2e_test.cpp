@@ -198,7 +198,11 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
          "internal/select2_resources/get_taggings?type=tags"},
         // Payments of what counts in the books, after it, into an account; a withholding within
         // the amount.
-        {"POST", receipts, document("receive_payment", receipt({paying(3105, 1000)})),
+        {"POST", receipts, document("receive_payment", [] {
+             QJsonObject body = receipt({paying(3105, 1000)});
+             body.insert("person_id", 202);  // INV/00016's customer
+             return body;
+         }()),
          "INV/00016 is waiting for approval and cannot be paid yet", receipts},
         {"POST", receipts, document("receive_payment", [] {
              QJsonObject body = receipt({paying(3110, 1000)});
@@ -247,6 +251,12 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
         {"POST", "v1/bank_deposits",
          document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(2, "credit", 5000)}}),
          "A deposit cannot come from the account it goes into", "v1/bank_deposits"},
+        // A payment of another contact's document: INV/00021 is PT Maju Jaya's, PI/00004 CV Sumber Kopi's.
+        {"POST", receipts, document("receive_payment", receipt({paying(3111, 1000)})),
+         "INV/00021 belongs to another customer and cannot be paid by this payment", receipts},
+        {"POST", "v1/purchase_payments",
+         document("purchase_payment", {{"person_id", 225}, {"refund_from_id", 1}, {"records_attributes", QJsonArray{paying(3104, 1000)}}}),
+         "PI/00004 belongs to another vendor and cannot be paid by this payment", "v1/purchase_payments"},
         // What payments paid keeps its contact and stays before them (RP/00007 paid INV/00012 on 20/01/2024).
         {"PATCH", invoices + "/3101", invoice([] {
              QJsonObject body = sale({{"transaction_date", "05/01/2024"}});

@@ -42,8 +42,8 @@ QJsonArray records(const QList<std::pair<qint64, double>>& paid)
 
 // Accounts 1 and 2, tax 1, warehouse 1, term 3, tag 1, customer 201 and product 1; the sales
 // invoice INV/00001 (10) of 20.000 with a payment (11) of 5.000, the purchase invoice PI/00001
-// (12), the order SO/00001 (13) of 10 of product 1 with the invoice INV/00002 (14) of 6 of it,
-// which includes the attachment 50.
+// (12) of CV Kopi (205), the order SO/00001 (13) of 10 of product 1 with the invoice INV/00002
+// (14) of 6 of it, which includes the attachment 50.
 class BookRules : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,7 +69,7 @@ protected:
         store.insert("documents", QJsonObject{{"id", 11}, {"_type", books::kReceivePayment}, {"transaction_no", "RP/00001"},
                                               {"records", records({{10, 5000}})}});
         store.insert("documents", QJsonObject{{"id", 12}, {"_type", books::kPurchaseInvoice}, {"transaction_no", "PI/00001"},
-                                              {"original_amount", 40000}});
+                                              {"_person_id", 205}, {"original_amount", 40000}});
         store.insert("documents", QJsonObject{{"id", 13}, {"_type", books::kSalesOrder}, {"transaction_no", "SO/00001"},
                                               {"original_amount", 100000},
                                               {"transaction_lines_attributes", storedLines({{1, 10}})}});
@@ -317,6 +317,25 @@ TEST_F(BookRules, ALineIsOfAProductOrAnAccountOrAnExpenseToPay)
                         {books::kBankDeposit, lines({{"expense_id", 16}, {"credit", 10}}), "Expense does not exist"},
                         {books::kBankWithdrawal, lines({{"expense_id", 16}, {"debit", 10}}), ""},
                         {books::kBankDeposit, lines({{"account_id", 2}, {"credit", 10}}), ""}});
+}
+
+TEST_F(BookRules, APaymentPaysItsOwnContactsDocuments)
+{
+    const auto paying = [](qint64 person, qint64 id) {
+        return QJsonObject{{"person_id", person}, {"records_attributes", records({{id, 1000}})}};
+    };
+    expectFirstReasons(book_rules::recordRefusals,
+                       {{books::kReceivePayment, paying(202, 10),
+                         "INV/00001 belongs to another customer and cannot be paid by this payment"},
+                        {books::kPurchasePayment, paying(206, 12),
+                         "PI/00001 belongs to another vendor and cannot be paid by this payment"},
+                        {books::kReceivePayment, paying(201, 10), ""},
+                        {books::kPurchasePayment, paying(205, 12), ""}});
+    // One record of another's among its own.
+    const QJsonObject mixed{{"person_id", 201}, {"records_attributes", records({{10, 1000}, {15, 500}})}};
+    store.update("documents", 15, QJsonObject{{"_needs_approval", false}, {"_person_id", 202}});
+    EXPECT_EQ(book_rules::bodyRefusals(store, books::kReceivePayment, mixed, std::nullopt).value(0),
+              "INV/00004 belongs to another customer and cannot be paid by this payment");
 }
 
 TEST_F(BookRules, APaymentPaysWhatCountsInTheBooksAndIsNotDatedBeforeIt)
