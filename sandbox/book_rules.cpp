@@ -629,10 +629,18 @@ QStringList totalRefusals(const Stored& stored)
     const double subtotal = document.value("subtotal").toDouble();
     if (!std::isfinite(total) || std::fabs(total) > kLargestAmount || std::fabs(subtotal) > kLargestAmount)
         problems.add(QString("Total is too large (at most %1)").arg(money(kLargestAmount)));
-    // The document's discount is taken from the lines after their own discounts.
+    // The document's discount is taken from the lines after their own discounts; one taken after
+    // their tax (the tax worked out before the discount) from the lines with their tax, as the
+    // app's entry form works out what is left to pay.
     const double discounted = subtotal - document.value("discount_per_lines").toDouble();
-    if (document.value("discount_price").toDouble() > discounted + kCent)
-        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(discounted)));
+    double tax = 0;
+    if (books::taxesBeforeDiscount(document)) {
+        for (const QJsonValue& entry : document.value("tax_details").toArray())
+            tax += entry["tax_amount"].toDouble();
+    }
+    if (document.value("discount_price").toDouble() > discounted + tax + kCent)
+        problems.add(tax != 0 ? QString("Discount cannot be more than the subtotal with its tax (%1)").arg(money(discounted + tax))
+                              : QString("Discount cannot be more than the subtotal (%1)").arg(money(discounted)));
     // A deposit and a withholding are named only when the document has them.
     const double deposit = document.value("deposit").toDouble();
     if (deposit > 0 && deposit > total + kCent)

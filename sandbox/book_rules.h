@@ -118,7 +118,8 @@ private:
 };
 
 // A total, subtotal, discount, deposit or withholding the books cannot keep: a total beyond
-// kLargestAmount, a discount above the subtotal, a deposit or withholding above the total, or
+// kLargestAmount, a discount above the subtotal after the lines' own discounts (one taken after
+// the tax, books::taxesBeforeDiscount, above it with its tax), a deposit or withholding above the total, or
 // both together above it (a payment's withholding above its amount). Each names only what the
 // document holds.
 QStringList totalRefusals(const Stored& stored);

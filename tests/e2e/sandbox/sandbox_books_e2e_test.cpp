@@ -224,3 +224,30 @@ TEST(SandboxBooksE2E, AnInvoicePastItsDueDayIsOverdueInItsAnswersItsListsAndTheO
     EXPECT_FALSE(listed("overdue"));
     agree(purchases);
 }
+
+TEST(SandboxBooksE2E, ADiscountTakenAfterTheTaxComesOffTheLinesWithTheirTax)
+{
+    // 2 x 65.000 with PPN: 130.000 and, worked out before the discount, 14.300 of tax.
+    const QJsonArray line{QJsonObject{{"product_id", 1}, {"quantity", 2}, {"rate", 65000}, {"line_tax_id", 1}}};
+    const struct {
+        double discount;
+        double remaining;
+    } cases[] = {{140000, 4300}, {144300, 0}};
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discount);
+        const QJsonObject body{{"person_id", 201},           {"transaction_lines_attributes", line},
+                               {"discount_type_name", "value"}, {"discount_unit", c.discount},
+                               {"tax_after_discount", false}};
+        const QByteArray sent = QJsonDocument(QJsonObject{{"sales_invoice", body}}).toJson(QJsonDocument::Compact);
+        const auto res = client.Post(pathOf("v1/sales_invoices"), sent.toStdString(), "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 201) << res->body;
+        const QJsonObject stored = QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["sales_invoice"].toObject();
+        const QJsonObject invoice = get(client, QString("v1/sales_invoices/%1").arg(stored["id"].toInteger()))["sales_invoice"].toObject();
+        EXPECT_EQ(invoice["discount_price"].toDouble(), c.discount);
+        EXPECT_EQ(invoice["remaining"].toDouble(), c.remaining);
+    }
+}

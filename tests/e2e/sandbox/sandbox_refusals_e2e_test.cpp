@@ -257,6 +257,11 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
         {"POST", "v1/purchase_payments",
          document("purchase_payment", {{"person_id", 225}, {"refund_from_id", 1}, {"records_attributes", QJsonArray{paying(3104, 1000)}}}),
          "PI/00004 belongs to another vendor and cannot be paid by this payment", "v1/purchase_payments"},
+        // A discount taken after the tax: from the 130.000 with their PPN of 14.300, and no more.
+        {"POST", invoices,
+         invoice(sale({{"discount_type_name", "value"}, {"discount_unit", 144300.01}, {"tax_after_discount", false}},
+                      line(1, 2, 65000, {{"line_tax_id", 1}}))),
+         "Discount cannot be more than the subtotal with its tax (Rp. 144.300,00)", invoices},
         // What payments paid keeps its contact and stays before them (RP/00007 paid INV/00012 on 20/01/2024).
         {"PATCH", invoices + "/3101", invoice([] {
              QJsonObject body = sale({{"transaction_date", "05/01/2024"}});

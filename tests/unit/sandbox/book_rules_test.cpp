@@ -490,6 +490,36 @@ TEST_F(BookRules, DepositAndWithholdingTogetherStayWithinTheTotalAndEachRefusalN
     }
 }
 
+TEST_F(BookRules, ADiscountTakenAfterTheTaxIsBoundByTheLinesWithTheirTax)
+{
+    // Lines of 100.000 whose own discounts took 10.000 off, with a tax of 11.000 on them.
+    const auto invoice = [](double discount, std::optional<bool> taxAfterDiscount) {
+        QJsonObject document{{"_type", books::kSalesInvoice}, {"subtotal", 100000}, {"discount_per_lines", 10000},
+                             {"discount_price", discount}, {"original_amount", 101000 - discount},
+                             {"tax_details", QJsonArray{QJsonObject{{"id", 1}, {"tax_amount", 11000}}}}};
+        if (taxAfterDiscount) {  // the discount section in use
+            document.insert("discount_type", QJsonObject{{"id", 2}});
+            document.insert("tax_after_discount", *taxAfterDiscount);
+        }
+        return document;
+    };
+    const QString lines = "Discount cannot be more than the subtotal (Rp. 90.000,00)";
+    const QString withTax = "Discount cannot be more than the subtotal with its tax (Rp. 101.000,00)";
+    const std::vector<std::tuple<const char*, QJsonObject, QString>> cases{
+        {"after the tax, above the lines", invoice(95000, false), ""},
+        {"after the tax, all of the lines with their tax", invoice(101000, false), ""},
+        {"after the tax, within the cent", invoice(101000.004, false), ""},
+        {"after the tax, above the lines with their tax", invoice(101000.01, false), withTax},
+        {"before the tax, all of the lines", invoice(90000, true), ""},
+        {"before the tax, above the lines", invoice(95000, true), lines},
+        {"without the discount section", invoice(95000, std::nullopt), lines},
+    };
+    for (const auto& [what, document, reason] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(book_rules::totalRefusals(book_rules::Stored(store, document, std::nullopt)).value(0), reason);
+    }
+}
+
 TEST_F(BookRules, AWithdrawalPaysAtMostWhatIsLeftOfTheExpense)
 {
     store.insert("documents", QJsonObject{{"id", 19}, {"_type", books::kBankWithdrawal},
