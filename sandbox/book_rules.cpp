@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace book_rules {
@@ -74,6 +75,8 @@ qint64 idOf(const QJsonValue& value)
 struct IdMember {
     const char* key;
     const char* what;
+    // The app sends -1 here for none (an attachment list begins with it).
+    bool minusOneIsNone = false;
 };
 constexpr IdMember kBodyIds[] = {{"person_id", "Person"},
                                  {"deposit_to_id", "Account"},
@@ -84,12 +87,24 @@ constexpr IdMember kBodyIds[] = {{"person_id", "Person"},
                                  {"payment_method_id", "Payment method"},
                                  {"selected_po_id", "Order"},
                                  {"selected_pq_id", "Quote"}};
-constexpr IdMember kBodyIdLists[] = {{"tag_ids", "Tag"}, {"included_attachment_ids", "Attachment"}};
+constexpr IdMember kBodyIdLists[] = {{"tag_ids", "Tag"}, {"included_attachment_ids", "Attachment", true}};
 struct PartIds {
     const char* key;   // the body's array of parts
     const char* what;  // the name a refusal gives any of their ids
     std::initializer_list<const char*> ids;
 };
+// The ids of a contact's and of a product's body, where the app sends -1 (and 0) for none.
+constexpr IdMember kPersonIds[] = {{"default_ar_account_id", "Account receivable", true},
+                                   {"default_ap_account_id", "Account payable", true},
+                                   {"term_id", "Term", true}};
+constexpr IdMember kProductIds[] = {{"unit_id", "Unit", true},
+                                    {"sell_tax_id", "Sell tax", true},
+                                    {"buy_tax_id", "Buy tax", true},
+                                    {"sell_account_id", "Sell account", true},
+                                    {"buy_account_id", "Buy account", true},
+                                    {"inventory_asset_account_id", "Inventory account", true}};
+constexpr IdMember kProductIdLists[] = {{"product_category_ids", "Product category", true},
+                                        {"product_bundles_attributes", "Bundle item"}};
 const PartIds kPartIds[] = {
     {"transaction_lines_attributes", "A line's product, unit or tax", {"product_id", "unit_id", "line_tax_id"}},
     {"transaction_account_lines_attributes", "A line's account, expense or tax", {"account_id", "expense_id", "line_tax_id"}},
@@ -107,6 +122,24 @@ QJsonValue readId(const QJsonValue& value)
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
     return ok ? QJsonValue(id) : value;
+}
+
+// The body with each of its id `members` and each id of its id `lists` read.
+QJsonObject withIdsRead(QJsonObject read, std::span<const IdMember> members, std::span<const IdMember> lists)
+{
+    for (const IdMember& member : members) {
+        if (read.contains(member.key))
+            read.insert(member.key, readId(read.value(member.key)));
+    }
+    for (const IdMember& list : lists) {
+        if (!read.value(list.key).isArray())
+            continue;
+        QJsonArray ids;
+        for (const QJsonValue& id : read.value(list.key).toArray())
+            ids.append(readId(id));
+        read.insert(list.key, ids);
+    }
+    return read;
 }
 
 QString money(double amount)
@@ -173,14 +206,27 @@ public:
             add(QString("%1 must be at most 100%").arg(what));
     }
 
-    // An id as idsRead left it: a whole number (nothing or null names nothing).
-    void id(const QString& what, const QJsonValue& value)
+    // An id as idsRead left it: a whole number from 0 to the largest an id can be (nothing or
+    // null names nothing; 0 names none, and -1 too where `minusOneIsNone`). A number below 0,
+    // above 2^63 or with a fraction names nothing the books could keep, so it is no id.
+    void id(const QString& what, const QJsonValue& value, bool minusOneIsNone = false)
     {
         if (value.isNull() || value.isUndefined())
             return;
-        const bool whole = value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::isfinite(value.toDouble());
-        if (!whole)
+        const qint64 id = value.isDouble() ? value.toInteger(-2) : -2;
+        if (id < 0 && !(minusOneIsNone && id == -1))
             add(QString("%1 is not a valid id").arg(what));
+    }
+
+    // Each of the id `members` and each id of the id `lists` of a body.
+    void ids(const QJsonObject& body, std::span<const IdMember> members, std::span<const IdMember> lists = {})
+    {
+        for (const IdMember& member : members)
+            id(member.what, body.value(member.key), member.minusOneIsNone);
+        for (const IdMember& list : lists) {
+            for (const QJsonValue& each : body.value(list.key).toArray())
+                id(list.what, each, list.minusOneIsNone);
+        }
     }
 
     // An id that names nothing in the collection; 0 (or none) names nothing and asks for nothing.
@@ -246,19 +292,7 @@ bool truthOf(const QJsonValue& value)
 
 QJsonObject idsRead(const QJsonObject& body)
 {
-    QJsonObject read = body;
-    for (const IdMember& member : kBodyIds) {
-        if (read.contains(member.key))
-            read.insert(member.key, readId(read.value(member.key)));
-    }
-    for (const IdMember& list : kBodyIdLists) {
-        if (!read.value(list.key).isArray())
-            continue;
-        QJsonArray ids;
-        for (const QJsonValue& id : read.value(list.key).toArray())
-            ids.append(readId(id));
-        read.insert(list.key, ids);
-    }
+    QJsonObject read = withIdsRead(body, kBodyIds, kBodyIdLists);
     for (const PartIds& part : kPartIds) {
         if (!read.value(part.key).isArray())
             continue;
@@ -274,6 +308,16 @@ QJsonObject idsRead(const QJsonObject& body)
         read.insert(part.key, parts);
     }
     return read;
+}
+
+QJsonObject personIdsRead(const QJsonObject& body)
+{
+    return withIdsRead(body, kPersonIds, {});
+}
+
+QJsonObject productIdsRead(const QJsonObject& body)
+{
+    return withIdsRead(body, kProductIds, kProductIdLists);
 }
 
 bool isVisibleName(const QString& name)
@@ -461,12 +505,7 @@ QStringList figureRefusals(const Write& write)
                 problems.id(part.what, value[key]);
         }
     }
-    for (const IdMember& member : kBodyIds)
-        problems.id(member.what, body.value(member.key));
-    for (const IdMember& list : kBodyIdLists) {
-        for (const QJsonValue& id : body.value(list.key).toArray())
-            problems.id(list.what, id);
-    }
+    problems.ids(body, kBodyIds, kBodyIdLists);
     return problems.list();
 }
 
@@ -864,9 +903,20 @@ QStringList personFigureRefusals(const RecordWrite& write)
     return problems.list();
 }
 
+QStringList personRecordRefusals(const RecordWrite& write)
+{
+    Problems problems;
+    problems.ids(write.body, kPersonIds);
+    problems.known(write.store, "accounts", idOf(write.body.value("default_ar_account_id")), "Account receivable");
+    problems.known(write.store, "accounts", idOf(write.body.value("default_ap_account_id")), "Account payable");
+    problems.known(write.store, "terms", idOf(write.body.value("term_id")), "Term");
+    return problems.list();
+}
+
 QStringList personRefusals(const DemoStore& store, const QJsonObject& body, const std::optional<QJsonObject>& existing)
 {
-    return recordRefusals({personNameRefusals, personTextRefusals, personFigureRefusals}, RecordWrite{store, body, existing});
+    return recordRefusals({personNameRefusals, personTextRefusals, personRecordRefusals, personFigureRefusals},
+                          RecordWrite{store, body, existing});
 }
 
 QStringList productNameRefusals(const RecordWrite& write)
@@ -899,9 +949,18 @@ QStringList productCodeRefusals(const RecordWrite& write)
 
 QStringList productRecordRefusals(const RecordWrite& write)
 {
-    if (write.body.contains("unit_id") && !write.store.find("units", std::max<qint64>(0, write.body.value("unit_id").toInteger(0))))
-        return {"Unit is invalid"};
-    return {};
+    const QJsonObject& body = write.body;
+    Problems problems;
+    problems.ids(body, kProductIds, kProductIdLists);
+    if (body.contains("unit_id") && !write.store.find("units", std::max<qint64>(0, body.value("unit_id").toInteger(0))))
+        problems.add("Unit is invalid");
+    problems.known(write.store, "taxes", idOf(body.value("sell_tax_id")), "Sell tax");
+    problems.known(write.store, "taxes", idOf(body.value("buy_tax_id")), "Buy tax");
+    // The accounts its sales and purchases post to (productStockRefusals asks that its inventory
+    // account exists).
+    problems.known(write.store, "accounts", idOf(body.value("sell_account_id")), "Sell account");
+    problems.known(write.store, "accounts", idOf(body.value("buy_account_id")), "Buy account");
+    return problems.list();
 }
 
 namespace {

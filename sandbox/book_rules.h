@@ -50,6 +50,11 @@ std::optional<QString> lengthRefusal(const QString& what, const QJsonValue& valu
 // body's contact, accounts, warehouse, term, payment method, order and quote, its tags and
 // attachments, each line's product, unit, account, expense and tax, and each record's document.
 QJsonObject idsRead(const QJsonObject& body);
+// The same of a contact's body (its receivable and payable accounts and its term) and of a
+// product's (its unit, taxes, accounts, categories and bundle entries), read before its rules
+// and kept as read.
+QJsonObject personIdsRead(const QJsonObject& body);
+QJsonObject productIdsRead(const QJsonObject& body);
 
 // A create (`existing` empty) or an edit of a document of kind `type`, as the rules read it (its
 // body as idsRead gave it).
@@ -75,7 +80,8 @@ QStringList lineRefusals(const Write& write);
 // 0, and the payment not dated before it.
 QStringList recordRefusals(const Write& write);
 // The figures: every amount a number within kLargestAmount (an amount sent as text is none), and
-// every id a whole number (a text idsRead left is none); shipping, discount, deposit
+// every id a whole number from 0 to the largest an id can be (a text idsRead left, -1 and 1e308
+// are none; an attachment list may begin with -1, as the app sends it); shipping, discount, deposit
 // and withholding of at least 0, a percentage at most 100, a withdrawal or deposit above 0, a
 // transfer's amount above 0.
 QStringList figureRefusals(const Write& write);
@@ -152,6 +158,9 @@ QStringList personNameRefusals(const RecordWrite& write);
 // the texts (the addresses and other details within kLongestText, e-mail and phone within
 // kLongestName) and an e-mail with an "@";
 QStringList personTextRefusals(const RecordWrite& write);
+// the receivable and payable accounts and the term (as personIdsRead gave them): each a valid id
+// (-1 and 0 name none, as the app sends them) of one that exists;
+QStringList personRecordRefusals(const RecordWrite& write);
 // the credit limit and the opening balance: a number (or null) from 0 to kLargestAmount.
 QStringList personFigureRefusals(const RecordWrite& write);
 // Every rule of a contact's body, in that order.
@@ -164,7 +173,8 @@ QStringList productNameRefusals(const RecordWrite& write);
 QStringList productTextRefusals(const RecordWrite& write);
 // the code: within kLongestName, and no other product has it, whatever its case;
 QStringList productCodeRefusals(const RecordWrite& write);
-// the unit: one that exists;
+// the ids (as productIdsRead gave them; -1 and 0 name none, as the app sends them): a unit, taxes
+// and sell and buy accounts that exist;
 QStringList productRecordRefusals(const RecordWrite& write);
 // the stock: a product whose stock is kept names an inventory account that exists, and once an
 // invoice moved the product (or a bundle holding it, sold) neither whether its stock is kept nor

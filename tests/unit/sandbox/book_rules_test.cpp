@@ -8,6 +8,7 @@
 #include "document_index.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -284,6 +285,102 @@ TEST(BookRulesIds, EachIdOfABodyIsReadOnceAsTheNumberItsTextNames)
     const QStringList refusals = book_rules::figureRefusals({store, books::kSalesInvoice, read, std::nullopt});
     EXPECT_EQ(refusals, (QStringList{"Quantity is not a number", "Amount is not a number", "A line's account, expense or tax is not a valid id",
                                      "Payment method is not a valid id", "Order is not a valid id"}));
+}
+
+TEST(BookRulesIds, AnIdBelowZeroBeyondTheLargestOrOfAFractionNamesNoneAndIsRefused)
+{
+    // Every id member of a body, with the name its refusal gives it: the body's own, its lists'
+    // ("tag_ids/") and its lines' and records' ("records_attributes/transaction_id").
+    const std::pair<const char*, const char*> members[] = {
+        {"person_id", "Person"},
+        {"deposit_to_id", "Account"},
+        {"refund_from_id", "Account"},
+        {"witholding_account_id", "Withholding account"},
+        {"warehouse_id", "Warehouse"},
+        {"term_id", "Term"},
+        {"payment_method_id", "Payment method"},
+        {"selected_po_id", "Order"},
+        {"selected_pq_id", "Quote"},
+        {"tag_ids/", "Tag"},
+        {"included_attachment_ids/", "Attachment"},
+        {"transaction_lines_attributes/product_id", "A line's product, unit or tax"},
+        {"transaction_lines_attributes/unit_id", "A line's product, unit or tax"},
+        {"transaction_lines_attributes/line_tax_id", "A line's product, unit or tax"},
+        {"transaction_account_lines_attributes/account_id", "A line's account, expense or tax"},
+        {"transaction_account_lines_attributes/expense_id", "A line's account, expense or tax"},
+        {"transaction_account_lines_attributes/line_tax_id", "A line's account, expense or tax"},
+        {"records_attributes/transaction_id", "Transaction"},
+    };
+    const auto withId = [](const QString& member, const QJsonValue& id) {
+        const QString part = member.section('/', 0, 0);
+        const QString key = member.section('/', 1);
+        if (!member.contains('/'))
+            return QJsonObject{{member, id}};
+        if (key.isEmpty())
+            return QJsonObject{{part, QJsonArray{id}}};
+        return QJsonObject{{part, QJsonArray{QJsonObject{{key, id}}}}};
+    };
+    DemoStore store;
+    for (const auto& [member, what] : members) {
+        // -1 (as a number or its text), 2^63, 1e308 and a fraction: none of them an id.
+        for (const QJsonValue& id : {QJsonValue(-1), QJsonValue("-1"), QJsonValue(9223372036854775808.0), QJsonValue(1e308),
+                                     QJsonValue(2.5)}) {
+            const bool attachmentNone = QString(member).startsWith("included_attachment_ids") && id.toDouble(-1) == -1;
+            SCOPED_TRACE(std::string(member) + " " + QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact).toStdString());
+            const QJsonObject body = book_rules::idsRead(withId(member, id));
+            const QStringList refusals = book_rules::figureRefusals({store, books::kSalesInvoice, body, std::nullopt});
+            // The app begins the attachment list with -1, for none.
+            EXPECT_EQ(refusals, attachmentNone ? QStringList() : QStringList{QString("%1 is not a valid id").arg(what)});
+        }
+        // 0 names none; the largest id is one.
+        for (const QJsonValue& id : {QJsonValue(0), QJsonValue(qint64(9223372036854775807))}) {
+            const QJsonObject body = book_rules::idsRead(withId(member, id));
+            EXPECT_TRUE(book_rules::figureRefusals({store, books::kSalesInvoice, body, std::nullopt}).isEmpty()) << member;
+        }
+    }
+}
+
+TEST_F(BookRules, AContactsAndAProductsIdsAreNumbersOrTheirTextOfRecordsThatExist)
+{
+    const std::optional<QJsonObject> none;
+    const struct {
+        const char* what;
+        bool product;
+        QJsonObject body;
+        QString reason;
+    } cases[] = {
+        {"a contact's ids as text", false, {{"term_id", "3"}, {"default_ar_account_id", " 1 "}, {"default_ap_account_id", "2"}}, ""},
+        {"a contact's none, as the app sends it", false, {{"term_id", -1}, {"default_ar_account_id", 0}, {"default_ap_account_id", -1}}, ""},
+        {"a contact's term that is no number", false, {{"term_id", "abc"}}, "Term is not a valid id"},
+        {"a contact's account of a fraction", false, {{"default_ar_account_id", 1.5}}, "Account receivable is not a valid id"},
+        {"a contact's account as a flag", false, {{"default_ap_account_id", true}}, "Account payable is not a valid id"},
+        {"a contact's term beyond the largest id", false, {{"term_id", 1e308}}, "Term is not a valid id"},
+        {"a contact's term that does not exist", false, {{"term_id", 9}}, "Term does not exist"},
+        {"a contact's account that does not exist", false, {{"default_ar_account_id", "9"}}, "Account receivable does not exist"},
+        {"a product's ids as text", true,
+         {{"unit_id", "1"}, {"sell_tax_id", "1"}, {"buy_tax_id", "-1"}, {"sell_account_id", "1"}, {"buy_account_id", "2"},
+          {"product_category_ids", QJsonArray{"-1"}}},
+         ""},
+        {"a product's tax that is no number", true, {{"sell_tax_id", "PPN"}}, "Sell tax is not a valid id"},
+        {"a product's tax as a record", true, {{"buy_tax_id", QJsonObject{{"id", 1}}}}, "Buy tax is not a valid id"},
+        {"a product's tax that does not exist", true, {{"sell_tax_id", 9}}, "Sell tax does not exist"},
+        {"a product's account below -1", true, {{"sell_account_id", -5}}, "Sell account is not a valid id"},
+        {"a product's account that does not exist", true, {{"buy_account_id", "9"}}, "Buy account does not exist"},
+        {"a product's category that is no number", true, {{"product_category_ids", QJsonArray{"Minuman"}}},
+         "Product category is not a valid id"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject body = c.product ? book_rules::productIdsRead(c.body) : book_rules::personIdsRead(c.body);
+        body.insert(c.product ? "name" : "display_name", "Toko");
+        const QStringList refusals =
+            c.product ? book_rules::productRefusals(store, body, none) : book_rules::personRefusals(store, body, none);
+        EXPECT_EQ(refusals.value(0), c.reason) << refusals.join(" | ").toStdString();
+    }
+    // The text of an id is kept as the number.
+    EXPECT_EQ(book_rules::personIdsRead({{"term_id", "3"}}), (QJsonObject{{"term_id", 3}}));
+    EXPECT_EQ(book_rules::productIdsRead({{"sell_tax_id", " 1 "}, {"product_category_ids", QJsonArray{"4", 5}}}),
+              (QJsonObject{{"sell_tax_id", 1}, {"product_category_ids", QJsonArray{4, 5}}}));
 }
 
 TEST_F(BookRules, ALineIsOfAProductOrAnAccountOrAnExpenseToPay)
