@@ -7,6 +7,7 @@
 #include "journal.h"
 
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QList>
 
@@ -281,7 +282,27 @@ qint64 bankAccountOf(const Write& write)
     return 0;
 }
 
+// An account a body names where it posts, when it holds sub-accounts (`parents`): its reason.
+std::optional<QString> subAccountsRefusal(const DemoStore& store, const QSet<qint64>& parents, qint64 account)
+{
+    if (account <= 0 || !parents.contains(account))
+        return std::nullopt;
+    const auto record = store.find("accounts", account);
+    const QString name = record ? record->value("name").toString() : QString();
+    return QString("%1 has sub-accounts and takes no postings of its own").arg(name.isEmpty() ? QString("Account") : name);
+}
+
 }  // namespace
+
+QSet<qint64> accountsWithSubAccounts(const DemoStore& store)
+{
+    QSet<qint64> parents;
+    for (const QJsonValue& extra : store.all("account_balances")) {
+        if (const qint64 parent = extra["parent_id"].toInteger(); parent > 0)
+            parents.insert(parent);
+    }
+    return parents;
+}
 
 bool truthOf(const QJsonValue& value)
 {
@@ -547,6 +568,19 @@ QStringList accountRefusals(const Write& write)
     return problems.list();
 }
 
+QStringList postingAccountRefusals(const Write& write)
+{
+    const QSet<qint64> parents = accountsWithSubAccounts(write.store);
+    if (parents.isEmpty())
+        return {};
+    Problems problems;
+    for (const char* key : {"deposit_to_id", "refund_from_id", "witholding_account_id"})
+        problems.addIf(subAccountsRefusal(write.store, parents, idOf(write.body.value(key))));
+    for (const QJsonValue& line : accountLinesOf(write.body))
+        problems.addIf(subAccountsRefusal(write.store, parents, idOf(line["account_id"])));
+    return problems.list();
+}
+
 QStringList attachmentRefusals(const Write& write)
 {
     Problems problems;
@@ -618,7 +652,7 @@ QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject&
     const Write write{store, type, body, existing};
     QStringList problems;
     for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals,
-                            attachmentRefusals, dateRefusals, numberRefusals, textRefusals}) {
+                            postingAccountRefusals, attachmentRefusals, dateRefusals, numberRefusals, textRefusals}) {
         for (const QString& problem : rule(write)) {
             if (!problems.contains(problem))
                 problems << problem;
@@ -960,6 +994,9 @@ QStringList productRecordRefusals(const RecordWrite& write)
     // account exists).
     problems.known(write.store, "accounts", idOf(body.value("sell_account_id")), "Sell account");
     problems.known(write.store, "accounts", idOf(body.value("buy_account_id")), "Buy account");
+    const QSet<qint64> parents = accountsWithSubAccounts(write.store);
+    for (const char* key : {"sell_account_id", "buy_account_id", "inventory_asset_account_id"})
+        problems.addIf(subAccountsRefusal(write.store, parents, idOf(body.value(key))));
     return problems.list();
 }
 

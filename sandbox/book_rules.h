@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,10 @@ QJsonObject idsRead(const QJsonObject& body);
 QJsonObject personIdsRead(const QJsonObject& body);
 QJsonObject productIdsRead(const QJsonObject& body);
 
+// The accounts that hold sub-accounts. Each holds what its sub-accounts hold and takes no postings
+// of its own: no look-up offers one, and no body names one where it would post.
+QSet<qint64> accountsWithSubAccounts(const DemoStore& store);
+
 // A create (`existing` empty) or an edit of a document of kind `type`, as the rules read it (its
 // body as idsRead gave it).
 struct Write {
@@ -89,6 +94,9 @@ QStringList figureRefusals(const Write& write);
 // a deposit's; a transfer between two; each id named (accounts, warehouse, term, tags,
 // attachments) of a record that exists.
 QStringList accountRefusals(const Write& write);
+// The accounts the document posts to (the one its money goes to or comes from, a deposit's, a
+// withholding's, each account line's): none that holds sub-accounts.
+QStringList postingAccountRefusals(const Write& write);
 // The attachments: none that another document holds (an attachment belongs to one document).
 QStringList attachmentRefusals(const Write& write);
 // The dates: each a date, a due date not before the document's.
@@ -101,7 +109,7 @@ QStringList numberRefusals(const Write& write);
 QStringList textRefusals(const Write& write);
 
 // Every rule of a body (the contact, the figures, the lines, the records, the accounts, the
-// attachments, the dates, the number, the texts, in that order): what the service refuses in the
+// accounts it posts to, the attachments, the dates, the number, the texts, in that order): what the service refuses in the
 // body of a create or an edit (as idsRead gave it) before it builds the document.
 QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
                          const std::optional<QJsonObject>& existing);
@@ -174,7 +182,7 @@ QStringList productTextRefusals(const RecordWrite& write);
 // the code: within kLongestName, and no other product has it, whatever its case;
 QStringList productCodeRefusals(const RecordWrite& write);
 // the ids (as productIdsRead gave them; -1 and 0 name none, as the app sends them): a unit, taxes
-// and sell and buy accounts that exist;
+// and sell and buy accounts that exist, and no account that holds sub-accounts;
 QStringList productRecordRefusals(const RecordWrite& write);
 // the stock: a product whose stock is kept names an inventory account that exists, and once an
 // invoice moved the product (or a bundle holding it, sold) neither whether its stock is kept nor

@@ -662,9 +662,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         const bool everything = kind == "/" || kind == "account/all";
         // An account with sub-accounts takes no postings of its own: no look-up a document picks
         // its accounts from offers it (the cash and bank tree shows it above them).
-        QSet<qint64> parents;
-        for (const QJsonValue& extra : store.all("account_balances"))
-            parents.insert(extra["parent_id"].toInteger());
+        const QSet<qint64> parents = book_rules::accountsWithSubAccounts(store);
         QJsonArray rows;
         // In number order, as the chart lists them.
         for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {

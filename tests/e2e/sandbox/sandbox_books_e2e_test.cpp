@@ -65,7 +65,7 @@ TEST(SandboxBooksE2E, ADocumentItCannotKeepIsRefusedWithItsReasonAndNothingIsSto
          {{"person_id", 201}, {"deposit_to_id", 1},
           {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3110}, {"amount", 0}}}}},
          "Amount must be greater than 0"},
-        {"bank_transfers", "bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 2}, {"transfer_amount", 0}},
+        {"bank_transfers", "bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 104}, {"transfer_amount", 0}},
          "Transfer amount must be greater than 0"},
         {"expenses", "expense",
          {{"person_id", 206}, {"refund_from_id", "1"},

@@ -155,16 +155,16 @@ std::vector<Case> idCases()
              return sale({{"included_attachment_ids", QJsonArray{uploadedAttachment(client)}}});
          }},
         {"transaction_account_lines_attributes/account_id", "v1/bank_deposits", "bank_deposit",
-         fixed({{"deposit_to_id", 2},
+         fixed({{"deposit_to_id", 104},
                 {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}})},
         {"refund_from_id", "v1/bank_withdrawals", "bank_withdrawal",
-         fixed({{"refund_from_id", 2},
+         fixed({{"refund_from_id", 104},
                 {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 40000}}}}})},
         {"transaction_account_lines_attributes/expense_id", "v1/bank_withdrawals", "bank_withdrawal",
          [](httplib::Client& client, QStringList& moved) {
              const qint64 bill = billToPay(client);
              moved << QString("v1/expenses/%1").arg(bill);
-             return QJsonObject{{"refund_from_id", 2},
+             return QJsonObject{{"refund_from_id", 104},
                                 {"transaction_account_lines_attributes",
                                  QJsonArray{QJsonObject{{"expense_id", bill}, {"debit", 50000}}}}};
          }},

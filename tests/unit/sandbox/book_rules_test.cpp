@@ -6,10 +6,12 @@
 #include "catalogue_seed.h"
 #include "demo_store.h"
 #include "document_index.h"
+#include "journal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -41,10 +43,10 @@ QJsonArray records(const QList<std::pair<qint64, double>>& paid)
     return array;
 }
 
-// Accounts 1 and 2, tax 1, warehouse 1, term 3, tag 1, customer 201 and product 1; the sales
-// invoice INV/00001 (10) of 20.000 with a payment (11) of 5.000, the purchase invoice PI/00001
-// (12) of CV Kopi (205), the order SO/00001 (13) of 10 of product 1 with the invoice INV/00002
-// (14) of 6 of it, which includes the attachment 50.
+// Accounts 1 and 2, Bank (30) with its sub-accounts 31 and 32, tax 1, warehouse 1, term 3, tag 1,
+// customer 201 and product 1; the sales invoice INV/00001 (10) of 20.000 with a payment (11) of
+// 5.000, the purchase invoice PI/00001 (12) of CV Kopi (205), the order SO/00001 (13) of 10 of
+// product 1 with the invoice INV/00002 (14) of 6 of it, which includes the attachment 50.
 class BookRules : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,6 +54,10 @@ protected:
         documentindex::keep(store);
         for (const qint64 id : {1, 2})
             store.insert("accounts", QJsonObject{{"id", id}});
+        for (const auto& [id, name, parent] : {std::tuple{30, "Bank", 0}, {31, "Bank BCA", 30}, {32, "Bank Mandiri", 30}}) {
+            store.insert("accounts", QJsonObject{{"id", id}, {"name", name}});
+            store.insert("account_balances", QJsonObject{{"id", id}, {"parent_id", parent}});
+        }
         store.insert("taxes", QJsonObject{{"id", 1}});
         store.insert("warehouses", QJsonObject{{"id", 1}});
         store.insert("terms", QJsonObject{{"id", 3}});
@@ -340,6 +346,49 @@ TEST(BookRulesIds, AnIdBelowZeroBeyondTheLargestOrOfAFractionNamesNoneAndIsRefus
     }
 }
 
+TEST_F(BookRules, AnAccountWithSubAccountsTakesNoPostingsOnAnyDocument)
+{
+    
+    EXPECT_EQ(book_rules::accountsWithSubAccounts(store), QSet<qint64>{30});
+    const QString refused = "Bank has sub-accounts and takes no postings of its own";
+    const auto line = [](qint64 account, const char* side) {
+        return QJsonArray{QJsonObject{{"account_id", account}, {side, 5000}}};
+    };
+    const auto sale = [](QJsonObject fields) {
+        fields.insert("transaction_lines_attributes", QJsonArray{productLine(1, 1, 10000)});
+        return fields;
+    };
+    const struct {
+        const char* what;
+        qint64 type;
+        QJsonObject body;
+        QString reason;
+    } cases[] = {
+        {"a customer's payment into it", books::kReceivePayment, {{"deposit_to_id", 30}}, refused},
+        {"a vendor's payment out of it", books::kPurchasePayment, {{"refund_from_id", "30"}}, refused},
+        {"an order's payment into it", books::kSalesOrderPayment, {{"deposit_to_id", 30}}, refused},
+        {"a deposit into it", books::kBankDeposit, {{"deposit_to_id", 30}, {"transaction_account_lines_attributes", line(1, "credit")}}, refused},
+        {"a deposit from it", books::kBankDeposit, {{"deposit_to_id", 1}, {"transaction_account_lines_attributes", line(30, "credit")}}, refused},
+        {"a withdrawal out of it", books::kBankWithdrawal, {{"refund_from_id", 30}, {"transaction_account_lines_attributes", line(1, "debit")}}, refused},
+        {"a transfer into it", books::kBankTransfer, {{"refund_from_id", 1}, {"deposit_to_id", 30}}, refused},
+        {"a transfer out of it", books::kBankTransfer, {{"refund_from_id", 30}, {"deposit_to_id", 1}}, refused},
+        {"an expense paid from it", books::kExpense, {{"refund_from_id", "30"}, {"transaction_account_lines_attributes", line(1, "debit")}}, refused},
+        {"an expense on it", books::kExpense, {{"refund_from_id", "1"}, {"transaction_account_lines_attributes", line(30, "debit")}}, refused},
+        {"an invoice's deposit into it", books::kSalesInvoice, sale({{"deposit", 1000}, {"deposit_to_id", 30}}), refused},
+        {"a purchase order's deposit out of it", books::kPurchaseOrder, sale({{"deposit", 1000}, {"refund_from_id", 30}}), refused},
+        {"a withholding into it", books::kSalesInvoice, sale({{"witholding_account_id", "30"}}), refused},
+        {"a journal entry's line", books::kJournalEntry, {{"transaction_account_lines_attributes", line(30, "debit")}}, refused},
+        {"its sub-account", books::kBankDeposit, {{"deposit_to_id", 31}, {"transaction_account_lines_attributes", line(32, "credit")}}, ""},
+        {"an account without any", books::kReceivePayment, {{"deposit_to_id", 1}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject body = book_rules::idsRead(c.body);
+        EXPECT_EQ(book_rules::postingAccountRefusals({store, c.type, body, std::nullopt}).value(0), c.reason);
+        EXPECT_EQ(book_rules::bodyRefusals(store, c.type, body, std::nullopt).contains(c.reason), !c.reason.isEmpty());
+    }
+}
+
 TEST_F(BookRules, AContactsAndAProductsIdsAreNumbersOrTheirTextOfRecordsThatExist)
 {
     const std::optional<QJsonObject> none;
@@ -368,6 +417,12 @@ TEST_F(BookRules, AContactsAndAProductsIdsAreNumbersOrTheirTextOfRecordsThatExis
         {"a product's account that does not exist", true, {{"buy_account_id", "9"}}, "Buy account does not exist"},
         {"a product's category that is no number", true, {{"product_category_ids", QJsonArray{"Minuman"}}},
          "Product category is not a valid id"},
+        {"a product sold to an account with sub-accounts", true, {{"sell_account_id", 30}},
+         "Bank has sub-accounts and takes no postings of its own"},
+        {"a product bought from one", true, {{"buy_account_id", "30"}}, "Bank has sub-accounts and takes no postings of its own"},
+        {"a product kept in stock on one", true, {{"track_inventory", "true"}, {"inventory_asset_account_id", 30}},
+         "Bank has sub-accounts and takes no postings of its own"},
+        {"a product sold to its sub-account", true, {{"sell_account_id", 31}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
