@@ -7,12 +7,14 @@
 #include "journal.h"
 
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QList>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace book_rules {
@@ -74,6 +76,8 @@ qint64 idOf(const QJsonValue& value)
 struct IdMember {
     const char* key;
     const char* what;
+    // The app sends -1 here for none (an attachment list begins with it).
+    bool minusOneIsNone = false;
 };
 constexpr IdMember kBodyIds[] = {{"person_id", "Person"},
                                  {"deposit_to_id", "Account"},
@@ -84,12 +88,24 @@ constexpr IdMember kBodyIds[] = {{"person_id", "Person"},
                                  {"payment_method_id", "Payment method"},
                                  {"selected_po_id", "Order"},
                                  {"selected_pq_id", "Quote"}};
-constexpr IdMember kBodyIdLists[] = {{"tag_ids", "Tag"}, {"included_attachment_ids", "Attachment"}};
+constexpr IdMember kBodyIdLists[] = {{"tag_ids", "Tag"}, {"included_attachment_ids", "Attachment", true}};
 struct PartIds {
     const char* key;   // the body's array of parts
     const char* what;  // the name a refusal gives any of their ids
     std::initializer_list<const char*> ids;
 };
+// The ids of a contact's and of a product's body, where the app sends -1 (and 0) for none.
+constexpr IdMember kPersonIds[] = {{"default_ar_account_id", "Account receivable", true},
+                                   {"default_ap_account_id", "Account payable", true},
+                                   {"term_id", "Term", true}};
+constexpr IdMember kProductIds[] = {{"unit_id", "Unit", true},
+                                    {"sell_tax_id", "Sell tax", true},
+                                    {"buy_tax_id", "Buy tax", true},
+                                    {"sell_account_id", "Sell account", true},
+                                    {"buy_account_id", "Buy account", true},
+                                    {"inventory_asset_account_id", "Inventory account", true}};
+constexpr IdMember kProductIdLists[] = {{"product_category_ids", "Product category", true},
+                                        {"product_bundles_attributes", "Bundle item"}};
 const PartIds kPartIds[] = {
     {"transaction_lines_attributes", "A line's product, unit or tax", {"product_id", "unit_id", "line_tax_id"}},
     {"transaction_account_lines_attributes", "A line's account, expense or tax", {"account_id", "expense_id", "line_tax_id"}},
@@ -107,6 +123,24 @@ QJsonValue readId(const QJsonValue& value)
     bool ok = false;
     const qint64 id = text.toLongLong(&ok);
     return ok ? QJsonValue(id) : value;
+}
+
+// The body with each of its id `members` and each id of its id `lists` read.
+QJsonObject withIdsRead(QJsonObject read, std::span<const IdMember> members, std::span<const IdMember> lists)
+{
+    for (const IdMember& member : members) {
+        if (read.contains(member.key))
+            read.insert(member.key, readId(read.value(member.key)));
+    }
+    for (const IdMember& list : lists) {
+        if (!read.value(list.key).isArray())
+            continue;
+        QJsonArray ids;
+        for (const QJsonValue& id : read.value(list.key).toArray())
+            ids.append(readId(id));
+        read.insert(list.key, ids);
+    }
+    return read;
 }
 
 QString money(double amount)
@@ -173,14 +207,27 @@ public:
             add(QString("%1 must be at most 100%").arg(what));
     }
 
-    // An id as idsRead left it: a whole number (nothing or null names nothing).
-    void id(const QString& what, const QJsonValue& value)
+    // An id as idsRead left it: a whole number from 0 to the largest an id can be (nothing or
+    // null names nothing; 0 names none, and -1 too where `minusOneIsNone`). A number below 0,
+    // above 2^63 or with a fraction names nothing the books could keep, so it is no id.
+    void id(const QString& what, const QJsonValue& value, bool minusOneIsNone = false)
     {
         if (value.isNull() || value.isUndefined())
             return;
-        const bool whole = value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && std::isfinite(value.toDouble());
-        if (!whole)
+        const qint64 id = value.isDouble() ? value.toInteger(-2) : -2;
+        if (id < 0 && !(minusOneIsNone && id == -1))
             add(QString("%1 is not a valid id").arg(what));
+    }
+
+    // Each of the id `members` and each id of the id `lists` of a body.
+    void ids(const QJsonObject& body, std::span<const IdMember> members, std::span<const IdMember> lists = {})
+    {
+        for (const IdMember& member : members)
+            id(member.what, body.value(member.key), member.minusOneIsNone);
+        for (const IdMember& list : lists) {
+            for (const QJsonValue& each : body.value(list.key).toArray())
+                id(list.what, each, list.minusOneIsNone);
+        }
     }
 
     // An id that names nothing in the collection; 0 (or none) names nothing and asks for nothing.
@@ -235,7 +282,27 @@ qint64 bankAccountOf(const Write& write)
     return 0;
 }
 
+// An account a body names where it posts, when it holds sub-accounts (`parents`): its reason.
+std::optional<QString> subAccountsRefusal(const DemoStore& store, const QSet<qint64>& parents, qint64 account)
+{
+    if (account <= 0 || !parents.contains(account))
+        return std::nullopt;
+    const auto record = store.find("accounts", account);
+    const QString name = record ? record->value("name").toString() : QString();
+    return QString("%1 has sub-accounts and takes no postings of its own").arg(name.isEmpty() ? QString("Account") : name);
+}
+
 }  // namespace
+
+QSet<qint64> accountsWithSubAccounts(const DemoStore& store)
+{
+    QSet<qint64> parents;
+    for (const QJsonValue& extra : store.all("account_balances")) {
+        if (const qint64 parent = extra["parent_id"].toInteger(); parent > 0)
+            parents.insert(parent);
+    }
+    return parents;
+}
 
 bool truthOf(const QJsonValue& value)
 {
@@ -246,19 +313,7 @@ bool truthOf(const QJsonValue& value)
 
 QJsonObject idsRead(const QJsonObject& body)
 {
-    QJsonObject read = body;
-    for (const IdMember& member : kBodyIds) {
-        if (read.contains(member.key))
-            read.insert(member.key, readId(read.value(member.key)));
-    }
-    for (const IdMember& list : kBodyIdLists) {
-        if (!read.value(list.key).isArray())
-            continue;
-        QJsonArray ids;
-        for (const QJsonValue& id : read.value(list.key).toArray())
-            ids.append(readId(id));
-        read.insert(list.key, ids);
-    }
+    QJsonObject read = withIdsRead(body, kBodyIds, kBodyIdLists);
     for (const PartIds& part : kPartIds) {
         if (!read.value(part.key).isArray())
             continue;
@@ -274,6 +329,16 @@ QJsonObject idsRead(const QJsonObject& body)
         read.insert(part.key, parts);
     }
     return read;
+}
+
+QJsonObject personIdsRead(const QJsonObject& body)
+{
+    return withIdsRead(body, kPersonIds, {});
+}
+
+QJsonObject productIdsRead(const QJsonObject& body)
+{
+    return withIdsRead(body, kProductIds, kProductIdLists);
 }
 
 bool isVisibleName(const QString& name)
@@ -402,6 +467,11 @@ QStringList recordRefusals(const Write& write)
             problems.add(QString("%1 is a purchase and cannot be paid by a customer payment").arg(number));
         else if (!isSalesPayment(write.type) && isSalesDocument(typeOf(*paid)))
             problems.add(QString("%1 is a sale and cannot be paid by a payment to a vendor").arg(number));
+        // A contact pays (is paid) what it owes (is owed): another's document would read paid
+        // while both contacts' balances went wrong.
+        else if (paid->value("_person_id").toInteger() != idOf(write.body.value("person_id")))
+            problems.add(QString("%1 belongs to another %2 and cannot be paid by this payment")
+                             .arg(number, isSalesPayment(write.type) ? "customer" : "vendor"));
         // What waits for its approval counts in no figure yet, so nothing can pay it.
         if (books::isDraft(*paid))
             problems.add(QString("%1 is waiting for approval and cannot be paid yet").arg(number));
@@ -456,12 +526,7 @@ QStringList figureRefusals(const Write& write)
                 problems.id(part.what, value[key]);
         }
     }
-    for (const IdMember& member : kBodyIds)
-        problems.id(member.what, body.value(member.key));
-    for (const IdMember& list : kBodyIdLists) {
-        for (const QJsonValue& id : body.value(list.key).toArray())
-            problems.id(list.what, id);
-    }
+    problems.ids(body, kBodyIds, kBodyIdLists);
     return problems.list();
 }
 
@@ -500,6 +565,19 @@ QStringList accountRefusals(const Write& write)
         problems.known(store, "tags", idOf(tag), "Tag");
     for (const QJsonValue& attachment : body.value("included_attachment_ids").toArray())
         problems.known(store, "transaction_attachments", idOf(attachment), "Attachment");
+    return problems.list();
+}
+
+QStringList postingAccountRefusals(const Write& write)
+{
+    const QSet<qint64> parents = accountsWithSubAccounts(write.store);
+    if (parents.isEmpty())
+        return {};
+    Problems problems;
+    for (const char* key : {"deposit_to_id", "refund_from_id", "witholding_account_id"})
+        problems.addIf(subAccountsRefusal(write.store, parents, idOf(write.body.value(key))));
+    for (const QJsonValue& line : accountLinesOf(write.body))
+        problems.addIf(subAccountsRefusal(write.store, parents, idOf(line["account_id"])));
     return problems.list();
 }
 
@@ -574,7 +652,7 @@ QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject&
     const Write write{store, type, body, existing};
     QStringList problems;
     for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals,
-                            attachmentRefusals, dateRefusals, numberRefusals, textRefusals}) {
+                            postingAccountRefusals, attachmentRefusals, dateRefusals, numberRefusals, textRefusals}) {
         for (const QString& problem : rule(write)) {
             if (!problems.contains(problem))
                 problems << problem;
@@ -624,10 +702,18 @@ QStringList totalRefusals(const Stored& stored)
     const double subtotal = document.value("subtotal").toDouble();
     if (!std::isfinite(total) || std::fabs(total) > kLargestAmount || std::fabs(subtotal) > kLargestAmount)
         problems.add(QString("Total is too large (at most %1)").arg(money(kLargestAmount)));
-    // The document's discount is taken from the lines after their own discounts.
+    // The document's discount is taken from the lines after their own discounts; one taken after
+    // their tax (the tax worked out before the discount) from the lines with their tax, as the
+    // app's entry form works out what is left to pay.
     const double discounted = subtotal - document.value("discount_per_lines").toDouble();
-    if (document.value("discount_price").toDouble() > discounted + kCent)
-        problems.add(QString("Discount cannot be more than the subtotal (%1)").arg(money(discounted)));
+    double tax = 0;
+    if (books::taxesBeforeDiscount(document)) {
+        for (const QJsonValue& entry : document.value("tax_details").toArray())
+            tax += entry["tax_amount"].toDouble();
+    }
+    if (document.value("discount_price").toDouble() > discounted + tax + kCent)
+        problems.add(tax != 0 ? QString("Discount cannot be more than the subtotal with its tax (%1)").arg(money(discounted + tax))
+                              : QString("Discount cannot be more than the subtotal (%1)").arg(money(discounted)));
     // A deposit and a withholding are named only when the document has them.
     const double deposit = document.value("deposit").toDouble();
     if (deposit > 0 && deposit > total + kCent)
@@ -851,9 +937,20 @@ QStringList personFigureRefusals(const RecordWrite& write)
     return problems.list();
 }
 
+QStringList personRecordRefusals(const RecordWrite& write)
+{
+    Problems problems;
+    problems.ids(write.body, kPersonIds);
+    problems.known(write.store, "accounts", idOf(write.body.value("default_ar_account_id")), "Account receivable");
+    problems.known(write.store, "accounts", idOf(write.body.value("default_ap_account_id")), "Account payable");
+    problems.known(write.store, "terms", idOf(write.body.value("term_id")), "Term");
+    return problems.list();
+}
+
 QStringList personRefusals(const DemoStore& store, const QJsonObject& body, const std::optional<QJsonObject>& existing)
 {
-    return recordRefusals({personNameRefusals, personTextRefusals, personFigureRefusals}, RecordWrite{store, body, existing});
+    return recordRefusals({personNameRefusals, personTextRefusals, personRecordRefusals, personFigureRefusals},
+                          RecordWrite{store, body, existing});
 }
 
 QStringList productNameRefusals(const RecordWrite& write)
@@ -886,9 +983,21 @@ QStringList productCodeRefusals(const RecordWrite& write)
 
 QStringList productRecordRefusals(const RecordWrite& write)
 {
-    if (write.body.contains("unit_id") && !write.store.find("units", std::max<qint64>(0, write.body.value("unit_id").toInteger(0))))
-        return {"Unit is invalid"};
-    return {};
+    const QJsonObject& body = write.body;
+    Problems problems;
+    problems.ids(body, kProductIds, kProductIdLists);
+    if (body.contains("unit_id") && !write.store.find("units", std::max<qint64>(0, body.value("unit_id").toInteger(0))))
+        problems.add("Unit is invalid");
+    problems.known(write.store, "taxes", idOf(body.value("sell_tax_id")), "Sell tax");
+    problems.known(write.store, "taxes", idOf(body.value("buy_tax_id")), "Buy tax");
+    // The accounts its sales and purchases post to (productStockRefusals asks that its inventory
+    // account exists).
+    problems.known(write.store, "accounts", idOf(body.value("sell_account_id")), "Sell account");
+    problems.known(write.store, "accounts", idOf(body.value("buy_account_id")), "Buy account");
+    const QSet<qint64> parents = accountsWithSubAccounts(write.store);
+    for (const char* key : {"sell_account_id", "buy_account_id", "inventory_asset_account_id"})
+        problems.addIf(subAccountsRefusal(write.store, parents, idOf(body.value(key))));
+    return problems.list();
 }
 
 namespace {

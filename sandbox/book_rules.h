@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,15 @@ std::optional<QString> lengthRefusal(const QString& what, const QJsonValue& valu
 // body's contact, accounts, warehouse, term, payment method, order and quote, its tags and
 // attachments, each line's product, unit, account, expense and tax, and each record's document.
 QJsonObject idsRead(const QJsonObject& body);
+// The same of a contact's body (its receivable and payable accounts and its term) and of a
+// product's (its unit, taxes, accounts, categories and bundle entries), read before its rules
+// and kept as read.
+QJsonObject personIdsRead(const QJsonObject& body);
+QJsonObject productIdsRead(const QJsonObject& body);
+
+// The accounts that hold sub-accounts. Each holds what its sub-accounts hold and takes no postings
+// of its own: no look-up offers one, and no body names one where it would post.
+QSet<qint64> accountsWithSubAccounts(const DemoStore& store);
 
 // A create (`existing` empty) or an edit of a document of kind `type`, as the rules read it (its
 // body as idsRead gave it).
@@ -70,12 +80,13 @@ QStringList contactRefusals(const Write& write);
 // of at least 0 and not both, and not the account the bank document moves its money from or into;
 // a known tax. The lines a kind needs.
 QStringList lineRefusals(const Write& write);
-// A payment's records: at least one, each of an invoice or order of the payment's side that
-// counts in the books (not one waiting for its approval), of an amount above 0, and the payment
-// not dated before it.
+// A payment's records: at least one, each of an invoice or order of the payment's side and of
+// its own contact that counts in the books (not one waiting for its approval), of an amount above
+// 0, and the payment not dated before it.
 QStringList recordRefusals(const Write& write);
 // The figures: every amount a number within kLargestAmount (an amount sent as text is none), and
-// every id a whole number (a text idsRead left is none); shipping, discount, deposit
+// every id a whole number from 0 to the largest an id can be (a text idsRead left, -1 and 1e308
+// are none; an attachment list may begin with -1, as the app sends it); shipping, discount, deposit
 // and withholding of at least 0, a percentage at most 100, a withdrawal or deposit above 0, a
 // transfer's amount above 0.
 QStringList figureRefusals(const Write& write);
@@ -83,6 +94,9 @@ QStringList figureRefusals(const Write& write);
 // a deposit's; a transfer between two; each id named (accounts, warehouse, term, tags,
 // attachments) of a record that exists.
 QStringList accountRefusals(const Write& write);
+// The accounts the document posts to (the one its money goes to or comes from, a deposit's, a
+// withholding's, each account line's): none that holds sub-accounts.
+QStringList postingAccountRefusals(const Write& write);
 // The attachments: none that another document holds (an attachment belongs to one document).
 QStringList attachmentRefusals(const Write& write);
 // The dates: each a date, a due date not before the document's.
@@ -95,7 +109,7 @@ QStringList numberRefusals(const Write& write);
 QStringList textRefusals(const Write& write);
 
 // Every rule of a body (the contact, the figures, the lines, the records, the accounts, the
-// attachments, the dates, the number, the texts, in that order): what the service refuses in the
+// accounts it posts to, the attachments, the dates, the number, the texts, in that order): what the service refuses in the
 // body of a create or an edit (as idsRead gave it) before it builds the document.
 QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
                          const std::optional<QJsonObject>& existing);
@@ -118,7 +132,8 @@ private:
 };
 
 // A total, subtotal, discount, deposit or withholding the books cannot keep: a total beyond
-// kLargestAmount, a discount above the subtotal, a deposit or withholding above the total, or
+// kLargestAmount, a discount above the subtotal after the lines' own discounts (one taken after
+// the tax, books::taxesBeforeDiscount, above it with its tax), a deposit or withholding above the total, or
 // both together above it (a payment's withholding above its amount). Each names only what the
 // document holds.
 QStringList totalRefusals(const Stored& stored);
@@ -151,6 +166,9 @@ QStringList personNameRefusals(const RecordWrite& write);
 // the texts (the addresses and other details within kLongestText, e-mail and phone within
 // kLongestName) and an e-mail with an "@";
 QStringList personTextRefusals(const RecordWrite& write);
+// the receivable and payable accounts and the term (as personIdsRead gave them): each a valid id
+// (-1 and 0 name none, as the app sends them) of one that exists;
+QStringList personRecordRefusals(const RecordWrite& write);
 // the credit limit and the opening balance: a number (or null) from 0 to kLargestAmount.
 QStringList personFigureRefusals(const RecordWrite& write);
 // Every rule of a contact's body, in that order.
@@ -163,7 +181,8 @@ QStringList productNameRefusals(const RecordWrite& write);
 QStringList productTextRefusals(const RecordWrite& write);
 // the code: within kLongestName, and no other product has it, whatever its case;
 QStringList productCodeRefusals(const RecordWrite& write);
-// the unit: one that exists;
+// the ids (as productIdsRead gave them; -1 and 0 name none, as the app sends them): a unit, taxes
+// and sell and buy accounts that exist, and no account that holds sub-accounts;
 QStringList productRecordRefusals(const RecordWrite& write);
 // the stock: a product whose stock is kept names an inventory account that exists, and once an
 // invoice moved the product (or a bundle holding it, sold) neither whether its stock is kept nor

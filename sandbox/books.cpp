@@ -381,6 +381,12 @@ double keptRate(double rate, const QJsonObject& tax, bool taxInclusive)
     return rate / (1 + taxRate / 100);
 }
 
+bool taxesBeforeDiscount(const QJsonObject& document)
+{
+    // A body that carries the discount's type has the discount section in use.
+    return !document.value("tax_after_discount").toBool() && document.contains("discount_type");
+}
+
 Totals totalsOf(const QJsonObject& document)
 {
     Totals totals;
@@ -412,10 +418,8 @@ Totals totalsOf(const QJsonObject& document)
     // The discount type's id: 1 a percentage, 2 a value.
     const bool percent = document.value("discount_type").toObject().value("id").toInteger() == 1;
     const double discount = percent ? afterOwn * p / 100 : p;
-    const bool taxAfterDiscount = document.value("tax_after_discount").toBool();
-    const bool taxAfterAnyDiscount = taxAfterDiscount && p > 0;
-    // A body that carries the discount's type has the discount section in use.
-    const bool taxBeforeDiscount = !taxAfterDiscount && document.contains("discount_type");
+    const bool taxAfterAnyDiscount = document.value("tax_after_discount").toBool() && p > 0;
+    const bool taxBeforeDiscount = taxesBeforeDiscount(document);
 
     QList<TaxAmount> taxes;
     QHash<qint64, qsizetype> entryOf;

@@ -111,6 +111,10 @@ struct Totals {
 // 1} a percentage, 2 a value) and "discount_unit", "tax_after_discount", "shipping_price", "witholding_type" and "witholding_value" (a payment's in its "witholding"),
 // "deposit"; for a payment its "records" ("amount" each) and for a transfer "transfer_amount".
 Totals totalsOf(const QJsonObject& document);
+// Whether a stored document (as totalsOf reads it) works its tax out before its discount, so that
+// the discount is taken from the lines with their tax: the discount section in use (the body named
+// the discount's type) and "tax_after_discount" false.
+bool taxesBeforeDiscount(const QJsonObject& document);
 // The unit price a line keeps of the `rate` a body sends with the line's `tax` (its stored form):
 // with prices that include their tax, the price less that tax (1 + its own rate / 100; a tax of a
 // negative rate or without an id is never taken out), as the detail and an edit add it back on.

@@ -257,8 +257,8 @@ qint64 idOrZero(const QJsonValue& value)
     return id > 0 ? id : 0;
 }
 
-// Writes a product request body into the stored form (book_rules::productRefusals has checked it);
-// the keys a body leaves out keep their value.
+// Writes a product request body into the stored form (its ids read by book_rules::productIdsRead
+// and checked by book_rules::productRefusals); the keys a body leaves out keep their value.
 void applyProductBody(DemoStore& store, QJsonObject& product, const QJsonObject& body, bool isCreate)
 {
     if (body.contains("name") || isCreate)
@@ -506,12 +506,13 @@ void registerCatalogueRoutes(SandboxServer& server)
             {"category_ids", QJsonArray()}, {"bundle_items", QJsonArray()}, {"bundle_costs", QJsonArray()},
             {"stock", QJsonObject()},
         };
-        const auto body = request_reading::record(req, res, "product");
-        if (!body)
+        const auto sent = request_reading::record(req, res, "product");
+        if (!sent)
             return;
-        if (const QStringList problems = book_rules::productRefusals(store, *body, std::nullopt); !problems.isEmpty())
+        const QJsonObject body = book_rules::productIdsRead(*sent);
+        if (const QStringList problems = book_rules::productRefusals(store, body, std::nullopt); !problems.isEmpty())
             return invalid(res, problems);
-        applyProductBody(store, product, *body, true);
+        applyProductBody(store, product, body, true);
         const QJsonObject stored = store.insert("products", product);
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, stored, hostOf(req))}}, 201);
     });
@@ -521,12 +522,13 @@ void registerCatalogueRoutes(SandboxServer& server)
         auto product = store.find("products", id);
         if (!product)
             return notFound(res, "Product");
-        const auto body = request_reading::record(req, res, "product");
-        if (!body)
+        const auto sent = request_reading::record(req, res, "product");
+        if (!sent)
             return;
-        if (const QStringList problems = book_rules::productRefusals(store, *body, product); !problems.isEmpty())
+        const QJsonObject body = book_rules::productIdsRead(*sent);
+        if (const QStringList problems = book_rules::productRefusals(store, body, product); !problems.isEmpty())
             return invalid(res, problems);
-        applyProductBody(store, *product, *body, false);
+        applyProductBody(store, *product, body, false);
         const auto stored = store.update("products", id, *product);
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *stored, hostOf(req))}});
     });
@@ -660,9 +662,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         const bool everything = kind == "/" || kind == "account/all";
         // An account with sub-accounts takes no postings of its own: no look-up a document picks
         // its accounts from offers it (the cash and bank tree shows it above them).
-        QSet<qint64> parents;
-        for (const QJsonValue& extra : store.all("account_balances"))
-            parents.insert(extra["parent_id"].toInteger());
+        const QSet<qint64> parents = book_rules::accountsWithSubAccounts(store);
         QJsonArray rows;
         // In number order, as the chart lists them.
         for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {

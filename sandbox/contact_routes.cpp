@@ -94,8 +94,8 @@ qint64 idOrZero(const QJsonValue& value)
     return id > 0 ? id : 0;
 }
 
-// Writes a contact body into the stored form (book_rules::personRefusals has checked it); the
-// keys a body leaves out keep their value.
+// Writes a contact body into the stored form (its ids read by book_rules::personIdsRead and
+// checked by book_rules::personRefusals); the keys a body leaves out keep their value.
 void applyPersonBody(const DemoStore& store, QJsonObject& person, const QJsonObject& body)
 {
     if (body.contains("display_name") || !person.contains("display_name"))
@@ -205,12 +205,13 @@ void registerContactRoutes(SandboxServer& server)
             {"archive", false},
             {"has_transactions", false},
         };
-        const auto body = request_reading::record(req, res, type);
-        if (!body)
+        const auto sent = request_reading::record(req, res, type);
+        if (!sent)
             return;
-        if (refused(res, book_rules::personRefusals(store, *body, std::nullopt)))
+        const QJsonObject body = book_rules::personIdsRead(*sent);
+        if (refused(res, book_rules::personRefusals(store, body, std::nullopt)))
             return;
-        applyPersonBody(store, person, *body);
+        applyPersonBody(store, person, body);
         const QJsonObject stored = store.insert("persons", person);
         SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, stored)}}, 201);
     });
@@ -221,12 +222,13 @@ void registerContactRoutes(SandboxServer& server)
         auto person = personOfType(store, id, type);
         if (!person)
             return notFound(res, type);
-        const auto body = request_reading::record(req, res, type);
-        if (!body)
+        const auto sent = request_reading::record(req, res, type);
+        if (!sent)
             return;
-        if (refused(res, book_rules::personRefusals(store, *body, person)))
+        const QJsonObject body = book_rules::personIdsRead(*sent);
+        if (refused(res, book_rules::personRefusals(store, body, person)))
             return;
-        applyPersonBody(store, *person, *body);
+        applyPersonBody(store, *person, body);
         const auto stored = store.update("persons", id, *person);
         SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, *stored)}});
     });

@@ -101,7 +101,8 @@ QJsonObject line(qint64 product, double quantity, double rate, double discount, 
 void seedDocuments(DemoStore& store)
 {
     constexpr qint64 kCash = 1;
-    constexpr qint64 kBank = 2;
+    // Bank Mandiri: Rekening Bank, above it, holds sub-accounts and takes no postings of its own.
+    constexpr qint64 kBank = 104;
     // A design job with shipping of the drawings, a line discount and a deposit paid into the bank.
     seedDocument(store, 901, 1,
                  QJsonObject{{"person_id", 401}, {"transaction_no", "INV/00001"}, {"transaction_date", daysFromToday(-12)},

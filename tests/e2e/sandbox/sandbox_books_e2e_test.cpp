@@ -65,7 +65,7 @@ TEST(SandboxBooksE2E, ADocumentItCannotKeepIsRefusedWithItsReasonAndNothingIsSto
          {{"person_id", 201}, {"deposit_to_id", 1},
           {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3110}, {"amount", 0}}}}},
          "Amount must be greater than 0"},
-        {"bank_transfers", "bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 2}, {"transfer_amount", 0}},
+        {"bank_transfers", "bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 104}, {"transfer_amount", 0}},
          "Transfer amount must be greater than 0"},
         {"expenses", "expense",
          {{"person_id", 206}, {"refund_from_id", "1"},
@@ -223,4 +223,31 @@ TEST(SandboxBooksE2E, AnInvoicePastItsDueDayIsOverdueInItsAnswersItsListsAndTheO
     EXPECT_EQ(statusOf(path, "purchase_invoice")["name"].toString(), "Paid");
     EXPECT_FALSE(listed("overdue"));
     agree(purchases);
+}
+
+TEST(SandboxBooksE2E, ADiscountTakenAfterTheTaxComesOffTheLinesWithTheirTax)
+{
+    // 2 x 65.000 with PPN: 130.000 and, worked out before the discount, 14.300 of tax.
+    const QJsonArray line{QJsonObject{{"product_id", 1}, {"quantity", 2}, {"rate", 65000}, {"line_tax_id", 1}}};
+    const struct {
+        double discount;
+        double remaining;
+    } cases[] = {{140000, 4300}, {144300, 0}};
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discount);
+        const QJsonObject body{{"person_id", 201},           {"transaction_lines_attributes", line},
+                               {"discount_type_name", "value"}, {"discount_unit", c.discount},
+                               {"tax_after_discount", false}};
+        const QByteArray sent = QJsonDocument(QJsonObject{{"sales_invoice", body}}).toJson(QJsonDocument::Compact);
+        const auto res = client.Post(pathOf("v1/sales_invoices"), sent.toStdString(), "application/json");
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 201) << res->body;
+        const QJsonObject stored = QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["sales_invoice"].toObject();
+        const QJsonObject invoice = get(client, QString("v1/sales_invoices/%1").arg(stored["id"].toInteger()))["sales_invoice"].toObject();
+        EXPECT_EQ(invoice["discount_price"].toDouble(), c.discount);
+        EXPECT_EQ(invoice["remaining"].toDouble(), c.remaining);
+    }
 }

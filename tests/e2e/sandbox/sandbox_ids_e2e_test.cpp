@@ -1,5 +1,6 @@
 // An id a body sends as its decimal text is the id it names: the document stored and every figure
-// of the books are those of the same body with the id as a number.
+// of the books are those of the same body with the id as a number; a number no id can be is
+// refused, on every member, and so is a contact's or a product's id that is no number.
 #include "sandbox_calls.h"
 
 #include <httplib.h>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using testsupport::SandboxProcess;
 using namespace sandboxcalls;
@@ -25,26 +27,27 @@ QJsonValue asText(const QJsonValue& id)
     return QString::number(id.toInteger());
 }
 
-// The body with `member` sent as text: a member of the body ("term_id"), each id of a list
-// ("tag_ids"), or the member of each line or record ("records_attributes/transaction_id").
-QJsonObject withTextIds(QJsonObject body, const QString& member)
+// The body with `member` sent as `sent` makes it of the id: a member of the body ("term_id"),
+// each id of a list ("tag_ids"), or the member of each line or record
+// ("records_attributes/transaction_id").
+QJsonObject withIds(QJsonObject body, const QString& member, const std::function<QJsonValue(const QJsonValue&)>& sent)
 {
     const QStringList path = member.split('/');
     if (path.size() == 2) {
         QJsonArray parts;
         for (const QJsonValue& value : body[path[0]].toArray()) {
             QJsonObject part = value.toObject();
-            part.insert(path[1], asText(part[path[1]]));
+            part.insert(path[1], sent(part[path[1]]));
             parts.append(part);
         }
         body.insert(path[0], parts);
     } else if (body[member].isArray()) {
         QJsonArray ids;
         for (const QJsonValue& id : body[member].toArray())
-            ids.append(asText(id));
+            ids.append(sent(id));
         body.insert(member, ids);
     } else {
-        body.insert(member, asText(body[member]));
+        body.insert(member, sent(body[member]));
     }
     return body;
 }
@@ -96,18 +99,18 @@ qint64 uploadedAttachment(httplib::Client& client)
     return jsonOf(res)["transaction_attachment"].toObject()["id"].toInteger();
 }
 
-}  // namespace
+// A body of each id member, of the route that saves it.
+struct Case {
+    const char* member;
+    const char* list;  // the route's path word
+    const char* key;
+    // The body with its ids as numbers, made after whatever it names was made; it adds the
+    // records it moves besides the books to `moved`.
+    std::function<QJsonObject(httplib::Client&, QStringList& moved)> body;
+};
 
-TEST(SandboxIdsE2E, AnIdSentAsItsTextStoresAndBooksWhatTheNumberDoes)
+std::vector<Case> idCases()
 {
-    struct Case {
-        const char* member;
-        const char* list;  // the route's path word
-        const char* key;
-        // The body with its ids as numbers, made after whatever it names was made; it adds the
-        // records it moves besides the books to `moved`.
-        std::function<QJsonObject(httplib::Client&, QStringList& moved)> body;
-    };
     const auto sale = [](QJsonObject fields, const QJsonArray& lines = productLine(1, 2, 65000)) {
         fields.insert("person_id", fields.value("person_id").toInteger(201));
         fields.insert("transaction_lines_attributes", lines);
@@ -126,7 +129,7 @@ TEST(SandboxIdsE2E, AnIdSentAsItsTextStoresAndBooksWhatTheNumberDoes)
             return body;
         };
     };
-    const Case cases[] = {
+    return {
         {"records_attributes/transaction_id", "v1/receive_payments", "receive_payment",
          fixed(receipt(), {"v1/sales_invoices/3110"})},
         {"deposit_to_id", "v1/receive_payments", "receive_payment", fixed(receipt())},
@@ -148,35 +151,41 @@ TEST(SandboxIdsE2E, AnIdSentAsItsTextStoresAndBooksWhatTheNumberDoes)
         {"selected_pq_id", "v1/sales_orders", "sales_order",
          fixed(sale({{"person_id", 202}, {"selected_pq_id", 3301}}, productLine(11, 4, 95000)), {"v1/sales_quotes/3301"})},
         {"included_attachment_ids", "v1/sales_invoices", "sales_invoice",
-         [&sale](httplib::Client& client, QStringList&) {
+         [sale](httplib::Client& client, QStringList&) {
              return sale({{"included_attachment_ids", QJsonArray{uploadedAttachment(client)}}});
          }},
         {"transaction_account_lines_attributes/account_id", "v1/bank_deposits", "bank_deposit",
-         fixed({{"deposit_to_id", 2},
+         fixed({{"deposit_to_id", 104},
                 {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}})},
         {"refund_from_id", "v1/bank_withdrawals", "bank_withdrawal",
-         fixed({{"refund_from_id", 2},
+         fixed({{"refund_from_id", 104},
                 {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 40000}}}}})},
         {"transaction_account_lines_attributes/expense_id", "v1/bank_withdrawals", "bank_withdrawal",
          [](httplib::Client& client, QStringList& moved) {
              const qint64 bill = billToPay(client);
              moved << QString("v1/expenses/%1").arg(bill);
-             return QJsonObject{{"refund_from_id", 2},
+             return QJsonObject{{"refund_from_id", 104},
                                 {"transaction_account_lines_attributes",
                                  QJsonArray{QJsonObject{{"expense_id", bill}, {"debit", 50000}}}}};
          }},
     };
+}
+
+}  // namespace
+
+TEST(SandboxIdsE2E, AnIdSentAsItsTextStoresAndBooksWhatTheNumberDoes)
+{
     const QStringList books{"v1/balance_sheet", "v1/profit_and_loss", "v1/overview/sales", "v1/overview/registers",
                             "v1/products/1/stock_info", "v1/customers/201"};
-    for (const Case& c : cases) {
+    for (const Case& c : idCases()) {
         SCOPED_TRACE(c.member);
-        const auto save = [&c, &books](bool asText) {
+        const auto save = [&c, &books](bool textIds) {
             const SandboxProcess sandbox;  // the seed again
             httplib::Client client = clientWith(sandbox, sandbox.signIn());
             QStringList moved = books;
             QJsonObject body = c.body(client, moved);
-            if (asText)
-                body = withTextIds(body, c.member);
+            if (textIds)
+                body = withIds(body, c.member, asText);
             const auto res = client.Post(pathOf(c.list), json(QJsonObject{{c.key, body}}), "application/json");
             EXPECT_TRUE(res && res->status == 201) << (res ? res->body.substr(0, 300) : std::string());
             Outcome outcome{withoutTimes(QString::fromStdString(json(jsonOf(res)[c.key].toObject()))), QString()};
@@ -217,4 +226,83 @@ TEST(SandboxIdsE2E, ThreePaymentsNamingAnInvoiceByTextPayItOnceAndItIsNoLongerDe
     const auto removed = client.Delete(pathOf("v1/sales_invoices/3110"));
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->status, 422) << removed->body;
+}
+
+TEST(SandboxIdsE2E, ANumberNoIdCanBeIsRefusedOnEveryMemberAndNothingIsStored)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client = clientWith(sandbox, sandbox.signIn());
+    const auto count = [&client](const QString& list) { return jsonOf(client.Get(pathOf(list)))["total_data"].toInteger(-1); };
+    for (const Case& c : idCases()) {
+        // -1 (which the app sends only to begin an attachment list, for none), 2^63 and 1e308.
+        const bool attachments = QString(c.member) == "included_attachment_ids";
+        for (const QJsonValue& id : {QJsonValue(attachments ? -2 : -1), QJsonValue(9223372036854775808.0), QJsonValue(1e308)}) {
+            SCOPED_TRACE(std::string(c.member) + " " + json(QJsonObject{{"id", id}}));
+            QStringList moved;
+            const QJsonObject body = withIds(c.body(client, moved), c.member, [&id](const QJsonValue&) { return id; });
+            const qint64 before = count(c.list);
+            const auto res = client.Post(pathOf(c.list), json(QJsonObject{{c.key, body}}), "application/json");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 422) << res->body.substr(0, 300);
+            EXPECT_TRUE(QString::fromStdString(res->body).contains("is not a valid id")) << res->body.substr(0, 300);
+            EXPECT_EQ(count(c.list), before);
+        }
+    }
+}
+
+TEST(SandboxIdsE2E, AContactsAndAProductsIdsAreReadAsTheDocumentsAre)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client = clientWith(sandbox, sandbox.signIn());
+    const auto count = [&client](const QString& list) {
+        const QJsonObject page = jsonOf(client.Get(pathOf(list)));
+        return page.contains("total_data") ? page["total_data"].toInteger() : page["total_count"].toInteger(-1);
+    };
+    // What a save stores, as its answer says it without the record's own id.
+    const auto save = [&client](const QString& list, const QString& key, const QJsonObject& record) {
+        const auto res = client.Post(pathOf(list), json(QJsonObject{{key, record}}), "application/json");
+        QJsonObject stored = jsonOf(res)[key].toObject();
+        stored.remove("id");
+        return std::pair{res ? res->status : 0, withoutTimes(QString::fromStdString(json(stored)))};
+    };
+    struct Record {
+        const char* list;
+        const char* key;
+        const char* counted;  // the list that counts the records
+        QJsonObject body;     // its ids as numbers
+        QStringList members;  // its ids
+    };
+    const Record records[] = {
+        {"v1/customers", "customer", "v1/customers",
+         {{"display_name", "Toko Baru"}, {"term_id", 3}, {"default_ar_account_id", 3}, {"default_ap_account_id", 5}},
+         {"term_id", "default_ar_account_id", "default_ap_account_id"}},
+        {"v1/products", "product", "v1/products/minified_data",
+         {{"name", "Teh Hijau"}, {"unit_id", 1}, {"is_sold", true}, {"is_bought", true}, {"sell_tax_id", 1}, {"buy_tax_id", 1},
+          {"sell_account_id", 6}, {"buy_account_id", 8}, {"track_inventory", "true"}, {"inventory_asset_account_id", 4},
+          {"product_category_ids", QJsonArray{1, 2}}},
+         {"unit_id", "sell_tax_id", "buy_tax_id", "sell_account_id", "buy_account_id", "inventory_asset_account_id",
+          "product_category_ids"}},
+    };
+    for (const Record& r : records) {
+        SCOPED_TRACE(r.key);
+        // Each id as its decimal text stores what the number does.
+        const auto number = save(r.list, r.key, r.body);
+        ASSERT_EQ(number.first, 201) << number.second.toStdString();
+        QJsonObject text = r.body;
+        for (const QString& member : r.members)
+            text = withIds(text, member, asText);
+        const auto sent = save(r.list, r.key, text);
+        EXPECT_EQ(sent.first, 201);
+        EXPECT_EQ(sent.second, number.second);
+        // Any other value is no id, and nothing of it is stored.
+        for (const QString& member : r.members) {
+            SCOPED_TRACE(member.toStdString());
+            for (const QJsonValue& other : {QJsonValue("abc"), QJsonValue(true), QJsonValue(QJsonObject{{"id", 1}}), QJsonValue(2.5)}) {
+                const qint64 before = count(r.counted);
+                const auto refused = save(r.list, r.key, withIds(r.body, member, [&other](const QJsonValue&) { return other; }));
+                EXPECT_EQ(refused.first, 422) << refused.second.toStdString();
+                EXPECT_EQ(count(r.counted), before);
+            }
+        }
+    }
 }

@@ -103,6 +103,7 @@ QJsonArray accountLine(qint64 account, const char* side, double amount)
 }
 
 const char* const kTooLarge = " is too large (at most Rp. 10.000.000.000.000,00)";
+const char* const kParent = "Rekening Bank has sub-accounts and takes no postings of its own";
 
 }  // namespace
 
@@ -168,20 +169,20 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
         {"POST", receipts, document("receive_payment", receipt({paying(3110, 1e308)})), QString("Amount") + kTooLarge, receipts},
         // Bank documents: an amount, two accounts, known accounts.
         {"POST", "v1/bank_deposits",
-         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(6, "credit", 0)}}),
+         document("bank_deposit", {{"deposit_to_id", 104}, {"transaction_account_lines_attributes", accountLine(6, "credit", 0)}}),
          "Amount must be greater than 0", "v1/bank_deposits"},
         {"POST", "v1/bank_deposits",
-         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(999, "credit", 5000)}}),
+         document("bank_deposit", {{"deposit_to_id", 104}, {"transaction_account_lines_attributes", accountLine(999, "credit", 5000)}}),
          "Account does not exist", "v1/bank_deposits"},
         {"POST", "v1/bank_deposits",
-         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(6, "credit", 1e308)}}),
+         document("bank_deposit", {{"deposit_to_id", 104}, {"transaction_account_lines_attributes", accountLine(6, "credit", 1e308)}}),
          QString("Amount") + kTooLarge, "v1/bank_deposits"},
         {"POST", "v1/bank_withdrawals",
-         document("bank_withdrawal", {{"refund_from_id", 2}, {"transaction_account_lines_attributes", accountLine(10, "debit", 0)}}),
+         document("bank_withdrawal", {{"refund_from_id", 104}, {"transaction_account_lines_attributes", accountLine(10, "debit", 0)}}),
          "Amount must be greater than 0", "v1/bank_withdrawals"},
         {"POST", "v1/bank_transfers", document("bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 1}, {"transfer_amount", 5000}}),
          "A transfer must be between two different accounts", "v1/bank_transfers"},
-        {"POST", "v1/bank_transfers", document("bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 2}, {"transfer_amount", 1e308}}),
+        {"POST", "v1/bank_transfers", document("bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 104}, {"transfer_amount", 1e308}}),
          QString("Transfer amount") + kTooLarge, "v1/bank_transfers"},
         {"POST", "v1/expenses",
          document("expense", {{"person_id", 206}, {"refund_from_id", "1"},
@@ -198,7 +199,11 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
          "internal/select2_resources/get_taggings?type=tags"},
         // Payments of what counts in the books, after it, into an account; a withholding within
         // the amount.
-        {"POST", receipts, document("receive_payment", receipt({paying(3105, 1000)})),
+        {"POST", receipts, document("receive_payment", [] {
+             QJsonObject body = receipt({paying(3105, 1000)});
+             body.insert("person_id", 202);  // INV/00016's customer
+             return body;
+         }()),
          "INV/00016 is waiting for approval and cannot be paid yet", receipts},
         {"POST", receipts, document("receive_payment", [] {
              QJsonObject body = receipt({paying(3110, 1000)});
@@ -240,13 +245,50 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
          "CV Sumber Kopi is a vendor and cannot be the customer of a sale", invoices},
         // Bank lines of one side, from another account than the one they move money into.
         {"POST", "v1/bank_deposits",
-         document("bank_deposit", {{"deposit_to_id", 2},
+         document("bank_deposit", {{"deposit_to_id", 104},
                                    {"transaction_account_lines_attributes",
                                     QJsonArray{QJsonObject{{"account_id", 6}, {"debit", 5000}, {"credit", 5000}}}}}),
          "A line cannot have both a debit and a credit", "v1/bank_deposits"},
         {"POST", "v1/bank_deposits",
-         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(2, "credit", 5000)}}),
+         document("bank_deposit", {{"deposit_to_id", 104}, {"transaction_account_lines_attributes", accountLine(104, "credit", 5000)}}),
          "A deposit cannot come from the account it goes into", "v1/bank_deposits"},
+        // Rekening Bank holds Bank BCA and Bank Mandiri: every route that posts refuses it.
+        {"POST", receipts, document("receive_payment", {{"person_id", 201}, {"deposit_to_id", 2},
+                                                        {"records_attributes", QJsonArray{paying(3110, 1000)}}}),
+         kParent, receipts},
+        {"POST", "v1/purchase_payments",
+         document("purchase_payment", {{"person_id", 205}, {"refund_from_id", "2"}, {"records_attributes", QJsonArray{paying(3104, 1000)}}}),
+         kParent, "v1/purchase_payments"},
+        {"POST", "v1/bank_deposits",
+         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(6, "credit", 5000)}}),
+         kParent, "v1/bank_deposits"},
+        {"POST", "v1/bank_withdrawals",
+         document("bank_withdrawal", {{"refund_from_id", 1}, {"transaction_account_lines_attributes", accountLine(2, "debit", 5000)}}),
+         kParent, "v1/bank_withdrawals"},
+        {"POST", "v1/bank_transfers", document("bank_transfer", {{"refund_from_id", 2}, {"deposit_to_id", 1}, {"transfer_amount", 5000}}),
+         kParent, "v1/bank_transfers"},
+        {"POST", "v1/expenses",
+         document("expense", {{"person_id", 206}, {"refund_from_id", "2"},
+                              {"transaction_account_lines_attributes", accountLine(10, "debit", 5000)}}),
+         kParent, "v1/expenses"},
+        {"POST", invoices, invoice(sale({{"deposit", 30000}, {"deposit_to_id", "2"}})), kParent, invoices},
+        {"POST", "v1/journal_entries",
+         document("journal_entry", {{"transaction_account_lines_attributes",
+                                     QJsonArray{QJsonObject{{"account_id", 2}, {"debit", 5000}}, QJsonObject{{"account_id", 1}, {"credit", 5000}}}}}),
+         kParent, "v1/journal_entries"},
+        {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"sell_account_id", 2}}), kParent,
+         "v1/products/minified_data"},
+        // A payment of another contact's document: INV/00021 is PT Maju Jaya's, PI/00004 CV Sumber Kopi's.
+        {"POST", receipts, document("receive_payment", receipt({paying(3111, 1000)})),
+         "INV/00021 belongs to another customer and cannot be paid by this payment", receipts},
+        {"POST", "v1/purchase_payments",
+         document("purchase_payment", {{"person_id", 225}, {"refund_from_id", 1}, {"records_attributes", QJsonArray{paying(3104, 1000)}}}),
+         "PI/00004 belongs to another vendor and cannot be paid by this payment", "v1/purchase_payments"},
+        // A discount taken after the tax: from the 130.000 with their PPN of 14.300, and no more.
+        {"POST", invoices,
+         invoice(sale({{"discount_type_name", "value"}, {"discount_unit", 144300.01}, {"tax_after_discount", false}},
+                      line(1, 2, 65000, {{"line_tax_id", 1}}))),
+         "Discount cannot be more than the subtotal with its tax (Rp. 144.300,00)", invoices},
         // What payments paid keeps its contact and stays before them (RP/00007 paid INV/00012 on 20/01/2024).
         {"PATCH", invoices + "/3101", invoice([] {
              QJsonObject body = sale({{"transaction_date", "05/01/2024"}});

@@ -707,11 +707,11 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
     receipt->uuidString = "5A0E2C1B-0000-4000-8000-000000000034";
     receipt->transactionDate = onDay(3, 5);
     receipt->paymentAmount = 100000;
-    receipt->depositAccount = accountOf(2, "Rekening Bank");
+    receipt->depositAccount = accountOf(104, "Bank Mandiri");
     receipt->paymentMethod = transfer();
     ASSERT_TRUE(save(receipt, bodyOf("receive_payment", R"(
     {
-        "deposit_to_id": 2,
+        "deposit_to_id": 104,
         "included_attachment_ids": [
             -1
         ],

@@ -191,12 +191,12 @@ TEST_F(ReceivePaymentFormE2E, APaymentForAPurchaseInvoiceIsCreatedAndEditedWhole
     open(stored);
     EXPECT_EQ(form->title(), "Update Payment");
     form->updatedWithholding(TransMoreAmount::withholding(form->accountWithholdingDefault(), 0, 5000));
-    form->selectedItem(QVariant::fromValue(testsupport::account(2, "Rekening Bank")), 1);
+    form->selectedItem(QVariant::fromValue(testsupport::account(104, "Bank Mandiri")), 1);
     QJsonObject expected = bodyOf("purchase_payment", R"({
         "transaction_no": "",
         "transaction_date": "02/03/2026",
         "payment_method_id": 1,
-        "refund_from_id": 2,
+        "refund_from_id": 104,
         "person_id": 225,
         "memo": "",
         "included_attachment_ids": [-1],

@@ -4,17 +4,22 @@
 // company's seed.
 #include "catalogue_e2e_fixture.h"
 
+#include "models/account.h"
+#include "models/account_category_enum.h"
+#include "models/account_total.h"
 #include "models/enum_util.h"
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "models/trx_create_normal.h"
 #include "platform/clock.h"
 #include "screens/company/company_view_model.h"
+#include "services/account_service.h"
 #include "services/dashboard_service.h"
 #include "services/report_service.h"
 #include "services/transaction_service.h"
 #include "session/company.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -143,4 +148,28 @@ TEST_F(CompanyBooksE2E, ADocumentSavedInOneCompanyIsNotInTheOtherAndAResetBrings
     EXPECT_EQ(invoiceNumbers(), firstInvoices);
     switchTo(12);
     EXPECT_EQ(invoiceNumbers(), (QStringList{"INV/00002", "INV/00001"}));
+}
+
+TEST_F(CompanyBooksE2E, EachCompanysRekeningBankHoldsWhatItsSubAccountsHoldAndNothingOfItsOwn)
+{
+    const qint64 cashBank = qint64(AccountCategoryEnum::cashBank);
+    // A balance as the tree shows it ("Rp. 500.000,00").
+    const auto amount = [](const std::shared_ptr<Account>& account) {
+        return QString(account->total->balance).remove(QRegularExpression("[^0-9,-]")).replace(',', '.').toDouble();
+    };
+    for (const qint64 company : {11, 12}) {
+        SCOPED_TRACE(company);
+        switchTo(company);
+        const auto roots = Account::initCashCreditWithArray(get(AccountService::getAccount(cashBank))["accounts"], cashBank);
+        const auto bank = std::find_if(roots.begin(), roots.end(), [](const auto& root) { return root->name == "Rekening Bank"; });
+        ASSERT_NE(bank, roots.end());
+        ASSERT_EQ((*bank)->children.size(), 2);
+        EXPECT_DOUBLE_EQ(amount(*bank), amount((*bank)->children[0]) + amount((*bank)->children[1]))
+            << (*bank)->total->balance.toStdString();
+        // CV Lekora Jasa's one bank figure: INV/00001's deposit, in Bank Mandiri.
+        if (company == 12) {
+            EXPECT_EQ((*bank)->children[1]->name, "Bank Mandiri");
+            EXPECT_DOUBLE_EQ(amount((*bank)->children[1]), 500000);
+        }
+    }
 }

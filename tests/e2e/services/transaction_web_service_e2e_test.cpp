@@ -251,7 +251,7 @@ TEST_P(TransactionWebServiceE2E, SavingDeletingAttachmentsAndApproval)
     payment->person = contact(207);
     payment->transactionToPayID = 3504;
     payment->paymentAmount = 100000;
-    payment->depositAccount = testsupport::account(2, "Rekening Bank");
+    payment->depositAccount = testsupport::account(104, "Bank Mandiri");
     std::shared_ptr<TransInvoice> saved;
     {
         WebOutcome o;

@@ -6,9 +6,12 @@
 #include "catalogue_seed.h"
 #include "demo_store.h"
 #include "document_index.h"
+#include "journal.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -40,10 +43,10 @@ QJsonArray records(const QList<std::pair<qint64, double>>& paid)
     return array;
 }
 
-// Accounts 1 and 2, tax 1, warehouse 1, term 3, tag 1, customer 201 and product 1; the sales
-// invoice INV/00001 (10) of 20.000 with a payment (11) of 5.000, the purchase invoice PI/00001
-// (12), the order SO/00001 (13) of 10 of product 1 with the invoice INV/00002 (14) of 6 of it,
-// which includes the attachment 50.
+// Accounts 1 and 2, Bank (30) with its sub-accounts 31 and 32, tax 1, warehouse 1, term 3, tag 1,
+// customer 201 and product 1; the sales invoice INV/00001 (10) of 20.000 with a payment (11) of
+// 5.000, the purchase invoice PI/00001 (12) of CV Kopi (205), the order SO/00001 (13) of 10 of
+// product 1 with the invoice INV/00002 (14) of 6 of it, which includes the attachment 50.
 class BookRules : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,6 +54,10 @@ protected:
         documentindex::keep(store);
         for (const qint64 id : {1, 2})
             store.insert("accounts", QJsonObject{{"id", id}});
+        for (const auto& [id, name, parent] : {std::tuple{30, "Bank", 0}, {31, "Bank BCA", 30}, {32, "Bank Mandiri", 30}}) {
+            store.insert("accounts", QJsonObject{{"id", id}, {"name", name}});
+            store.insert("account_balances", QJsonObject{{"id", id}, {"parent_id", parent}});
+        }
         store.insert("taxes", QJsonObject{{"id", 1}});
         store.insert("warehouses", QJsonObject{{"id", 1}});
         store.insert("terms", QJsonObject{{"id", 3}});
@@ -69,7 +76,7 @@ protected:
         store.insert("documents", QJsonObject{{"id", 11}, {"_type", books::kReceivePayment}, {"transaction_no", "RP/00001"},
                                               {"records", records({{10, 5000}})}});
         store.insert("documents", QJsonObject{{"id", 12}, {"_type", books::kPurchaseInvoice}, {"transaction_no", "PI/00001"},
-                                              {"original_amount", 40000}});
+                                              {"_person_id", 205}, {"original_amount", 40000}});
         store.insert("documents", QJsonObject{{"id", 13}, {"_type", books::kSalesOrder}, {"transaction_no", "SO/00001"},
                                               {"original_amount", 100000},
                                               {"transaction_lines_attributes", storedLines({{1, 10}})}});
@@ -286,6 +293,151 @@ TEST(BookRulesIds, EachIdOfABodyIsReadOnceAsTheNumberItsTextNames)
                                      "Payment method is not a valid id", "Order is not a valid id"}));
 }
 
+TEST(BookRulesIds, AnIdBelowZeroBeyondTheLargestOrOfAFractionNamesNoneAndIsRefused)
+{
+    // Every id member of a body, with the name its refusal gives it: the body's own, its lists'
+    // ("tag_ids/") and its lines' and records' ("records_attributes/transaction_id").
+    const std::pair<const char*, const char*> members[] = {
+        {"person_id", "Person"},
+        {"deposit_to_id", "Account"},
+        {"refund_from_id", "Account"},
+        {"witholding_account_id", "Withholding account"},
+        {"warehouse_id", "Warehouse"},
+        {"term_id", "Term"},
+        {"payment_method_id", "Payment method"},
+        {"selected_po_id", "Order"},
+        {"selected_pq_id", "Quote"},
+        {"tag_ids/", "Tag"},
+        {"included_attachment_ids/", "Attachment"},
+        {"transaction_lines_attributes/product_id", "A line's product, unit or tax"},
+        {"transaction_lines_attributes/unit_id", "A line's product, unit or tax"},
+        {"transaction_lines_attributes/line_tax_id", "A line's product, unit or tax"},
+        {"transaction_account_lines_attributes/account_id", "A line's account, expense or tax"},
+        {"transaction_account_lines_attributes/expense_id", "A line's account, expense or tax"},
+        {"transaction_account_lines_attributes/line_tax_id", "A line's account, expense or tax"},
+        {"records_attributes/transaction_id", "Transaction"},
+    };
+    const auto withId = [](const QString& member, const QJsonValue& id) {
+        const QString part = member.section('/', 0, 0);
+        const QString key = member.section('/', 1);
+        if (!member.contains('/'))
+            return QJsonObject{{member, id}};
+        if (key.isEmpty())
+            return QJsonObject{{part, QJsonArray{id}}};
+        return QJsonObject{{part, QJsonArray{QJsonObject{{key, id}}}}};
+    };
+    DemoStore store;
+    for (const auto& [member, what] : members) {
+        // -1 (as a number or its text), 2^63, 1e308 and a fraction: none of them an id.
+        for (const QJsonValue& id : {QJsonValue(-1), QJsonValue("-1"), QJsonValue(9223372036854775808.0), QJsonValue(1e308),
+                                     QJsonValue(2.5)}) {
+            const bool attachmentNone = QString(member).startsWith("included_attachment_ids") && id.toDouble(-1) == -1;
+            SCOPED_TRACE(std::string(member) + " " + QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact).toStdString());
+            const QJsonObject body = book_rules::idsRead(withId(member, id));
+            const QStringList refusals = book_rules::figureRefusals({store, books::kSalesInvoice, body, std::nullopt});
+            // The app begins the attachment list with -1, for none.
+            EXPECT_EQ(refusals, attachmentNone ? QStringList() : QStringList{QString("%1 is not a valid id").arg(what)});
+        }
+        // 0 names none; the largest id is one.
+        for (const QJsonValue& id : {QJsonValue(0), QJsonValue(qint64(9223372036854775807))}) {
+            const QJsonObject body = book_rules::idsRead(withId(member, id));
+            EXPECT_TRUE(book_rules::figureRefusals({store, books::kSalesInvoice, body, std::nullopt}).isEmpty()) << member;
+        }
+    }
+}
+
+TEST_F(BookRules, AnAccountWithSubAccountsTakesNoPostingsOnAnyDocument)
+{
+    
+    EXPECT_EQ(book_rules::accountsWithSubAccounts(store), QSet<qint64>{30});
+    const QString refused = "Bank has sub-accounts and takes no postings of its own";
+    const auto line = [](qint64 account, const char* side) {
+        return QJsonArray{QJsonObject{{"account_id", account}, {side, 5000}}};
+    };
+    const auto sale = [](QJsonObject fields) {
+        fields.insert("transaction_lines_attributes", QJsonArray{productLine(1, 1, 10000)});
+        return fields;
+    };
+    const struct {
+        const char* what;
+        qint64 type;
+        QJsonObject body;
+        QString reason;
+    } cases[] = {
+        {"a customer's payment into it", books::kReceivePayment, {{"deposit_to_id", 30}}, refused},
+        {"a vendor's payment out of it", books::kPurchasePayment, {{"refund_from_id", "30"}}, refused},
+        {"an order's payment into it", books::kSalesOrderPayment, {{"deposit_to_id", 30}}, refused},
+        {"a deposit into it", books::kBankDeposit, {{"deposit_to_id", 30}, {"transaction_account_lines_attributes", line(1, "credit")}}, refused},
+        {"a deposit from it", books::kBankDeposit, {{"deposit_to_id", 1}, {"transaction_account_lines_attributes", line(30, "credit")}}, refused},
+        {"a withdrawal out of it", books::kBankWithdrawal, {{"refund_from_id", 30}, {"transaction_account_lines_attributes", line(1, "debit")}}, refused},
+        {"a transfer into it", books::kBankTransfer, {{"refund_from_id", 1}, {"deposit_to_id", 30}}, refused},
+        {"a transfer out of it", books::kBankTransfer, {{"refund_from_id", 30}, {"deposit_to_id", 1}}, refused},
+        {"an expense paid from it", books::kExpense, {{"refund_from_id", "30"}, {"transaction_account_lines_attributes", line(1, "debit")}}, refused},
+        {"an expense on it", books::kExpense, {{"refund_from_id", "1"}, {"transaction_account_lines_attributes", line(30, "debit")}}, refused},
+        {"an invoice's deposit into it", books::kSalesInvoice, sale({{"deposit", 1000}, {"deposit_to_id", 30}}), refused},
+        {"a purchase order's deposit out of it", books::kPurchaseOrder, sale({{"deposit", 1000}, {"refund_from_id", 30}}), refused},
+        {"a withholding into it", books::kSalesInvoice, sale({{"witholding_account_id", "30"}}), refused},
+        {"a journal entry's line", books::kJournalEntry, {{"transaction_account_lines_attributes", line(30, "debit")}}, refused},
+        {"its sub-account", books::kBankDeposit, {{"deposit_to_id", 31}, {"transaction_account_lines_attributes", line(32, "credit")}}, ""},
+        {"an account without any", books::kReceivePayment, {{"deposit_to_id", 1}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject body = book_rules::idsRead(c.body);
+        EXPECT_EQ(book_rules::postingAccountRefusals({store, c.type, body, std::nullopt}).value(0), c.reason);
+        EXPECT_EQ(book_rules::bodyRefusals(store, c.type, body, std::nullopt).contains(c.reason), !c.reason.isEmpty());
+    }
+}
+
+TEST_F(BookRules, AContactsAndAProductsIdsAreNumbersOrTheirTextOfRecordsThatExist)
+{
+    const std::optional<QJsonObject> none;
+    const struct {
+        const char* what;
+        bool product;
+        QJsonObject body;
+        QString reason;
+    } cases[] = {
+        {"a contact's ids as text", false, {{"term_id", "3"}, {"default_ar_account_id", " 1 "}, {"default_ap_account_id", "2"}}, ""},
+        {"a contact's none, as the app sends it", false, {{"term_id", -1}, {"default_ar_account_id", 0}, {"default_ap_account_id", -1}}, ""},
+        {"a contact's term that is no number", false, {{"term_id", "abc"}}, "Term is not a valid id"},
+        {"a contact's account of a fraction", false, {{"default_ar_account_id", 1.5}}, "Account receivable is not a valid id"},
+        {"a contact's account as a flag", false, {{"default_ap_account_id", true}}, "Account payable is not a valid id"},
+        {"a contact's term beyond the largest id", false, {{"term_id", 1e308}}, "Term is not a valid id"},
+        {"a contact's term that does not exist", false, {{"term_id", 9}}, "Term does not exist"},
+        {"a contact's account that does not exist", false, {{"default_ar_account_id", "9"}}, "Account receivable does not exist"},
+        {"a product's ids as text", true,
+         {{"unit_id", "1"}, {"sell_tax_id", "1"}, {"buy_tax_id", "-1"}, {"sell_account_id", "1"}, {"buy_account_id", "2"},
+          {"product_category_ids", QJsonArray{"-1"}}},
+         ""},
+        {"a product's tax that is no number", true, {{"sell_tax_id", "PPN"}}, "Sell tax is not a valid id"},
+        {"a product's tax as a record", true, {{"buy_tax_id", QJsonObject{{"id", 1}}}}, "Buy tax is not a valid id"},
+        {"a product's tax that does not exist", true, {{"sell_tax_id", 9}}, "Sell tax does not exist"},
+        {"a product's account below -1", true, {{"sell_account_id", -5}}, "Sell account is not a valid id"},
+        {"a product's account that does not exist", true, {{"buy_account_id", "9"}}, "Buy account does not exist"},
+        {"a product's category that is no number", true, {{"product_category_ids", QJsonArray{"Minuman"}}},
+         "Product category is not a valid id"},
+        {"a product sold to an account with sub-accounts", true, {{"sell_account_id", 30}},
+         "Bank has sub-accounts and takes no postings of its own"},
+        {"a product bought from one", true, {{"buy_account_id", "30"}}, "Bank has sub-accounts and takes no postings of its own"},
+        {"a product kept in stock on one", true, {{"track_inventory", "true"}, {"inventory_asset_account_id", 30}},
+         "Bank has sub-accounts and takes no postings of its own"},
+        {"a product sold to its sub-account", true, {{"sell_account_id", 31}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject body = c.product ? book_rules::productIdsRead(c.body) : book_rules::personIdsRead(c.body);
+        body.insert(c.product ? "name" : "display_name", "Toko");
+        const QStringList refusals =
+            c.product ? book_rules::productRefusals(store, body, none) : book_rules::personRefusals(store, body, none);
+        EXPECT_EQ(refusals.value(0), c.reason) << refusals.join(" | ").toStdString();
+    }
+    // The text of an id is kept as the number.
+    EXPECT_EQ(book_rules::personIdsRead({{"term_id", "3"}}), (QJsonObject{{"term_id", 3}}));
+    EXPECT_EQ(book_rules::productIdsRead({{"sell_tax_id", " 1 "}, {"product_category_ids", QJsonArray{"4", 5}}}),
+              (QJsonObject{{"sell_tax_id", 1}, {"product_category_ids", QJsonArray{4, 5}}}));
+}
+
 TEST_F(BookRules, ALineIsOfAProductOrAnAccountOrAnExpenseToPay)
 {
     const auto lines = [](const QJsonObject& line) {
@@ -317,6 +469,25 @@ TEST_F(BookRules, ALineIsOfAProductOrAnAccountOrAnExpenseToPay)
                         {books::kBankDeposit, lines({{"expense_id", 16}, {"credit", 10}}), "Expense does not exist"},
                         {books::kBankWithdrawal, lines({{"expense_id", 16}, {"debit", 10}}), ""},
                         {books::kBankDeposit, lines({{"account_id", 2}, {"credit", 10}}), ""}});
+}
+
+TEST_F(BookRules, APaymentPaysItsOwnContactsDocuments)
+{
+    const auto paying = [](qint64 person, qint64 id) {
+        return QJsonObject{{"person_id", person}, {"records_attributes", records({{id, 1000}})}};
+    };
+    expectFirstReasons(book_rules::recordRefusals,
+                       {{books::kReceivePayment, paying(202, 10),
+                         "INV/00001 belongs to another customer and cannot be paid by this payment"},
+                        {books::kPurchasePayment, paying(206, 12),
+                         "PI/00001 belongs to another vendor and cannot be paid by this payment"},
+                        {books::kReceivePayment, paying(201, 10), ""},
+                        {books::kPurchasePayment, paying(205, 12), ""}});
+    // One record of another's among its own.
+    const QJsonObject mixed{{"person_id", 201}, {"records_attributes", records({{10, 1000}, {15, 500}})}};
+    store.update("documents", 15, QJsonObject{{"_needs_approval", false}, {"_person_id", 202}});
+    EXPECT_EQ(book_rules::bodyRefusals(store, books::kReceivePayment, mixed, std::nullopt).value(0),
+              "INV/00004 belongs to another customer and cannot be paid by this payment");
 }
 
 TEST_F(BookRules, APaymentPaysWhatCountsInTheBooksAndIsNotDatedBeforeIt)
@@ -468,6 +639,36 @@ TEST_F(BookRules, DepositAndWithholdingTogetherStayWithinTheTotalAndEachRefusalN
         SCOPED_TRACE(reason.toStdString());
         const QStringList refusals = book_rules::totalRefusals(book_rules::Stored(store, document, std::nullopt));
         EXPECT_EQ(refusals.join(" | "), reason);
+    }
+}
+
+TEST_F(BookRules, ADiscountTakenAfterTheTaxIsBoundByTheLinesWithTheirTax)
+{
+    // Lines of 100.000 whose own discounts took 10.000 off, with a tax of 11.000 on them.
+    const auto invoice = [](double discount, std::optional<bool> taxAfterDiscount) {
+        QJsonObject document{{"_type", books::kSalesInvoice}, {"subtotal", 100000}, {"discount_per_lines", 10000},
+                             {"discount_price", discount}, {"original_amount", 101000 - discount},
+                             {"tax_details", QJsonArray{QJsonObject{{"id", 1}, {"tax_amount", 11000}}}}};
+        if (taxAfterDiscount) {  // the discount section in use
+            document.insert("discount_type", QJsonObject{{"id", 2}});
+            document.insert("tax_after_discount", *taxAfterDiscount);
+        }
+        return document;
+    };
+    const QString lines = "Discount cannot be more than the subtotal (Rp. 90.000,00)";
+    const QString withTax = "Discount cannot be more than the subtotal with its tax (Rp. 101.000,00)";
+    const std::vector<std::tuple<const char*, QJsonObject, QString>> cases{
+        {"after the tax, above the lines", invoice(95000, false), ""},
+        {"after the tax, all of the lines with their tax", invoice(101000, false), ""},
+        {"after the tax, within the cent", invoice(101000.004, false), ""},
+        {"after the tax, above the lines with their tax", invoice(101000.01, false), withTax},
+        {"before the tax, all of the lines", invoice(90000, true), ""},
+        {"before the tax, above the lines", invoice(95000, true), lines},
+        {"without the discount section", invoice(95000, std::nullopt), lines},
+    };
+    for (const auto& [what, document, reason] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(book_rules::totalRefusals(book_rules::Stored(store, document, std::nullopt)).value(0), reason);
     }
 }
 

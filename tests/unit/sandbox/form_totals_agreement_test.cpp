@@ -558,3 +558,35 @@ TEST(FormTotalsAgreement, APaymentsPercentWithholdingIsOnItsAmount)
     EXPECT_DOUBLE_EQ(draft->withholdingAmount(), 10000);
     expectAgreement(*draft, "a payment");
 }
+
+// A discount the form takes after the tax is taken from the lines with their tax: the books keep
+// it as long as the form has something of them left (and the same balance due), and refuse only
+// what would take more; one taken before the tax comes off the lines alone.
+TEST(FormTotalsAgreement, TheBooksBoundADiscountAsTheFormTakesIt)
+{
+    // Lines of 100.000 with PPN, 10 % off the second one's own 50.000: 95.000, and a tax worked out
+    // before the discount of 11.000, on the whole 100.000.
+    const QList<LineSpec> lines{{1, 50000, 0, kPpn}, {1, 50000, 10, kPpn}};
+    const struct {
+        double discount;
+        bool taxAfterDiscount;
+        bool kept;
+    } cases[] = {
+        {95000, false, true}, {100000, false, true}, {106000, false, true}, {106000.01, false, false},
+        {95000, true, true},  {95000.01, true, false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = "a discount of " + std::to_string(c.discount) + (c.taxAfterDiscount ? " before" : " after") +
+                                 " the tax";
+        DocSpec spec;
+        spec.lines = lines;
+        spec.discount = row(ValueDataType::value, c.discount, c.taxAfterDiscount);
+        const auto draft = formDraft(spec);
+        const Booked books = booked(draft->type, draft->getParamForCreate());
+        const QStringList refusals = book_rules::totalRefusals(book_rules::Stored(store(), books.document, std::nullopt));
+        EXPECT_EQ(refusals.isEmpty(), c.kept) << what << ": " << refusals.join(" | ").toStdString();
+        // What the form still shows to pay, the books too.
+        if (c.kept)
+            expectAgreement(*draft, what);
+    }
+}
