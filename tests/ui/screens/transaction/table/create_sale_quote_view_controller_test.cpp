@@ -486,10 +486,12 @@ TEST_F(CreateSaleQuoteTest, AnAddedLineGoesToTheEditorWithCopiesAndTheDraftWaits
     given->warehouse = warehouse(1, "Gudang Utama");
     given->updateAll({stockLine(1, 2), stockLine(2, 3)});
     open(given, 1);
-    // The stock of the converted order's lines, in its warehouse; product 2 has none there.
+    // The stock of the converted order's lines, in its warehouse; product 2 has none there, and
+    // product 1's later entry replaces its first.
     ASSERT_EQ(fake->stocks.size(), 1);
     EXPECT_EQ(fake->stocks.first().warehouseID, QJsonValue(1));
-    fake->stocks.takeFirst().completion({productWithStock(1, {{1, "1"}, {2, "50"}}), productWithStock(2, {{2, "9"}})},
+    fake->stocks.takeFirst().completion({productWithStock(1, {{1, "4"}, {2, "50"}}), productWithStock(2, {{2, "9"}}),
+                                         productWithStock(1, {{1, "1"}})},
                                         std::nullopt);
     EXPECT_DOUBLE_EQ(draft().items[0]->currentProductStock, 1);
     EXPECT_DOUBLE_EQ(draft().items[1]->currentProductStock, 0);
