@@ -34,6 +34,7 @@
 #include "utils/nsstring_ext.h"
 #include "ui/screens/transaction/fake_create_form_view_model.h"
 #include "ui/screens/transaction/table/satisfaction_prompt_support.h"
+#include "contact_list_opening.h"
 
 #include <QLabel>
 #include <QTest>
@@ -691,6 +692,17 @@ TEST_F(CreateSaleQuoteTest, TheQuoteToursHighlightsLieOnTheFormsOwnParts)
             tour->nextAction();
         advance(platform::ui::Window::kTransitionMs);
     }
+}
+
+// A new document's customer row opens the customer list, whose tapped customer is first checked in
+// the confirmation popup.
+TEST_F(CreateSaleQuoteTest, TheCustomerListConfirmsATappedCustomerBeforeTheFormTakesIt)
+{
+    const auto lists = tabletest::fakeContactLists();
+    open(nullptr, 1);
+    form->selectCustomer();
+    tabletest::expectTappedContactGoesThroughTheConfirmationPopup(form, SelectTypeCustomer, *lists,
+                                                                  [this](int ms) { advance(ms); });
 }
 
 #include "create_sale_quote_view_controller_test.moc"
