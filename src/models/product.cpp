@@ -185,11 +185,11 @@ void Product::setupDetailWithDictionary(const QJsonObject& dictionary)
 }
 
 QHash<qint64, double> Product::stockInWarehouse(const QList<std::shared_ptr<Product>>& products,
-                                                qint64 warehouseID, RepeatedProduct repeated)
+                                                qint64 warehouseID)
 {
     QHash<qint64, double> stock;
     for (const auto& product : products) {
-        if (!product || (repeated == RepeatedProduct::FirstCounts && stock.contains(product->ID)))
+        if (!product)
             continue;
         double quantity = 0;
         for (const auto& inventory : product->warehouseInventories) {

@@ -101,14 +101,11 @@ public:
     void setupDetailWithDictionary(const QJsonObject& dictionary);
     // The stock rows of the stock answer; anything but an array gives none.
     void setupWarehouseInventoriesWithArray(const QJsonValue& array);
-    // Which of a product that a stock answer names twice counts.
-    enum class RepeatedProduct { FirstCounts, LaterReplaces };
     // The quantity of each product of a stock answer in the warehouse `warehouseID` (-1 for none),
     // by product identifier: 0 where the product has no row for that warehouse; where a product
-    // comes twice, its first entry counts or the later one replaces it, as `repeated` says.
+    // comes twice, the later entry replaces the earlier.
     static QHash<qint64, double> stockInWarehouse(const QList<std::shared_ptr<Product>>& products,
-                                                  qint64 warehouseID,
-                                                  RepeatedProduct repeated = RepeatedProduct::FirstCounts);
+                                                  qint64 warehouseID);
 
     // The localised "Common-Archive" for an archived product, else "".
     QString status() const;

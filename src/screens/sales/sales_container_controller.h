@@ -26,9 +26,10 @@ Q_DECLARE_INTERFACE(TourQuotation1ViewControllerDelegate, "TourQuotation1ViewCon
 // two steps of the sales-quote tour and opens the quote form in tour mode for the third.
 class SalesContainerController : public SectionContainerController,
                                  public TourQuotation1ControllerDelegate,
-                                 public TourQuotation1ViewControllerDelegate {
+                                 public TourQuotation1ViewControllerDelegate,
+                                 public SendEmailViewControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(TourQuotation1ControllerDelegate TourQuotation1ViewControllerDelegate)
+    Q_INTERFACES(TourQuotation1ControllerDelegate TourQuotation1ViewControllerDelegate SendEmailViewControllerDelegate)
 public:
     static constexpr qint64 kSalesQuoteTour = 1;
     static constexpr qint64 kSalesOverview = 1;
@@ -42,6 +43,10 @@ public:
 
     void nextStepTourQuotation() override;
     void nextStep() override;
+
+    // The older e-mail screen, after a send and when left: the current tab's list reloads.
+    void onEmailSuccessfullySent() override { reloadByTab(); }
+    void backView() override { reloadByTab(); }
 
 protected:
     void viewDidLoad() override;

@@ -297,7 +297,7 @@ void Router::gotoAccountPickerSheet(ViewController* caller, qint64 selectType, q
         return;
     }
     sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
-    caller->presentViewController(sheet, false);
+    caller->presentViewController(sheet, true);
 }
 
 // --- Pop-ups ---

@@ -282,12 +282,9 @@ TEST(Product, StockInAWarehouseOfAStockAnswer)
         stocked(2, {QJsonObject{{"id", 7}, {"quantity", 3}}}),  // no row for warehouse 9
         stocked(1, {QJsonObject{{"id", 9}, {"quantity", 99}}}),  // a second answer of product 1
     };
-    const QHash<qint64, double> inNine = Product::stockInWarehouse(answer, 9);
-    EXPECT_EQ(inNine, (QHash<qint64, double>{{1, 12.5}, {2, 0.0}}));
-    EXPECT_EQ(Product::stockInWarehouse(answer, 9, Product::RepeatedProduct::LaterReplaces),
-              (QHash<qint64, double>{{1, 99.0}, {2, 0.0}}));
-    EXPECT_EQ(Product::stockInWarehouse(answer, 7, Product::RepeatedProduct::LaterReplaces),
-              (QHash<qint64, double>{{1, 0.0}, {2, 3.0}}));
+    // The later answer of product 1 replaces the earlier, in every warehouse.
+    EXPECT_EQ(Product::stockInWarehouse(answer, 9), (QHash<qint64, double>{{1, 99.0}, {2, 0.0}}));
+    EXPECT_EQ(Product::stockInWarehouse(answer, 7), (QHash<qint64, double>{{1, 0.0}, {2, 3.0}}));
     // No warehouse (-1) matches no row: every product reads 0.
     EXPECT_EQ(Product::stockInWarehouse(answer, -1), (QHash<qint64, double>{{1, 0.0}, {2, 0.0}}));
     EXPECT_TRUE(Product::stockInWarehouse({}, 9).isEmpty());

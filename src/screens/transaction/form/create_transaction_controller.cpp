@@ -41,7 +41,6 @@
 #include "screens/transaction/form/create_transaction_view_model.h"
 #include "services/helper.h"
 #include "session/helpers_session.h"
-#include "utils/amount_format.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -436,13 +435,9 @@ TableViewCell* CreateTransactionController::lineCell(TableView* tableView, const
         cell->setObjectName(QStringLiteral("vLine%1").arg(indexPath.row));
         const TransItem& item = *draft.items.at(indexPath.row);
         const bool separator = indexPath.row + 1 < lines;
-        // Line amounts read "Rp. " with one space, as the totals below them do.
-        const auto amountText = [&item](double amount) {
-            return !item.amountStr.isEmpty() ? item.amountStr : DoubleExt::formatToString(amount);
-        };
+        // The row writes each amount itself: the line's subtotal, or an account line's amount.
         if (type == TransactionTypeExpense) {
             cell->loadExpense(item, separator);
-            cell->lblPrice->setText(amountText(item.amount));
         } else {
             const bool order = type == TransactionTypeSalesOrder || type == TransactionTypePurchaseOrder;
             const bool invoice = type == TransactionTypeSalesInvoice || type == TransactionTypePurchaseInvoice;
@@ -451,7 +446,6 @@ TableViewCell* CreateTransactionController::lineCell(TableView* tableView, const
             const bool purchase = type == TransactionTypePurchaseInvoice || type == TransactionTypePurchaseOrder;
             // The unit price in the app's currency style, not after the prefix handed in.
             cell->loadSales(item, separator, variant, false, QStringLiteral("Rp."), purchase, false);
-            cell->lblPrice->setText(amountText(item.QTY * (item.rate * (1 - item.discount / 100))));
         }
         return cell;
     }

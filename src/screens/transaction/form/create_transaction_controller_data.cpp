@@ -404,9 +404,7 @@ void CreateTransactionController::updateSelectedProductsStockApi()
         platform::ui::guarded(this, [this, key](const QList<std::shared_ptr<Product>>& products,
                                                 const TransactionViewModel::Error&) {
             {
-                // A product the answer names twice takes its later entry.
-                const QHash<qint64, double> stock =
-                    Product::stockInWarehouse(products, key, Product::RepeatedProduct::LaterReplaces);
+                const QHash<qint64, double> stock = Product::stockInWarehouse(products, key);
                 for (const auto& item : transaction_->items) {
                     if (item && stock.contains(item->itemID))
                         item->currentProductStock = stock.value(item->itemID);

@@ -50,14 +50,14 @@ std::shared_ptr<TRXCreateNormal> draftOf(ViewController* form)
 }
 
 // A sheet presented over the opener's full screen without animation: it slides itself in.
-void presentSheet(ViewController* presenter, ViewController* sheet)
+void presentSheet(ViewController* presenter, ViewController* sheet, bool animated = false)
 {
     if (!presenter || !sheet) {
         delete sheet;
         return;
     }
     sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
-    presenter->presentViewController(sheet, false);
+    presenter->presentViewController(sheet, animated);
 }
 
 // Hands the answers of a sheet that speaks through a delegate interface to a function. It lives
@@ -218,7 +218,8 @@ void installFormHooks()
                        CreateTransactionHooks::Chosen<std::shared_ptr<Account>> onChosen) {
         auto* relay = new AccountRelay(form);
         relay->answer = std::move(onChosen);
-        presentSheet(form, OtherInfoStoryboard::makeAccountPicker(selectType, selectedID, false, relay));
+        // The account sheet comes up with the presentation's slide; the amount sheets slide themselves in.
+        presentSheet(form, OtherInfoStoryboard::makeAccountPicker(selectType, selectedID, false, relay), true);
     };
     hooks.paymentMethod = [](ViewController* form, const std::shared_ptr<PaymentMethod>& selected,
                              CreateTransactionHooks::Chosen<std::shared_ptr<PaymentMethod>> onChosen) {

@@ -279,6 +279,7 @@ void ProductOtherFieldCell::reloadForSales()
         vSelectGap->hide();
         layout()->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
     }
+    titlePaymentRow();
     loadDataForSales();
 }
 
@@ -289,12 +290,27 @@ void ProductOtherFieldCell::reloadForPurchase()
         vSelectGap->hide();
         layout()->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
     }
+    titlePaymentRow();
+    loadDataForSales();
+}
+
+void ProductOtherFieldCell::titlePaymentRow()
+{
     if (transaction_->amountReceive > 0) {
         lblPaymentPaidTitle->setText(transaction_->isConvertFrom()
                                          ? capitalised("PaymentCreate-PaymentAmount", "Transaction")
                                          : capitalised("TransactionDetail-PaymentPaid", "Transaction"));
     }
-    loadDataForSales();
+}
+
+bool ProductOtherFieldCell::showsPaymentRow() const
+{
+    const TRXCreateNormal& draft = *transaction_;
+    if (!(draft.amountReceive > 0))
+        return false;
+    // A sales invoice made from an order carries the order's deposit as paid: the row shows it, so
+    // that the rows below "More amounts" add up to the figure it shows.
+    return draft.type == 9 || draft.type == 16 || (draft.type == 1 && draft.isConvertFromOrder());
 }
 
 void ProductOtherFieldCell::setArrow(bool expanded)
@@ -315,7 +331,7 @@ void ProductOtherFieldCell::loadDataForSales()
     vDeposit->setVisible(expanded && draft.isShowDeposit);
     vWithholding->setVisible(expanded && draft.isShowWithholding);
     vAddOtherField->setVisible(expanded && isShowAddMoreField());
-    vPaymentPaid->setVisible(expanded && (draft.type == 9 || draft.type == 16) && draft.amountReceive > 0);
+    vPaymentPaid->setVisible(expanded && showsPaymentRow());
     vTax->setVisible(expanded && !draft.taxDetails.isEmpty());
     vShippingFee->setVisible(expanded && draft.shippingPrice != 0);
     btnDiscount->setEnabled(!draft.isDisableDiscount);

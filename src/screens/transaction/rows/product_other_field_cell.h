@@ -109,6 +109,9 @@ private:
     void localization();
     void reloadForSales();
     void reloadForPurchase();
+    // The payment row's title for a draft with an amount received, and whether the row shows.
+    void titlePaymentRow();
+    bool showsPaymentRow() const;
     void loadDataForSales();
     bool isShowAddMoreField() const;
     void reloadForExpense();

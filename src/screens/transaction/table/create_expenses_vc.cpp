@@ -559,7 +559,7 @@ void CreateExpensesVC::endEditing()
 void CreateExpensesVC::selectCustomer()
 {
     endEditing();
-    Router::gotoCustomerList(this, SelectTypeVendor, false,
+    Router::gotoCustomerList(this, SelectTypeVendor, true,
                              platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) {
                                  selectedContact(contact);
                              }));

@@ -554,7 +554,7 @@ void CreateNewPurchaseViewController::selectCustomer()
     if (confirmOnly)
         Router::gotoSelectCustomerPopup(this, draft.person, SelectTypeVendor, true, draft.variantType, answer);
     else
-        Router::gotoCustomerList(this, SelectTypeVendor, false, answer);
+        Router::gotoCustomerList(this, SelectTypeVendor, true, answer);
 }
 
 void CreateNewPurchaseViewController::selectedContact(const std::shared_ptr<Contact>& contact)

@@ -360,7 +360,7 @@ void CreateSaleQuoteViewController::selectCustomer()
         Router::gotoSelectCustomerPopup(this, transaction_->person, SelectTypeCustomer, true,
                                         transaction_->variantType, answer);
     } else {
-        Router::gotoCustomerList(this, SelectTypeCustomer, false, answer);
+        Router::gotoCustomerList(this, SelectTypeCustomer, true, answer);
     }
 }
 

@@ -439,8 +439,8 @@ TEST_F(CreateBankWithdrawalTest, PayingAnExpenseFixesPayeeAndPayForAndHidesAMiss
     }
 }
 
-// The pay-from row opens the cash and bank account sheet over the full screen on the document's
-// account; like every bank form's sheet it answers with isPayFrom false.
+// The pay-from row slides the cash and bank account sheet up over the full screen on the
+// document's account; like every bank form's sheet it answers with isPayFrom false.
 TEST_F(CreateBankWithdrawalTest, ThePayFromRowOpensTheAccountSheetWhoseAnswerIsNoPayFrom)
 {
     auto draft = std::make_shared<TRXWithdrawal>();
@@ -448,9 +448,12 @@ TEST_F(CreateBankWithdrawalTest, ThePayFromRowOpensTheAccountSheetWhoseAnswerIsN
     open(draft);
     form->mView()->didSelectRowAtIndexPath(form->mView()->tableView(),
                                            IndexPath::forRow(View::kRowPayFrom, View::kSectionInfo));
-    advance(platform::ui::Window::kTransitionMs);
+    advance(0);
     auto* sheet = qobject_cast<SelectPaymentController*>(window()->topViewController());
     ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->y(), window()->height()) << "it starts below the window";
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(sheet->y(), 0);
     EXPECT_FALSE(sheet->isPayForm);
     EXPECT_EQ(sheet->type, SelectTypeAccountCashBank);
     EXPECT_EQ(sheet->selectedID, 12);

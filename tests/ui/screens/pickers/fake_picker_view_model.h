@@ -7,7 +7,10 @@
 #include "models/term.h"
 #include "models/transaction_tag.h"
 #include "models/warehouse.h"
+#include "platform/ui/screen_factory.h"
+#include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/picker_view_model.h"
+#include "screens/pickers/pickers_storyboard.h"
 
 #include <QList>
 
@@ -111,6 +114,21 @@ inline PickerItem term(qint64 id, const QString& name)
     t->ID = id;
     t->name = name;
     return *PickerItem::of(11, t);
+}
+
+// Every contact list picker the screen factory makes from now on answers through the returned log.
+inline std::shared_ptr<FakePickerViewModel::Log> fakeContactLists()
+{
+    auto lists = std::make_shared<FakePickerViewModel::Log>();
+    platform::ui::ScreenFactory::shared().registerScreen(
+        PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController, [lists] {
+            auto* picker = new CustomerListViewController;
+            auto fake = std::make_unique<FakePickerViewModel>();
+            fake->log = lists;
+            picker->setViewModel(std::move(fake));
+            return picker;
+        });
+    return lists;
 }
 
 }  // namespace pickerfixtures

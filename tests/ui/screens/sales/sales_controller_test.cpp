@@ -23,6 +23,9 @@
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
+#include "ui/view_screens/detail/fake_detail_documents.h"
+#include "view_screens/detail/email/send_email_view_controller.h"
+#include "components/material_text_field.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
@@ -35,6 +38,7 @@
 
 #include <QFontMetricsF>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -330,6 +334,41 @@ TEST_F(SalesSection, SaveFollowUps)
     advance(1000);
     EXPECT_EQ(top()->storyboardIdentifier(), "NewSendEmailController");
     EXPECT_EQ(firstPageRequests(TransactionTypeSalesOrder), 2);
+}
+
+// The older e-mail screen opened over the section tells it of a send and of Back: each time the
+// current tab's list loads its first page again.
+TEST_F(SalesSection, TheOlderEmailScreenReloadsTheCurrentTabAfterASendAndOnBack)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    select(2);
+    const int loads = firstPageRequests(TransactionTypeSalesInvoice);
+    ASSERT_GE(loads, 1);
+
+    const auto openEmail = [this] {
+        Router::gotoSendEmailView(container(), testsupport::document(TransactionTypeSalesInvoice, 8, "INV-8"));
+        auto* email = qobject_cast<SendEmailViewController*>(top());
+        auto fake = std::make_unique<detailtest::FakeDetailEmail>();
+        auto held = fake->held;
+        email->setViewModel(std::move(fake));
+        advance(platform::ui::Window::kTransitionMs + 50);
+        return held;
+    };
+    auto held = openEmail();
+    QTest::keyClicks(find<MaterialTextField>("txtFieldTo")->textField(), "budi@pelanggan.test");
+    QTest::mouseClick(find<QToolButton>("btnSend"), Qt::LeftButton);
+    (*held)(QString(), std::nullopt, std::nullopt);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), loads + 1);
+
+    openEmail();
+    QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), loads + 2);
 }
 
 TEST_F(SalesSection, DetailAnswersMoveToTheDocumentsTabAfterHalfASecond)

@@ -382,3 +382,32 @@ TEST_F(CreateTransactionLinesTest, LineRowsShowTheAppsPriceStyleAndEachAnswerRel
     processEvents();
     EXPECT_EQ(find<TransactionDetailProductCell>("vLine0")->lblName->text(), "Teh");
 }
+
+// Each line row writes its amount as the row does everywhere: a product line its subtotal (the
+// service's text, else quantity x rate less the discount), an account line its amount, both in the
+// currency style with two blanks after the prefix.
+TEST_F(CreateTransactionLinesTest, LineAmountsAreTheLinesOwnSubtotalOrAmountTexts)
+{
+    struct Case {
+        qint64 type;
+        std::shared_ptr<TransItem> line;
+        QString amountStr;
+        QString shown;
+    };
+    const Case cases[] = {
+        {TransactionTypeSalesInvoice, testsupport::productLine(2, 1500, 10), QString(), QStringLiteral("Rp.  2.700,00")},
+        {TransactionTypePurchaseOrder, testsupport::productLine(3, 1234.5), QString(), QStringLiteral("Rp.  3.703,50")},
+        {TransactionTypeSalesQuote, testsupport::productLine(2, 1500), QStringLiteral("Rp 3.000"),
+         QStringLiteral("Rp 3.000")},
+        {TransactionTypeExpense, testsupport::accountLine(1234.5), QString(), QStringLiteral("Rp.  1.234,50")},
+        {TransactionTypeExpense, testsupport::accountLine(1234.5), QStringLiteral("Rp 1.234"),
+         QStringLiteral("Rp 1.234")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        c.line->amountStr = c.amountStr;
+        open(draftOf(c.type, {c.line}));
+        EXPECT_EQ(find<TransactionDetailProductCell>("vLine0")->lblPrice->text(), c.shown);
+        close();
+    }
+}

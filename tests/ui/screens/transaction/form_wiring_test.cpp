@@ -20,6 +20,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/other_info/other_info_hooks.h"
+#include "screens/pickers/account/select_payment_controller.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/contact/contact_view_model.h"
 #include "screens/contact/select_edit_person_controller.h"
@@ -118,6 +119,16 @@ protected:
         platform::SecureStore::standard().setSecret(QString());
     }
 
+    // Pushes the entry form on `draft`, with quiet fakes of its lists.
+    void pushForm(const std::shared_ptr<TRXCreateNormal>& draft)
+    {
+        form = new CreateTransactionController;
+        form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
+        form->setViewModel(std::make_unique<QuietFormViewModel>());
+        form->setCompanyViewModel(std::make_unique<QuietCompanyViewModel>());
+        form->setTransaction(draft);
+        navigationController()->pushViewController(form, false);
+    }
     // The presented screen of class T over the form, once it has slid in.
     template <class T>
     T* presented()
@@ -150,12 +161,7 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     draft->type = TransactionTypeSalesInvoice;
     draft->transactionDate = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
     draft->dueDate = draft->transactionDate;
-    form = new CreateTransactionController;
-    form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
-    form->setViewModel(std::make_unique<QuietFormViewModel>());
-    form->setCompanyViewModel(std::make_unique<QuietCompanyViewModel>());
-    form->setTransaction(draft);
-    navigationController()->pushViewController(form, false);
+    pushForm(draft);
     processEvents();
 
     // The contact: the person picker of customers, answered, then a tap on the customer, which
@@ -226,6 +232,36 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     ASSERT_NE(totals, nullptr);
     EXPECT_TRUE(totals->lblBalanceDueValue->text().contains("15.000")) << totals->lblBalanceDueValue->text().toStdString();
     screenshot("transaction/create_transaction-sales_invoice_joined");
+}
+
+// The pay-from and deposit-to rows slide the real account sheet up from below the window, on the
+// draft's account.
+TEST_F(FormWiringTest, ThePayFromAndDepositToRowsSlideTheAccountSheetUpOverTheForm)
+{
+    struct Case {
+        qint64 type;
+        bool payFrom;
+    };
+    for (const Case c : {Case{TransactionTypeExpense, true}, Case{TransactionTypeReceivePayment, false}}) {
+        SCOPED_TRACE(c.type);
+        show(new platform::ui::ViewController, Container::Navigation);
+        auto draft = std::make_shared<TRXCreateNormal>();
+        draft->type = c.type;
+        draft->transactionDate = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
+        draft->dueDate = draft->transactionDate;
+        (c.payFrom ? draft->payFromAccount : draft->depositAccount) = testsupport::account(12, "Bank BCA");
+        pushForm(draft);
+        advance(500);
+        c.payFrom ? form->selectPayFrom() : form->selectDepositTo();
+        advance(0);
+        auto* sheet = qobject_cast<SelectPaymentController*>(form->presentedViewController());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->selectedID, 12);
+        EXPECT_EQ(sheet->y(), window()->height()) << "it starts below the window";
+        advance(Window::kTransitionMs);
+        EXPECT_EQ(sheet->y(), 0);
+        close();
+    }
 }
 
 }  // namespace

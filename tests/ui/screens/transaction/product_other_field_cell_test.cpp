@@ -211,6 +211,18 @@ TEST_F(ProductOtherFieldCellTest, PaymentRowTitleAndVisibilityByKind)
     sales->amountReceive = 2000;
     fill(sales);
     EXPECT_TRUE(cell()->vPaymentPaid->isHidden());
+
+    // A sales invoice made from an order with a deposit: the deposit it carries as paid has its
+    // row, so the rows add up to the more-amounts figure.
+    auto invoiceFromOrder = draft(1);
+    invoiceFromOrder->orderOrigin = origin(4);
+    invoiceFromOrder->amountReceive = 500;
+    fill(invoiceFromOrder);
+    EXPECT_EQ(shownBlockRows(), (QStringList{"vEmptyTop", "vDiscountPerLine", "vPaymentPaid", "vEmptyBottom"}));
+    EXPECT_EQ(cell()->lblPaymentPaidTitle->text(), QStringLiteral("Payment amount"));
+    EXPECT_EQ(cell()->lblPaymentPaidValue->text(), QStringLiteral("Rp. 500,00"));
+    EXPECT_EQ(cell()->lblMoreAmountValue->text(), QStringLiteral("Rp. 500,00"));
+    screenshot(QStringLiteral("transaction/product_other_field_cell-invoice_from_order_deposit"));
 }
 
 TEST_F(ProductOtherFieldCellTest, ExpenseShowsItsOwnTitlesAndWithholdingWhateverTheFlags)

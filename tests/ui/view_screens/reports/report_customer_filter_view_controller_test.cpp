@@ -192,15 +192,7 @@ TEST_F(ReportCustomerFilterViewControllerTest, ItsWordsAreTheAppsOwnAndAPeriodNa
 // at once, without its confirmation popup; the customer becomes a chip.
 TEST_F(ReportCustomerFilterViewControllerTest, SelectCustomerOpensTheCustomerListWhichHandsATapBackAtOnce)
 {
-    auto lists = std::make_shared<FakePickerViewModel::Log>();
-    platform::ui::ScreenFactory::shared().registerScreen(
-        PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController, [lists] {
-            auto* picker = new CustomerListViewController;
-            auto fake = std::make_unique<FakePickerViewModel>();
-            fake->log = lists;
-            picker->setViewModel(std::move(fake));
-            return picker;
-        });
+    const auto lists = pickerfixtures::fakeContactLists();
     open();
     QTest::mouseClick(find<QPushButton>("selectCustomerButton"), Qt::LeftButton);
     advance(Window::kTransitionMs);

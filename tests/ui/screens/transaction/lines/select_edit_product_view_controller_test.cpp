@@ -250,10 +250,11 @@ TEST_F(LineEditor, APickedLineWithAnotherWarehouseRefreshesTheStockOfEveryLineIt
     ASSERT_EQ(calls->stocks.size(), 1);
     EXPECT_EQ(calls->stocks[0].itemIDs, (QList<qint64>{1, 2, 3}));
     EXPECT_EQ(calls->stocks[0].warehouseID, QJsonValue(2));
-    // Teh is missing from the answer: it keeps its stock.
-    calls->stocks[0].completion({stockProduct(1, 2, "12"), stockProduct(3, 1, "50")}, std::nullopt);
+    // Teh is missing from the answer: it keeps its stock. Kopi comes twice: the later entry counts.
+    calls->stocks[0].completion({stockProduct(1, 2, "12"), stockProduct(3, 1, "50"), stockProduct(1, 2, "20")},
+                                std::nullopt);
     advance(0);
-    EXPECT_DOUBLE_EQ(kopi->currentProductStock, 12);
+    EXPECT_DOUBLE_EQ(kopi->currentProductStock, 20);
     EXPECT_DOUBLE_EQ(teh->currentProductStock, 35);
     EXPECT_DOUBLE_EQ(editor->products().last()->currentProductStock, 0);  // no inventory of warehouse 2
 

@@ -38,6 +38,7 @@
 #include "support/oversized_document.h"
 #include "support/records.h"
 #include "ui/screens/transaction/table/satisfaction_prompt_support.h"
+#include "contact_list_opening.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -748,6 +749,17 @@ TEST_F(CreateExpensesVCTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
 {
     open();
     EXPECT_EQ(testsupport::pickOversizedDocument(form), platform::localized("File size is too big", "Transaction"));
+}
+
+// The vendor row opens the vendor list, whose tapped vendor is first checked in the confirmation popup.
+TEST_F(CreateExpensesVCTest, TheVendorListConfirmsATappedVendorBeforeTheFormTakesIt)
+{
+    const auto lists = tabletest::fakeContactLists();
+    open();
+    answerDefaults();
+    form->selectCustomer();
+    tabletest::expectTappedContactGoesThroughTheConfirmationPopup(form, SelectTypeVendor, *lists,
+                                                                  [this](int ms) { advance(ms); });
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "support/records.h"
 #include "ui/screens/transaction/fake_create_form_view_model.h"
+#include "contact_list_opening.h"
 
 #include <QJsonObject>
 #include <QPushButton>
@@ -809,6 +810,18 @@ TEST_F(CreateNewPurchaseTest, TheBandFadesAsTheTableScrolls)
     EXPECT_EQ(band->height(), 120);
     form->updateBandForOffset(100);
     EXPECT_FALSE(band->isVisibleTo(form));
+}
+
+// A new document's vendor row opens the vendor list, whose tapped vendor is first checked in the
+// confirmation popup.
+TEST_F(CreateNewPurchaseTest, TheVendorListConfirmsATappedVendorBeforeTheFormTakesIt)
+{
+    const auto lists = tabletest::fakeContactLists();
+    open(newDraft(TransactionVariantTypeInvoice));
+    answerLookups();
+    form->selectCustomer();
+    tabletest::expectTappedContactGoesThroughTheConfirmationPopup(form, SelectTypeVendor, *lists,
+                                                                  [this](int ms) { advance(ms); });
 }
 
 #include "create_new_purchase_view_controller_test.moc"

@@ -34,6 +34,7 @@
 #include "utils/nsstring_ext.h"
 #include "ui/screens/transaction/fake_create_form_view_model.h"
 #include "ui/screens/transaction/table/satisfaction_prompt_support.h"
+#include "contact_list_opening.h"
 
 #include <QLabel>
 #include <QTest>
@@ -486,10 +487,12 @@ TEST_F(CreateSaleQuoteTest, AnAddedLineGoesToTheEditorWithCopiesAndTheDraftWaits
     given->warehouse = warehouse(1, "Gudang Utama");
     given->updateAll({stockLine(1, 2), stockLine(2, 3)});
     open(given, 1);
-    // The stock of the converted order's lines, in its warehouse; product 2 has none there.
+    // The stock of the converted order's lines, in its warehouse; product 2 has none there, and
+    // product 1's later entry replaces its first.
     ASSERT_EQ(fake->stocks.size(), 1);
     EXPECT_EQ(fake->stocks.first().warehouseID, QJsonValue(1));
-    fake->stocks.takeFirst().completion({productWithStock(1, {{1, "1"}, {2, "50"}}), productWithStock(2, {{2, "9"}})},
+    fake->stocks.takeFirst().completion({productWithStock(1, {{1, "4"}, {2, "50"}}), productWithStock(2, {{2, "9"}}),
+                                         productWithStock(1, {{1, "1"}})},
                                         std::nullopt);
     EXPECT_DOUBLE_EQ(draft().items[0]->currentProductStock, 1);
     EXPECT_DOUBLE_EQ(draft().items[1]->currentProductStock, 0);
@@ -689,6 +692,17 @@ TEST_F(CreateSaleQuoteTest, TheQuoteToursHighlightsLieOnTheFormsOwnParts)
             tour->nextAction();
         advance(platform::ui::Window::kTransitionMs);
     }
+}
+
+// A new document's customer row opens the customer list, whose tapped customer is first checked in
+// the confirmation popup.
+TEST_F(CreateSaleQuoteTest, TheCustomerListConfirmsATappedCustomerBeforeTheFormTakesIt)
+{
+    const auto lists = tabletest::fakeContactLists();
+    open(nullptr, 1);
+    form->selectCustomer();
+    tabletest::expectTappedContactGoesThroughTheConfirmationPopup(form, SelectTypeCustomer, *lists,
+                                                                  [this](int ms) { advance(ms); });
 }
 
 #include "create_sale_quote_view_controller_test.moc"
