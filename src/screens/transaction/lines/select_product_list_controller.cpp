@@ -347,12 +347,11 @@ void SelectProductListController::showFailure(const platform::Error& error)
     if (classic_) {
         // A failed first page gets the error view with Retry and, as every failure of the classic
         // form, the retry alert for a time-out or the failure banner.
-        ErrorPresentation shown = ErrorPresentation::picker(mainView_, nothingShown, overList);
-        shown.toldBesideErrorView = true;
-        showErrorMessage(error, retryFromView, shown);
+        showErrorMessage(error, retryFromView, ErrorPresentation::picker(mainView_, nothingShown, overList));
     } else
         showErrorMessage(error, retryFromView,
-                         nothingShown ? ErrorPresentation::inView(mainView_, true, overList) : ErrorPresentation::toast());
+                         nothingShown ? ErrorPresentation::toldBesideView(mainView_, true, overList)
+                                      : ErrorPresentation::toast());
 }
 
 void SelectProductListController::showEmptyResult()

@@ -233,7 +233,9 @@ TEST_F(ApprovalLogControllerTest, AFailedFirstLoadShowsTheErrorViewWhoseRetryLoa
     EXPECT_EQ(shown->objectName(), "errorView");
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->textLabel()->text(), "Server error");
-    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+    // Beside it the failure is told as every failed log request is: a toast with its text.
+    ASSERT_NE(platform::ui::Toast::current(screen), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(screen)->message(), "Server error");
     advance(1000);  // the overlay has faded out
     screenshot("inbox/approval_log-error");
 

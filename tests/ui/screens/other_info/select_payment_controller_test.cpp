@@ -352,8 +352,11 @@ TEST_F(SelectPaymentControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRetryL
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->objectName(), "errorView");
     EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(shown->textLabel()->text(), platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong")));
-    EXPECT_EQ(platform::ui::Toast::current(sheet), nullptr);
+    const QString general = platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong"));
+    EXPECT_EQ(shown->textLabel()->text(), general);
+    // Beside it the failure is told as on a list with rows: a toast.
+    ASSERT_NE(platform::ui::Toast::current(sheet), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(sheet)->message(), general);
     screenshot("other_info/select_payment-error");
 
     QTest::mouseClick(shown->btnAction(), Qt::LeftButton);

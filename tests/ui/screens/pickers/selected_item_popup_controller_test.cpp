@@ -173,7 +173,9 @@ TEST_F(SelectedItemPopupControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRe
     EXPECT_EQ(shown->objectName(), "errorView");
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->textLabel()->text(), "Server error");
-    EXPECT_EQ(platform::ui::Toast::current(sheet), nullptr);
+    // Beside it the failure is told as on a list with rows: a toast.
+    ASSERT_NE(platform::ui::Toast::current(sheet), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(sheet)->message(), "Server error");
     EXPECT_GT(sheet->heightMainViewConstraint(), PullUpSheetController::kInitialPanelHeight);
     screenshot(QStringLiteral("pickers/selected_item_popup-error"));
 
