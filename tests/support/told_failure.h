@@ -12,6 +12,9 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QString>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,17 @@ inline QAbstractButton* expectToldBesideView(BaseViewController* screen, BaseScr
     if (alert)
         return alert->buttonWithTitle(QStringLiteral("Retry"));
     return shown->btnAction();
+}
+
+// expectToldBesideView, then a tap on the button it returns; `settle` lets the screen take the tap
+// (an alert leaves over its transition).
+inline void expectToldThenAskAgain(BaseViewController* screen, BaseScreenView* view, platform::ui::Window* window,
+                                   const ToldFailure& c, const QString& message, const std::function<void()>& settle)
+{
+    QAbstractButton* again = expectToldBesideView(screen, view, window, c, message);
+    ASSERT_NE(again, nullptr);
+    QTest::mouseClick(again, Qt::LeftButton);
+    settle();
 }
 
 }  // namespace testsupport

@@ -348,10 +348,13 @@ void SelectProductListController::showFailure(const platform::Error& error)
         // A failed first page gets the error view with Retry and, as every failure of the classic
         // form, the retry alert for a time-out or the failure banner.
         showErrorMessage(error, retryFromView, ErrorPresentation::picker(mainView_, nothingShown, overList));
-    } else
+    } else {
+        // Over an empty list the no-connection view too, beside the no-connection banner.
+        const bool listEmpty = nothingShown || paging_.emptyView() == PagedListState::EmptyView::NoConnection;
         showErrorMessage(error, retryFromView,
-                         nothingShown ? ErrorPresentation::toldBesideView(mainView_, true, overList)
-                                      : ErrorPresentation::toast());
+                         listEmpty ? ErrorPresentation::toldBesideView(mainView_, nothingShown, overList)
+                                   : ErrorPresentation::toast());
+    }
 }
 
 void SelectProductListController::showEmptyResult()

@@ -16,6 +16,7 @@
 #include "screens/shell/router.h"
 #include "support/records.h"
 #include "support/test_support.h"
+#include "support/told_failure.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 
@@ -220,6 +221,23 @@ TEST_F(ApprovalLogControllerTest, StageRulesByTable)
     waiting->configure(QStringLiteral("ALLOW"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, true, true);
     EXPECT_EQ(waiting->sentence(), "Waiting approval from A and B and C");
     delete waiting;
+}
+
+// Beside the view over the empty log the failure is told by its code: the retry alert, the
+// no-connection banner or a toast.
+TEST_F(ApprovalLogControllerTest, AFailedFirstLoadIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<inboxtest::Calls>();
+        open();
+        answer(nullptr, inboxtest::failure(c.code, QStringLiteral("Server error")));
+        testsupport::expectToldThenAskAgain(screen, screen->mainView(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->logs.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(ApprovalLogControllerTest, AFailedFirstLoadShowsTheErrorViewWhoseRetryLoadsAgain)

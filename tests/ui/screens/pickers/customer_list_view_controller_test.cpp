@@ -113,11 +113,9 @@ TEST_F(CustomerListViewControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheV
         ASSERT_EQ(log->calls.size(), 1);
         log->calls[0].onFailure(failure(c.code, QStringLiteral("Server error")), c.code);
         processEvents();
-        QAbstractButton* again = testsupport::expectToldBesideView(picker, find<BaseScreenView>("mainView"), window(),
-                                                                   c, QStringLiteral("Server error"));
-        ASSERT_NE(again, nullptr);
-        QTest::mouseClick(again, Qt::LeftButton);
-        advance(platform::ui::Window::kTransitionMs);
+        testsupport::expectToldThenAskAgain(picker, find<BaseScreenView>("mainView"), window(), c,
+                                            QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
         EXPECT_EQ(log->calls.size(), 2) << "the same page asked again";
         picker->dismissViewController(false);
         advance(platform::ui::Window::kTransitionMs);

@@ -2,6 +2,7 @@
 // kinds, empty and failed loads, fitting the panel, dragging, and the answer given only after
 // the sheet is gone.
 #include "support/screen_test.h"
+#include "support/told_failure.h"
 
 #include "platform/ui/sheet.h"
 
@@ -161,6 +162,23 @@ TEST_F(SelectedItemPopupControllerTest, AnEmptyListShowsTheEmptyStateAndAnInvali
     processEvents();
     EXPECT_FALSE(again->loadingActivity()->isAnimating());
     EXPECT_FALSE(again->paging().isLoading());
+}
+
+// Beside the view over the empty list the failure is told by its code: the retry alert, the
+// no-connection banner or a toast.
+TEST_F(SelectedItemPopupControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        auto* sheet = open(1);
+        log->calls[0].onFailure(failure(c.code, QStringLiteral("Server error")), c.code);
+        advance(PullUpSheetController::kFitMs + 20);
+        testsupport::expectToldThenAskAgain(sheet, sheet->mainView(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(log->calls.size(), 2);
+        sheet->dismissViewController(false);
+        advance(6000);
+    }
 }
 
 TEST_F(SelectedItemPopupControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRetryLoadsAgain)

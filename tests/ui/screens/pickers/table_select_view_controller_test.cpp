@@ -232,11 +232,8 @@ TEST_F(TableSelectViewControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheVi
         ASSERT_EQ(log->calls.size(), 1);
         call(0).onFailure(failure(c.code, QStringLiteral("Server error")), c.code);
         processEvents();
-        QAbstractButton* again =
-            testsupport::expectToldBesideView(picker, view(), window(), c, QStringLiteral("Server error"));
-        ASSERT_NE(again, nullptr);
-        QTest::mouseClick(again, Qt::LeftButton);
-        advance(platform::ui::Window::kTransitionMs);
+        testsupport::expectToldThenAskAgain(picker, view(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
         EXPECT_EQ(log->calls.size(), 2) << "the same page asked again";
         navigationController()->popViewController(false);
         advance(6000);
