@@ -71,6 +71,16 @@ inline QList<ToldFailure> baseFormFailures()
             {-1005, false, false, false, true}};
 }
 
+// The view-based screens' form: the no-connection view and nothing more, the retry alert for a
+// time-out, a toast with the error's text otherwise.
+inline QList<ToldFailure> viewFormFailures()
+{
+    return {{500, true, false, true, false},
+            {-1001, true, true, false, false},
+            {-1009, false, false, false, false},
+            {-1005, false, false, false, false}};
+}
+
 // The older pickers' form: the no-connection view (also for a failure without an answer, code 0),
 // the retry alert for a time-out, the failure banner with the error's text otherwise.
 inline QList<ToldFailure> pickerFormFailures()
