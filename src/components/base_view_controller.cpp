@@ -230,10 +230,9 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
         if (!presentation.toldBesideNoConnectionView)
             return;
     } else if (view && presentation.nothingShown) {
+        // The error view takes the empty content's place; the failure is still told by its kind.
         view->showErrorViewWithMessage(ErrorPresentation::shownText(error.localizedDescription()),
                                        platform::ui::guarded(this, retry), presentation.placement);
-        if (!presentation.toldBesideErrorView)
-            return;
     }
     switch (kind) {
     case platform::ErrorKind::NoConnection:

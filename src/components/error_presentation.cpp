@@ -52,9 +52,14 @@ ErrorPresentation ErrorPresentation::toldBesideView(BaseScreenView* view, bool n
                                                     const platform::ui::Placement& placement)
 {
     ErrorPresentation shown = inView(view, nothingShown, placement);
-    shown.toldBesideErrorView = true;
     shown.toldBesideNoConnectionView = true;
     return shown;
+}
+
+ErrorPresentation ErrorPresentation::toldBesideView(BaseScreenView* view, platform::ui::PagedListState::EmptyView shown,
+                                                    const platform::ui::Placement& placement)
+{
+    return toldBesideView(view, shown == platform::ui::PagedListState::EmptyView::Error, placement);
 }
 
 platform::ErrorKind ErrorPresentation::kindOf(const platform::Error& error) const

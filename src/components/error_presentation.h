@@ -17,7 +17,8 @@ class BaseScreenView;
 // - no connection: the no-connection view over `view` with "try again", or without a view the
 //   failure banner "NoConnection-Detail";
 // - a screen that shows nothing yet (`nothingShown`, with a view): the error view over `view` with
-//   the error's text and Retry, so that a failure never looks like empty data;
+//   the error's text and Retry, so that a failure never looks like empty data. The error view adds
+//   to what the screen tells and never replaces it: beside it the failure is told as below;
 // - a time-out (and no connection without a view, when the presentation says so): the retry alert;
 // - anything else: a toast with the error's text, or the failure banner for `Message::Banner`.
 // Every "try again" and Retry runs the screen's retry while the screen lives; the text of an
@@ -35,10 +36,8 @@ struct ErrorPresentation {
     bool quietOffline = false;
     // No connection without a view offers to try again, as a time-out does (the retry alert).
     bool offlineRetries = false;
-    // Beside the error view of a screen that shows nothing yet, the failure is told as it would be
-    // without a view too (the retry alert, banner or toast), for screens whose own form says so.
-    bool toldBesideErrorView = false;
-    // The same beside the no-connection view: the failure banner ("NoConnection-Detail").
+    // Beside the no-connection view the failure banner ("NoConnection-Detail") too, for screens
+    // whose own form tells no connection on that banner (the base screens' form).
     bool toldBesideNoConnectionView = false;
 
     // The base screens' form: banner, retry alert or toast; nothing in a view.
@@ -58,9 +57,12 @@ struct ErrorPresentation {
     // The older pickers: in `view`, other failures on a banner, no answer read as no connection.
     static ErrorPresentation picker(BaseScreenView* view, bool nothingShown,
                                     const platform::ui::Placement& placement = platform::ui::fillParent());
-    // A screen whose own form tells every failure (the retry alert, the no-connection banner or a
-    // toast): `inView`, with the failure told beside the error view and the no-connection view.
+    // A screen whose own form is the base screens' (the retry alert, the no-connection banner or a
+    // toast): `inView`, with the no-connection banner beside the no-connection view too.
     static ErrorPresentation toldBesideView(BaseScreenView* view, bool nothingShown,
+                                            const platform::ui::Placement& placement = platform::ui::fillParent());
+    // The same for a list's failed page, nothing shown when its paging state says the error view.
+    static ErrorPresentation toldBesideView(BaseScreenView* view, platform::ui::PagedListState::EmptyView shown,
                                             const platform::ui::Placement& placement = platform::ui::fillParent());
 
     // The kind of `error` as this presentation reads it.

@@ -58,9 +58,6 @@ public:
     // How an empty search page shows: the no-result view here; the product picker also opens its
     // entry that creates the searched product.
     void setShowNoResult(std::function<void()> show) { showNoResult_ = std::move(show); }
-    // A failed page is also told as it would be over rows (the retry alert for a time-out, a toast
-    // otherwise) beside the error view of a list that shows nothing: the product picker's form.
-    void setFailureToldBesideErrorView(bool told) { failureToldBeside_ = told; }
 
     // --- What is shown ---------------------------------------------------------------------------
 
@@ -126,15 +123,13 @@ public:
             QPointer<BaseViewController> screen(screen_);
             const Sender send = send_;
             List* failed = &paged;
-            ErrorPresentation presentation = ErrorPresentation::inView(errorHost_, paged.emptyView());
-            presentation.toldBesideErrorView = failureToldBeside_;
             screen_->showErrorMessage(
                 *failure,
                 [screen, send, failed, search] {
                     if (screen)
                         send(search, failed->retry());
                 },
-                presentation);
+                ErrorPresentation::inView(errorHost_, paged.emptyView()));
             return false;
         }
         const platform::ui::PagedListState::Answer answer = paged.answered(request.ticket, *rows);
@@ -261,7 +256,6 @@ private:
     Sender send_;
     std::function<void()> showNoResult_;
     bool namelessListed_ = false;
-    bool failureToldBeside_ = false;
     bool searching_ = false;
     List full_;
     List search_;

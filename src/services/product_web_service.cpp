@@ -84,19 +84,19 @@ void ProductWebService::getProductStockInfoWithProduct(const std::shared_ptr<Pro
             std::move(onFailure));
 }
 
-void ProductWebService::createProductWithProduct(const std::shared_ptr<Product>& product, ProductBlock onSuccess,
+void ProductWebService::createProductWithProduct(const std::shared_ptr<Product>& product, SavedBlock onSuccess,
                                                  FailureBlock onFailure) const
 {
     saveProduct(false, product, std::move(onSuccess), std::move(onFailure));
 }
 
-void ProductWebService::updateProductWithProduct(const std::shared_ptr<Product>& product, ProductBlock onSuccess,
+void ProductWebService::updateProductWithProduct(const std::shared_ptr<Product>& product, SavedBlock onSuccess,
                                                  FailureBlock onFailure) const
 {
     saveProduct(true, product, std::move(onSuccess), std::move(onFailure));
 }
 
-void ProductWebService::saveProduct(bool isUpdate, const std::shared_ptr<Product>& given, ProductBlock onSuccess,
+void ProductWebService::saveProduct(bool isUpdate, const std::shared_ptr<Product>& given, SavedBlock onSuccess,
                                     FailureBlock onFailure) const
 {
     const std::shared_ptr<Product> product = orNewProduct(given);
@@ -113,16 +113,20 @@ void ProductWebService::saveProduct(bool isUpdate, const std::shared_ptr<Product
                         onFailure(ErrorUtil::invalidFormatError(), 200);
                     return;
                 }
-                // One answer per save: the saved product once its picture is in place, or the
-                // failure of the picture's request.
+                // One answer per save, once its picture step has ended: the saved product, and
+                // beside it the picture step's failure when it failed (the product stays saved).
                 DoneBlock done = [saved, onSuccess] {
                     if (onSuccess)
-                        onSuccess(saved);
+                        onSuccess(saved, std::nullopt);
+                };
+                FailureBlock pictureFailed = [saved, onSuccess](const platform::Error& error, int code) {
+                    if (onSuccess)
+                        onSuccess(saved, error.withCode(code));
                 };
                 if (image)
-                    assignProductImageWithImage(*image, saved->ID, std::move(done), onFailure);
+                    assignProductImageWithImage(*image, saved->ID, std::move(done), std::move(pictureFailed));
                 else
-                    deleteProductImageforProductID(saved->ID, std::move(done), onFailure);
+                    deleteProductImageforProductID(saved->ID, std::move(done), std::move(pictureFailed));
             },
             onFailure);
 }

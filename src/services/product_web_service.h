@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class Product;
 class QImage;
@@ -16,6 +17,10 @@ public:
     using ProductsBlock = std::function<void(const QList<std::shared_ptr<Product>>& products)>;
     using ProductBlock = std::function<void(const std::shared_ptr<Product>& product)>;
     using DoneBlock = std::function<void()>;
+    // A save's answer: the saved product and, when its picture step failed, that step's error
+    // (its code the older layer's code: the HTTP status, or the network code in its place).
+    using SavedBlock =
+        std::function<void(const std::shared_ptr<Product>& product, const std::optional<platform::Error>& imageError)>;
 
     // GET "v1/products/minified_data" (page, page_size 10, sort_order "asc", key); the answer's
     // "products".
@@ -35,12 +40,13 @@ public:
     // POST "v1/products" with {"product": toRequestDictionary()}. The saved product is read from
     // the answer's "product"; then, for its id, the image picked in the sent product is uploaded,
     // or, without one, the image is removed. onSuccess gets the saved product once that second
-    // request has succeeded; when it fails, onFailure gets its error and code instead (a 403
-    // calls neither). An answer that is not a JSON object sends no second request.
-    void createProductWithProduct(const std::shared_ptr<Product>& product, ProductBlock onSuccess,
+    // request has ended; when it failed, its error comes beside the product, which is saved all
+    // the same (a 403 to it ends the session and calls neither). A failed save, or an answer
+    // that is not a JSON object, goes to onFailure and sends no second request.
+    void createProductWithProduct(const std::shared_ptr<Product>& product, SavedBlock onSuccess,
                                   FailureBlock onFailure) const;
     // PATCH "v1/products/<id>" with the same body and the same image step.
-    void updateProductWithProduct(const std::shared_ptr<Product>& product, ProductBlock onSuccess,
+    void updateProductWithProduct(const std::shared_ptr<Product>& product, SavedBlock onSuccess,
                                   FailureBlock onFailure) const;
     // DELETE "v1/products/<id>"; any 2xx answer is a success.
     void deleteProductWithProduct(const std::shared_ptr<Product>& product, DoneBlock onSuccess,
@@ -59,6 +65,6 @@ private:
     friend class SharedInstance<ProductWebService>;
     ProductWebService() = default;
 
-    void saveProduct(bool isUpdate, const std::shared_ptr<Product>& product, ProductBlock onSuccess,
+    void saveProduct(bool isUpdate, const std::shared_ptr<Product>& product, SavedBlock onSuccess,
                      FailureBlock onFailure) const;
 };

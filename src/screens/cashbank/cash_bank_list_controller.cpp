@@ -100,7 +100,7 @@ void CashBankListController::getListAccount()
                 // category.
                 loadFailed_ = listAccount_.isEmpty();
                 showErrorMessage(*error, [this] { getListAccount(); },
-                                 ErrorPresentation::inView(loadFailed_ ? vMain_ : nullptr, loadFailed_));
+                                 ErrorPresentation::toldBesideView(loadFailed_ ? vMain_ : nullptr, loadFailed_));
             } else if (accounts) {
                 loadFailed_ = false;
                 listAccount_ = *accounts;

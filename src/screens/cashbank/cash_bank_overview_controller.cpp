@@ -123,7 +123,7 @@ void CashBankOverviewController::overviewCashBank()
                 // takes its place. Figures shown before stay.
                 const bool nothingShown = vContent_->isHidden();
                 showErrorMessage(*error, [this] { overviewCashBank(); },
-                                 ErrorPresentation::inView(nothingShown ? vMain_ : nullptr, nothingShown));
+                                 ErrorPresentation::toldBesideView(nothingShown ? vMain_ : nullptr, nothingShown));
                 return;
             }
             if (overview)

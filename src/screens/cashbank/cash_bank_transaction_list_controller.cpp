@@ -159,7 +159,7 @@ void CashBankTransactionListController::pageAnswered(quint64 ticket, const std::
     if (error) {
         if (list_.failed(ticket, *error))
             showErrorMessage(*error, [this] { getListTransaction(false, false); },
-                             ErrorPresentation::inView(list_.isEmpty() ? vMain_ : nullptr, list_.emptyView()));
+                             ErrorPresentation::toldBesideView(list_.isEmpty() ? vMain_ : nullptr, list_.emptyView()));
     } else if (page) {
         change = setupData(ticket, *page);
     }

@@ -453,10 +453,12 @@ void DashboardController::getDashboard()
         this, [this](const std::shared_ptr<Dashboard>& dashboard, const std::optional<platform::Error>& error) {
             if (error) {
                 // A failed pull ends its spinner; the pull can be tried again. Before any summary
-                // came the screen has nothing to show: the error view offers the retry.
+                // came the screen has nothing to show: the error view (or the no-connection view)
+                // offers the retry, beside the retry alert, the no-connection banner or the toast.
                 stopRefreshing();
                 showErrorMessage(*error, [this] { getDashboard(); },
-                                 dashboarData_ ? ErrorPresentation::toast() : ErrorPresentation::inView(vMain_, true));
+                                 dashboarData_ ? ErrorPresentation::toast()
+                                               : ErrorPresentation::toldBesideView(vMain_, true));
                 return;
             }
             if (!dashboard)

@@ -200,7 +200,7 @@ void ApprovalLogController::getApprovalLog(bool refresh)
                     mainView_->show();
                 }
                 showErrorMessage(*error, [this, refresh] { getApprovalLog(refresh); },
-                                 nothingShown ? ErrorPresentation::inView(mainView_, true) : ErrorPresentation::toast());
+                                 nothingShown ? ErrorPresentation::toldBesideView(mainView_, true) : ErrorPresentation::toast());
                 return;
             }
             if (!log) {

@@ -173,7 +173,7 @@ void RequireApprovalController::pageAnswered(quint64 ticket,
         if (list_.failed(ticket, *error)) {
             // With nothing listed the error view (or the no-connection view) takes the list's place.
             showErrorMessage(*error, [this] { getTransactionAtPage(false, false); },
-                             ErrorPresentation::inView(list_.isEmpty() ? vMain_ : nullptr, list_.emptyView()));
+                             ErrorPresentation::toldBesideView(list_.isEmpty() ? vMain_ : nullptr, list_.emptyView()));
         }
     } else {
         // No documents come as no list: on page 1 that empties the list (the last waiting

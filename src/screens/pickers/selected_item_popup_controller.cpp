@@ -122,7 +122,7 @@ void SelectedItemPopupController::getApi(const PagedListState::Request& request)
                 return;
             // With nothing listed the error view (or the no-connection view) takes the list's place.
             showErrorMessage(error.withCode(int(code)), [this] { retry(); },
-                             items_.isEmpty() ? ErrorPresentation::inView(mainView(), items_.emptyView(),
+                             items_.isEmpty() ? ErrorPresentation::toldBesideView(mainView(), items_.emptyView(),
                                                                           platform::ui::fillWidget(tableView()))
                                               : ErrorPresentation::toast());
             stopLoadMore();

@@ -269,7 +269,7 @@ void ProductDetailController::getProductDetail()
                 // product cannot be told from a failure.
                 showErrorMessage(error ? *error : AnswerReading::invalidResponseFormat(),
                                  platform::ui::guarded(this, [this] { getProductDetail(); }),
-                                 ErrorPresentation::inView(containerView_, true));
+                                 ErrorPresentation::toldBesideView(containerView_, true));
                 return;
             }
             if (error) {

@@ -21,28 +21,24 @@
 
 namespace {
 
-// The picture step for the saved product `productID`; `done` gets the step's error, if any.
-void sendImageStep(ProductImageChange imageChange, const std::shared_ptr<const QImage>& image, qint64 productID,
-                   const std::function<void(const std::optional<platform::Error>&)>& done)
+// The two picture requests, shared by the operations of the same names and by a save's picture
+// step (which runs after its screen may be gone, so it reaches no instance).
+void uploadImage(const std::shared_ptr<const QImage>& image, qint64 productID,
+                 const ProductViewModel::ImageCompletion& completion)
 {
-    if (imageChange == ProductImageChange::Unchanged) {
-        done(std::nullopt);
-        return;
-    }
-    if (productID < 1) {
-        done(ErrorUtil::errorWithMessage(QStringLiteral("The saved product came back without its identifier.")));
-        return;
-    }
-    const NetworkService::Success succeeded = [done](const QJsonValue&) { done(std::nullopt); };
-    const NetworkService::Failure failed = [done](const platform::Error& error) { done(error); };
-    if (imageChange == ProductImageChange::Deleted) {
-        NetworkService::shared().deleteResource(ProductService::deleteProductImageforProductID(productID), succeeded,
-                                                failed);
-        return;
-    }
-    // A failed encoding (or no picture at all) answers `failed` at once.
-    NetworkService::shared().assignProductImage(image ? *image : QImage(), productID,
-                                                ProductService::assignProductImage(productID), succeeded, failed);
+    // A failed encoding (or no picture at all) answers the failure at once.
+    NetworkService::shared().assignProductImage(
+        image ? *image : QImage(), productID, ProductService::assignProductImage(productID),
+        [completion](const QJsonValue& answer) { ProductViewModel::readImageUpload(answer, completion); },
+        [completion](const platform::Error& error) { completion(error); });
+}
+
+void removeImage(qint64 productID, const ProductViewModel::ImageCompletion& completion)
+{
+    NetworkService::shared().deleteResource(
+        ProductService::deleteProductImageforProductID(productID),
+        [completion](const QJsonValue&) { completion(std::nullopt); },
+        [completion](const platform::Error& error) { completion(error); });
 }
 
 }  // namespace
@@ -60,6 +56,22 @@ void ProductViewModel::readProduct(const QJsonValue& answer, const ProductComple
 std::shared_ptr<Product> ProductViewModel::savedProductOf(const QJsonValue& answer)
 {
     return Product::initReadableWithDictionary(answer.toObject().value(QStringLiteral("product")).toObject());
+}
+
+void ProductViewModel::readImageUpload(const QJsonValue& answer, const ImageCompletion& completion)
+{
+    completion(answer.isObject() ? Error() : Error(AnswerReading::invalidResponseFormat()));
+}
+
+void ProductViewModel::assignProductImage(const std::shared_ptr<const QImage>& image, qint64 productID,
+                                          ImageCompletion completion) const
+{
+    uploadImage(image, productID, std::move(completion));
+}
+
+void ProductViewModel::deleteProductImageforProductID(qint64 productID, ImageCompletion completion) const
+{
+    removeImage(productID, std::move(completion));
 }
 
 void ProductViewModel::getDefaultProductDataOnSuccess(ProductCompletion completion) const
@@ -99,8 +111,18 @@ void ProductViewModel::saveProduct(bool isUpdate, const std::shared_ptr<Product>
             completion(nullptr, AnswerReading::invalidResponseFormat(), std::nullopt);
             return;
         }
-        sendImageStep(imageChange, image, saved->ID,
-                      [saved, completion](const Error& imageError) { completion(saved, std::nullopt, imageError); });
+        // The picture step for the saved product; its failure is told beside the saved product.
+        const ImageCompletion done = [saved, completion](const Error& imageError) {
+            completion(saved, std::nullopt, imageError);
+        };
+        if (imageChange == ProductImageChange::Unchanged)
+            done(std::nullopt);
+        else if (saved->ID < 1)
+            done(ErrorUtil::errorWithMessage(QStringLiteral("The saved product came back without its identifier.")));
+        else if (imageChange == ProductImageChange::Deleted)
+            removeImage(saved->ID, done);
+        else
+            uploadImage(image, saved->ID, done);
     };
     const NetworkService::Failure failed = [completion](const platform::Error& error) {
         completion(nullptr, error, std::nullopt);

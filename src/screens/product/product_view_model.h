@@ -12,6 +12,7 @@
 
 class Account;
 class Product;
+class QImage;
 class TransTax;
 class Warehouse;
 
@@ -58,6 +59,18 @@ public:
     // The product a save's answer stored: its "product" object read as a list row is
     // (Product::initReadableWithDictionary); none without one.
     static std::shared_ptr<Product> savedProductOf(const QJsonValue& answer);
+
+    // --- The picture step of a save ---
+    using ImageCompletion = std::function<void(const Error& error)>;
+    // Multipart POST "v1/products/<id>/upload_product_image" of `image` as PNG: no error for an
+    // answer that is a JSON object, "Invalid Response Format" (code 200) for any other answer
+    // (a list, a text, an empty body); no picture, or one without a PNG form, fails at once.
+    virtual void assignProductImage(const std::shared_ptr<const QImage>& image, qint64 productID,
+                                    ImageCompletion completion) const;
+    // DELETE "v1/products/<id>/remove_product_image"; the answer is not read.
+    virtual void deleteProductImageforProductID(qint64 productID, ImageCompletion completion) const;
+    // The reading step of the upload's answer.
+    static void readImageUpload(const QJsonValue& answer, const ImageCompletion& completion);
 
     // --- Warehouses ---
     using WarehousesCompletion =

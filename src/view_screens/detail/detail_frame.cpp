@@ -189,14 +189,10 @@ void DetailFrame::getTransactionDetail(bool refresh)
         isCallDetail_ = true;
         DetailTableParts::endReading(mainView, tableview, refresh);
         if (error || !read) {
-            // Over the table only, so that Back stays in reach; a document on screen stays. Beside
-            // the error view the failure is told as every failed read is: the retry alert on a
-            // time-out, a toast otherwise.
-            ErrorPresentation shown =
-                ErrorPresentation::inView(mainView, !hasShownDocument_, platform::ui::fillWidget(tableview));
-            shown.toldBesideErrorView = true;
+            // Over the table only, so that Back stays in reach; a document on screen stays.
             showErrorMessage(error.value_or(ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"))),
-                             guarded(this, [this, refresh] { getTransactionDetail(refresh); }), shown);
+                             guarded(this, [this, refresh] { getTransactionDetail(refresh); }),
+                             ErrorPresentation::inView(mainView, !hasShownDocument_, platform::ui::fillWidget(tableview)));
             return;
         }
         document_ = read;

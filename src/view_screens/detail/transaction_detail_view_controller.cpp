@@ -224,12 +224,8 @@ void TransactionDetailViewController::getTransactionInvoiceDetail()
                                   const platform::Error shown =
                                       error ? *error
                                             : ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200);
-                                  // Beside the error view of an empty screen the failure is told
-                                  // as on a shown one: the retry alert on a time-out, else a toast.
-                                  ErrorPresentation where = ErrorPresentation::inView(mView_, !shown_);
-                                  where.toldBesideErrorView = true;
                                   showErrorMessage(shown, guarded(this, [this] { getTransactionInvoiceDetail(); }),
-                                                   where);
+                                                   ErrorPresentation::inView(mView_, !shown_));
                                   return;
                               }
                               shown_ = true;

@@ -37,13 +37,17 @@ protected:
         start("staging");
     }
 
-    // Saves through the older layer; the saved product when onSuccess ran.
-    std::shared_ptr<Product> save(const std::shared_ptr<Product>& product, bool isUpdate, WebOutcome& outcome)
+    // Saves through the older layer; the saved product when onSuccess ran, and beside it the
+    // failure of its picture step, if any.
+    std::shared_ptr<Product> save(const std::shared_ptr<Product>& product, bool isUpdate, WebOutcome& outcome,
+                                  std::optional<platform::Error>* imageError = nullptr)
     {
         std::shared_ptr<Product> saved;
-        const auto onSuccess = [&](const std::shared_ptr<Product>& p) {
+        const auto onSuccess = [&](const std::shared_ptr<Product>& p, const std::optional<platform::Error>& picture) {
             ++outcome.successes;
             saved = p;
+            if (imageError)
+                *imageError = picture;
         };
         if (isUpdate)
             ProductWebService::sharedInstance().updateProductWithProduct(product, onSuccess, outcome.failure());
@@ -498,38 +502,54 @@ TEST_F(CatalogueBehaviourE2E, OlderLayerSaveUploadsThePictureOrRemovesIt)
               signedInPath("v1/products/" + QString::number(second->ID) + "/remove_product_image"));
 }
 
-TEST_F(CatalogueBehaviourE2E, AFailedImageRequestIsReportedOnceAsTheFailure)
+TEST_F(CatalogueBehaviourE2E, AFailedImageRequestIsToldOnceBesideTheSavedProduct)
 {
-    // The upload fails: the caller hears of that failure, not of a success.
-    sandbox.fault(QJsonObject{});  // the create passes
-    sandbox.fault(QJsonObject{{"status", 500}, {"body", R"({"errors":"Image store unavailable"})"}});
-    auto product = draft("Roti Tawar");
-    product->image = picture();
-    WebOutcome upload;
-    EXPECT_FALSE(save(product, false, upload));
-    EXPECT_EQ(upload.successes, 0);
-    ASSERT_EQ(upload.failures, 1);
-    EXPECT_EQ(upload.code, 500);
-    EXPECT_EQ(upload.error.message, "Image store unavailable");
-    EXPECT_EQ(sandbox.requests().size(), 2);
+    // The product is saved and its picture is not: one success with the saved product and,
+    // beside it, the picture step's failure with the older layer's code.
+    const struct {
+        const char* name;
+        bool withPicture;
+        QJsonObject fault;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"upload refused", true, QJsonObject{{"status", 500}, {"body", R"({"errors":"Image store unavailable"})"}}, 500,
+         "Image store unavailable"},
+        {"removal cut off", false, QJsonObject{{"drop", true}}, platform::NetworkErrorCode::kConnectionLost, nullptr},
+    };
+    for (const auto& c : cases) {
+        sandbox.clearRequests();
+        sandbox.fault(QJsonObject{});  // the save passes
+        sandbox.fault(c.fault);
+        auto product = draft(QStringLiteral("Roti ") + c.name);
+        if (c.withPicture)
+            product->image = picture();
+        WebOutcome outcome;
+        std::optional<platform::Error> imageError;
+        const std::shared_ptr<Product> saved = save(product, false, outcome, &imageError);
+        EXPECT_EQ(outcome.failures, 0) << c.name;
+        ASSERT_EQ(outcome.successes, 1) << c.name;
+        ASSERT_TRUE(saved) << c.name;
+        EXPECT_GT(saved->ID, 0) << c.name;
+        EXPECT_EQ(saved->name, product->name) << c.name;
+        ASSERT_TRUE(imageError) << c.name;
+        EXPECT_EQ(imageError->code, c.code) << c.name;
+        if (c.message)
+            EXPECT_EQ(imageError->message, c.message) << c.name;
+        EXPECT_EQ(sandbox.requests().size(), 2) << c.name;
+    }
 
-    // The removal is cut off: the network code.
+    // A picture without a PNG form: the product is saved, nothing more is sent, the picture told.
     sandbox.clearRequests();
-    sandbox.fault(QJsonObject{});
-    sandbox.fault(QJsonObject{{"drop", true}});
-    WebOutcome removal;
-    EXPECT_FALSE(save(draft("Roti Gandum"), false, removal));
-    ASSERT_EQ(removal.failures, 1);
-    EXPECT_EQ(removal.code, platform::NetworkErrorCode::kConnectionLost);
-
-    // A picture without a PNG form: the product is saved, nothing more is sent, one failure.
-    sandbox.clearRequests();
-    product = draft("Roti Sobek");
+    auto product = draft("Roti Sobek");
     product->image = std::make_shared<QImage>();
     WebOutcome unencodable;
-    EXPECT_FALSE(save(product, false, unencodable));
-    EXPECT_EQ(unencodable.failures, 1);
-    EXPECT_EQ(unencodable.code, 0);
+    std::optional<platform::Error> imageError;
+    EXPECT_TRUE(save(product, false, unencodable, &imageError));
+    EXPECT_EQ(unencodable.failures, 0);
+    EXPECT_EQ(unencodable.successes, 1);
+    ASSERT_TRUE(imageError);
+    EXPECT_EQ(imageError->code, 0);
     EXPECT_EQ(sandbox.requests().size(), 1);
 
     // A 403 to the image request ends the session and answers nothing.
@@ -537,7 +557,7 @@ TEST_F(CatalogueBehaviourE2E, AFailedImageRequestIsReportedOnceAsTheFailure)
     sandbox.fault(QJsonObject{});
     sandbox.fault(QJsonObject{{"status", 403}, {"body", "{}"}});
     WebOutcome forbidden;
-    ProductWebService::sharedInstance().createProductWithProduct(draft("Roti Manis"), [&](const auto&) { ++forbidden.successes; },
+    ProductWebService::sharedInstance().createProductWithProduct(draft("Roti Manis"), [&](const auto&, const auto&) { ++forbidden.successes; },
                                                                  forbidden.failure());
     EXPECT_TRUE(settle([&] { return forcedSignOuts > 0; }));
     EXPECT_EQ(forbidden.calls(), 0);

@@ -168,6 +168,45 @@ TEST_F(ProductViewModelE2E, AFailedPictureStepIsToldBesideTheSavedProduct)
     EXPECT_EQ(sent(), QStringList{"POST v1/products"});
 }
 
+// An upload is done only when its answer is a JSON object: any other answer is the format error,
+// told beside the saved product.
+TEST_F(ProductViewModelE2E, AnUploadAnsweredWithNoJsonObjectIsNotTakenAsDone)
+{
+    const struct {
+        const char* name;
+        const char* body;
+    } cases[] = {
+        {"a list", "[]"},
+        {"a text", R"("uploaded")"},
+        {"an empty body", ""},
+    };
+    for (const auto& c : cases) {
+        sandbox.clearRequests();
+        sandbox.fault(QJsonObject{{"status", 200}, {"path", "upload_product_image"}, {"body", c.body}});
+        auto product = demoProductOneRenamed();
+        product->image = picture();
+        const Saved saved = save(true, product, ProductImageChange::Picked);
+        ASSERT_TRUE(saved.product) << c.name;
+        EXPECT_FALSE(saved.error) << c.name;
+        ASSERT_TRUE(saved.imageError) << c.name;
+        EXPECT_EQ(saved.imageError->message, "Invalid Response Format") << c.name;
+        EXPECT_EQ(saved.imageError->code, 200) << c.name;
+        EXPECT_EQ(sent(), (QStringList{"PATCH v1/products/1", "POST v1/products/1/upload_product_image"})) << c.name;
+    }
+
+    // The two picture requests are the view model's own operations.
+    sandbox.clearRequests();
+    std::vector<ProductViewModel::Error> answers;
+    viewModel.assignProductImage(picture(), 1, [&](const ProductViewModel::Error& error) { answers.push_back(error); });
+    ASSERT_TRUE(settle([&] { return answers.size() == 1; }));
+    viewModel.deleteProductImageforProductID(1, [&](const ProductViewModel::Error& error) { answers.push_back(error); });
+    ASSERT_TRUE(settle([&] { return answers.size() == 2; }));
+    EXPECT_FALSE(answers.at(0));
+    EXPECT_FALSE(answers.at(1));
+    EXPECT_EQ(sent(), (QStringList{"POST v1/products/1/upload_product_image", "DELETE v1/products/1/remove_product_image"}));
+    EXPECT_FALSE(storedPicture(1));
+}
+
 TEST_F(ProductViewModelE2E, ARefusedOrMisshapenSaveSendsNoPictureStep)
 {
     const struct {

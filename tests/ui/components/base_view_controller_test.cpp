@@ -168,15 +168,20 @@ TEST_F(BaseScreenUi, ErrorsShowWhatFitsTheirCode)
     EXPECT_EQ(retries, 1);
 }
 
+// Each presentation puts each kind of failure in its place: a view over what the screen shows
+// (the no-connection view, or the error view while it shows nothing) and, told beside it, the
+// banner, toast or retry alert of the screen's form. The error view never stands in for them.
 TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
 {
     auto* view = BaseView::create<BaseScreenView>(base);
     view->setGeometry(base->rect());
     view->show();
-    enum class Shown { Banner, Toast, Alert, NoConnectionView, ErrorView, Nothing };
+    enum class Over { None, NoConnectionView, ErrorView };
+    enum class Told { Nothing, Banner, Toast, Alert };
     ErrorPresentation quiet = ErrorPresentation::toast();
     quiet.quietOffline = true;
     const QString general = text("Common-SomethingWentWrong");
+    const QString offline = text("NoConnection-Detail");
     // A service's error text of 2 MB reaches the screen cut to a few hundred characters.
     const QString huge(2 * 1024 * 1024, QLatin1Char('x'));
     const QString cut = QString(ErrorPresentation::kShownChars - 1, QLatin1Char('x')) + QChar(0x2026);
@@ -185,31 +190,53 @@ TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
         ErrorPresentation presentation;
         int code;
         QString message;
-        Shown shown;
+        Over over;
+        Told told;
         QString text;  // of the banner, toast or error view
     } cases[] = {
-        {"toast/offline", ErrorPresentation::toast(), -1009, "offline", Shown::Banner, text("NoConnection-Detail")},
-        {"toast/no answer", ErrorPresentation::toast(), 0, "No answer", Shown::Toast, "No answer"},
-        {"toast/refused", ErrorPresentation::toast(), 422, "Customer is required", Shown::Toast, "Customer is required"},
-        {"toast/no message", ErrorPresentation::toast(), 500, "", Shown::Toast, general},
-        {"toast/timed out", ErrorPresentation::toast(), -1001, "late", Shown::Alert, {}},
-        {"banner/refused", ErrorPresentation::banner(), 422, "Customer is required", Shown::Banner, "Customer is required"},
-        {"quiet/offline", quiet, -1005, "lost", Shown::Nothing, {}},
-        {"in view/offline", ErrorPresentation::inView(view, false), -1005, "lost", Shown::NoConnectionView, {}},
-        {"in view/refused", ErrorPresentation::inView(view, false), 422, "No", Shown::Toast, "No"},
-        {"in view/no view", ErrorPresentation::inView(nullptr, true), -1009, "offline", Shown::Banner,
-         text("NoConnection-Detail")},
-        {"nothing shown/refused", ErrorPresentation::inView(view, true), 500, "Server is busy", Shown::ErrorView,
-         "Server is busy"},
-        {"nothing shown/no message", ErrorPresentation::inView(view, true), 200, "", Shown::ErrorView, general},
-        {"nothing shown/timed out", ErrorPresentation::inView(view, true), -1001, "late", Shown::ErrorView, "late"},
-        {"nothing shown/offline", ErrorPresentation::inView(view, true), -1009, "offline", Shown::NoConnectionView, {}},
-        {"picker/no answer", ErrorPresentation::picker(view, false), 0, "No answer", Shown::NoConnectionView, {}},
-        {"picker/refused", ErrorPresentation::picker(view, false), 422, "No", Shown::Banner, "No"},
-        {"picker/timed out", ErrorPresentation::picker(view, false), -1001, "late", Shown::Alert, {}},
-        {"toast/huge", ErrorPresentation::toast(), 500, huge, Shown::Toast, cut},
-        {"banner/huge", ErrorPresentation::banner(), 500, huge, Shown::Banner, cut},
-        {"nothing shown/huge", ErrorPresentation::inView(view, true), 500, huge, Shown::ErrorView, cut},
+        {"toast/offline", ErrorPresentation::toast(), -1009, "offline", Over::None, Told::Banner, offline},
+        {"toast/no answer", ErrorPresentation::toast(), 0, "No answer", Over::None, Told::Toast, "No answer"},
+        {"toast/refused", ErrorPresentation::toast(), 422, "Customer is required", Over::None, Told::Toast,
+         "Customer is required"},
+        {"toast/no message", ErrorPresentation::toast(), 500, "", Over::None, Told::Toast, general},
+        {"toast/timed out", ErrorPresentation::toast(), -1001, "late", Over::None, Told::Alert, {}},
+        {"banner/refused", ErrorPresentation::banner(), 422, "Customer is required", Over::None, Told::Banner,
+         "Customer is required"},
+        {"quiet/offline", quiet, -1005, "lost", Over::None, Told::Nothing, {}},
+        {"in view/offline", ErrorPresentation::inView(view, false), -1005, "lost", Over::NoConnectionView,
+         Told::Nothing, {}},
+        {"in view/refused", ErrorPresentation::inView(view, false), 422, "No", Over::None, Told::Toast, "No"},
+        {"in view/no view", ErrorPresentation::inView(nullptr, true), -1009, "offline", Over::None, Told::Banner,
+         offline},
+        {"nothing shown/refused", ErrorPresentation::inView(view, true), 500, "Server is busy", Over::ErrorView,
+         Told::Toast, "Server is busy"},
+        {"nothing shown/no message", ErrorPresentation::inView(view, true), 200, "", Over::ErrorView, Told::Toast,
+         general},
+        {"nothing shown/timed out", ErrorPresentation::inView(view, true), -1001, "late", Over::ErrorView,
+         Told::Alert, "late"},
+        {"nothing shown/offline", ErrorPresentation::inView(view, true), -1009, "offline", Over::NoConnectionView,
+         Told::Nothing, {}},
+        {"picker/no answer", ErrorPresentation::picker(view, false), 0, "No answer", Over::NoConnectionView,
+         Told::Nothing, {}},
+        {"picker/refused", ErrorPresentation::picker(view, false), 422, "No", Over::None, Told::Banner, "No"},
+        {"picker/timed out", ErrorPresentation::picker(view, false), -1001, "late", Over::None, Told::Alert, {}},
+        {"picker nothing shown/refused", ErrorPresentation::picker(view, true), 422, "No", Over::ErrorView,
+         Told::Banner, "No"},
+        {"picker nothing shown/timed out", ErrorPresentation::picker(view, true), -1001, "late", Over::ErrorView,
+         Told::Alert, "late"},
+        {"picker nothing shown/no answer", ErrorPresentation::picker(view, true), 0, "", Over::NoConnectionView,
+         Told::Nothing, {}},
+        {"base form/offline", ErrorPresentation::toldBesideView(view, false), -1009, "offline",
+         Over::NoConnectionView, Told::Banner, offline},
+        {"base form nothing shown/lost", ErrorPresentation::toldBesideView(view, true), -1005, "lost",
+         Over::NoConnectionView, Told::Banner, offline},
+        {"base form nothing shown/timed out", ErrorPresentation::toldBesideView(view, true), -1001, "late",
+         Over::ErrorView, Told::Alert, "late"},
+        {"base form nothing shown/refused", ErrorPresentation::toldBesideView(view, true), 500, "Server is busy",
+         Over::ErrorView, Told::Toast, "Server is busy"},
+        {"toast/huge", ErrorPresentation::toast(), 500, huge, Over::None, Told::Toast, cut},
+        {"banner/huge", ErrorPresentation::banner(), 500, huge, Over::None, Told::Banner, cut},
+        {"nothing shown/huge", ErrorPresentation::inView(view, true), 500, huge, Over::ErrorView, Told::Toast, cut},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,12 +248,12 @@ TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
         const platform::ui::Toast* toast = platform::ui::Toast::current(screen);
         LKEmptyView* shownView = view->emptyView();
         const bool errorView = shownView && shownView->objectName() == "errorView";
-        EXPECT_EQ(!base->arrNotification().isEmpty(), c.shown == Shown::Banner);
-        EXPECT_EQ(toast != nullptr, c.shown == Shown::Toast);
-        EXPECT_EQ(alert() != nullptr, c.shown == Shown::Alert);
-        EXPECT_EQ(errorView, c.shown == Shown::ErrorView);
-        EXPECT_EQ(shownView && !errorView, c.shown == Shown::NoConnectionView);
-        if (c.shown == Shown::Banner)
+        EXPECT_EQ(errorView, c.over == Over::ErrorView);
+        EXPECT_EQ(shownView && !errorView, c.over == Over::NoConnectionView);
+        EXPECT_EQ(!base->arrNotification().isEmpty(), c.told == Told::Banner);
+        EXPECT_EQ(toast != nullptr, c.told == Told::Toast);
+        EXPECT_EQ(alert() != nullptr, c.told == Told::Alert);
+        if (c.told == Told::Banner)
             EXPECT_EQ(bannerText(), c.text);
         if (toast)
             EXPECT_EQ(toast->message(), c.text);
@@ -236,12 +263,15 @@ TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
         }
         // Only the view's button or the alert's retry runs the retry.
         EXPECT_EQ(retries, 0);
+        if (alert()) {
+            tap(text("Common-Retry"));
+            EXPECT_EQ(retries, 1);
+            retries = 0;
+        }
         if (shownView) {
             QTest::mouseClick(shownView->btnAction(), Qt::LeftButton);
             EXPECT_EQ(retries, 1);
         }
-        if (alert())
-            tap(text("Common-Cancel"));
         view->hideEmptyView();
         MainQueue::advance(6000);
     }

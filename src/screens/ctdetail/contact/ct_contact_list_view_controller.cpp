@@ -60,9 +60,6 @@ void CTContactListViewController::viewDidLoad()
     list_ = std::make_unique<PickerLetterList<Contact, CTContactListView>>(
         this, mView_, mView_, displayNameOf, [this](bool search, const Request& request) { getContact(search, request); });
     list_->setNamelessRowsListed(true);
-    // A failed page is told by its kind (the retry alert for a time-out, a toast otherwise) also
-    // when it leaves the error view over an empty list.
-    list_->setFailureToldBesideErrorView(true);
     performAdditionalSetup();
     list_->reloadFullList();
 }

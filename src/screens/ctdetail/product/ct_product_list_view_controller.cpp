@@ -36,9 +36,6 @@ CTProductListViewController::CTProductListViewController(QWidget* parent)
     mView_->setDelegate(this);
     mView_->setScrollDelegate(this);
     layout->addWidget(mView_);
-    // A failed page is told by its kind (the retry alert for a time-out, a toast otherwise) also
-    // when it leaves the error view over an empty list.
-    list_.setFailureToldBesideErrorView(true);
     list_.setShowNoResult([view = mView_] {
         view->showCreateProductWithName(true);
         view->showNoResultFoundView();

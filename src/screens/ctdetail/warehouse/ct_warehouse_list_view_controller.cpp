@@ -65,18 +65,13 @@ void CTWarehouseListViewController::getWarehouse(const Request& request)
                 mView_->setActivityIndicatorVisible(false);
                 mView_->endRefreshing();
                 QPointer<CTWarehouseListViewController> self(this);
-                // Told by its kind (the retry alert for a time-out, a toast otherwise) also when
-                // the error view stands over an empty list.
-                ErrorPresentation presentation =
-                    ErrorPresentation::inView(mView_, warehouses_.emptyView(), mView_->belowUnassigned());
-                presentation.toldBesideErrorView = true;
                 showErrorMessage(
                     *error,
                     [self] {
                         if (self)
                             self->getWarehouse(self->warehouses_.retry());
                     },
-                    presentation);
+                    ErrorPresentation::inView(mView_, warehouses_.emptyView(), mView_->belowUnassigned()));
                 return;
             }
             if (warehouses_.answered(request.ticket, warehouses.value_or(Warehouses())) ==

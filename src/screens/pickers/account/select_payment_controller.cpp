@@ -239,7 +239,7 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
                 // A list that shows nothing gets the error view (or the no-connection view).
                 const bool listEmpty = (searching ? searchingPerAlphabet_ : accounts_).isEmpty();
                 const ErrorPresentation shown = listEmpty && searching == isSearching_
-                                                    ? ErrorPresentation::inView(listView_, list.emptyView())
+                                                    ? ErrorPresentation::toldBesideView(listView_, list.emptyView())
                                                     : ErrorPresentation::toast();
                 showErrorMessage(error, [self, request, searching] {
                     if (!self)

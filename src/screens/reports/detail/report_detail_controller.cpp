@@ -404,7 +404,7 @@ void ReportDetailController::reportDidLoad(const std::shared_ptr<Report>& report
         error ? error : (loaded ? std::nullopt : std::optional(AnswerReading::invalidResponseFormat()));
     if (failure) {
         showErrorMessage(*failure, [this, report] { getReportDetail(report); },
-                         ErrorPresentation::inView(vMain_, !tableView_->isVisible()));
+                         ErrorPresentation::toldBesideView(vMain_, !tableView_->isVisible()));
         return;
     }
     showLoadedReport();

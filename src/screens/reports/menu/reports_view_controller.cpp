@@ -93,21 +93,15 @@ void ReportsViewController::getReportGroup()
                                        }),
                  platform::ui::guarded(this, [this](const platform::Error& error, int code) {
                      mView_->setActivityIndicatorVisible(false);
-                     switch (code) {
-                     case -1009:
-                     case -1005:
-                         mView_->showNoConnectionViewWithActionHandler([this] {
+                     // A menu on show stays under the toast; before any menu the error view (or the
+                     // no-connection view) takes its place, beside the retry alert or the toast.
+                     showErrorMessage(
+                         error.withCode(code),
+                         [this] {
                              mView_->hideEmptyView();
                              getReportGroup();
-                         });
-                         break;
-                     case -1001:
-                         showRetryAlertWithMessage(ErrorPresentation::shownText(error.message), [this] { getReportGroup(); });
-                         break;
-                     default:
-                         showToastWithMessage(ErrorPresentation::shownText(error.message));
-                         break;
-                     }
+                         },
+                         ErrorPresentation::inView(mView_, reportGroups_.isEmpty()));
                  }));
 }
 

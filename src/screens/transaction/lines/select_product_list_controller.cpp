@@ -347,12 +347,14 @@ void SelectProductListController::showFailure(const platform::Error& error)
     if (classic_) {
         // A failed first page gets the error view with Retry and, as every failure of the classic
         // form, the retry alert for a time-out or the failure banner.
-        ErrorPresentation shown = ErrorPresentation::picker(mainView_, nothingShown, overList);
-        shown.toldBesideErrorView = true;
-        showErrorMessage(error, retryFromView, shown);
-    } else
+        showErrorMessage(error, retryFromView, ErrorPresentation::picker(mainView_, nothingShown, overList));
+    } else {
+        // Over an empty list the no-connection view too, beside the no-connection banner.
+        const bool listEmpty = nothingShown || paging_.emptyView() == PagedListState::EmptyView::NoConnection;
         showErrorMessage(error, retryFromView,
-                         nothingShown ? ErrorPresentation::inView(mainView_, true, overList) : ErrorPresentation::toast());
+                         listEmpty ? ErrorPresentation::toldBesideView(mainView_, nothingShown, overList)
+                                   : ErrorPresentation::toast());
+    }
 }
 
 void SelectProductListController::showEmptyResult()

@@ -151,7 +151,7 @@ void TransactionListController::answered(Mode mode, const Request& request,
         showCurrent();
         // Rows on show stay, with the failure's message over them.
         showErrorMessage(*error, [this, mode] { getListTransaction(mode, sets_.of(mode).list.next()); },
-                         ErrorPresentation::inView(set.list.isEmpty() ? vMain_ : nullptr, set.list.emptyView()));
+                         ErrorPresentation::toldBesideView(set.list.isEmpty() ? vMain_ : nullptr, set.list.emptyView()));
         return;
     }
     const bool wasEnded = set.list.isEndOfList();

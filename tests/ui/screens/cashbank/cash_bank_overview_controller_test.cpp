@@ -7,11 +7,19 @@
 #include "components/base_screen_view.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "models/account.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/window.h"
+#include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "support/records.h"
+#include "support/told_failure.h"
 
 #include <QPointer>
+#include <QTest>
+
+#include <functional>
 
 using cashbanktest::Call;
 
@@ -87,3 +95,61 @@ TEST_F(CashBankOverviewTest, TwoLoadsRunTogetherAndEachAnswerIsShown)
 }
 
 }  // namespace
+
+// Each page of the section before its first load: the error view (or the no-connection view) in
+// its place and, beside it, what the code tells: the retry alert for a time-out, the
+// no-connection banner, or a toast with the error's text. Its retry asks again.
+TEST_F(CashBankOverviewTest, EachPageTellsAFailedFirstLoadByItsCodeBesideTheView)
+{
+    testsupport::signInAs({QStringLiteral("owner")});
+    using Calls = std::shared_ptr<cashbanktest::Calls>;
+    struct Page {
+        BaseViewController* screen;
+        std::function<BaseScreenView*()> view;
+    };
+    const struct {
+        const char* name;
+        Call::Kind kind;
+        std::function<Page(const Calls&)> make;
+    } pages[] = {
+        {"overview", Call::Kind::Overview,
+         [](const Calls& calls) {
+             auto* page = new CashBankOverviewController;
+             page->setViewModel(std::make_unique<cashbanktest::FakeAccounts>(calls));
+             return Page{page, [page] { return page->vMain(); }};
+         }},
+        {"accounts", Call::Kind::Accounts,
+         [](const Calls& calls) {
+             auto* page = new CashBankListController;
+             page->setTypeOfCashBank(CashBankListController::kCategoryCashBank);
+             page->setViewModel(std::make_unique<cashbanktest::FakeAccounts>(calls));
+             return Page{page, [page] { return page->vMain(); }};
+         }},
+        {"register", Call::Kind::Detail,
+         [](const Calls& calls) {
+             auto* page = new CashBankTransactionListController;
+             auto account = std::make_shared<Account>();
+             account->ID = 103;
+             page->setAccount(account);
+             page->setViewModel(std::make_unique<cashbanktest::FakeAccounts>(calls));
+             return Page{page, [page] { return page->vMain(); }};
+         }},
+    };
+    for (const auto& p : pages) {
+        for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+            SCOPED_TRACE(testing::Message() << p.name << " " << c.code);
+            calls = std::make_shared<cashbanktest::Calls>();
+            const Page page = p.make(calls);
+            show(page.screen, Container::Navigation);
+            processEvents();
+            ASSERT_EQ(calls->count(p.kind), 1);
+            calls->last(p.kind).fail(c.code, QStringLiteral("Server error"));
+            advance(0);
+            testsupport::expectToldThenAskAgain(page.screen, page.view(), window(), c, QStringLiteral("Server error"),
+                                                [this] { advance(platform::ui::Window::kTransitionMs); });
+            EXPECT_EQ(calls->count(p.kind), 2);
+            close();
+            advance(6000);
+        }
+    }
+}

@@ -16,6 +16,7 @@
 #include "screens/pickers/cells/table_select_row_cell.h"
 #include "screens/transaction/list/cells/transaction_search_cell.h"
 #include "support/request_failure.h"
+#include "support/told_failure.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -247,6 +248,22 @@ TEST_F(CTAccountListViewControllerTest, SearchKeepsItsOwnPagesAndAnswersGoToTheL
     EXPECT_EQ(table()->numberOfRowsInSection(0) + table()->numberOfRowsInSection(1), 20);
     table()->triggerLoadMore();
     EXPECT_EQ(lastRequest(), QStringLiteral("1/2/3/"));
+}
+
+// A failed first page: the no-connection view, or the error view over the empty list with the
+// retry alert for a time-out or a toast beside it. Each asks for the page again.
+TEST_F(CTAccountListViewControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::viewFormFailures()) {
+        SCOPED_TRACE(c.code);
+        open();
+        fail(c.code);
+        testsupport::expectToldThenAskAgain(screen, screen->mView(), window(), c, testsupport::failure(c.code).message,
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(requests->accounts.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(CTAccountListViewControllerTest, AFailedPageIsAskedForAgain)

@@ -12,6 +12,7 @@
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_model.h"
 #include "support/request_failure.h"
+#include "support/told_failure.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -254,6 +255,22 @@ TEST_F(CTExpenseListViewControllerTest, ASearchKeepsItsOwnListAndClearingShowsTh
     ASSERT_EQ(calls->size(), 5);
     EXPECT_EQ(calls->at(4).page, 3);
     EXPECT_EQ(calls->at(4).keyword, QString());
+}
+
+// A failed first page: the no-connection view, or the error view over the empty list with the
+// retry alert for a time-out or a toast beside it. Each asks for the page again.
+TEST_F(CTExpenseListViewControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::viewFormFailures()) {
+        SCOPED_TRACE(c.code);
+        open();
+        fail(0, c.code);
+        testsupport::expectToldThenAskAgain(picker, view(), window(), c, QStringLiteral("Server is busy"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(CTExpenseListViewControllerTest, AFailedFirstPageShowsTheErrorViewAndRetryAsksAgain)

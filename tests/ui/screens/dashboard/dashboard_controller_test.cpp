@@ -37,6 +37,7 @@
 #include "support/request_failure.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
+#include "support/told_failure.h"
 #include "utils/preference_keys.h"
 #include "utils/uicolor_ext.h"
 
@@ -563,6 +564,30 @@ TEST_F(DashboardScreen, AWrongShapedFirstSummaryShowsTheErrorViewWithRetry)
     processEvents();
     EXPECT_TRUE(window()->findChildren<LKEmptyView*>(QStringLiteral("errorView")).isEmpty());
     EXPECT_EQ(find<QLabel>("lblTotalSalesValue")->text(), "Rp 6.400.000,00");
+}
+
+// A failed first summary: the error view (or the no-connection view) in the cards' place, and
+// beside it what the code tells: the retry alert for a time-out, the no-connection banner, or a
+// toast with the error's text. Retry asks for the summary again.
+TEST_F(DashboardScreen, AFailedFirstSummaryIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        requests = std::make_shared<Requests>();
+        auto* screen = open(QJsonObject());  // the summary is held
+        ASSERT_EQ(requests->heldSummaries.size(), 1);
+        requests->heldSummaries[0](nullptr, testsupport::failure(c.code, QStringLiteral("Server error")));
+        processEvents();
+        QAbstractButton* again = testsupport::expectToldBesideView(screen, find<BaseScreenView>("vMain"), window(), c,
+                                                                   QStringLiteral("Server error"));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(requests->heldSummaries.size(), 1) << "nothing is asked again by itself";
+        QTest::mouseClick(again, Qt::LeftButton);
+        processEvents();
+        EXPECT_EQ(requests->heldSummaries.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(DashboardScreen, TheProfitAndLossCardOpensTheReportOnItsPeriod)

@@ -16,6 +16,7 @@
 #include "screens/shell/router.h"
 #include "support/records.h"
 #include "support/test_support.h"
+#include "support/told_failure.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 
@@ -222,6 +223,23 @@ TEST_F(ApprovalLogControllerTest, StageRulesByTable)
     delete waiting;
 }
 
+// Beside the view over the empty log the failure is told by its code: the retry alert, the
+// no-connection banner or a toast.
+TEST_F(ApprovalLogControllerTest, AFailedFirstLoadIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<inboxtest::Calls>();
+        open();
+        answer(nullptr, inboxtest::failure(c.code, QStringLiteral("Server error")));
+        testsupport::expectToldThenAskAgain(screen, screen->mainView(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->logs.size(), 2);
+        close();
+        advance(6000);
+    }
+}
+
 TEST_F(ApprovalLogControllerTest, AFailedFirstLoadShowsTheErrorViewWhoseRetryLoadsAgain)
 {
     open();
@@ -233,7 +251,9 @@ TEST_F(ApprovalLogControllerTest, AFailedFirstLoadShowsTheErrorViewWhoseRetryLoa
     EXPECT_EQ(shown->objectName(), "errorView");
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->textLabel()->text(), "Server error");
-    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+    // Beside it the failure is told as every failed log request is: a toast with its text.
+    ASSERT_NE(platform::ui::Toast::current(screen), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(screen)->message(), "Server error");
     advance(1000);  // the overlay has faded out
     screenshot("inbox/approval_log-error");
 

@@ -19,6 +19,7 @@
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "support/records.h"
+#include "support/told_failure.h"
 #include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
 
@@ -197,6 +198,23 @@ TEST_F(RequireApprovalControllerTest, AFailedFirstLoadShowsTheErrorViewAndItsRet
     QTest::mouseClick(errorView->btnAction(), Qt::LeftButton);
     processEvents();
     EXPECT_EQ(lastPage(), 1);
+}
+
+// Beside the view over the empty list the failure is told by its code: the retry alert, the
+// no-connection banner or a toast.
+TEST_F(RequireApprovalControllerTest, AFailedFirstLoadIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<inboxtest::Calls>();
+        open();
+        answer(std::nullopt, inboxtest::failure(c.code, QStringLiteral("Server error")));
+        testsupport::expectToldThenAskAgain(screen, screen->vMain(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->lists.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(RequireApprovalControllerTest, EachKindAsksItsListAndShowsItsTitle)

@@ -1,4 +1,5 @@
 #include "support/screen_test.h"
+#include "support/told_failure.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
@@ -339,6 +340,28 @@ TEST_F(SelectPaymentControllerTest, TappedRowClosesTheSheetThenAnswersTheOpener)
     EXPECT_TRUE(pick.isPayFrom);
 }
 
+// Beside the view over the empty list the failure is told by its code: the retry alert, the
+// no-connection banner or a toast.
+TEST_F(SelectPaymentControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        open();
+        ASSERT_EQ(fake->calls.size(), 1);
+        platform::Error error;
+        error.code = c.code;
+        error.message = QStringLiteral("Server error");
+        fake->calls.takeFirst().completion(std::nullopt, 0, error);
+        processEvents();
+        testsupport::expectToldThenAskAgain(sheet, find<BaseScreenView>(QStringLiteral("listView")), window(), c,
+                                            QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(fake->calls.size(), 1) << "the first page asked again";
+        close();
+        advance(6000);
+    }
+}
+
 TEST_F(SelectPaymentControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRetryLoadsAgain)
 {
     open();
@@ -352,8 +375,11 @@ TEST_F(SelectPaymentControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRetryL
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->objectName(), "errorView");
     EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(shown->textLabel()->text(), platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong")));
-    EXPECT_EQ(platform::ui::Toast::current(sheet), nullptr);
+    const QString general = platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong"));
+    EXPECT_EQ(shown->textLabel()->text(), general);
+    // Beside it the failure is told as on a list with rows: a toast.
+    ASSERT_NE(platform::ui::Toast::current(sheet), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(sheet)->message(), general);
     screenshot("other_info/select_payment-error");
 
     QTest::mouseClick(shown->btnAction(), Qt::LeftButton);

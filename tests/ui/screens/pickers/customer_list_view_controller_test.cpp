@@ -2,6 +2,7 @@
 // the cancel button, the empty and no-result areas, and the contact handed back directly or
 // through the confirmation popup.
 #include "support/screen_test.h"
+#include "support/told_failure.h"
 
 #include "platform/ui/sheet.h"
 #include "platform/screen.h"
@@ -102,6 +103,26 @@ TEST_F(CustomerListViewControllerTest, GroupsByLetterAndCatchesUpWithTheTextType
 
 // The header's close button shows its icon alone and the search field is the kit's light box
 // with a thin grey border: neither draws the desktop's frame.
+// A failed first page: the no-connection view (also for no answer at all) or the error view over
+// the empty list, and beside it the retry alert for a time-out or the failure banner otherwise.
+TEST_F(CustomerListViewControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::pickerFormFailures()) {
+        SCOPED_TRACE(c.code);
+        open(1, true);
+        ASSERT_EQ(log->calls.size(), 1);
+        log->calls[0].onFailure(failure(c.code, QStringLiteral("Server error")), c.code);
+        processEvents();
+        testsupport::expectToldThenAskAgain(picker, find<BaseScreenView>("mainView"), window(), c,
+                                            QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(log->calls.size(), 2) << "the same page asked again";
+        picker->dismissViewController(false);
+        advance(platform::ui::Window::kTransitionMs);
+        advance(6000);
+    }
+}
+
 TEST_F(CustomerListViewControllerTest, TheCloseButtonAndTheSearchFieldDrawNoDesktopFrame)
 {
     open(16, true);

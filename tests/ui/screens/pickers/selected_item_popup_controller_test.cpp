@@ -2,6 +2,7 @@
 // kinds, empty and failed loads, fitting the panel, dragging, and the answer given only after
 // the sheet is gone.
 #include "support/screen_test.h"
+#include "support/told_failure.h"
 
 #include "platform/ui/sheet.h"
 
@@ -163,6 +164,23 @@ TEST_F(SelectedItemPopupControllerTest, AnEmptyListShowsTheEmptyStateAndAnInvali
     EXPECT_FALSE(again->paging().isLoading());
 }
 
+// Beside the view over the empty list the failure is told by its code: the retry alert, the
+// no-connection banner or a toast.
+TEST_F(SelectedItemPopupControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        auto* sheet = open(1);
+        log->calls[0].onFailure(failure(c.code, QStringLiteral("Server error")), c.code);
+        advance(PullUpSheetController::kFitMs + 20);
+        testsupport::expectToldThenAskAgain(sheet, sheet->mainView(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(log->calls.size(), 2);
+        sheet->dismissViewController(false);
+        advance(6000);
+    }
+}
+
 TEST_F(SelectedItemPopupControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRetryLoadsAgain)
 {
     auto* sheet = open(1);
@@ -173,7 +191,9 @@ TEST_F(SelectedItemPopupControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRe
     EXPECT_EQ(shown->objectName(), "errorView");
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->textLabel()->text(), "Server error");
-    EXPECT_EQ(platform::ui::Toast::current(sheet), nullptr);
+    // Beside it the failure is told as on a list with rows: a toast.
+    ASSERT_NE(platform::ui::Toast::current(sheet), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(sheet)->message(), "Server error");
     EXPECT_GT(sheet->heightMainViewConstraint(), PullUpSheetController::kInitialPanelHeight);
     screenshot(QStringLiteral("pickers/selected_item_popup-error"));
 

@@ -3,6 +3,7 @@
 // empty, no-result and no-connection layers, one and several choices, None, the presented
 // mode, and creation on demand.
 #include "support/screen_test.h"
+#include "support/told_failure.h"
 
 #include "fake_picker_view_model.h"
 
@@ -219,6 +220,24 @@ TEST_F(TableSelectViewControllerTest, AnAnswerOfTheWrongShapeShowsTheErrorViewWi
     QTest::mouseClick(errorView->btnAction(), Qt::LeftButton);
     processEvents();
     EXPECT_EQ(log->calls.size(), 2);
+}
+
+// A failed first page: the no-connection view (also for no answer at all) or the error view over
+// the empty list, and beside it the retry alert for a time-out or the failure banner otherwise.
+TEST_F(TableSelectViewControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::pickerFormFailures()) {
+        SCOPED_TRACE(c.code);
+        open(8);
+        ASSERT_EQ(log->calls.size(), 1);
+        call(0).onFailure(failure(c.code, QStringLiteral("Server error")), c.code);
+        processEvents();
+        testsupport::expectToldThenAskAgain(picker, view(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(log->calls.size(), 2) << "the same page asked again";
+        navigationController()->popViewController(false);
+        advance(6000);
+    }
 }
 
 TEST_F(TableSelectViewControllerTest, EmptyFullListAndEmptySearchShowTheirStates)

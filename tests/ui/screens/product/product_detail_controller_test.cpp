@@ -33,6 +33,7 @@
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
 #include "support/records.h"
 #include "support/test_support.h"
+#include "support/told_failure.h"
 #include "utils/uicolor_ext.h"
 
 #include <QApplication>
@@ -296,6 +297,24 @@ TEST_F(ProductDetailTest, PullingWhileALoadRunsSendsNothingMore)
 
 // A failed first load shows the failure in the pages' place, with Retry and without the "More"
 // button; once a detail has been shown, a failed reload keeps it (a toast, no failure view).
+// Before its first detail the failure takes the pages' place, beside what the code tells: the
+// retry alert, the no-connection banner or a toast.
+TEST_F(ProductDetailTest, AFailedFirstLoadIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        open(Product::initWithID(1));
+        answerDetail({}, failure(c.code, "Server error"));
+        testsupport::expectToldThenAskAgain(detail, detail->containerView(), window(), c,
+                                            QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(requests->details.size(), 2);
+        close();
+        advance(6000);
+        *requests = Requests();
+    }
+}
+
 TEST_F(ProductDetailTest, AFailedFirstLoadShowsTheFailureWithRetryAndALaterOneKeepsTheProduct)
 {
     open(Product::initWithID(1));

@@ -4,6 +4,8 @@
 // the floating button, and an account's card.
 #include "support/records.h"
 #include "support/screen_test.h"
+#include "support/request_failure.h"
+#include "support/told_failure.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
@@ -384,6 +386,24 @@ TEST_F(ReportDetailControllerTest, AFilteredAnswerShowsFromTheTopWithEveryRowAsT
     for (const QString& title : std::as_const(checked))
         EXPECT_FALSE(title.contains(QStringLiteral("Bank BCA")));  // a sub-account, below the depth
     EXPECT_GE(twoLineRows, 1);
+}
+
+// A failed first report: the error view (or the no-connection view) in the report's place and,
+// beside it, what the code tells: the retry alert, the no-connection banner or a toast.
+TEST_F(ReportDetailControllerTest, AFailedFirstReportIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        open(reportOf(ReportTypeBalanceSheet));
+        const qsizetype sent = log->details.size();
+        fail(testsupport::failure(c.code, QStringLiteral("Server error")));
+        processEvents();
+        testsupport::expectToldThenAskAgain(screen, screen->vMain(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(log->details.size(), sent + 1);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(ReportDetailControllerTest, AnAnswerWithoutItsReportOrAFailureSaysSoAndRetries)

@@ -195,9 +195,12 @@ TEST_F(ReportsViewControllerTest, AFailureIsShownByItsCode)
     QTest::mouseClick(empty->btnAction(), Qt::LeftButton);
     ASSERT_EQ(calls.size(), 2);  // the no-connection view's button asks again
 
+    // Before any menu the error view stands beside the retry alert and the toast.
     fail(1, -1001, "The request timed out.");
     auto* alert = qobject_cast<platform::ui::AlertController*>(list->presentedViewController());
     ASSERT_NE(alert, nullptr);
+    ASSERT_NE(list->mView()->emptyView(), nullptr);
+    EXPECT_EQ(list->mView()->emptyView()->objectName(), QStringLiteral("errorView"));
     QTest::mouseClick(alert->buttonWithTitle("Retry"), Qt::LeftButton);
     advance(Window::kTransitionMs);
     ASSERT_EQ(calls.size(), 3);
@@ -205,7 +208,13 @@ TEST_F(ReportsViewControllerTest, AFailureIsShownByItsCode)
     fail(2, 500, "Server error");
     ASSERT_NE(platform::ui::Toast::current(list), nullptr);
     EXPECT_EQ(platform::ui::Toast::current(list)->message(), QStringLiteral("Server error"));
+    empty = list->mView()->emptyView();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->objectName(), QStringLiteral("errorView"));
+    EXPECT_EQ(empty->textLabel()->text(), QStringLiteral("Server error"));
     EXPECT_EQ(calls.size(), 3);
+    QTest::mouseClick(empty->btnAction(), Qt::LeftButton);
+    EXPECT_EQ(calls.size(), 4);
 }
 
 TEST_F(ReportsViewControllerTest, TheTourFindsTheCustomerReportAndItsNextStepOpensIt)

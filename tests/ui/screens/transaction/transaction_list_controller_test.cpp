@@ -27,6 +27,7 @@
 #include "screens/transaction/transaction_detail_controller.h"
 #include "support/records.h"
 #include "support/request_failure.h"
+#include "support/told_failure.h"
 #include "utils/notification_names.h"
 #include "services/document_changes.h"
 
@@ -399,6 +400,23 @@ TEST_F(TransactionListControllerTest, FailuresKeepTheListAndRetryTheSamePage)
     EXPECT_EQ(calls->lists.size(), 4);
     EXPECT_EQ(screen->normal().transactions.size(), 20);
     EXPECT_FALSE(screen->arrNotification().isEmpty());
+}
+
+// A failed first page: the error view (or the no-connection view) over the empty list and,
+// beside it, what the code tells: the retry alert, the no-connection banner or a toast.
+TEST_F(TransactionListControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<listtest::Calls>();
+        open();
+        answer(std::nullopt, 0, failure(c.code, QStringLiteral("Server error")));
+        testsupport::expectToldThenAskAgain(screen, screen->vMain(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->lists.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 // A first page of the wrong shape, or a failure whose body says nothing, is no empty list: the

@@ -20,6 +20,7 @@
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "support/records.h"
+#include "support/told_failure.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/detail/detail_documents_routes.h"
 #include "view_screens/detail/history/transaction_history_order_view.h"
@@ -213,6 +214,22 @@ TEST_F(TransactionHistoryOrderTest, ARefreshThatEmptiesATabShowsTheEmptyViewAndO
     ASSERT_NE(list(1)->emptyView(), nullptr);
     ASSERT_EQ(screen->payments().documents.size(), 1);
     EXPECT_EQ(screen->payments().documents.first()->transactionNo, "PP/00001");
+}
+
+// Before anything is shown: the no-connection panel, or the error view with the retry alert for a
+// time-out or a toast beside it. Each asks again.
+TEST_F(TransactionHistoryOrderTest, AFailedFirstAnswerIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::viewFormFailures()) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(open(TransactionTypeSalesOrder));
+        fail(c.code, QStringLiteral("Server error"));
+        testsupport::expectToldThenAskAgain(screen, screen->mView(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->orders.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(TransactionHistoryOrderTest, FailuresShowTheirPanelsAndEveryRetryAsksAgain)

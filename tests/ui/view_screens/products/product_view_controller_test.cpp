@@ -21,6 +21,7 @@
 #include "view_screens/products/product_detail_view_controller.h"
 #include "support/records.h"
 #include "support/test_support.h"
+#include "support/told_failure.h"
 #include "utils/preference_keys.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/products/cells/product_cell.h"
@@ -347,6 +348,23 @@ TEST_F(ProductViewSectionTest, AFailedPageIsAskedForAgainAndTheNoConnectionPanel
 }
 
 // The error view of a failed first page lies over the list, where the user sees its Retry.
+// A failed first page: the no-connection view, or the error view over the empty list with the
+// retry alert for a time-out or a toast beside it. Each asks for the page again.
+TEST_F(ProductViewSectionTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::viewFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<Calls>();
+        open({"owner"}, false);
+        fail(c.code);
+        testsupport::expectToldThenAskAgain(section, view(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->pages.size(), 2);
+        close();
+        advance(6000);
+    }
+}
+
 TEST_F(ProductViewSectionTest, TheErrorViewOfAFailedFirstPageLiesOverTheList)
 {
     open({"owner"}, false);

@@ -292,7 +292,9 @@ TEST_F(SalesQuotationListFirstVCTest, AFailedFirstFetchShowsTheErrorViewWhoseRet
     EXPECT_EQ(shown->objectName(), "errorView");
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->textLabel()->text(), QStringLiteral("Something went wrong"));
-    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+    // Beside it the failure is told as on a list with quotes: a toast.
+    ASSERT_NE(platform::ui::Toast::current(screen), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(screen)->message(), QStringLiteral("Something went wrong"));
     screenshot("quotation/sales_quotation_list_first-error");
 
     QTest::mouseClick(shown->btnAction(), Qt::LeftButton);

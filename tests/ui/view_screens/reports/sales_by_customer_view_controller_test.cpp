@@ -26,6 +26,7 @@
 #include "screens/tour/tour_customer_report_controller.h"
 #include "support/records.h"
 #include "support/request_failure.h"
+#include "support/told_failure.h"
 #include "ui/screens/reports/fake_reports.h"
 #include "view_screens/reports/cells/report_list_cell.h"
 #include "view_screens/reports/report_customer_filter_view_controller.h"
@@ -139,6 +140,24 @@ TEST_F(SalesByCustomerViewControllerTest, AnAnswerWithoutCustomersShowsTheEmptyS
     answer("reports/sales_by_customers.json");
     EXPECT_EQ(table()->numberOfRowsInSection(0), 3);
     EXPECT_FALSE(emptyShown());
+}
+
+// Before any row: the no-connection view, or the error view with the retry alert for a time-out
+// or a toast beside it. Each asks again.
+TEST_F(SalesByCustomerViewControllerTest, AFailedFirstReportIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::viewFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<ReportCalls>();
+        open();
+        calls->fail(testsupport::failure(c.code, QStringLiteral("Server error")));
+        advance(0);
+        testsupport::expectToldThenAskAgain(screen, screen->mView(), window(), c, QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->calls.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(SalesByCustomerViewControllerTest, FailuresCoverAnEmptyListAndLeaveShownRowsInPlace)

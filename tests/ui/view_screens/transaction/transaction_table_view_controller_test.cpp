@@ -19,6 +19,7 @@
 #include "screens/transaction/list/cells/transaction_search_cell.h"
 #include "support/records.h"
 #include "support/request_failure.h"
+#include "support/told_failure.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/transaction/cells/transaction_cell.h"
 #include "view_screens/transaction/transaction_table_view_controller.h"
@@ -245,6 +246,23 @@ TEST_F(TransactionTableViewControllerTest, SearchKeepsItsOwnPagesAndEndingItRest
     screen->clearAllFilter();
     EXPECT_EQ(screen->mView()->txtSearch()->text(), QString());
     EXPECT_EQ(lastRequest(), QStringLiteral("9/1/"));
+}
+
+// A failed first page: the no-connection view, or the error view over the empty list with the
+// retry alert for a time-out or a toast beside it. Each asks for the page again.
+TEST_F(TransactionTableViewControllerTest, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::viewFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<pagestest::Calls>();
+        open();
+        fail(c.code);
+        testsupport::expectToldThenAskAgain(screen, screen->mView(), window(), c, failure(c.code).message,
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->pages.size(), 2);
+        close();
+        advance(6000);
+    }
 }
 
 TEST_F(TransactionTableViewControllerTest, FailuresKeepTheListAndRetryThePageThatFailed)

@@ -19,6 +19,7 @@
 #include "screens/transaction/history/transaction_history_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "support/records.h"
+#include "support/told_failure.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -175,13 +176,13 @@ TEST_F(HistoryOrderControllerTest, AFailedPullShowsWhatFitsItsCodeAndHandsNoList
 // failure is still told by its code: the retry alert, the no-connection banner or a toast.
 TEST_F(HistoryOrderControllerTest, AFailedFirstAnswerShowsTheErrorViewBesideWhatFitsItsCode)
 {
-    for (const historytest::FirstFailure& c : historytest::firstFailures()) {
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
         SCOPED_TRACE(c.code);
         calls->orders.clear();
         open();
         answer(std::nullopt, std::nullopt, std::nullopt, failure(c.code, QStringLiteral("Server error")));
         QAbstractButton* again =
-            historytest::expectToldBesideView(screen, screen->vMain(), window(), c, QStringLiteral("Server error"));
+            testsupport::expectToldBesideView(screen, screen->vMain(), window(), c, QStringLiteral("Server error"));
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(calls->orders.size(), 1) << "nothing is asked again by itself";
         if (c.code == 500)

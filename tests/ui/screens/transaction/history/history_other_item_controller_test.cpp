@@ -21,6 +21,7 @@
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "support/records.h"
+#include "support/told_failure.h"
 #include "utils/language_util.h"
 
 #include <QLabel>
@@ -273,7 +274,7 @@ TEST_F(HistoryOtherItemControllerTest, AFailureKeepsWhatIsShownEndsThePagingAndS
 // failure is still told by its code: the retry alert, the no-connection banner or a toast.
 TEST_F(HistoryOtherItemControllerTest, AFailedFirstLoadShowsTheErrorViewBesideWhatFitsItsCode)
 {
-    for (const historytest::FirstFailure& c : historytest::firstFailures()) {
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
         SCOPED_TRACE(c.code);
         calls->related.clear();
         open();
@@ -281,7 +282,7 @@ TEST_F(HistoryOtherItemControllerTest, AFailedFirstLoadShowsTheErrorViewBesideWh
         EXPECT_FALSE(overlay());
         EXPECT_EQ(sections(), 0);
         QAbstractButton* again =
-            historytest::expectToldBesideView(screen, screen->vMain(), window(), c, QStringLiteral("Server error"));
+            testsupport::expectToldBesideView(screen, screen->vMain(), window(), c, QStringLiteral("Server error"));
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(calls->related.size(), 1) << "nothing is asked again by itself";
         if (c.code == 500)

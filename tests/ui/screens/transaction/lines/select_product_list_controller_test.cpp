@@ -2,6 +2,7 @@
 // expense mode, the tax look-up before a line goes back, and the rows of both kinds.
 #include "support/records.h"
 #include "support/screen_test.h"
+#include "support/told_failure.h"
 
 #include "components/lk_label.h"
 #include "lines_test_support.h"
@@ -168,6 +169,26 @@ TEST_F(LinePicker, TypingWhileARequestRunsAsksForTheNewTextFromPageOneAndDropsTh
     EXPECT_EQ(calls->products[3].keyword, "");
     EXPECT_EQ(calls->products[3].page, 1);
     EXPECT_EQ(find<QLineEdit>("searchTextfield")->text(), "");
+}
+
+// A failed first page: the error view (or the no-connection view) over the empty list and,
+// beside it, what the code tells: the retry alert, the no-connection banner or a toast.
+TEST_F(LinePicker, AFailedFirstPageIsToldByItsCodeBesideTheView)
+{
+    for (const testsupport::ToldFailure& c : testsupport::baseFormFailures()) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<Calls>();
+        open();
+        ASSERT_EQ(calls->products.size(), 1);
+        calls->products[0].completion({}, 0, platform::Error{QString(), c.code, QStringLiteral("Server error"), 0, {}});
+        advance(platform::ui::Window::kTransitionMs);
+        testsupport::expectToldThenAskAgain(picker, find<BaseScreenView>("mainView"), window(), c,
+                                            QStringLiteral("Server error"),
+                                            [this] { advance(platform::ui::Window::kTransitionMs); });
+        EXPECT_EQ(calls->products.size(), 2);
+        picker->dismissViewController(false);
+        advance(6000);
+    }
 }
 
 TEST_F(LinePicker, AFailedPageIsShownAndItsRetryAsksForThatPageAgain)
