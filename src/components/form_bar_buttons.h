@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 #include <functional>
@@ -7,15 +8,24 @@
 class QToolButton;
 
 namespace platform::ui {
+class BarButton;
 class ViewController;
 }
 
-// The bar of a form that saves: its save button on the right (its title bold in the bar's tint,
-// object name "btnSave"), and, for a form at the root of a stack of its own (which has no back
-// arrow), a close button named `closeName` beside it that runs `close`.
+// The buttons a screen puts in its navigation bar: a form's save button and a screen's own back arrow.
 namespace FormBarButtons {
 
-QToolButton* install(platform::ui::ViewController* form, const QString& saveTitle, std::function<void()> save,
-                     bool withClose, const QString& closeName, std::function<void()> close);
+// The save button of a form on the right of its bar (its title bold in the bar's tint, object name
+// "btnSave"), running `save`.
+QToolButton* install(platform::ui::ViewController* form, const QString& saveTitle, std::function<void()> save);
+
+// The image insets of a screen's own back arrow that the screens give: the image 11 points to the left.
+inline constexpr QMargins kBackArrowInsets{-11, 0, 0, 0};
+
+// A screen's own back arrow ("ArrowLeft", named "btnBack") at the left of its bar, in place of the
+// stack's back button, pushed or at the root of a presented stack; its image moved by
+// `imageInsets`. A tap runs `back`, which leaves as the screen decides. Answers the arrow.
+platform::ui::BarButton* installBackArrow(platform::ui::ViewController* screen, std::function<void()> back,
+                                          const QMargins& imageInsets = kBackArrowInsets);
 
 }  // namespace FormBarButtons

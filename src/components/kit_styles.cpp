@@ -368,7 +368,7 @@ void sectionTab(QPushButton* button, bool selected)
     flatButton(button, look);
 }
 
-QToolButton* barTextButton(const QString& name, const QString& title)
+QToolButton* barTextButton(const QString& name, const QString& title, BarTextStyle style)
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
@@ -376,7 +376,8 @@ QToolButton* barTextButton(const QString& name, const QString& title)
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
+    button->setFont(
+        LKLabelStyle::forSizeCode(2, style == BarTextStyle::Plain ? LabelWeight::Regular : LabelWeight::Bold).font);
     const QColor tint = platform::ui::NavigationBar::appearance().resolvedTintColor();
     // Disabled (a choice is still missing) the title fades to half strength.
     QColor faded = tint;

@@ -108,10 +108,13 @@ void clearField(QWidget* field);
 // width; a flat button.
 void sectionTab(QPushButton* button, bool selected);
 
-// The text button at the right of the navigation bar (save, create, send): its title bold in the
-// bar's tint (at half strength while disabled), without frame or fill, named `name` for the tests;
+// How a text button of the navigation bar sets its title: bold for the finishing action (save,
+// create, send, done, close), regular in the plain style.
+enum class BarTextStyle { Done, Plain };
+// The text button of the navigation bar (save, create, send): its title in the bar's tint (at half
+// strength while disabled), bold unless plain, without frame or fill, named `name` for the tests;
 // the caller connects it.
-QToolButton* barTextButton(const QString& name, const QString& title);
+QToolButton* barTextButton(const QString& name, const QString& title, BarTextStyle style = BarTextStyle::Done);
 // The picture button of the navigation bar (a close cross), the image `imageName` in the bar's
 // tint, 22 points, without frame or fill, named `name`; image insets, when given, move the image
 // within it. The caller connects it.

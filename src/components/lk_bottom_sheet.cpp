@@ -3,6 +3,8 @@
 #include "components/lk_label.h"
 #include "components/lk_list_item_cell.h"
 #include "platform/screen.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
@@ -74,6 +76,34 @@ void LKBottomSheet::initialization()
 void LKBottomSheet::setTitle(const QString& title)
 {
     labelTitle_->setText(title);
+}
+
+void LKBottomSheet::pinOverNavigationBar(platform::ui::ViewController* screen)
+{
+    if (!screen)
+        return;
+    QWidget* host = screen;
+    if (platform::ui::NavigationController* stack = screen->navigationController())
+        host = stack;
+    if (parentWidget() != host) {
+        const bool hidden = isHidden();
+        setParent(host);
+        setVisible(!hidden);
+        connect(screen, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+    QPointer<platform::ui::ViewController> guard(screen);
+    platform::ui::pin(
+        this,
+        [guard](const QWidget* parent) {
+            const platform::Screen& main = platform::Screen::main();
+            // From the window's top: over the bars above the screen's view.
+            QPoint origin = parent->mapFrom(parent->window(), QPoint(0, 0));
+            if (guard && (guard == parent || parent->isAncestorOf(guard)))
+                origin.setX(guard->mapTo(parent, QPoint(0, 0)).x());
+            origin.ry() -= main.safeAreaInsets().bottom();
+            return QRect(origin, main.size());
+        },
+        screen);
 }
 
 void LKBottomSheet::reloadData()

@@ -9,6 +9,9 @@
 
 class LKBottomSheet;
 class LKLabel;
+namespace platform::ui {
+class ViewController;
+}
 
 // The names of a bottom sheet. Unanswered: no rows, empty names.
 class LKBottomSheetDataSource {
@@ -64,6 +67,15 @@ public:
     void setDelegate(LKBottomSheetDelegate* delegate) { delegate_ = delegate; }
 
     void setTitle(const QString& title);
+    // Keeps the sheet where the settings and contact forms keep their term sheets: raised above
+    // `screen`'s view by everything over it up to the window's top (its navigation bar, and a
+    // status bar where there is one) and by the bottom inset, as wide and as high as the main
+    // screen. Its dimmed ground thus lies over the screen's navigation bar
+    // too and reaches down to the bottom inset, so neither Back nor anything else under it takes a
+    // tap while it is up. The bar lies outside a screen's view here, so the sheet lives in the
+    // stack that holds the bar (in `screen` outside a stack), follows the screen there and goes
+    // with it.
+    void pinOverNavigationBar(platform::ui::ViewController* screen);
     void reloadData();
     // Nothing while the sheet is in no view.
     void show();

@@ -381,7 +381,7 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     ASSERT_TRUE(sells) << where();
     EXPECT_TRUE(sells->switchPIN()->isChecked() && !sells->switchPIN()->isEnabled()) << "sold, and locked so";
     picture(QStringLiteral("product-create-from-list"));
-    click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductCreateViewController>(); })) << where();
     pickProduct(QStringLiteral("Kopi"), QStringLiteral("Kopi Arabika 250g"));
     auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));

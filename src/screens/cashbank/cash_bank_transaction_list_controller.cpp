@@ -4,6 +4,7 @@
 #include "components/default_header.h"
 #include "components/empty_view_ui.h"
 #include "components/error_presentation.h"
+#include "components/form_bar_buttons.h"
 #include "components/lk_label.h"
 #include "components/loading_footer.h"
 #include "components/uitableview_ext.h"
@@ -83,6 +84,7 @@ void CashBankTransactionListController::viewDidLoad()
     vMain_->setObjectName(QStringLiteral("vMain"));
     layout->addWidget(vMain_);
     setupTable();
+    FormBarButtons::installBackArrow(this, [this] { backAction(); });
     setupDefaultData();
     getListTransaction(false, false);
     // A document saved or deleted anywhere may be one of the account's entries.
@@ -221,12 +223,6 @@ void CashBankTransactionListController::backAction()
     tellDelegateOfChange();
     if (platform::ui::NavigationController* navigation = navigationController())
         navigation->popViewController(true);
-}
-
-bool CashBankTransactionListController::navigationShouldPopOnBackButton()
-{
-    tellDelegateOfChange();
-    return true;
 }
 
 // --- Table -----------------------------------------------------------------------------------

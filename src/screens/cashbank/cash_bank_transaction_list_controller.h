@@ -99,7 +99,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
 
 private:
     void setupTable();

@@ -3,6 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/bordered_text_view.h"
 #include "components/error_presentation.h"
+#include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
@@ -263,6 +264,7 @@ QWidget* CompanyController::buildTaxInclusiveRow()
 void CompanyController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    FormBarButtons::installBackArrow(this, [this] { backAction(); });
     setupData();
     localization();
     setupUI();
@@ -554,12 +556,6 @@ void CompanyController::getCompanyDetail()
 }
 
 // ---- Leaving ---------------------------------------------------------------------------------
-
-bool CompanyController::navigationShouldPopOnBackButton()
-{
-    backAction();
-    return false;
-}
 
 void CompanyController::backAction()
 {

@@ -86,7 +86,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/bordered_text_view.h"
+#include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
@@ -137,6 +138,7 @@ void CompanyTransactionController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     build();
+    FormBarButtons::installBackArrow(this, [this] { backAction(); });
     setupData();
     if (!cloneCompany_)
         return;
@@ -403,13 +405,13 @@ void CompanyTransactionController::setupUI()
     if (RoleUtil::isEligibleOptionTransactionEdit())
         setConstraintBottomSaveView(int(std::lround(Helpers::getBottomPadding())));
     enableSave(false);
-    // The term sheet covers the screen, hidden until a term row opens it.
+    // The term sheet covers the screen and its bar, hidden until a term row opens it.
     bottomSheet_ = LKBottomSheet::initWithTitle(commonText("Select-Term"), this);
     bottomSheet_->setObjectName(QStringLiteral("bottomSheet"));
     bottomSheet_->setDataSource(this);
     bottomSheet_->setDelegate(this);
-    platform::ui::pin(bottomSheet_, platform::ui::fillParent());
     bottomSheet_->setVisible(false);
+    bottomSheet_->pinOverNavigationBar(this);
 }
 
 // --- Locks -----------------------------------------------------------------------------------------
@@ -666,12 +668,6 @@ void CompanyTransactionController::updateCompanyDetail()
             showErrorMessage(*error, platform::ui::guarded(this, [this] { updateCompanyDetail(); }),
                              ErrorPresentation::banner());
     }));
-}
-
-bool CompanyTransactionController::navigationShouldPopOnBackButton()
-{
-    backAction();
-    return false;
 }
 
 void CompanyTransactionController::backAction()

@@ -80,7 +80,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
 
 private:
     // One switch row: caption, check image and the button whose checked state is the value.
@@ -123,7 +122,7 @@ private:
     std::shared_ptr<Company> cloneCompany_;
     std::unique_ptr<CompanyViewModel> companyVM_;
     QList<std::shared_ptr<Term>> termList_;
-    LKBottomSheet* bottomSheet_ = nullptr;
+    QPointer<LKBottomSheet> bottomSheet_;
     qint64 sheetTag_ = TransactionSettingsTermTagSales;  // the last opener's TransactionSettingsTermTag
     int constraintBottomSaveView_ = 0;
 

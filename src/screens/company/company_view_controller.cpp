@@ -1,5 +1,6 @@
 #include "screens/company/company_view_controller.h"
 
+#include "components/form_bar_buttons.h"
 #include "platform/error.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
@@ -31,6 +32,7 @@ void CompanyViewController::setRequests(std::unique_ptr<CompanyWebRequests> requ
 void CompanyViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    FormBarButtons::installBackArrow(this, [this] { backButtonDidTap(); });
     isNewData_ = false;
     const std::shared_ptr<User> user = User::defaultUser();
     currentCompany_ = user && user->selectedCompany ? std::make_shared<Company>(*user->selectedCompany)
@@ -132,12 +134,6 @@ void CompanyViewController::updateCompanyDetail()
             mView_->setActivityIndicatorVisible(false);
             showErrorMessage(error.withCode(code), [this] { updateCompanyDetail(); }, ErrorPresentation::banner());
         }));
-}
-
-bool CompanyViewController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
 }
 
 void CompanyViewController::backButtonDidTap()

@@ -59,7 +59,6 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
 
 private:
     CompanyView* mView_ = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/company/transaction_settings_view_controller.h"
 
+#include "components/form_bar_buttons.h"
 #include "models/account.h"
 #include "models/select_type.h"
 #include "models/term.h"
@@ -54,6 +55,7 @@ void TransactionSettingsViewController::setRequests(std::unique_ptr<CompanyWebRe
 void TransactionSettingsViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
+    FormBarButtons::installBackArrow(this, [this] { backButtonDidTap(); });
     isNewData_ = false;
     const std::shared_ptr<User> user = User::defaultUser();
     setDetachedCompanyInfo(user ? user->selectedCompany : nullptr);
@@ -249,12 +251,6 @@ void TransactionSettingsViewController::updateCompanyDetail()
             mView_->setActivityIndicatorVisible(false);
             showErrorMessage(error.withCode(code), [this] { updateCompanyDetail(); }, ErrorPresentation::banner());
         }));
-}
-
-bool TransactionSettingsViewController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
 }
 
 void TransactionSettingsViewController::backButtonDidTap()

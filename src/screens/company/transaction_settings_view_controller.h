@@ -72,7 +72,6 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
 
 private:
     void accountDidSelect(qint64 tag, qint64 id, const QString& number, const QString& name);

@@ -81,7 +81,7 @@ void ContactCreateViewController::setBarButton()
 {
     installBackArrow();
     btnSave_ = FormBarButtons::install(this, text(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"),
-                                       [this] { shouldValidateAllRequiredData(); }, false, QString(), {});
+                                       [this] { shouldValidateAllRequiredData(); });
 }
 
 QString ContactCreateViewController::contactTypeName() const

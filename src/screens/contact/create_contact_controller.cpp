@@ -10,7 +10,6 @@
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/company/company_view_model.h"
 #include "screens/contact/contact_form_rules.h"
@@ -177,7 +176,9 @@ void CreateContactController::setupUI()
     bottomSheet_ = LKBottomSheet::initWithTitle(commonText("Select-Term"), this);
     bottomSheet_->setDataSource(this);
     bottomSheet_->setDelegate(this);
-    platform::ui::pin(bottomSheet_, platform::ui::fillParent());
+    // A hidden overlay over the form and its bar until the term row shows it.
+    bottomSheet_->setVisible(false);
+    bottomSheet_->pinOverNavigationBar(this);
     bottomSheet_->reloadData();
 }
 

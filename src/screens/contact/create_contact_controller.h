@@ -165,6 +165,6 @@ private:
     bool isSaving_ = false;
 
     platform::ui::TableView* tableView_ = nullptr;
-    LKBottomSheet* bottomSheet_ = nullptr;
+    QPointer<LKBottomSheet> bottomSheet_;
     QAbstractButton* saveButton_ = nullptr;
 };

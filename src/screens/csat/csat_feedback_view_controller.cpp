@@ -304,7 +304,23 @@ void CSATFeedbackViewController::buttonCancelAction()
     closeViewTo(-kCloseSinkDepth, kCloseMs, true);
 }
 
+QWidget* CSATFeedbackViewController::shownStep() const
+{
+    for (QWidget* step : {viewImproveLikeLekora_, viewRoles_, thankYouStep()}) {
+        if (step->isVisibleTo(mainView()))
+            return step;
+    }
+    return satisfiedStep();
+}
+
 int CSATFeedbackViewController::cardHeight(int contentHeight) const
+{
+    if (tallerStep_ && tallerStep_ == shownStep())
+        return kKeyboardHideRoom + stepHeight(contentHeight);
+    return stepHeight(contentHeight);
+}
+
+int CSATFeedbackViewController::stepHeight(int contentHeight) const
 {
     const bool tablet = platform::Screen::main().isTablet();
     const int below = kHeaderHeight + int(Helpers::getBottomPadding());
@@ -326,9 +342,15 @@ int CSATFeedbackViewController::keyboardMs() const
 void CSATFeedbackViewController::keyboardDidChange(bool shown)
 {
     // Once the keyboard has gone, a sheet without room below the top inset (with 10 points to
-    // spare) stays at the inset and cannot be dragged until a later hide finds room.
-    if (!shown)
-        dragLocked_ = screenHeight() - panelHeight() - kKeyboardHideRoom <= int(Helpers::getTopPadding());
+    // spare) stays at the inset and cannot be dragged until a later hide finds room; one with room
+    // stands those 10 points taller than its step.
+    tallerStep_ = nullptr;
+    if (shown)
+        return;
+    const int room = screenHeight() - stepHeight(SurveyParts::fittedHeight(mainView())) - kKeyboardHideRoom;
+    dragLocked_ = room <= int(Helpers::getTopPadding());
+    if (!dragLocked_)
+        tallerStep_ = shownStep();
 }
 
 int CSATFeedbackViewController::restingTopFor(int height) const

@@ -36,6 +36,8 @@ protected:
     void showNextStep() override;
     int restingTopFor(int height) const override;
     int cardHeight(int contentHeight) const override;
+    // The card's height for the step it shows, without the room a keyboard hide leaves.
+    int stepHeight(int contentHeight) const;
     int keyboardMs() const override;
     void keyboardDidChange(bool shown) override;
     void panelDragged(int translation, bool ended) override;
@@ -51,10 +53,14 @@ private:
     void loadRoleView();
     void callAPI();
     static void setActive(QPushButton* button, bool active);
+    QWidget* shownStep() const;
 
     bool collapsed_ = false;
     // Set when the keyboard went without room for the sheet below the top inset.
     bool dragLocked_ = false;
+    // The step shown when the keyboard went and found room: the sheet stands 10 points taller than
+    // it while it shows, until the keyboard comes again.
+    QWidget* tallerStep_ = nullptr;
     QWidget* viewImproveLikeLekora_ = nullptr;
     LKLabel* labelImproveLikeLekoraTitle_ = nullptr;
     QList<Choice> topics_;

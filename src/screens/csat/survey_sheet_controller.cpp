@@ -78,8 +78,8 @@ void SurveySheetController::viewWillAppear(bool animated)
     SurveyParts::observeKeyboard(this, [this](int height) {
         keyboardShown_ = height > 0;
         lift_ = height;
-        refit(keyboardMs());
         keyboardDidChange(keyboardShown_);
+        refit(keyboardMs());
     });
 }
 

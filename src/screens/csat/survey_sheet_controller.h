@@ -58,7 +58,7 @@ protected:
     virtual int cardHeight(int contentHeight) const { return contentHeight; }
     // How long the card takes to move when the keyboard shows or hides.
     virtual int keyboardMs() const { return 250; }
-    // The keyboard came or went, and the card has been placed for it.
+    // The keyboard came or went; the card is placed for it next.
     virtual void keyboardDidChange(bool shown) { Q_UNUSED(shown); }
 
     // Fits the card to what it shows now, over `ms`.

@@ -1,7 +1,6 @@
 #include "screens/forms/entry_form_controller.h"
 
-#include "components/kit_styles.h"
-#include "platform/ui/bar_button.h"
+#include "components/form_bar_buttons.h"
 
 EntryFormController::EntryFormController(QWidget* parent) : BaseViewController(parent) {}
 
@@ -27,7 +26,5 @@ bool EntryFormController::navigationShouldPopOnBackButton()
 
 void EntryFormController::installBackArrow()
 {
-    platform::ui::BarButton* back = KitStyles::barBackArrow(QMargins(-11, 0, 0, 0));
-    connect(back, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
-    setLeftBarWidget(back);
+    FormBarButtons::installBackArrow(this, [this] { backButtonDidTap(); });
 }

@@ -1,5 +1,6 @@
 #include "screens/inbox/inbox_controller.h"
 
+#include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "components/lk_button.h"
 #include "platform/localization.h"
@@ -40,9 +41,6 @@ namespace {
 
 // The approval tour (type 2) at step 1: the overlay that has been shown once marks it seen.
 constexpr qint64 kApprovalTour = 2;
-
-// The back arrow's image stands 11 points further left within its button.
-const QMargins kBackImageInsets(-11, 0, 0, 0);
 
 }  // namespace
 
@@ -374,9 +372,7 @@ void InboxController::updateTitle(const QVariant& selectedCount)
 // The inbox's own back arrow, in place of the bar's: it leaves edit mode first.
 void InboxController::createLeftBarUI()
 {
-    platform::ui::BarButton* back = KitStyles::barBackArrow(kBackImageInsets);
-    connect(back, &QToolButton::clicked, this, [this] { backAction(); });
-    setLeftBarWidget(back);
+    FormBarButtons::installBackArrow(this, [this] { backAction(); });
 }
 
 void InboxController::backAction()

@@ -1,19 +1,19 @@
 #include "screens/pickers/table_select_view_controller.h"
 
+#include "components/form_bar_buttons.h"
+#include "components/kit_styles.h"
 #include "components/view_controller_util.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/bar_button.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/widget_colors.h"
 #include "screens/pickers/name_input_dialog.h"
 #include "session/role_util.h"
-#include "utils/uiimage_ext.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -153,34 +153,17 @@ void TableSelectViewController::viewDidAppear(bool animated)
 
 void TableSelectViewController::installBarButtons()
 {
-    if (!isMultipleSelect_ && !fromPopupVC_)
-        return;
-    auto* bar = new QWidget;
-    auto* line = new QHBoxLayout(bar);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
+    // The presented picker closes by its own "ArrowLeft" at the left; Done stands at the right.
     if (fromPopupVC_) {
-        auto* close = new QToolButton(bar);
+        QToolButton* close = FormBarButtons::installBackArrow(this, [this] { closeVC(); }, QMargins());
         close->setObjectName(QStringLiteral("btnClose"));
-        close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("ArrowLeft"), Qt::white));
-        close->setIconSize(QSize(22, 22));
-        close->setAutoRaise(true);
-        connect(close, &QToolButton::clicked, this, [this] { closeVC(); });
-        line->addWidget(close);
     }
     if (isMultipleSelect_) {
-        auto* done = new QToolButton(bar);
-        done->setObjectName(QStringLiteral("btnDone"));
-        done->setText(platform::localized(QStringLiteral("Common-Done")));
-        done->setAutoRaise(true);
-        QFont font = done->font();
-        font.setBold(true);
-        done->setFont(font);
-        platform::ui::setTextColor(done, Qt::white);
+        QToolButton* done =
+            KitStyles::barTextButton(QStringLiteral("btnDone"), platform::localized(QStringLiteral("Common-Done")));
         connect(done, &QToolButton::clicked, this, [this] { saveButtonDidClick(); });
-        line->addWidget(done);
+        setRightBarWidget(done);
     }
-    setRightBarWidget(bar);
 }
 
 void TableSelectViewController::showCreateOnDemandView()

@@ -118,11 +118,9 @@ QString ProductCreateController::formTitle() const
 
 void ProductCreateController::setBarButton()
 {
-    // The bar's back arrow runs backButtonDidTap (see navigationShouldPopOnBackButton); the root of
-    // a stack of its own has no back arrow and gets a close button beside the save button.
-    saveButton_ = FormBarButtons::install(
-        this, commonText(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"), [this] { shouldValidateAllRequiredData(); },
-        isRootOfOwnStack(), QStringLiteral("btnClose"), [this] { backButtonDidTap(); });
+    installBackArrow();
+    saveButton_ = FormBarButtons::install(this, commonText(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"),
+                                          [this] { shouldValidateAllRequiredData(); });
 }
 
 void ProductCreateController::configTableView()

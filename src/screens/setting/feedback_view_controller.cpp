@@ -41,7 +41,8 @@ void FeedbackViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     removeNavigationBarLogo();
     setTitle(platform::localized("Feedback-Title"));
-    btnSubmit_ = KitStyles::barTextButton(QStringLiteral("btnSubmitBar"), platform::localized("Feedback-Submit"));
+    btnSubmit_ = KitStyles::barTextButton(QStringLiteral("btnSubmitBar"), platform::localized("Feedback-Submit"),
+                                          KitStyles::BarTextStyle::Plain);
     connect(btnSubmit_, &QToolButton::clicked, this, [this] { btnSubmitDidClick(); });
     setRightBarWidget(btnSubmit_);
     // The close cross at the left: the form leaves as it came, popped when pushed, else dismissed.

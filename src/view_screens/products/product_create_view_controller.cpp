@@ -113,12 +113,9 @@ QString ProductCreateViewController::formTitle() const
 
 void ProductCreateViewController::setBarButton()
 {
-    // Pushed, the bar's back arrow runs backButtonDidTap; the root of a presented stack has no
-    // back arrow and gets a close button that does the same.
-    saveButton_ = FormBarButtons::install(
-        this, commonText(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"),
-        [this] { shouldValidateAllRequiredData(); }, fromPopupVC_, QStringLiteral("btnClose"),
-        [this] { backButtonDidTap(); });
+    installBackArrow();
+    saveButton_ = FormBarButtons::install(this, commonText(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"),
+                                          [this] { shouldValidateAllRequiredData(); });
 }
 
 void ProductCreateViewController::reloadForm()

@@ -1,6 +1,7 @@
 #include "view_screens/quotation/sale_quotation_list_by_status_view_controller.h"
 
 #include "components/error_presentation.h"
+#include "components/form_bar_buttons.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -28,6 +29,7 @@ SaleQuotationListByStatusViewController::~SaleQuotationListByStatusViewControlle
 void SaleQuotationListByStatusViewController::viewDidLoad()
 {
     QuotationListController::viewDidLoad();
+    FormBarButtons::installBackArrow(this, [this] { backButtonDidTap(); });
     initUI();
     getTransactionAtPage(quotes_.search(keyword_));
 }
@@ -190,8 +192,3 @@ void SaleQuotationListByStatusViewController::backButtonDidTap()
         navigation->popViewController(true);
 }
 
-bool SaleQuotationListByStatusViewController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
-}

@@ -72,8 +72,6 @@ public:
     void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
     void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
 
-    bool navigationShouldPopOnBackButton() override;
-
 protected:
     void viewDidLoad() override;
 

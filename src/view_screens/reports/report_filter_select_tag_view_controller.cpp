@@ -1,5 +1,6 @@
 #include "view_screens/reports/report_filter_select_tag_view_controller.h"
 
+#include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "components/uitableview_ext.h"
 #include "models/transaction_tag.h"
@@ -50,7 +51,13 @@ void ReportFilterSelectTagViewController::Mode::regroup()
 }
 
 ReportFilterSelectTagViewController::ReportFilterSelectTagViewController(QWidget* parent)
-    : BaseViewController(parent), reportVM_(std::make_unique<ReportViewModel>())
+    : ReportFilterSelectTagViewController(nullptr, parent)
+{
+}
+
+ReportFilterSelectTagViewController::ReportFilterSelectTagViewController(std::unique_ptr<ReportViewModel> viewModel,
+                                                                         QWidget* parent)
+    : BaseViewController(parent), reportVM_(viewModel ? std::move(viewModel) : std::make_unique<ReportViewModel>())
 {
     setObjectName(QStringLiteral("ReportFilterSelectTagViewController"));
     auto* root = new QVBoxLayout(this);
@@ -61,15 +68,10 @@ ReportFilterSelectTagViewController::ReportFilterSelectTagViewController(QWidget
     mView_->setDelegate(this);
     mView_->setScrollDelegate(this);
     root->addWidget(mView_);
+    getRemoteTag(false, browsing_.list.refresh());
 }
 
 ReportFilterSelectTagViewController::~ReportFilterSelectTagViewController() = default;
-
-void ReportFilterSelectTagViewController::setViewModel(std::unique_ptr<ReportViewModel> viewModel)
-{
-    if (viewModel)
-        reportVM_ = std::move(viewModel);
-}
 
 void ReportFilterSelectTagViewController::setSelectedTags(const Tags& tags)
 {
@@ -83,16 +85,11 @@ void ReportFilterSelectTagViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     updateSelectedCount();
     setTitle(platform::localized("ReportFilterByTag-Title"));
+    // Back and Save both hand the choice back.
+    FormBarButtons::installBackArrow(this, [this] { navigateBack(); }, QMargins());
     btnSave_ = KitStyles::barTextButton(QStringLiteral("btnSave"), platform::localized("Common-Save"));
     connect(btnSave_, &QToolButton::clicked, this, [this] { navigateBack(); });
     setRightBarWidget(btnSave_);
-    getRemoteTag(false, browsing_.list.refresh());
-}
-
-bool ReportFilterSelectTagViewController::navigationShouldPopOnBackButton()
-{
-    navigateBack();
-    return false;
 }
 
 void ReportFilterSelectTagViewController::navigateBack()

@@ -31,11 +31,11 @@ public:
     // The list ends at an answer shorter than this; the service sends up to 20 a page.
     static constexpr int kEndOfListBelow = platform::ui::PagedListState::kDefaultPageSize;
 
+    // The first page of every tag is asked for as the screen is made, before it is shown, through
+    // the screen's own view model or `viewModel` (a test's fake).
     explicit ReportFilterSelectTagViewController(QWidget* parent = nullptr);
+    explicit ReportFilterSelectTagViewController(std::unique_ptr<ReportViewModel> viewModel, QWidget* parent = nullptr);
     ~ReportFilterSelectTagViewController() override;
-
-    // A test hands in its own before the screen loads.
-    void setViewModel(std::unique_ptr<ReportViewModel> viewModel);
     // The tags chosen so far, in their order; set before the screen loads.
     void setSelectedTags(const Tags& tags);
     const Tags& selectedTags() const { return selectedTags_; }
@@ -67,7 +67,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    bool navigationShouldPopOnBackButton() override;
 
 private:
     // One list and its letter sections: the browse list or the search list.

@@ -83,11 +83,10 @@ void ViewSectionController::setupTabsAndPager()
     }
     column->addWidget(tabBar_);
     column->addWidget(pagerView_, 1);
-    // A user whose roles open none of the pages sees why, not an empty bar over an empty page.
-    if (pagerView_->numberOfItems() == 0) {
-        tabBar_->hide();
-        NoAccessView::showOver(this);
-    }
+    // A user whose roles open none of the pages keeps the empty tab bar and pager, and is told
+    // why over the pager.
+    if (pagerView_->numberOfItems() == 0)
+        NoAccessView::showOver(pagerView_);
     if (btnAction_)
         btnAction_->raise();
 }

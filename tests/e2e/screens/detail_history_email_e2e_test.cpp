@@ -10,6 +10,7 @@
 #include "screens/shell/router.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 #include "view_screens/detail/email/send_email_view_controller.h"
 #include "view_screens/detail/history/transaction_history_view_controller.h"
@@ -142,7 +143,7 @@ TEST_F(DetailHistoryEmailE2E, ABlankRecipientGoesAsTypedAndASendLeftWithBackStil
     sandbox.clearRequests();
     screen->sendEmail();
     ASSERT_TRUE(screen->isSending());
-    QTest::mouseClick(root->navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    testsupport::tapOwnBackArrow(screen, QMargins());
     ASSERT_EQ(root->navigationController()->topViewController(), detail.data());
     ASSERT_TRUE(settle([&] { return detail && testsupport::lastBannerText(detail->arrNotification()) == "Email Sent"; }));
     EXPECT_EQ(root->navigationController()->topViewController(), detail.data());

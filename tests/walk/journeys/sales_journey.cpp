@@ -288,10 +288,10 @@ TEST_F(SalesJourney, AnInvoiceMadeByCreateAndSendStandsInTheListWithoutAPull)
     ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Create & send")) != nullptr; })) << where();
     picture(QStringLiteral("invoice-create-options"));
     click(walk::shownButton(QStringLiteral("Create & send")));
-    // The e-mail screen of the new invoice follows; its back leaves without sending.
+    // The e-mail screen of the new invoice follows; its own back arrow leaves without sending.
     ASSERT_TRUE(waitForScreen<NewSendEmailController>(30000)) << where();
     picture(QStringLiteral("invoice-send-email"));
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
     ASSERT_TRUE(waitFor([] { return walk::noneShown<NewSendEmailController>(); })) << where();
 
     // The list has the new invoice, with no pull.

@@ -72,8 +72,7 @@ void CTAccountDetailViewController::viewDidLoad()
 {
     BaseCTDetailViewController::viewDidLoad();
     setTitle(text(QStringLiteral("TransactionCreate-AccountDetail")));
-    FormBarButtons::install(this, text(QStringLiteral("Common-Done")), [this] { btnDoneDidClick(); }, false, QString(),
-                            {});
+    FormBarButtons::install(this, text(QStringLiteral("Common-Done")), [this] { btnDoneDidClick(); });
     build();
 }
 

@@ -49,8 +49,7 @@ void CTAmountEditorViewController::viewDidLoad()
 {
     BaseCTDetailViewController::viewDidLoad();
     setTitle(text(QStringLiteral("Amount-Other")));
-    FormBarButtons::install(this, text(QStringLiteral("Common-Done")), [this] { btnDoneDidClick(); }, false, QString(),
-                            {});
+    FormBarButtons::install(this, text(QStringLiteral("Common-Done")), [this] { btnDoneDidClick(); });
     build();
 }
 

@@ -204,7 +204,7 @@ void CTProductDetailViewController::build()
     txtQTY_->setText(QStringLiteral("1"));
     // The discount row follows the company's switch for the form's side (set again with the type).
     rows_.at(RowDiscount)->setVisible(isDiscountRowShown());
-    FormBarButtons::install(this, localized("Common-Done"), [this] { btnDoneDidClick(); }, false, QString(), {});
+    FormBarButtons::install(this, localized("Common-Done"), [this] { btnDoneDidClick(); });
     tableView()->setDataSource(this);
     tableView()->setDelegate(this);
 }

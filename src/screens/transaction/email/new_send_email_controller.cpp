@@ -1,5 +1,6 @@
 #include "screens/transaction/email/new_send_email_controller.h"
 
+#include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
@@ -112,7 +113,7 @@ void NewSendEmailController::setupBarButtonItem()
     auto* send = KitStyles::barTextButton(QStringLiteral("btnSend"), platform::localized("Send", "Transaction"));
     connect(send, &QToolButton::clicked, this, [this] { sendEmail(); });
     setRightBarWidget(send);
-    // The bar's back arrow runs closeVC (see navigationShouldPopOnBackButton).
+    FormBarButtons::installBackArrow(this, [this] { closeVC(); }, QMargins());
 }
 
 // --- Editing ---
@@ -169,8 +170,3 @@ void NewSendEmailController::closeVC()
         navigation->popViewController(true);
 }
 
-bool NewSendEmailController::navigationShouldPopOnBackButton()
-{
-    closeVC();
-    return false;
-}

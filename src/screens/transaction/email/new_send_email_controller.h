@@ -48,7 +48,6 @@ public:
     void hideKeyboard();
     SendEmailView* sendEmailView() const { return sendEmailView_; }
     // The bar's back arrow: closeVC, which pops the screen itself.
-    bool navigationShouldPopOnBackButton() override;
 
 protected:
     void viewDidLoad() override;

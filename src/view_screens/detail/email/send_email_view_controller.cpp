@@ -1,5 +1,6 @@
 #include "view_screens/detail/email/send_email_view_controller.h"
 
+#include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -48,6 +49,7 @@ void SendEmailViewController::viewDidLoad()
                                           platform::Localization::shared().localized(QStringLiteral("Email-Send")));
     connect(send, &QToolButton::clicked, this, [this] { sendEmail(); });
     setRightBarWidget(send);
+    FormBarButtons::installBackArrow(this, [this] { closeVC(); }, QMargins());
     setTitle(platform::Localization::shared().localized(QStringLiteral("TransactionDetail-SendEmail")));
 }
 
@@ -114,9 +116,10 @@ void SendEmailViewController::showSendError(const platform::Error& error)
     showErrorMessage(error, platform::ui::guarded(this, [this] { sendEmail(); }), presentation);
 }
 
-bool SendEmailViewController::navigationShouldPopOnBackButton()
+void SendEmailViewController::closeVC()
 {
     if (SendEmailViewControllerDelegate* delegate = emailDelegate())
         delegate->backView();
-    return true;
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
 }

@@ -38,8 +38,8 @@ public:
     bool isSending() const { return isSending_; }
 
     void sendEmail();
-    // The bar's back arrow: tells the opener, then pops.
-    bool navigationShouldPopOnBackButton() override;
+    // The bar's own back arrow: tells the opener, then pops.
+    void closeVC();
 
 protected:
     void viewDidLoad() override;

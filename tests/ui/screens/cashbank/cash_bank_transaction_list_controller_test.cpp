@@ -1,6 +1,7 @@
 // An account's register: the header from the account and from the answers, day sections newest
 // first over pages of ten, the end of the list, the empty register, failures and their retry, a
 // refresh after a delete, the opener told of a change once, and rows opening their documents.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 
 #include "fake_accounts.h"
@@ -231,7 +232,8 @@ TEST_F(CashBankTransactionListTest, AChangeFromADetailReloadsAndLeavingTellsTheO
     EXPECT_FALSE(screen->vMain()->activityIndicator()) << "a refresh shows no overlay";
     EXPECT_TRUE(screen->isParentHaveReload());
     EXPECT_EQ(opener.changes, 0) << "the opener hears of it when the user leaves";
-    screen->backAction();
+    // By the list's own arrow at the left, its image 11 points to the left.
+    testsupport::tapOwnBackArrow(screen, QMargins(-11, 0, 0, 0));
     EXPECT_EQ(opener.changes, 1);
 }
 

@@ -25,6 +25,7 @@
 #include "session/company.h"
 #include "session/user.h"
 #include "support/records.h"
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
 #include "utils/helpers.h"
@@ -125,7 +126,7 @@ public:
     }
     void back()
     {
-        QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+        testsupport::tapOwnBackArrow(navigationController()->topViewController(), QMargins(-11, 0, 0, 0));
         advance(platform::ui::Window::kTransitionMs);
     }
     AlertController* alert() const { return qobject_cast<AlertController*>(window()->topViewController()); }

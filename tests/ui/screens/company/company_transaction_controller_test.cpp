@@ -3,6 +3,7 @@
 // the locks of the company's documents, the term sheet, the shipping-account picker, the save and
 // leaving.
 #include "support/records.h"
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 
 #include "app/storyboards.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
+#include "platform/ui/sheet.h"
 #include "platform/ui/window.h"
 #include "screens/company/company_transaction_controller.h"
 #include "screens/company/company_view_model.h"
@@ -383,6 +385,29 @@ TEST_F(CompanyTransactionControllerTest, TheTermSheetSetsTheTermOfTheRowThatOpen
     EXPECT_EQ(fieldText("txtSalesTerm"), "Net 15");
 }
 
+// The term sheet stands over the whole window, the navigation bar included, raised by the bottom
+// inset: a tap where Back is closes the sheet and the screen stays.
+TEST_F(CompanyTransactionControllerTest, TheTermSheetsGroundLiesOverTheBarAndItsBack)
+{
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 0, 0, 34));
+    open({"owner"});
+    QWidget* back = find<QWidget>("btnBack");
+    const QPoint backCentre = back->mapTo(window(), back->rect().center());
+    tap("btnSalesTerm");
+    advance(platform::ui::SheetStyle::list().openMs);
+    LKBottomSheet* sheet = screen->bottomSheet();
+    ASSERT_TRUE(sheet->isShown());
+    EXPECT_EQ(QRect(sheet->mapTo(window(), QPoint(0, 0)), sheet->size()), QRect(0, -34, 375, 812));
+    QWidget* hit = window()->childAt(backCentre);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(sheet->isAncestorOf(hit)) << "Back is not under the ground";
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window(), backCentre));
+    advance(platform::ui::SheetStyle::list().openMs);
+    EXPECT_FALSE(sheet->isShown());
+    EXPECT_TRUE(onTop()) << "the tap left the settings";
+    EXPECT_FALSE(alert());
+}
+
 TEST_F(CompanyTransactionControllerTest, OpeningThePurchaseTermSheetCountsAsAChange)
 {
     open({"owner"});
@@ -524,8 +549,9 @@ TEST_F(CompanyTransactionControllerTest, ATimedOutSaveRetriesTheSameCopy)
 
 TEST_F(CompanyTransactionControllerTest, LeavingAsksOnlyAfterAChange)
 {
+    // The screen's own arrow leaves, its image 11 points to the left.
     open({"owner"});
-    screen->backAction();
+    testsupport::tapOwnBackArrow(screen, QMargins(-11, 0, 0, 0));
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(navigationController()->topViewController(), host.data());
     close();

@@ -1,6 +1,7 @@
 // The view-based company profile: the fill from a detached copy, every kind of change (switches
 // included) arming Save and the question on leaving, the name through the view-based name
 // editor, the save of the ten values with its failures, and Save above the keyboard.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 
 #include "company_twin_fixtures.h"
@@ -58,7 +59,7 @@ protected:
     }
     void back()
     {
-        QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+        testsupport::tapOwnBackArrow(navigationController()->topViewController(), QMargins(-11, 0, 0, 0));
         advance(platform::ui::Window::kTransitionMs);
     }
     AlertController* alert() const { return qobject_cast<AlertController*>(window()->topViewController()); }

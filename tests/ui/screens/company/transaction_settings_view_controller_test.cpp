@@ -1,6 +1,7 @@
 // The view-based transaction settings: the fill from a detached copy, sections and editing by
 // role, the locks the service reports, the term sheet and the account picker, the save of the
 // whole copy with its failures, and the question before edits are dropped.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 
 #include "company_twin_fixtures.h"
@@ -85,7 +86,7 @@ protected:
     }
     void back()
     {
-        QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+        testsupport::tapOwnBackArrow(navigationController()->topViewController(), QMargins(-11, 0, 0, 0));
         advance(platform::ui::Window::kTransitionMs);
     }
     ViewController* top() const { return navigationController()->topViewController(); }

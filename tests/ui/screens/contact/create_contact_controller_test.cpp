@@ -19,6 +19,7 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/bar_button.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/sheet.h"
 #include "platform/ui/window.h"
 #include "screens/contact/contact_routes.h"
 #include "screens/contact/contact_view_model.h"
@@ -457,6 +458,14 @@ TEST_F(CreateContactTest, ThePickersFillTheirRowsByTag)
     // The term sheet: "None" first, then the terms of the one request.
     tapRow(ContactCreateSectionAccount, 2);
     ASSERT_TRUE(form->bottomSheet()->isShown());
+    // Its ground lies over the whole window, the bar and its Back included.
+    advance(platform::ui::SheetStyle::list().openMs);
+    LKBottomSheet* sheet = form->bottomSheet();
+    EXPECT_EQ(QRect(sheet->mapTo(window(), QPoint(0, 0)), sheet->size()), QRect(0, 0, 375, 812));
+    QWidget* arrow = form->leftBarWidget();
+    ASSERT_TRUE(arrow);
+    QWidget* hit = window()->childAt(arrow->mapTo(window(), arrow->rect().center()));
+    EXPECT_TRUE(hit && sheet->isAncestorOf(hit)) << "Back is not under the ground";
     ASSERT_EQ(form->numberOfItemsInBottomSheet(form->bottomSheet()), 3);
     EXPECT_EQ(form->bottomSheetNameOfItemAtRow(form->bottomSheet(), 0), "None");
     EXPECT_EQ(form->bottomSheetNameOfItemAtRow(form->bottomSheet(), 2), "Net 30");

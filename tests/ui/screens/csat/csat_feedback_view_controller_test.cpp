@@ -177,21 +177,28 @@ TEST_F(CSATFeedbackTest, CloseSendsNothingAndADragDownLeavesOnlyTheHeader)
     Q_UNUSED(fullTop);
 }
 
+// Back down after the keyboard with room to spare below the top inset, the sheet stands 10 points
+// taller than its step, its foot on the bottom edge, until the keyboard comes again.
 TEST_F(CSATFeedbackTest, TheSheetRisesAboveTheKeyboardAndComesBackOverHalfASecond)
 {
     open();
     QWidget* sheet = find<QWidget>("mainView");
-    const int restTop = sheet->y();
+    const QRect rest = sheet->geometry();
     platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, 512, 375, 300));
     advance(300);
-    EXPECT_GT(sheet->y(), restTop - 300) << "still on its way";
+    EXPECT_GT(sheet->y(), rest.top() - 300) << "still on its way";
     advance(200);
-    EXPECT_EQ(sheet->y(), restTop - 300);
+    EXPECT_EQ(sheet->y(), rest.top() - 300);
     platform::ui::KeyboardManager::shared().keyboardWillHide();
     advance(300);
-    EXPECT_LT(sheet->y(), restTop);
+    EXPECT_LT(sheet->y(), rest.top() - 10);
     advance(200);
-    EXPECT_EQ(sheet->y(), restTop);
+    EXPECT_EQ(sheet->geometry(), rest.adjusted(0, -10, 0, 0));
+    screenshot("csat/csat_feedback-after_keyboard");
+
+    platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, 512, 375, 300));
+    advance(500);
+    EXPECT_EQ(sheet->geometry(), rest.translated(0, -300));
 }
 
 TEST_F(CSATFeedbackTest, AfterTheKeyboardGoesWithoutRoomBelowTheInsetTheSheetCannotBeDragged)

@@ -2,6 +2,7 @@
 // with their own paging (answers that no longer match are dropped), the delayed search, the
 // empty, no-result and no-connection layers, one and several choices, None, the presented
 // mode, and creation on demand.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 #include "support/told_failure.h"
 
@@ -379,6 +380,24 @@ TEST_F(TableSelectViewControllerTest, PresentedPickerWithoutAnAnswerStaysOpen)
     advance(0);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
+}
+
+// A presented picker of many closes by its own "ArrowLeft" at the left of its bar, Done alone at
+// the right; the close answers nothing.
+TEST_F(TableSelectViewControllerTest, APresentedPickersCloseArrowStandsAtTheLeftAndDoneAtTheRight)
+{
+    int saved = 0;
+    open(14, true, {}, true, [&saved](TableSelectViewController* p) {
+        p->delegate.didSaveResourcesOfDictionary = [&saved](TableSelectViewController*, const auto&) { ++saved; };
+    });
+    answer(0, {tag(1, QStringLiteral("Promo"))}, 1);
+    EXPECT_EQ(picker->rightBarWidget(), find<QToolButton>(QStringLiteral("btnDone")));
+    testsupport::tapOwnBackArrow(picker, QMargins(), QStringLiteral("btnClose"));
+    advance(0);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(chosen.isEmpty());
 }
 
 TEST_F(TableSelectViewControllerTest, ATagCreatedFromTheSearchJoinsTheChosenSetAndTheFullListReloads)

@@ -2,6 +2,7 @@
 // states of an edited product, editing (texts, prices, switches, pickers, the picture), the
 // company's defaults and their placeholders, the name check, create and update, the back prompt,
 // and that the opener's product changes only through the saved product it is handed.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -693,8 +694,10 @@ TEST_F(ProductFormTest, InAStackOfItsOwnTheFormClosesThatStackAndAnswersOnceItHa
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 5, 1, 1, 4})) << "a product the user sells";
     screenshot("product/product_create-own-stack");
 
-    // Closing it without a change dismisses the stack and answers nothing.
-    QTest::mouseClick(find<QWidget>("btnClose"), Qt::LeftButton);
+    // Closing it by its own arrow at the left (its image 11 points to the left; Save alone at the
+    // right) without a change dismisses the stack and answers nothing.
+    EXPECT_EQ(form->rightBarWidget(), find<QWidget>("btnSave"));
+    testsupport::tapOwnBackArrow(form, QMargins(-11, 0, 0, 0));
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(window()->topViewController(), root.data());
     EXPECT_TRUE(answered.isEmpty());

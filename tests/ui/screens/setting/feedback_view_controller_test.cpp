@@ -140,6 +140,10 @@ TEST_F(FeedbackTest, SendsAnEscapedMessageToTheSupportMailboxThenLeavesWithABann
 TEST_F(FeedbackTest, TheBarsLeftCloseButtonPopsThePushedFormAndSendsNothing)
 {
     FeedbackViewController* form = open();
+    // Submit at the right is a plain bar button: its title is not set bold.
+    auto* submit = find<QToolButton>("btnSubmitBar");
+    EXPECT_EQ(form->rightBarWidget(), submit);
+    EXPECT_FALSE(submit->font().bold());
     write("Belum selesai");
     auto* close = find<QToolButton>("btnClose");
     EXPECT_EQ(form->leftBarWidget(), close);

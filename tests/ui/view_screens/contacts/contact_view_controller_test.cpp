@@ -120,10 +120,18 @@ TEST_F(ContactViewSectionTest, TabsPagesAndCreateItemsFollowTheRoles)
         }
         EXPECT_EQ(itemNames(), c.items);
         EXPECT_EQ(section->actionButton()->isVisible(), !c.items.isEmpty());
-        // Without a page the user is told why, where the tabs and pages would be.
+        // The tab bar and the pager stay, empty without a page, and the user is told why over the
+        // pager.
+        EXPECT_TRUE(section->tabBar()->isVisible());
+        EXPECT_EQ(section->tabBar()->height(), 50);
+        EXPECT_TRUE(section->pagerView()->isVisible());
         auto* notice = section->findChild<LKEmptyView*>("noAccessView");
         EXPECT_EQ(notice && notice->isVisible(), c.pageTypes.isEmpty());
-        EXPECT_EQ(section->tabBar()->isVisible(), !c.pageTypes.isEmpty());
+        if (notice && c.pageTypes.isEmpty()) {
+            EXPECT_TRUE(section->tabBar()->buttons().isEmpty());
+            EXPECT_EQ(notice->parentWidget(), section->pagerView());
+            EXPECT_EQ(notice->geometry(), section->pagerView()->rect());
+        }
         if (!c.picture.isEmpty()) {
             for (qint64 type : c.pageTypes)
                 answerList(type, {contact(type * 10 + 1, "Agus Prasetyo", type), contact(type * 10 + 2, "Budi", type),

@@ -1,5 +1,6 @@
 // The e-mail form and its screen: the form's fields and what it reports, the Close bar, the
 // required recipient, the request a send makes, the veil and the failures, and the endings.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 #include "ui/view_screens/detail/fake_detail_documents.h"
 
@@ -252,7 +253,7 @@ TEST_F(SendEmailTest, BackTellsTheOpenerAndALateAnswerStillTellsItOfTheSend)
     type("txtFieldTo", "budi@pelanggan.test");
     send();
     QPointer<SendEmailViewController> left(screen);
-    QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    testsupport::tapOwnBackArrow(navigationController()->topViewController(), QMargins());
     advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(opener->backCalls, 1);
     EXPECT_EQ(navigationController()->topViewController(), opener);
@@ -267,7 +268,7 @@ TEST_F(SendEmailTest, BackTellsTheOpenerAndALateAnswerStillTellsItOfTheSend)
     ASSERT_TRUE(open(TransactionTypeSalesInvoice, "INV-2"));
     type("txtFieldTo", "budi@pelanggan.test");
     send();
-    QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    testsupport::tapOwnBackArrow(navigationController()->topViewController(), QMargins());
     advance(platform::ui::Window::kTransitionMs + 50);
     (*held)(QString(), std::nullopt, platform::Error{"app", 422, "Transaction not found", 422, {}});
     advance(platform::ui::Window::kTransitionMs + 50);

@@ -3,6 +3,7 @@
 // tags, the picture (picked, deleted, and the stored one that is left alone unless the user
 // touched it), defaults and placeholders, the name check, create and update with the opener told
 // in the right order, failures, and the back question.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -766,7 +767,9 @@ TEST_F(ProductCreateViewControllerTest, OpenedFromALinePickerItSellsAndAnswersOn
     }, std::make_unique<FakeProducts>(requests));
     presenter->presentViewController(stack, false);
     advance(platform::ui::Window::kTransitionMs);
-    QTest::mouseClick(find<QWidget>("btnClose"), Qt::LeftButton);
+    // By its own arrow at the left, its image 11 points to the left; Save alone at the right.
+    EXPECT_EQ(stack->topViewController()->rightBarWidget(), find<QWidget>("btnSave"));
+    testsupport::tapOwnBackArrow(stack->topViewController(), QMargins(-11, 0, 0, 0));
     advance(platform::ui::Window::kTransitionMs);
     processEvents();
     EXPECT_EQ(window()->topViewController(), presenter);

@@ -3,6 +3,7 @@
 // older keyword's answer never winning), failures and the page asked again, the placeholder row,
 // the rows' values, the detail route and the detail screen's reports.
 #include "quotation_fixtures.h"
+#include "support/own_back_arrow.h"
 
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
@@ -320,8 +321,8 @@ TEST_F(SaleQuotationListByStatusTest, TheDetailScreensReportsReloadPageOneAndAre
     table()->triggerLoadMore();
     answer(quotes(20, 21), 45);
 
-    // Leaving without a change tells nobody.
-    EXPECT_FALSE(screen->navigationShouldPopOnBackButton());
+    // Leaving by the list's own arrow (its image 11 points to the left) without a change tells nobody.
+    testsupport::tapOwnBackArrow(screen, QMargins(-11, 0, 0, 0));
     advance(1000);
     EXPECT_TRUE(opener.reloaded.isEmpty());
     EXPECT_EQ(navigationController()->topViewController(), root);
@@ -354,7 +355,7 @@ TEST_F(SaleQuotationListByStatusTest, TheDetailScreensReportsReloadPageOneAndAre
     EXPECT_EQ(navigationController()->topViewController(), screen.data());
     EXPECT_EQ(lastRequest(), QStringLiteral("closed/1/20/"));
 
-    screen->backButtonDidTap();
+    testsupport::tapOwnBackArrow(screen, QMargins(-11, 0, 0, 0));
     advance(1000);
     EXPECT_EQ(opener.reloaded, QList<qint64>{20});
     EXPECT_EQ(navigationController()->topViewController(), root);

@@ -2,6 +2,7 @@
 // of fewer than ten and its footer, the empty company, the search one second after the last keystroke and its no-result
 // view, the way back to the browse list, choices matched by ID, the no-connection view's repeat,
 // and Back and Save handing the choice back.
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 #include "../../screens/reports/fake_report_view_model.h"
 #include "../../screens/reports/report_filter_fixtures.h"
@@ -42,10 +43,9 @@ class ReportFilterSelectTagViewControllerTest : public testsupport::ScreenTest {
 protected:
     ReportFilterSelectTagViewController* open(const Tags& chosen = {})
     {
-        auto* made = new ReportFilterSelectTagViewController;
         auto model = std::make_unique<FakeReportViewModel>();
         log = model->log;
-        made->setViewModel(std::move(model));
+        auto* made = new ReportFilterSelectTagViewController(std::move(model));
         made->setSelectedTags(chosen);
         // Pushed over a screen of its own stack, as a picker is.
         auto* below = new platform::ui::ViewController;
@@ -222,6 +222,24 @@ TEST_F(ReportFilterSelectTagViewControllerTest, WithoutAConnectionTryAgainAsksFo
     EXPECT_EQ(log->tagCalls[2].keyword, "Br");
 }
 
+// The tags start loading as the screen is made, before it is shown: page 1 of every tag.
+TEST_F(ReportFilterSelectTagViewControllerTest, TheFirstPageIsAskedForAsTheScreenIsMade)
+{
+    auto model = std::make_unique<FakeReportViewModel>();
+    log = model->log;
+    auto* made = new ReportFilterSelectTagViewController(std::move(model));
+    ASSERT_EQ(log->tagCalls.size(), 1);
+    EXPECT_EQ(log->tagCalls[0].page, 1);
+    EXPECT_EQ(log->tagCalls[0].keyword, "");
+    EXPECT_FALSE(made->isViewLoaded());
+    // Showing it asks for nothing more.
+    auto* below = new platform::ui::ViewController;
+    show(below, Container::Navigation);
+    below->navigationController()->pushViewController(made, false);
+    processEvents();
+    EXPECT_EQ(log->tagCalls.size(), 1);
+}
+
 TEST_F(ReportFilterSelectTagViewControllerTest, BackAndSaveBothHandTheChoiceBack)
 {
     QObject observer;
@@ -239,7 +257,7 @@ TEST_F(ReportFilterSelectTagViewControllerTest, BackAndSaveBothHandTheChoiceBack
         if (save)
             QTest::mouseClick(screen->btnSave(), Qt::LeftButton);
         else
-            QTest::mouseClick(stack->navigationBar()->backButton(), Qt::LeftButton);
+            testsupport::tapOwnBackArrow(screen, QMargins());
         advance(platform::ui::Window::kTransitionMs);
         ASSERT_EQ(posted.size(), 1);
         EXPECT_EQ(posted[0], Tags({chosen}));

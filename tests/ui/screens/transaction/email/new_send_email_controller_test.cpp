@@ -12,6 +12,7 @@
 #include "screens/transaction/transaction_view_model.h"
 #include "platform/ui/alert_controller.h"
 #include "support/records.h"
+#include "support/own_back_arrow.h"
 #include "support/screen_test.h"
 #include "fake_email_model.h"
 
@@ -200,7 +201,7 @@ TEST_F(NewSendEmailScreen, BackTellsTheOpenerAndALateAnswerChangesNothing)
     ASSERT_TRUE(open(document(TransactionTypeSalesInvoice, "INV-1")));
     type("txtFieldTo", "budi@pelanggan.test");
     QTest::mouseClick(find<QToolButton>("btnSend"), Qt::LeftButton);
-    QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    testsupport::tapOwnBackArrow(navigationController()->topViewController(), QMargins());
     advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(opener->backCalls, 1);
     EXPECT_EQ(navigationController()->topViewController(), opener);
