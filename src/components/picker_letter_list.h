@@ -151,13 +151,16 @@ public:
         return true;
     }
 
-    // Drops the rows `matches` accepts from both lists (rows deleted elsewhere).
+    // Drops the rows `matches` accepts from both lists (rows deleted elsewhere). A letter that
+    // loses its last row keeps its section, empty under its header, until its list is grouped
+    // again by its next answer.
     template <class Predicate>
     void removeIf(Predicate matches)
     {
         for (bool search : {false, true}) {
-            if (list(search).removeIf(matches) > 0)
-                regroup(search);
+            list(search).removeIf(matches);
+            for (Rows& group : search ? searchGroups_ : fullGroups_)
+                group.removeIf(matches);
         }
         view_->reloadData();
     }

@@ -1,6 +1,7 @@
 #include "components/uitableview_ext.h"
 
 #include "platform/main_queue.h"
+#include "platform/ui/animation.h"
 
 #include <QHash>
 #include <QObject>
@@ -55,11 +56,21 @@ void failHeaderFooter(const QString& identifier)
 
 }  // namespace detail
 
-void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections)
+void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections, RowAnimation animation)
 {
     tableView->reloadData();
     for (const int section : sections)
         tableView->reloadSection(section);
+    if (animation == RowAnimation::None)
+        return;
+    for (const platform::ui::IndexPath& path : tableView->indexPathsForVisibleRows()) {
+        if (!sections.contains(path.section))
+            continue;
+        if (platform::ui::TableViewCell* cell = tableView->cellForRowAtIndexPath(path)) {
+            platform::ui::Animation::setOpacity(cell, 0);
+            platform::ui::Animation::fade(cell, 1, platform::ui::TableView::kRowAnimationMs);
+        }
+    }
 }
 
 void showPage(platform::ui::TableView* tableView, const std::optional<platform::ui::SectionInsertions>& added)

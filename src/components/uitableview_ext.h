@@ -64,9 +64,14 @@ T* dequeueReusableHeaderFooterView(platform::ui::TableView* tableView)
     return typed;
 }
 
-// Asks the data source for everything, then again for the given sections, without animation:
-// the table's counts agree with its data source before the sections are rebuilt.
-void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections);
+// How reloaded rows come on screen: at once, or fading in over the table's row animation time.
+enum class RowAnimation { None, Fade };
+
+// Asks the data source for everything, then again for the given sections, so that the table's
+// counts agree with its data source before the sections are rebuilt. Without an animation (the
+// default) the rows show at once; with one, the rebuilt sections' rows on screen come in with it.
+void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections,
+                       RowAnimation animation = RowAnimation::None);
 
 // Shows a page's answer in `table`: the insertions `added` that a later page made (the rows on
 // screen keep their cells and place), with the footer under the last section asked for again (a

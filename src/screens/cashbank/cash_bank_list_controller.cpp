@@ -71,11 +71,12 @@ void CashBankListController::viewWillAppear(bool animated)
 void CashBankListController::setupTable()
 {
     auto* layout = new QVBoxLayout(vMain_);
-    // The list reaches the page's bottom; its bottom room is part of the content (the footer).
     layout->setContentsMargins(0, 0, 0, 0);
     tableview_ = new TableView(vMain_);
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);
+    // The list reaches the page's bottom; its last row scrolls into the room kept below it.
+    tableview_->setBottomContentInset(Helpers::bottomPaddingOr(kBottomInsetWithoutSafeArea));
     tableview_->registerCell<AccountTableCell>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
     tableview_->addPullToRefresh(platform::ui::guarded(this, [this] { getListAccount(); }));
@@ -220,12 +221,6 @@ int CashBankListController::heightForHeaderInSection(TableView*, int)
     if (!showsEmptyView())
         return 0;
     return qMax(0, platform::Screen::main().height() - kEmptyViewInset - int(Helpers::getTopPadding()));
-}
-
-// The room under the last row: the window's bottom safe area, or 16 points without one.
-int CashBankListController::heightForFooterInSection(TableView*, int)
-{
-    return Helpers::bottomPaddingOr(kBottomInsetWithoutSafeArea);
 }
 
 void CashBankListController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

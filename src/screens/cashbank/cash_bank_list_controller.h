@@ -64,7 +64,6 @@ public:
                                                        const platform::ui::IndexPath& indexPath) override;
     QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 protected:

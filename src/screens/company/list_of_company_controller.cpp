@@ -44,6 +44,8 @@ void ListOfCompanyController::setupTableview()
 {
     tableview_->registerCell<SelectItemCell>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
+    // The last row scrolls into the room kept below the rows.
+    tableview_->setBottomContentInset(kBottomInset);
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
 }
@@ -65,15 +67,10 @@ platform::ui::TableViewCell* ListOfCompanyController::cellForRowAtIndexPath(Tabl
     return cell;
 }
 
-// The table's insets: room above the first row and below the last.
+// The room above the first row, which scrolls away with the rows as the table's top inset would.
 int ListOfCompanyController::heightForHeaderInSection(TableView*, int)
 {
     return kTopInset;
-}
-
-int ListOfCompanyController::heightForFooterInSection(TableView*, int)
-{
-    return kBottomInset;
 }
 
 void ListOfCompanyController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

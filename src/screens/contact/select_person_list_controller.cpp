@@ -132,8 +132,8 @@ void SelectPersonListController::build()
     tableview_->setLoadMoreDistance(kLoadMoreDistance);
     tableview_->setLoadMoreEnabled(false);
     column->addWidget(tableview_, 1);
-    // The room under the last row, as the other lists keep it.
-    column->addSpacing(kTableBottomInset);
+    // The list reaches the picker's bottom; its last row scrolls into the room kept below it.
+    tableview_->setBottomContentInset(kTableBottomInset);
 }
 
 void SelectPersonListController::localization()

@@ -66,6 +66,8 @@ void NotificationController::setupTable()
     tableview_ = new TableView(this);
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_, 1);
+    // The last row scrolls into the room kept below the rows.
+    tableview_->setBottomContentInset(bottomInset());
     tableview_->registerCell<RequireApprovalEmptyCell>();
     tableview_->registerCell<NotificationNewCell>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
@@ -324,7 +326,7 @@ QWidget* NotificationController::viewForFooterInSection(TableView*, int section)
 {
     if (sortedKeyList_.isEmpty() || section != sortedKeyList_.size() - 1)
         return nullptr;
-    // The end-of-list line at the top of the footer, the table's bottom room under it.
+    // The 50-point end-of-list line at the top of the 60-point footer.
     auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("lastSectionFooter"));
     auto* column = new QVBoxLayout(footer);
@@ -337,10 +339,9 @@ QWidget* NotificationController::viewForFooterInSection(TableView*, int section)
 
 int NotificationController::heightForFooterInSection(TableView*, int section)
 {
-    const qsizetype last = sortedKeyList_.isEmpty() ? 0 : sortedKeyList_.size() - 1;
-    if (section != last)
+    if (sortedKeyList_.isEmpty() || section != sortedKeyList_.size() - 1)
         return kNoHeight;
-    return (sortedKeyList_.isEmpty() ? kNoHeight : kFooterHeight) + bottomInset();
+    return kFooterHeight;
 }
 
 void NotificationController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

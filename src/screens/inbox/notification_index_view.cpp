@@ -25,8 +25,15 @@ using platform::ui::TableView;
 
 namespace {
 
-constexpr int kEstimatedHeaderHeight = 44;
 constexpr int kNoHeight = 0;  // the table's stand-in for the design's 0.1-point footers
+
+// The height a row or header lays out to at `width`.
+int fittingHeight(QWidget* view, int width)
+{
+    if (QLayout* layout = view->layout())
+        layout->invalidate();
+    return std::max(0, view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height());
+}
 
 }  // namespace
 
@@ -118,6 +125,21 @@ void NotificationCell::setNotificationSelected(bool selected)
 {
     isSelected_ = selected;
     drawSelection();
+}
+
+void NotificationCell::setSelectionStyle(SelectionStyle style)
+{
+    selectionStyle_ = style;
+    setSelected(isSelected());
+}
+
+void NotificationCell::setSelected(bool selected)
+{
+    BaseTableViewCell::setSelected(selected);
+    if (selectionStyle_ == SelectionStyle::None)
+        return;
+    platform::ui::Layer::of(this)->setBackgroundColor(selected ? UIColorExt::solitudeBlueColor()
+                                                               : QColor(Qt::transparent));
 }
 
 void NotificationCell::drawSelection()
@@ -260,17 +282,23 @@ int NotificationIndexView::numberOfRowsInSection(TableView*, int section)
 
 platform::ui::TableViewCell* NotificationIndexView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    NotificationIndexViewDataSource* source = dataSource_.get();
     auto* cell = tableView->dequeueCell<NotificationCell>(indexPath);
+    fill(cell, indexPath);
+    return cell;
+}
+
+void NotificationIndexView::fill(NotificationCell* cell, const IndexPath& indexPath)
+{
+    NotificationIndexViewDataSource* source = dataSource_.get();
     if (!source)
-        return cell;
+        return;
     cell->configureCellWithTitle(source->titleOfNotificationAtIndexPath(this, indexPath),
                                  source->bodyOfNotificationAtIndexPath(this, indexPath),
                                  source->timeOfNotificationAtIndexPath(this, indexPath),
                                  source->statusOfNotificationAtIndexPath(this, indexPath));
     cell->setEditMode(isEdit_);
+    cell->setSelectionStyle(isEdit_ ? NotificationCell::SelectionStyle::None : NotificationCell::SelectionStyle::Default);
     cell->setNotificationSelected(source->selectedStatusOfNotificationAtIndexPath(this, indexPath));
-    return cell;
 }
 
 QWidget* NotificationIndexView::viewForHeaderInSection(TableView*, int section)
@@ -295,11 +323,30 @@ bool NotificationIndexView::isLastSection(int section) const
 bool NotificationIndexView::contentOverflows() const
 {
     auto* self = const_cast<NotificationIndexView*>(this);
+    NotificationIndexViewDataSource* source = dataSource_.get();
     const int sections = self->numberOfSections(tableView_);
+    if (sections == 0)
+        return false;
+    // The rows' real heights, not their estimates: long texts make rows far taller than 67.
+    if (!self->sizingCell_) {
+        self->sizingCell_.reset(BaseTableViewCell::create<NotificationCell>());
+        self->sizingHeader_.reset(BaseView::create<DefaultHeader>());
+    }
+    const int width = tableView_->viewport()->width();
+    const int room = height() - (isEdit_ ? kEditBarHeight : 0);
     int content = 0;
-    for (int section = 0; section < sections; ++section)
-        content += kEstimatedHeaderHeight + self->numberOfRowsInSection(tableView_, section) * kEstimatedRowHeight;
-    return content > height() - (isEdit_ ? kEditBarHeight : 0);
+    for (int section = 0; section < sections; ++section) {
+        sizingHeader_->configureHeaderTitle(source ? source->titleForHeaderInSection(self, section) : QString());
+        content += fittingHeight(sizingHeader_.get(), width);
+        const int rows = self->numberOfRowsInSection(tableView_, section);
+        for (int row = 0; row < rows && content <= room; ++row) {
+            self->fill(sizingCell_.get(), IndexPath::forRow(row, section));
+            content += fittingHeight(sizingCell_.get(), width);
+        }
+        if (content > room)
+            return true;
+    }
+    return false;
 }
 
 QWidget* NotificationIndexView::viewForFooterInSection(TableView*, int section)

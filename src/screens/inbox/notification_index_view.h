@@ -5,6 +5,9 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
+#include <memory>
+
+class DefaultHeader;
 class LKButton;
 class LKLabel;
 class NotificationIndexView;
@@ -48,6 +51,9 @@ class NotificationCell : public BaseTableViewCell {
     Q_OBJECT
 public:
     static constexpr int kDotSize = 12;
+    // A row of the default style shades while the table has it selected; one of style none keeps
+    // the look its notification selection gives it.
+    enum class SelectionStyle { None, Default };
 
     explicit NotificationCell(QWidget* parent = nullptr);
 
@@ -66,6 +72,9 @@ public:
     void setEditMode(bool isEdit);
     void selectNotification();
     void setNotificationSelected(bool selected);
+    SelectionStyle selectionStyle() const { return selectionStyle_; }
+    void setSelectionStyle(SelectionStyle style);
+    void setSelected(bool selected) override;
 
 protected:
     void initialization() override;
@@ -83,6 +92,7 @@ private:
     LKLabel* lblBody_ = nullptr;
     LKLabel* lblTime_ = nullptr;
     QString imageEditName_;
+    SelectionStyle selectionStyle_ = SelectionStyle::Default;
 };
 
 // The view-based form of the stored-notification list, for a screen that hosts it: sections by
@@ -135,7 +145,10 @@ protected:
 
 private:
     bool isLastSection(int section) const;
+    // Whether the rows and headers, at the heights they lay out to, are taller than the room
+    // above the edit bar.
     bool contentOverflows() const;
+    void fill(NotificationCell* cell, const platform::ui::IndexPath& indexPath);
 
     bool isEdit_ = false;
     platform::ui::WeakDelegate<NotificationIndexViewDataSource> dataSource_;
@@ -147,4 +160,7 @@ private:
     QWidget* containerEditAction_ = nullptr;
     LKButton* btnMarkAsRead_ = nullptr;
     LKButton* btnDelete_ = nullptr;
+    // Laid out off screen at the table's width to measure the rows and headers not yet shown.
+    std::unique_ptr<NotificationCell> sizingCell_;
+    std::unique_ptr<DefaultHeader> sizingHeader_;
 };

@@ -30,6 +30,7 @@ using platform::ui::TableViewCell;
 namespace {
 
 constexpr int kFooterHeight = 60;
+constexpr int kBottomInsetWithoutSafeArea = 16;
 constexpr int kNoHeight = 0;  // the table's stand-in for the design's 0.01-point header and footer
 
 }  // namespace
@@ -100,10 +101,12 @@ void RequireApprovalController::setupNavi()
 void RequireApprovalController::setupTable()
 {
     auto* layout = new QVBoxLayout(vMain_);
-    layout->setContentsMargins(0, 0, 0, Helpers::bottomPaddingOr(16));
+    layout->setContentsMargins(0, 0, 0, 0);
     tableview_ = new TableView(vMain_);
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);
+    // The list reaches the screen's bottom; its last row scrolls into the room kept below it.
+    tableview_->setBottomContentInset(Helpers::bottomPaddingOr(kBottomInsetWithoutSafeArea));
     tableview_->registerCell<RequireApprovalCell>();
     tableview_->registerCell<RequireApprovalEmptyCell>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);

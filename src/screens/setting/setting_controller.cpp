@@ -112,6 +112,8 @@ void SettingController::setupTableUI()
     tableview_->registerCell<SettingItemCell>();
     tableview_->registerCell<SettingFooterTableCell>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
+    // The table ends with room below its last row, into which that row scrolls.
+    tableview_->setBottomContentInset(kBottomInset);
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
     tableview_->addPullToRefresh(platform::ui::guarded(this, [this] { resetCompany(); }));
@@ -230,12 +232,6 @@ QWidget* SettingController::viewForHeaderInSection(TableView*, int section)
 int SettingController::heightForHeaderInSection(TableView*, int section)
 {
     return section == HeaderSection || section == FooterSection ? 0 : kGroupHeaderHeight;
-}
-
-int SettingController::heightForFooterInSection(TableView*, int section)
-{
-    // The table ends with room below its last row.
-    return section == FooterSection ? kBottomInset : 0;
 }
 
 void SettingController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

@@ -7,6 +7,7 @@
 #include "components/uitableview_ext.h"
 #include "kit_fixture.h"
 #include "support/screen_test.h"
+#include "platform/ui/animation.h"
 #include "utils/constants_layout.h"
 
 #include <QCoreApplication>
@@ -130,6 +131,29 @@ TEST_F(BaseCellUi, SafeReloadFollowsADataSourceWhoseSectionsChanged)
     UITableViewExt::safeReloadSection(table, {2});
     EXPECT_EQ(table->numberOfSections(), 3);
     EXPECT_EQ(table->numberOfRowsInSection(2), 2);
+}
+
+// Without an animation a safe reload shows its rows at once; with one, only the reloaded sections'
+// rows fade in, over the table's row animation time.
+TEST_F(BaseCellUi, SafeReloadAnimatesOnlyWhenGivenAnAnimation)
+{
+    TableView* table = showNotes();
+    const auto opacityAt = [table](int section, int row) {
+        return platform::ui::Animation::opacity(table->cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+    };
+
+    UITableViewExt::safeReloadSection(table, {0, 1});
+    EXPECT_EQ(opacityAt(0, 0), 1.0);
+    EXPECT_EQ(opacityAt(1, 0), 1.0);
+
+    UITableViewExt::safeReloadSection(table, {1}, UITableViewExt::RowAnimation::Fade);
+    EXPECT_EQ(opacityAt(0, 0), 1.0) << "a section not reloaded stays as it is";
+    EXPECT_LT(opacityAt(1, 0), 1.0);
+    advance(TableView::kRowAnimationMs / 2);
+    EXPECT_GT(opacityAt(1, 0), 0.0);
+    EXPECT_LT(opacityAt(1, 0), 1.0);
+    advance(TableView::kRowAnimationMs);
+    EXPECT_EQ(opacityAt(1, 0), 1.0);
 }
 
 TEST(BaseCell, CellsMadeByTheirOwnersRunTheSetUpOnceAndAreNamedByTheirClass)

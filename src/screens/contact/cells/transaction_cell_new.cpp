@@ -33,8 +33,6 @@ void TransactionCellNew::updateData(const TransInvoice& document, bool showsAtta
     lblCustomer->setText(document.desc);
     const QColor dot = EnumUtil::colorForTransactionStatus(document.status);
     setStatus(dot.isValid() ? dot : QColor(Qt::transparent), EnumUtil::stringDisplayForTransactionStatus(document.status));
-    attachmentWidth_ = showsAttachment ? kAttachmentWidth : 0;
-    attachmentTrailing_ = showsAttachment ? kAttachmentTrailing : 0;
-    imgAttachment->setVisible(showsAttachment);
-    imgAttachment->setFixedWidth(attachmentWidth_);
+    // Without the clip the title row keeps no room for it: neither its 14 points nor the 8 after it.
+    setAttachmentShown(showsAttachment);
 }

@@ -11,21 +11,11 @@
 class TransactionCellNew : public TransactionListCell {
     Q_OBJECT
 public:
-    static constexpr int kAttachmentWidth = 14;
-    static constexpr int kAttachmentTrailing = 8;
-
     explicit TransactionCellNew(QWidget* parent = nullptr);
 
     void updateData(const TransInvoice& document, bool showsAttachment);
     void setupLocalization();
 
-    int attachmentWidth() const { return attachmentWidth_; }
-    int attachmentTrailing() const { return attachmentTrailing_; }
-
 protected:
     void initialization() override;
-
-private:
-    int attachmentWidth_ = kAttachmentWidth;
-    int attachmentTrailing_ = kAttachmentTrailing;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/pickers/cells/header_selected_view.h"
 #include "screens/transaction/lines/cells/product_list_item_table_cell.h"
 #include "models/enum_util.h"
 #include "screens/transaction/lines/lines_chrome.h"
@@ -546,7 +547,17 @@ QWidget* SelectProductListController::viewForHeaderInSection(TableView*, int sec
     const QStringList& titles = isExpenses_ ? accounts_.titles() : products_.titles();
     if (section < 0 || section >= titles.size())
         return nullptr;
-    auto* header = new HeaderDefaultViewUI;
+    // The classic form titles its groups with the pickers' letter header, the newer one with the
+    // lists' header; both are as high as their section.
+    if (classic_) {
+        auto* header = BaseView::create<HeaderSelectedView>();
+        header->setObjectName(QStringLiteral("sectionHeader"));
+        header->titleLabel()->setText(titles.at(section));
+        return header;
+    }
+    HeaderDefaultViewUIStyle style;
+    style.height = kSectionHeaderHeight;
+    auto* header = new HeaderDefaultViewUI(nullptr, style);
     header->setObjectName(QStringLiteral("sectionHeader"));
     header->lblTitle()->setText(titles.at(section));
     return header;
@@ -554,7 +565,7 @@ QWidget* SelectProductListController::viewForHeaderInSection(TableView*, int sec
 
 int SelectProductListController::heightForHeaderInSection(TableView*, int)
 {
-    return 40;
+    return kSectionHeaderHeight;
 }
 
 int SelectProductListController::heightForFooterInSection(TableView*, int)

@@ -47,6 +47,9 @@ class SelectProductListController : public BaseViewController,
                                     public platform::ui::TableViewDelegate {
     Q_OBJECT
 public:
+    // The height of a group's header, which titles its rows.
+    static constexpr int kSectionHeaderHeight = 40;
+
     using Completion =
         std::function<void(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse)>;
 

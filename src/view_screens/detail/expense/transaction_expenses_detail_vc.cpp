@@ -7,9 +7,10 @@
 #include "models/transaction_util.h"
 #include "models/trx_withdrawal.h"
 #include "platform/localization.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/detail/totals_panel.h"
-#include "screens/transaction/rows/transaction_detail_product_cell.h"
+#include "screens/transaction/table/cells/product_item_table_view_cell.h"
 #include "session/role_util.h"
 #include "utils/constants_analytics.h"
 #include "utils/localized_text.h"
@@ -85,7 +86,7 @@ void TransactionExpensesDetailVC::requestPdf(PdfAnswer answer)
 void TransactionExpensesDetailVC::didBuild()
 {
     tableview->registerCell<DetailHeaderInfoCell>();
-    tableview->registerCell<TransactionDetailProductCell>();
+    tableview->registerCell<ProductItemTableViewCell>();
     viewSubtotal->setApproveLineVisible(false);
 }
 
@@ -140,9 +141,13 @@ TableViewCell* TransactionExpensesDetailVC::lineCell(TableView* tableView, const
     const int row = indexPath.row;
     if (!expense.items[row])
         return nullptr;
-    auto* cell = tableView->dequeueCell<TransactionDetailProductCell>(indexPath);
-    if (cell)
-        cell->loadExpense(*expense.items[row], row != expense.items.size() - 1);
+    auto* cell = tableView->dequeueCell<ProductItemTableViewCell>(indexPath);
+    if (cell) {
+        cell->isShowDetail = true;
+        cell->currency = currentcy();
+        cell->loadExpenseData(expense.items[row], row != expense.items.size() - 1);
+        platform::ui::setBackgroundColor(cell, Qt::transparent);
+    }
     return cell;
 }
 

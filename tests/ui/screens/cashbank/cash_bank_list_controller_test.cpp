@@ -1,6 +1,7 @@
 // An account list page: the tree of a category with depth prefixes, folding and unfolding, a
 // leaf opening its register with the page as its opener, the empty category, hidden balances
 // and a reload that folds everything again.
+#include "support/bottom_room.h"
 #include "support/screen_test.h"
 
 #include "fake_accounts.h"
@@ -220,14 +221,14 @@ TEST_F(CashBankListTest, AFailedFirstLoadShowsTheErrorViewWithRetryAndNoEmptyVie
 
 }  // namespace
 
-// The room kept under the last row (16 points without a bottom safe area) is scrolled content:
-// the list itself reaches the bottom of the page, with no strip of the page's ground under it.
-TEST_F(CashBankListTest, TheListReachesThePagesBottomAndKeepsItsBottomRoomInsideTheContent)
+// The room kept under the last row (16 points without a bottom safe area) is the list's bottom
+// content inset: the list itself reaches the bottom of the page, with no strip of the page's ground
+// under it, and its last row scrolls into that room.
+TEST_F(CashBankListTest, TheListReachesThePagesBottomAndItsLastRowScrollsIntoTheBottomRoom)
 {
     open();
     answer(tree());
-    const QRect list(table()->mapTo(screen.data(), QPoint()), table()->size());
-    EXPECT_EQ(list.bottom(), screen->rect().bottom());
-    const QRect lastRow = table()->rectForRowAtIndexPath(IndexPath::forRow(int(screen->listAccount().size()) - 1, 0));
-    EXPECT_EQ(table()->contentSize().height(), lastRow.bottom() + 1 + 16);
+    window()->resize(375, 160);
+    processEvents();
+    testsupport::expectRowsScrollIntoBottomRoom(table(), screen.data(), 16);
 }

@@ -18,6 +18,7 @@
 #include "session/app_run_state.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "support/bottom_room.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 
@@ -139,6 +140,19 @@ TEST_F(ListOfCompanyTest, TicksTheActiveCompanyAndDrawsALineUnderEveryRowButTheL
         EXPECT_TRUE(host->picked.isEmpty());
         close();
     }
+}
+
+// 30 points above the first row, and 16 below the last as the list's bottom content inset, into
+// which the last row scrolls.
+TEST_F(ListOfCompanyTest, TheLastRowScrollsIntoTheSixteenPointsBelowTheRows)
+{
+    signInWith(12);
+    ListOfCompanyController* list = openFrom(new SettingsHost);
+    ASSERT_TRUE(list);
+    window()->resize(375, 400);
+    processEvents();
+    EXPECT_EQ(list->tableview()->rectForRowAtIndexPath(IndexPath::forRow(0, 0)).top(), 30);
+    testsupport::expectRowsScrollIntoBottomRoom(list->tableview(), list, 16);
 }
 
 TEST_F(ListOfCompanyTest, WithNobodySignedInTheListIsEmpty)

@@ -11,9 +11,11 @@
 #include "platform/ui/layer.h"
 #include "screens/contact/cells/new_contact_table_cell.h"
 #include "screens/contact/cells/transaction_cell_new.h"
+#include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
 #include <QFontMetrics>
+#include <QLayout>
 
 namespace {
 
@@ -126,6 +128,19 @@ TEST_F(ContactRowsUi, ADocumentTitleTooLongForItsLineWrapsBeforeTheNumber)
     EXPECT_GE(row->lblTitle->width(), number);
 }
 
+// The room the title's row asks for beyond its title: the clip and the gap after it.
+int roomAfterTitle(const TransactionCellNew* row)
+{
+    for (QLayout* layout : row->findChildren<QLayout*>()) {
+        if (layout->indexOf(row->lblTitle) >= 0) {
+            layout->invalidate();
+            return layout->sizeHint().width() - row->lblTitle->sizeHint().width();
+        }
+    }
+    ADD_FAILURE() << "no row holds the title";
+    return -1;
+}
+
 TEST_F(ContactRowsUi, DocumentRowGivesTheClipRoomOnlyWhenAskedAndForgetsTheEarlierDocument)
 {
     auto* row = BaseTableViewCell::create<TransactionCellNew>();
@@ -133,16 +148,15 @@ TEST_F(ContactRowsUi, DocumentRowGivesTheClipRoomOnlyWhenAskedAndForgetsTheEarli
     EXPECT_EQ(row->lblBalanceTitle->text(), "Balance due");  // before the first fill
 
     row->updateData(document(1, 3), true);
-    EXPECT_EQ(row->attachmentWidth(), 14);
-    EXPECT_EQ(row->attachmentTrailing(), 8);
+    EXPECT_EQ(row->imgAttachment->width(), 14);
+    EXPECT_EQ(roomAfterTitle(row), kPaddingTiny + 14 + 8) << "the clip, 14 wide, with 8 points after it";
     EXPECT_TRUE(row->imgAttachment->isVisible());
 
     TransInvoice bare = document(99, 0);
     bare.transactionNo.clear();
     bare.desc.clear();
     row->updateData(bare, false);
-    EXPECT_EQ(row->attachmentWidth(), 0);
-    EXPECT_EQ(row->attachmentTrailing(), 0);
+    EXPECT_EQ(roomAfterTitle(row), 0) << "neither the clip nor the gap after it";
     EXPECT_FALSE(row->imgAttachment->isVisible());
     EXPECT_EQ(row->lblBalanceTitle->text(), "Balance due");
     EXPECT_EQ(row->lblTitle->text(), " #");  // a kind without a name and no number

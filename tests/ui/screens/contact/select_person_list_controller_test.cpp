@@ -1,6 +1,7 @@
 // The person picker: texts by contact type, sections by initial in arrival order, one search
 // request at a time, the paging (page 2 at once, later pages near the end, an empty later page,
 // a failed page), and the answers of both openers once the picker has closed.
+#include "support/bottom_room.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 
@@ -119,6 +120,18 @@ int darkestInside(QWidget* field)
     return darkest;
 }
 
+// The 16 points under the rows are the list's bottom content inset: the list reaches the picker's
+// bottom and its last row scrolls into them.
+TEST_F(SelectPersonListControllerTest, TheLastRowScrollsIntoTheSixteenPointsBelowTheRows)
+{
+    open();
+    QStringList names;
+    for (char letter = 'A'; letter <= 'T'; ++letter)
+        names << QStringLiteral("%1 Trading").arg(QLatin1Char(letter));
+    answer(0, people(names), 1);
+    testsupport::expectRowsScrollIntoBottomRoom(picker->tableview(), picker->vMain(), 16);
+}
+
 TEST_F(SelectPersonListControllerTest, TheTextsFollowTheContactType)
 {
     const struct {
@@ -140,8 +153,9 @@ TEST_F(SelectPersonListControllerTest, TheTextsFollowTheContactType)
         EXPECT_EQ(picker->lblCreatePerson()->text(), QString::fromUtf8(c.create)) << c.type;
         EXPECT_EQ(picker->btnCancel()->text(), QStringLiteral("Cancel"));
         EXPECT_FALSE(picker->vCancel()->isVisible());
-        // 16 points kept under the list.
-        EXPECT_EQ(picker->vMain()->height() - picker->tableview()->geometry().bottom() - 1, 16) << c.type;
+        // 16 points kept under the rows, inside the list, which reaches the picker's bottom.
+        EXPECT_EQ(picker->tableview()->geometry().bottom() + 1, picker->vMain()->height()) << c.type;
+        EXPECT_EQ(picker->tableview()->contentInset().bottom(), 16) << c.type;
         ASSERT_EQ(calls->size(), 1);
         EXPECT_EQ(calls->at(0).type, c.type);
         EXPECT_EQ(calls->at(0).page, 1);

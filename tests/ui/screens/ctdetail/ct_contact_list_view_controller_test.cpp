@@ -5,6 +5,7 @@
 #include "support/swipe_row.h"
 #include "support/told_failure.h"
 
+#include "components/default_header.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
@@ -132,6 +133,14 @@ protected:
     platform::ui::AlertController* shownAlert() const
     {
         return qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    }
+    // Asks to delete the contact of a row and answers Yes to the warning.
+    void deleteConfirmed(const IndexPath& row)
+    {
+        picker->contactTableViewDidDeleteAtIndexPath(picker->mView(), row);
+        processEvents();
+        QTest::mouseClick(shownAlert()->buttonWithTitle(platform::localized("Common-Yes")), Qt::LeftButton);
+        advance(1000);
     }
     QString toast() const
     {
@@ -413,10 +422,7 @@ TEST_F(CTContactListTest, AContactDeletedDuringASearchLeavesBothLists)
     QTest::mouseClick(shownAlert()->buttonWithTitle(platform::localized("Common-No")), Qt::LeftButton);
     advance(1000);
     EXPECT_TRUE(calls->deletes.isEmpty());
-    picker->contactTableViewDidDeleteAtIndexPath(picker->mView(), IndexPath{0, 1});
-    processEvents();
-    QTest::mouseClick(shownAlert()->buttonWithTitle(platform::localized("Common-Yes")), Qt::LeftButton);
-    advance(1000);
+    deleteConfirmed(IndexPath{0, 1});
     ASSERT_EQ(calls->deletes.size(), 1);
     EXPECT_EQ(calls->deletes[0].contact->ID, 3);
     calls->deletes[0].completion(nullptr, failure(-1009));
@@ -436,6 +442,29 @@ TEST_F(CTContactListTest, AContactDeletedDuringASearchLeavesBothLists)
     picker->mView()->btnCancelDidClick();
     processEvents();
     EXPECT_EQ(shownNames(), QStringList({"Ani", "Budi"}));
+}
+
+// The letter of a deleted contact that was its last keeps its header, without rows, until the
+// list is loaded again.
+TEST_F(CTContactListTest, DeletingTheLastContactOfALetterKeepsItsHeaderWithoutRows)
+{
+    open();
+    answer(Contacts{contact(1, QStringLiteral("Ani")), contact(2, QStringLiteral("Budi")),
+                    contact(3, QStringLiteral("Citra"))});
+    deleteConfirmed(IndexPath{1, 0});
+    ASSERT_EQ(calls->deletes.size(), 1);
+    EXPECT_EQ(calls->deletes[0].contact->ID, 2);
+    calls->deletes[0].completion(calls->deletes[0].contact, std::nullopt);
+    processEvents();
+
+    EXPECT_EQ(shownNames(), QStringList({"Ani", "Citra"}));
+    ASSERT_EQ(table()->numberOfSections(), 3);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
+    auto* header = qobject_cast<DefaultHeader*>(table()->headerViewForSection(1));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->label()->text(), "B");
+    EXPECT_EQ(qobject_cast<DefaultHeader*>(table()->headerViewForSection(2))->label()->text(), "C");
+    screenshot("ctdetail/ct_contact_list-empty_letter");
 }
 
 TEST_F(CTContactListTest, APickGoesToTheDelegateAndThePickerStays)

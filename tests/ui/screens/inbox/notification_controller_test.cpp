@@ -1,5 +1,6 @@
 // The stored-notification list: grouped by day, its rows' looks, the empty state, edit mode with
 // selection, select all, mark as read and delete with its confirmation, and opening a document.
+#include "support/bottom_room.h"
 #include "support/screen_test.h"
 
 #include "components/lk_button.h"
@@ -118,8 +119,7 @@ TEST_F(NotificationControllerTest, NoNotificationShowsOneEmptyRow)
     EXPECT_EQ(empty->titleLabel()->text(), "You don't have any notifications");
     EXPECT_EQ(empty->contentLabel()->text(), "Notifications will show up here.");
     EXPECT_EQ(screen->heightForHeaderInSection(table(), 0), 0);
-    EXPECT_EQ(screen->heightForFooterInSection(table(), 0), NotificationController::bottomInset())
-        << "the table's room under its rows";
+    EXPECT_EQ(screen->heightForFooterInSection(table(), 0), 0) << "no footer";
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 0));
     EXPECT_EQ(navigationController()->viewControllers().size(), 1);
     screenshot("inbox/notification-empty");
@@ -134,8 +134,7 @@ TEST_F(NotificationControllerTest, NotificationsAreGroupedByDayNewestFirst)
     ASSERT_EQ(table()->numberOfRowsInSection(0), 2);
     EXPECT_EQ(screen->heightForHeaderInSection(table(), 0), 48);
     EXPECT_EQ(screen->heightForFooterInSection(table(), 0), 0);
-    EXPECT_EQ(screen->heightForFooterInSection(table(), 2), 60 + NotificationController::bottomInset())
-        << "only the last day has the end-of-list footer, with the table's room under it";
+    EXPECT_EQ(screen->heightForFooterInSection(table(), 2), 60) << "only the last day has the end-of-list footer";
 
     NotificationNewCell* read = row(0, 0);
     ASSERT_TRUE(read);
@@ -275,6 +274,10 @@ TEST_F(NotificationControllerTest, TheTableKeepsTheBottomSafeAreaOrSixteenPoints
         EXPECT_EQ(NotificationController::bottomInset(), bottom > 0 ? bottom : 16);
     }
     platform::Screen::main().setSafeAreaInsets(insets);
+    // The room is the list's bottom content inset, into which its last row scrolls.
+    window()->resize(375, 360);
+    processEvents();
+    testsupport::expectRowsScrollIntoBottomRoom(table(), screen.data(), NotificationController::bottomInset());
     QWidget* footer = screen->viewForFooterInSection(table(), 2);
     ASSERT_TRUE(footer);
     footer->resize(375, screen->heightForFooterInSection(table(), 2));

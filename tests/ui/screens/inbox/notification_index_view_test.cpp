@@ -5,6 +5,7 @@
 #include "components/default_header.h"
 #include "components/lk_button.h"
 #include "components/lk_label.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/table_view.h"
 #include "screens/inbox/notification_index_view.h"
 #include "utils/uicolor_ext.h"
@@ -20,6 +21,7 @@ class Source : public QObject, public NotificationIndexViewDataSource, public No
 public:
     QList<int> rows{2, 1};
     bool full = true;
+    QString body = QStringLiteral("Waiting for your approval.");
     QSet<int> selectedRows;  // rows of section 0
     QList<IndexPath> editTaps, taps;
     int markAsRead = 0, deletes = 0;
@@ -36,7 +38,7 @@ public:
     }
     QString bodyOfNotificationAtIndexPath(NotificationIndexView*, const IndexPath&) override
     {
-        return full ? QStringLiteral("Waiting for your approval.") : QString();
+        return full ? body : QString();
     }
     QString timeOfNotificationAtIndexPath(NotificationIndexView*, const IndexPath&) override
     {
@@ -131,6 +133,57 @@ TEST_F(NotificationIndexViewTest, RowsComeFromTheDataSource)
     processEvents();
     EXPECT_EQ(view->heightForFooterInSection(view->tableView(), 1), NotificationIndexView::kFooterHeight);
     EXPECT_EQ(view->heightForFooterInSection(view->tableView(), 0), 0);
+}
+
+// The footer follows the heights the rows and headers lay out to, not their estimates (67 a row):
+// ten rows of long texts are far taller than the view, though ten estimates are not.
+TEST_F(NotificationIndexViewTest, TheEndOfListFooterFollowsTheRealHeightsOfTheRows)
+{
+    open();
+    view->setEmptyNotificationViewVisible(false);
+    const QString longBody = QStringLiteral("The sales invoice INV/00012 of PT Maju Jaya, due on 5 March, waits for "
+                                            "your approval before it can be sent to the customer. ")
+                                 .repeated(3);
+    const struct {
+        QList<int> rows;
+        QString body;
+        int footer;
+    } cases[] = {
+        {{10}, longBody, NotificationIndexView::kFooterHeight},
+        {{2, 1}, longBody, 0},
+        {{2, 1}, QStringLiteral("Waiting for your approval."), 0},
+    };
+    for (const auto& c : cases) {
+        source.rows = c.rows;
+        source.body = c.body;
+        view->reloadData();
+        processEvents();
+        const int last = int(c.rows.size()) - 1;
+        EXPECT_EQ(view->heightForFooterInSection(view->tableView(), last), c.footer) << c.rows.size() << c.body.size();
+    }
+}
+
+// Outside edit mode a row shades while the table has it selected; in edit mode its look is only
+// the notification's selection.
+TEST_F(NotificationIndexViewTest, RowsShadeWhenSelectedOnlyOutsideEditMode)
+{
+    open();
+    view->setEmptyNotificationViewVisible(false);
+    platform::ui::TableView* table = view->tableView();
+    const IndexPath first = IndexPath::forRow(0, 0);
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit);
+        view->enterEditMode(edit);
+        processEvents();
+        ASSERT_TRUE(cell(0, 0));
+        EXPECT_EQ(cell(0, 0)->selectionStyle(),
+                  edit ? NotificationCell::SelectionStyle::None : NotificationCell::SelectionStyle::Default);
+        table->selectRowAtIndexPath(first);
+        EXPECT_EQ(platform::ui::Layer::of(cell(0, 0))->backgroundColor(),
+                  edit ? QColor(Qt::transparent) : UIColorExt::solitudeBlueColor());
+        table->deselectRowAtIndexPath(first);
+        EXPECT_EQ(platform::ui::Layer::of(cell(0, 0))->backgroundColor(), QColor(Qt::transparent));
+    }
 }
 
 TEST_F(NotificationIndexViewTest, EditModeShowsItsBarAndTogglesRowsAtOnce)

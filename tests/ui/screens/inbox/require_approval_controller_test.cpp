@@ -11,6 +11,7 @@
 #include "components/lk_label.h"
 #include "components/loading_footer.h"
 #include "platform/notification_center.h"
+#include "platform/screen.h"
 #include "platform/ui/table_view.h"
 #include "screens/inbox/cells/require_approval_cell.h"
 #include "platform/ui/screen_factory.h"
@@ -18,6 +19,7 @@
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "support/bottom_room.h"
 #include "support/records.h"
 #include "support/told_failure.h"
 #include "utils/notification_names.h"
@@ -108,6 +110,22 @@ TEST_F(RequireApprovalControllerTest, PagesOfFifteenUntilAPageThatIsNotFull)
     answer(waitingDocuments(2, 40));
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(screen->drafTransactions().first()->transactionNo, "INV/00040");
+}
+
+// The room under the rows, the window's bottom safe area or 16 points without one, is the list's
+// bottom content inset: the list reaches the screen's bottom and its last row scrolls into it.
+TEST_F(RequireApprovalControllerTest, TheLastRowScrollsIntoTheBottomRoom)
+{
+    for (const auto& [safeArea, room] : {std::pair{0, 16}, std::pair{34, 34}}) {
+        platform::Screen::main().setSafeAreaInsets(QMargins(0, 0, 0, safeArea));
+        calls->lists.clear();
+        open();
+        answer(waitingDocuments(15));
+        SCOPED_TRACE(safeArea);
+        testsupport::expectRowsScrollIntoBottomRoom(table(), screen->vMain(), room);
+        close();
+    }
+    platform::Screen::main().setSafeAreaInsets(QMargins());
 }
 
 TEST_F(RequireApprovalControllerTest, AnswersWithMoreOrFewerThanFifteenEndTheList)

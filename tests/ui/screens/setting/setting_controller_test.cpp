@@ -36,6 +36,7 @@
 #include "screens/shell/side_menu_controller.h"
 #include "models/term.h"
 #include "session/company.h"
+#include "support/bottom_room.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "utils/language_util.h"
@@ -219,6 +220,16 @@ TEST_F(SettingScreen, ShowsTheCompanyHeaderGroupsByRoleAndTheVersionLine)
         EXPECT_EQ(footer->versionLabel()->text(), "Version 2.3.1 (120)");
         close();
     }
+}
+
+// The table ends with 16 points of bottom inset, into which the version line scrolls.
+TEST_F(SettingScreen, TheVersionLineScrollsIntoTheSixteenPointsBelowIt)
+{
+    open({"owner"});
+    companies->answer();
+    window()->resize(375, 400);
+    processEvents();
+    testsupport::expectRowsScrollIntoBottomRoom(table(), screen.data(), 16);
 }
 
 TEST_F(SettingScreen, AVersionLineWithoutABuildNumberSaysVersionAlone)

@@ -291,7 +291,10 @@ TEST_F(ContactListPageTest, ASwipedRowIsDeletedAfterAQuestion)
               "Budi " + platform::localized("Contact-DeleteSuccess"));
     EXPECT_EQ(testsupport::analyticsEventsNamed("Contact Deleted"), 1);
     EXPECT_EQ(shownNames(), QStringList({"Ani", "Cici"}));
-    EXPECT_EQ(page_->alphabets(), QStringList({"A", "C"}));
+    // The letter that lost its last contact keeps its header, without rows, until the next answer.
+    EXPECT_EQ(page_->alphabets(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
+    EXPECT_NE(table()->headerViewForSection(1), nullptr);
     EXPECT_EQ(calls->lists.size(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "support/screen_test.h"
 #include "support/told_failure.h"
 
+#include "components/default_header.h"
 #include "components/lk_label.h"
 #include "lines_test_support.h"
 
@@ -118,6 +119,22 @@ TEST_F(LinePicker, FirstPageOfSeveralAsksForTheSecondAtOnceAndLaterPagesOnlyAtTh
     answerProducts(2, products({"Wortel"}, 30), 3);
     EXPECT_TRUE(picker->pagingState().isEndOfList());
     EXPECT_FALSE(table()->isLoadMoreEnabled());
+}
+
+// A group's header is 40 points high, the height of its section: it covers none of the row under it.
+TEST_F(LinePicker, GroupHeadersAreFortyPointsHighAboveTheirRows)
+{
+    open();
+    answerProducts(0, products({"apple", "Avocado", "banana"}), 1);
+    for (int section = 0; section < 2; ++section) {
+        SCOPED_TRACE(section);
+        auto* header = qobject_cast<HeaderDefaultViewUI*>(table()->headerViewForSection(section));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->lblTitle()->text(), section == 0 ? "A" : "B");
+        EXPECT_EQ(header->height(), 40);
+        EXPECT_EQ(table()->rectForRowAtIndexPath(IndexPath::forRow(0, section)).top(),
+                  header->geometry().bottom() + 1 + table()->contentOffset().y());
+    }
 }
 
 TEST_F(LinePicker, ShortAndEmptyPagesKeepTheListAndOnlyThePageTotalEndsPaging)

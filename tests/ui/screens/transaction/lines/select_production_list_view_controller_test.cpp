@@ -14,6 +14,7 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
+#include "screens/pickers/cells/header_selected_view.h"
 #include "screens/transaction/lines/cells/product_list_item_table_cell.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
@@ -67,6 +68,48 @@ TEST_F(ClassicPicker, AFullPageKeepsPagingAndAShortOneEndsItWithoutAskingAhead)
     answer(1, products({"B1", "B2"}, 20));
     EXPECT_TRUE(picker->pagingState().isEndOfList());
     EXPECT_EQ(picker->products().itemCount(), 12);
+}
+
+// Each group keeps its 40-point letter header, also when a changed search leaves it one row.
+TEST_F(ClassicPicker, EveryGroupKeepsItsHeaderWhateverTheSearchLeavesIt)
+{
+    open();
+    answer(0, products({"Apel", "Anggur", "Jeruk", "Jambu"}));
+    auto* table = find<platform::ui::TableView>("tableView");
+    const auto headerTitle = [table](int section) {
+        QWidget* header = table->headerViewForSection(section);
+        auto* shown = header ? qobject_cast<HeaderSelectedView*>(header) : nullptr;
+        return shown && shown->isVisible() ? shown->titleLabel()->text() : QStringLiteral("<none>");
+    };
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(headerTitle(0), "A");
+    EXPECT_EQ(headerTitle(1), "J");
+    EXPECT_EQ(table->headerViewForSection(0)->height(), 40);
+
+    auto* field = find<QLineEdit>("searchTextfield");
+    field->setFocus();
+    QTest::keyClicks(field, "a");
+    answer(1, products({"Apel", "Anggur", "Jambu"}));
+    QTest::keyClicks(field, "p");
+    answer(2, products({"Apel", "Jambu"}));
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 1);
+    EXPECT_EQ(headerTitle(0), "A");
+    EXPECT_EQ(headerTitle(1), "J");
+    EXPECT_EQ(table->headerViewForSection(0)->height(), 40);
+    EXPECT_EQ(table->rectForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)).top(), 40);
+    screenshot("transaction/lines/select_production_list-one_row_groups");
+
+    // Typed faster than the answers come: the older answer shows first, then the newer one.
+    QTest::keyClicks(field, "el");
+    answer(3, products({"Apel", "Jeruk", "Jambu"}));
+    ASSERT_EQ(calls->products.size(), 5);
+    answer(4, products({"Apel", "Jeruk"}));
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 1);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 1);
+    EXPECT_EQ(headerTitle(0), "A");
+    EXPECT_EQ(headerTitle(1), "J");
 }
 
 TEST_F(ClassicPicker, AnEmptySearchShowsTheNoResultViewAndAFirstPageWithRowsRemovesIt)

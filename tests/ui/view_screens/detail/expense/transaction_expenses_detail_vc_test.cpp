@@ -27,6 +27,7 @@
 #include "platform/ui/window.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/transaction/detail/totals_panel.h"
+#include "screens/transaction/table/cells/product_item_table_view_cell.h"
 #include "screens/transaction/table/create_expenses_vc.h"
 #include "models/trx_expense.h"
 #include "view_screens/detail/sale_detail_header_view.h"
@@ -370,6 +371,29 @@ TEST_F(ExpenseDetailTest, APaidExpenseInDollarsOffersOnlyThePdfAndShowsItsPayFro
     EXPECT_TRUE(panel->emptyExtensionView->isVisibleTo(panel));
     EXPECT_EQ(panel->paymentPaidValueLabel->text(), QStringLiteral("(US)$ 0"));
     screenshot(QStringLiteral("detail/expense_detail-paid"));
+}
+
+// Each expense line is the document line row in its expense mode: account, amount, description
+// and tax, the unit-price detail in the expense's currency, a line under every row but the last.
+TEST_F(ExpenseDetailTest, TheExpenseLinesAreLineRowsInExpenseMode)
+{
+    open();
+    answer(expense("open"));
+    ASSERT_EQ(table()->numberOfRowsInSection(1), 2);
+    const QList<std::shared_ptr<TransItem>>& items = screen->invoice()->items;
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        auto* line = cell<ProductItemTableViewCell>(1, row);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->productNameLabel->text(), items[row]->itemName);
+        EXPECT_EQ(line->priceLabel->text(), items[row]->amountStr);
+        EXPECT_EQ(line->descriptionExpensesLabel->text(), row == 0 ? "Head office" : "Branch office");
+        EXPECT_TRUE(line->expensesView->isVisibleTo(line));
+        EXPECT_FALSE(line->viewExistDescription->isVisibleTo(line));
+        EXPECT_EQ(line->lineView->isVisibleTo(line), row == 0);
+        EXPECT_TRUE(line->isShowDetail);
+        EXPECT_EQ(line->currency, screen->currentcy());
+    }
 }
 
 TEST_F(ExpenseDetailTest, FoldingASectionHidesItsRowsAndAReloadOpensItAgain)
