@@ -20,6 +20,7 @@
 #include "screens/shell/router.h"
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
+#include "support/own_back_arrow.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
@@ -365,7 +366,7 @@ TEST_F(SalesSection, TheOlderEmailScreenReloadsTheCurrentTabAfterASendAndOnBack)
     EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), loads + 1);
 
     openEmail();
-    QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    testsupport::tapOwnBackArrow(top(), QMargins());
     advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), loads + 2);
