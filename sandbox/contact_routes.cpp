@@ -253,8 +253,15 @@ void registerContactRoutes(SandboxServer& server)
                      if (!personOfType(store, id, type))
                          return notFound(res, type);
                      // The stored documents of the contact, newest first: each row opens its document.
+                     // Those of the areas the user's roles open (a customer's bank deposit is the cash
+                     // and bank's, a vendor's expense the expenses').
                      const packed::Objects documents = journal::documentsOfPerson(store, id);
-                     QList<packed::Value> newest = documents.values();
+                     const QJsonArray roles = sandboxSessionRoles(store, req);
+                     QList<packed::Value> newest;
+                     for (const packed::Value& document : documents.values()) {
+                         if (sandboxRolesReadDocument(roles, document["_type"].toInteger()))
+                             newest.append(document);
+                     }
                      const auto dayOf = [](const packed::Value& d) {
                          return QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
                      };

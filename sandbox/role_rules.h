@@ -27,7 +27,8 @@ bool sandboxMayReach(const DemoStore& store, const httplib::Request& req, Sandbo
 QJsonArray sandboxSessionRoles(const DemoStore& store, const httplib::Request& req);
 // Whether `roles` open the area of a stored document of kind `type` (the TransactionType code); a
 // stock move, of no area, is every user's. A register or look-up that lists documents or contacts
-// of several areas (a product's documents, every contact) lists only those the roles open.
+// of several areas (a product's or a contact's documents, every contact) lists only those the
+// roles open.
 bool sandboxRolesReadDocument(const QJsonArray& roles, qint64 type);
 // Whether `roles` open the area of a contact of `peopleType` ("customer" or "vendor").
 bool sandboxRolesReadContact(const QJsonArray& roles, const QString& peopleType);

@@ -185,8 +185,9 @@ TEST_F(RoleAnswersE2E, TheSalesClerkIsRefusedTheFiguresOfTheAreasHisRolesDoNotOp
 }
 
 // A look-up or register that lists the records of several areas lists only those of the areas the
-// user's roles open: every contact ("all") the clerk looks up is a customer, and a product's
-// documents are its sales, where the owner's hold its purchases too.
+// user's roles open: every contact ("all") the clerk looks up is a customer, a product's documents
+// are its sales, where the owner's hold its purchases too, and a customer's register leaves out the
+// bank deposit received from him.
 TEST_F(RoleAnswersE2E, ListsOfSeveralAreasHoldOnlyTheRecordsOfTheUsersAreas)
 {
     const auto typesIn = [this](const QString& path, const QString& list, const QString& key) {
@@ -199,14 +200,31 @@ TEST_F(RoleAnswersE2E, ListsOfSeveralAreasHoldOnlyTheRecordsOfTheUsersAreas)
         if (list.contains('.'))
             rows = rows.toObject().value(list.section('.', 1));
         QSet<QString> types;
-        for (const QJsonValue& row : rows.toArray())
-            types.insert(row.toObject().value(key).toVariant().toString());
+        for (const QJsonValue& row : rows.toArray()) {
+            QJsonValue type = row.toObject().value(key.section('.', 0, 0));
+            if (key.contains('.'))
+                type = type.toObject().value(key.section('.', 1));
+            types.insert(type.toVariant().toString());
+        }
         return types;
     };
     const QString contacts = QStringLiteral("internal/select2_resources/get_person?type=all&page=1&q=");
     const QString productDocuments = QStringLiteral("v1/products/4/transaction_info");
 
+    const QString customerDocuments = QStringLiteral("internal/persons/201/customer_transactions");
+
     ASSERT_TRUE(signInDemoUser(QStringLiteral("owner@lekora.test")));
+    {
+        httplib::Client client("127.0.0.1", sandbox.port());
+        carrySession(client);
+        const QJsonObject deposit{{"person_id", 201}, {"deposit_to_id", 2},
+                                  {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}};
+        const auto saved = client.Post(signedInPath(QStringLiteral("v1/bank_deposits")).toStdString(),
+                                       QJsonDocument(QJsonObject{{"bank_deposit", deposit}}).toJson().toStdString(),
+                                       "application/json");
+        ASSERT_TRUE(saved && saved->status == 201) << (saved ? saved->body : std::string());
+    }
+    EXPECT_TRUE(typesIn(customerDocuments, "customer.transactions", "transaction.transaction_type_id").contains("5"));
     EXPECT_EQ(typesIn(contacts, "data", "people_type"), (QSet<QString>{"customer", "vendor"}));
     const QSet<QString> ownersDocuments = typesIn(productDocuments, "product.transactions", "transaction_type_id");
     EXPECT_TRUE(ownersDocuments.contains("1") && ownersDocuments.contains("9"))
@@ -214,11 +232,16 @@ TEST_F(RoleAnswersE2E, ListsOfSeveralAreasHoldOnlyTheRecordsOfTheUsersAreas)
 
     ASSERT_TRUE(signInDemoUser(QStringLiteral("sales@lekora.test")));
     EXPECT_EQ(typesIn(contacts, "data", "people_type"), QSet<QString>{"customer"});
-    const QSet<QString> clerksDocuments = typesIn(productDocuments, "product.transactions", "transaction_type_id");
-    EXPECT_TRUE(clerksDocuments.contains("1"));
     const QSet<QString> sales{"1", "2", "3", "11", "12", "20", "21"};
-    for (const QString& type : clerksDocuments)
-        EXPECT_TRUE(sales.contains(type)) << type.toStdString();
+    for (const QString& list : {productDocuments, customerDocuments}) {
+        SCOPED_TRACE(list.toStdString());
+        const bool product = list == productDocuments;
+        const QSet<QString> clerksDocuments = typesIn(list, product ? "product.transactions" : "customer.transactions",
+                                                      product ? "transaction_type_id" : "transaction.transaction_type_id");
+        EXPECT_TRUE(clerksDocuments.contains("1"));
+        for (const QString& type : clerksDocuments)
+            EXPECT_TRUE(sales.contains(type)) << type.toStdString();
+    }
 }
 
 }  // namespace
