@@ -217,7 +217,7 @@ TEST_F(RoleAnswersE2E, ListsOfSeveralAreasHoldOnlyTheRecordsOfTheUsersAreas)
     {
         httplib::Client client("127.0.0.1", sandbox.port());
         carrySession(client);
-        const QJsonObject deposit{{"person_id", 201}, {"deposit_to_id", 2},
+        const QJsonObject deposit{{"person_id", 201}, {"deposit_to_id", 1},
                                   {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}};
         const auto saved = client.Post(signedInPath(QStringLiteral("v1/bank_deposits")).toStdString(),
                                        QJsonDocument(QJsonObject{{"bank_deposit", deposit}}).toJson().toStdString(),
