@@ -597,6 +597,33 @@ QStringList attachmentRefusals(const Write& write)
     return problems.list();
 }
 
+namespace {
+
+// An attachment that no stored document holds is its uploader's alone: whether `userID` may not
+// take in or delete the attachment `id` for that reason.
+bool heldByNoneAndNotUploadedBy(const DemoStore& store, qint64 id, qint64 userID)
+{
+    const packed::Objects holders = store.inPlace("documents", documentindex::withAttachment(store, id));
+    if (std::any_of(holders.begin(), holders.end(),
+                    [id](const packed::Value& document) { return documentindex::holdsAttachment(document, id); }))
+        return false;
+    const auto attachment = store.find("transaction_attachments", id);
+    return attachment && (userID <= 0 || attachment->value("_uploaded_by").toInteger() != userID);
+}
+
+}  // namespace
+
+QStringList attachmentUploaderRefusals(const DemoStore& store, const QJsonObject& body, qint64 userID)
+{
+    Problems problems;
+    for (const QJsonValue& value : body.value("included_attachment_ids").toArray()) {
+        const qint64 id = idOf(value);
+        if (id > 0 && heldByNoneAndNotUploadedBy(store, id, userID))
+            problems.add("Only the one who uploaded the attachment can attach it to a transaction");
+    }
+    return problems.list();
+}
+
 QStringList dateRefusals(const Write& write)
 {
     Problems problems;
@@ -1142,14 +1169,18 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
 
 std::optional<QString> attachmentDeleteRefusal(const DemoStore& store, qint64 attachmentID, qint64 userID)
 {
-    const packed::Objects holders = store.inPlace("documents", documentindex::withAttachment(store, attachmentID));
-    if (std::any_of(holders.begin(), holders.end(),
-                    [attachmentID](const packed::Value& document) { return documentindex::holdsAttachment(document, attachmentID); }))
-        return std::nullopt;
-    const auto attachment = store.find("transaction_attachments", attachmentID);
-    if (!attachment || (userID > 0 && attachment->value("_uploaded_by").toInteger() == userID))
+    if (!heldByNoneAndNotUploadedBy(store, attachmentID, userID))
         return std::nullopt;
     return QString("Only the one who uploaded the attachment can delete it");
+}
+
+std::optional<QString> attachmentNameRefusal(const QString& name)
+{
+    if (const auto tooLong = lengthRefusal("Name", name, kLongestName))
+        return tooLong;
+    if (!name.isEmpty() && name.count(QLatin1Char('.')) == name.size())
+        return QString("Name cannot be dots alone");
+    return std::nullopt;
 }
 
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID)

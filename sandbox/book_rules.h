@@ -99,6 +99,9 @@ QStringList accountRefusals(const Write& write);
 QStringList postingAccountRefusals(const Write& write);
 // The attachments: none that another document holds (an attachment belongs to one document).
 QStringList attachmentRefusals(const Write& write);
+// The attachments a document takes in that no document holds yet: each only by the one who
+// uploaded it ("_uploaded_by"), the account `userID` (0 without a session).
+QStringList attachmentUploaderRefusals(const DemoStore& store, const QJsonObject& body, qint64 userID);
 // The dates: each a date, a due date not before the document's.
 QStringList dateRefusals(const Write& write);
 // The number: within kLongestText, and no other document of the kind has it, whatever its case
@@ -206,6 +209,9 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
 // its uploader's ("_uploaded_by"). Whether he may read the document holding one is his roles'
 // (role_rules.h).
 std::optional<QString> attachmentDeleteRefusal(const DemoStore& store, qint64 attachmentID, qint64 userID);
+// Why an upload cannot keep the file name `name`: one above kLongestName, or "." or ".." (a name
+// of dots alone would be a step in the file's address, not its last part).
+std::optional<QString> attachmentNameRefusal(const QString& name);
 // The documents that include the attachment, each without it: an attachment the user deletes is
 // taken off every document that includes it, so that none points at it afterwards.
 QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID);

@@ -5,6 +5,7 @@
 #include "list_order.h"
 #include "lookup_support.h"
 #include "request_reading.h"
+#include "role_rules.h"
 #include "sandbox_server.h"
 
 #include <QByteArray>
@@ -457,7 +458,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             return notFound(res, "Product");
         // The stored documents that hold the product or moved its stock (a sale of a bundle holding
         // it), newest first, each with the quantity it moved, else the quantity of it that its
-        // lines hold.
+        // lines hold: those of the areas the user's roles open.
         const QHash<qint64, double> moved = journal::stockMovedBy(store, id);
         std::vector<qint64> ids = documentindex::withProduct(store, id);
         for (auto it = moved.begin(); it != moved.end(); ++it)
@@ -466,7 +467,10 @@ void registerCatalogueRoutes(SandboxServer& server)
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         QList<QJsonObject> holding;
         const QDate today = QDate::currentDate();
+        const QJsonArray roles = sandboxSessionRoles(store, req);
         for (const packed::Value& value : store.inPlace("documents", ids)) {
+            if (!sandboxRolesReadDocument(roles, value["_type"].toInteger()))
+                continue;
             double quantity = 0;
             bool holds = false;
             for (const packed::Value line : value["transaction_lines_attributes"].toArray()) {

@@ -3,6 +3,7 @@
 #include "journal_store.h"
 #include "list_order.h"
 #include "request_reading.h"
+#include "role_rules.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -254,8 +255,15 @@ void registerContactRoutes(SandboxServer& server)
                      if (!personOfType(store, id, type))
                          return notFound(res, type);
                      // The stored documents of the contact, newest first: each row opens its document.
+                     // Those of the areas the user's roles open (a customer's bank deposit is the cash
+                     // and bank's, a vendor's expense the expenses').
                      const packed::Objects documents = journal::documentsOfPerson(store, id);
-                     QList<packed::Value> newest = documents.values();
+                     const QJsonArray roles = sandboxSessionRoles(store, req);
+                     QList<packed::Value> newest;
+                     for (const packed::Value& document : documents.values()) {
+                         if (sandboxRolesReadDocument(roles, document["_type"].toInteger()))
+                             newest.append(document);
+                     }
                      const auto dayOf = [](const packed::Value& d) {
                          return QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
                      };
@@ -293,13 +301,17 @@ void registerContactRoutes(SandboxServer& server)
                                           {"default_account_payable", catalogue::accountOrNull(store, catalogue::kAccountPayable)}}}});
     });
 
-    // The person look-up: "type" all, customer or vendor; "q" on the name.
+    // The person look-up: "type" all, customer or vendor; "q" on the name. Each row holds the
+    // contact's balance, so "all" lists the customers and vendors the user's roles open.
     server.route("GET", R"(internal/select2_resources/get_person)", [&store](const httplib::Request& req, httplib::Response& res) {
         const QString type = text(req, "type");
+        const QJsonArray roles = sandboxSessionRoles(store, req);
         QList<QJsonObject> persons;
         for (const QJsonValue& value : store.all("persons")) {
             const QJsonObject person = value.toObject();
             if (type != "all" && person.value("people_type").toString() != type)
+                continue;
+            if (!sandboxRolesReadContact(roles, person.value("people_type").toString()))
                 continue;
             if (!person.value("display_name").toString().contains(text(req, "q").trimmed(), Qt::CaseInsensitive))
                 continue;

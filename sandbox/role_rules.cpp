@@ -133,14 +133,15 @@ SandboxArea areaNamed(const QString& word)
 }
 
 // The area a request's path lies in; none for what every user may reach (products, warehouses,
-// accounts, the company, the session) and for what areaOfRequest reads.
+// the accounts' look-up, the company, the session) and for what areaOfRequest reads. The accounts
+// with their balances (the cash and bank and credit-card lists) are the cash and bank's.
 std::optional<SandboxArea> areaOfPath(const QString& path)
 {
     static const QRegularExpression document(QStringLiteral("^v1/([a-z_]+)(/|$)"));
     static const QRegularExpression overview(QStringLiteral("^v1/overview/(sales|purchases|expenses|registers)/?$"));
     static const QRegularExpression card(QStringLiteral("^v1/dashboard/(sales|purchases|expenses|profit_loss)$"));
     static const QRegularExpression approval(QStringLiteral("^v1/approval/(sales|purchase|expense)_list$"));
-    static const QRegularExpression register_(QStringLiteral("^internal/accounts/\\d+/transactions$"));
+    static const QRegularExpression register_(QStringLiteral("^(internal/accounts/\\d+/transactions|v1/accounts/?)$"));
     static const QRegularExpression person(QStringLiteral("^internal/persons/\\d+/(customer|vendor)_transactions$"));
     static const QRegularExpression report(
         QStringLiteral("^(v1/(balance_sheet|profit_and_loss|cash_flow|sales_by_customers)(/export)?|v2/cash_flow(/.*)?)$"));
@@ -164,6 +165,15 @@ std::optional<SandboxArea> areaOfPath(const QString& path)
         return areaOfDocumentWord(word);
     }
     return std::nullopt;
+}
+
+// The area of the documents a document's list of related ones answers ("v1/expenses/12/
+// bank_withdrawals": the withdrawals that pay the expense), which may be another area than its own.
+std::optional<SandboxArea> areaOfRelatedList(const QString& path)
+{
+    static const QRegularExpression related(QStringLiteral("^v1/[a-z_]+/\\d+/([a-z_]+)$"));
+    const auto m = related.match(path);
+    return m.hasMatch() ? areaOfDocumentWord(m.captured(1)) : std::nullopt;
 }
 
 struct MenuEntry {
@@ -216,6 +226,23 @@ bool sandboxMayReach(const DemoStore& store, const httplib::Request& req, Sandbo
     return user && sandboxRolesOpen(user->value("roles").toArray(), area);
 }
 
+QJsonArray sandboxSessionRoles(const DemoStore& store, const httplib::Request& req)
+{
+    const auto user = sandboxSessionUser(store, req);
+    return user ? user->value("roles").toArray() : QJsonArray();
+}
+
+bool sandboxRolesReadDocument(const QJsonArray& roles, qint64 type)
+{
+    const std::optional<SandboxArea> area = areaOfDocumentType(type);
+    return !area || sandboxRolesOpen(roles, *area);
+}
+
+bool sandboxRolesReadContact(const QJsonArray& roles, const QString& peopleType)
+{
+    return sandboxRolesOpen(roles, peopleType == QLatin1String("vendor") ? SandboxArea::Vendors : SandboxArea::Customers);
+}
+
 bool sandboxOpenWithoutSession(const QString& path)
 {
     static const QStringList open{"v1/login", "v1/sso_login", "internal/users", "internal/version_managers/mobileios"};
@@ -232,7 +259,9 @@ std::optional<QJsonObject> sandboxRefusal(const DemoStore& store, const httplib:
     std::optional<SandboxArea> area = areaOfPath(path);
     if (!area)
         area = areaOfRequest(store, req, path);
-    if (!area || sandboxMayReach(store, req, *area))
+    const std::optional<SandboxArea> listed = areaOfRelatedList(path);
+    const bool mayReach = (!area || sandboxMayReach(store, req, *area)) && (!listed || sandboxMayReach(store, req, *listed));
+    if (mayReach)
         return std::nullopt;
     return QJsonObject{{"errors", "You have no access to this data. Ask your company's admin to change your User Privilege."}};
 }

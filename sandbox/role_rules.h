@@ -11,7 +11,8 @@
 
 // What each demo user may reach, by the roles the service gave him: the stand-in answers a clerk
 // as the service would, with his own menus, dashboard cards and report groups, and refuses the
-// lists and documents of the areas his roles do not cover. Under the base path only the roads of
+// lists, documents and figures (balances, registers, overviews, totals, reports) of the areas his
+// roles do not cover. Under the base path only the roads of
 // a signed-out client are open without a session (see sandboxOpenWithoutSession); every other
 // request without a session the stand-in issued gets kSandboxNoSessionStatus.
 enum class SandboxArea { Sales, Purchases, Expenses, CashBank, Customers, Vendors, Reports };
@@ -21,6 +22,16 @@ bool sandboxRolesOpen(const QJsonArray& roles, SandboxArea area);
 
 // Whether the user signed in with the request's bearer token may reach `area`; false without a session.
 bool sandboxMayReach(const DemoStore& store, const httplib::Request& req, SandboxArea area);
+
+// The roles of the request's user; none without a session.
+QJsonArray sandboxSessionRoles(const DemoStore& store, const httplib::Request& req);
+// Whether `roles` open the area of a stored document of kind `type` (the TransactionType code); a
+// stock move, of no area, is every user's. A register or look-up that lists documents or contacts
+// of several areas (a product's or a contact's documents, every contact) lists only those the
+// roles open.
+bool sandboxRolesReadDocument(const QJsonArray& roles, qint64 type);
+// Whether `roles` open the area of a contact of `peopleType` ("customer" or "vendor").
+bool sandboxRolesReadContact(const QJsonArray& roles, const QString& peopleType);
 
 // The refusal of a request into an area the signed-in user's roles do not open, by the request's
 // path under the base path ("v1/purchase_invoices/12"); none when the request may go on.

@@ -74,6 +74,8 @@ SandboxServer::SandboxServer(std::string baseCore, bool testRoutes)
     : baseCore_(std::move(baseCore)), testRoutes_(testRoutes)
 {
     SandboxSessionGuard::keepLookups(store_);
+    // A file opened outside the session is found by its link, however many links there are.
+    store_.keepLookup("file_links", "token", [](const QJsonObject& link) { return link.value("token").toString(); });
     installInfrastructure();
     if (testRoutes_)
         installTestRoutes();
@@ -477,12 +479,9 @@ std::optional<QJsonObject> sandboxLinkedFile(const DemoStore& store, const QStri
 {
     if (token.isEmpty())
         return std::nullopt;
-    for (const QJsonValue& value : store.all("file_links")) {
-        const QJsonObject link = value.toObject();
-        if (link.value("token").toString() != token || link.value("collection").toString() != collection)
-            continue;
-        const DemoStore::CompanyScope books(store, link.value("company_id").toInteger());
-        return store.find(collection, link.value("object_id").toInteger());
-    }
-    return std::nullopt;
+    const auto link = store.findLookedUp("file_links", "token", token);
+    if (!link || link->value("collection").toString() != collection)
+        return std::nullopt;
+    const DemoStore::CompanyScope books(store, link->value("company_id").toInteger());
+    return store.find(collection, link->value("object_id").toInteger());
 }

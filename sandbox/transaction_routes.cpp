@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,13 @@ using books::statusJson;
 QString hostOf(const httplib::Request& req)
 {
     return QString::fromStdString(req.get_header_value("Host"));
+}
+
+// A file's name as one part of an address: every character but letters, digits and "-._~"
+// escaped, so that no name adds a part, a query or a fragment (a name of dots alone is refused).
+QString addressPartOf(const QString& name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
 void notFound(httplib::Response& res, const QString& what)
@@ -1180,6 +1188,12 @@ void registerTransactionRoutes(SandboxServer& server)
                 return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*stored)}}, 201);
         }
         QStringList problems = book_rules::bodyRefusals(store, kind->code, *body, existing);
+        const auto user = sandboxSessionUser(store, req);
+        for (const QString& problem :
+             book_rules::attachmentUploaderRefusals(store, *body, user ? user->value("id").toInteger() : 0)) {
+            if (!problems.contains(problem))
+                problems << problem;
+        }
         if (!problems.isEmpty())
             return invalid(res, problems);
         // An edit keeps what the body says: a member it sends as null (a withholding taken off)
@@ -1227,7 +1241,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString token = req.has_file("transaction_token")
                                   ? QString::fromStdString(req.get_file_value("transaction_token").content)
                                   : QString();
-        if (const auto refusal = book_rules::lengthRefusal("Name", source, book_rules::kLongestName))
+        if (const auto refusal = book_rules::attachmentNameRefusal(source))
             return invalid(res, {*refusal});
         // Until a document holds it, an attachment is its uploader's alone.
         const auto uploader = sandboxSessionUser(store, req);
@@ -1239,11 +1253,33 @@ void registerTransactionRoutes(SandboxServer& server)
                         {"content", QString::fromLatin1(QByteArray::fromStdString(file.content).toBase64())},
                         {"_uploaded_by", uploader ? uploader->value("id").toInteger() : 0}});
         const qint64 id = attachment["id"].toInteger();
-        const QString url = QString("http://%1/files/attachments/%2/%3").arg(hostOf(req)).arg(id).arg(source);
+        // The app loads the picture and opens the file outside its session: the address is one no
+        // one can guess, handed only to those who may read the attachment (its uploader, then the
+        // readers of the document holding it).
+        const QString url = QString("http://%1/files/attachments/%2/%3")
+                                .arg(hostOf(req), sandboxFileLink(store, "transaction_attachments", id), addressPartOf(source));
         attachment = *store.update("transaction_attachments", id, QJsonObject{{"file", QJsonObject{{"url", url}}}});
         attachment.remove("content");
         attachment.remove("_uploaded_by");
         SandboxServer::sendJson(res, QJsonObject{{"transaction_attachment", attachment}}, 201);
+    });
+    // The stored file itself, with the type it was uploaded as, at its address of the upload's
+    // answer: its link and its name (any name, the empty one too, read back from its escapes).
+    server.routeAbsolute("GET", R"(/files/attachments/([0-9a-f]+)/([\s\S]*))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto attachment =
+            sandboxLinkedFile(store, QString::fromStdString(req.matches[1].str()), "transaction_attachments");
+        if (!attachment || (*attachment)["name"].toString() != QString::fromStdString(req.matches[2].str()))
+            return notFound(res, "File");
+        const QString type = (*attachment)["format"].toString();
+        // Served as the type it came with and never as another; one that is no picture or PDF (a
+        // page a client uploaded, say) runs nothing at this origin.
+        res.set_header("X-Content-Type-Options", "nosniff");
+        const bool plain = type == QLatin1String("application/pdf") ||
+                           (type.startsWith(QLatin1String("image/")) && !type.contains(QLatin1String("svg")));
+        if (!plain)
+            res.set_header("Content-Security-Policy", "sandbox");
+        res.set_content(QByteArray::fromBase64((*attachment)["content"].toString().toLatin1()).toStdString(),
+                        type.isEmpty() ? std::string("application/octet-stream") : type.toStdString());
     });
 
     server.route("DELETE", R"(internal/transaction_attachments/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {

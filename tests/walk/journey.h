@@ -73,6 +73,7 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,20 @@ protected:
     }
 
     static void picture(const QString& name) { walk::picture(window.get(), name); }
+
+    // Turns the mouse wheel over `table` by `delta` (negative: down), as the user scrolls, and lets
+    // the table settle; answers whether it moved.
+    static bool turnWheel(platform::ui::TableView* table, int delta)
+    {
+        const int before = table->contentOffset().y();
+        QWidget* viewport = table->viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        waitFor([] { return platform::ui::Animation::running() == 0; }, 2000);
+        return table->contentOffset().y() != before;
+    }
 
     // The figures of an amount as shown ("Rp 123.456,00" → "123456"), without its cents.
     static QString figures(QString amount)

@@ -1,6 +1,8 @@
 // A document's files go only to those who may read the document: its PDF, exported, downloaded or
 // e-mailed, and its attachments, deleted, are refused to the sales clerk for purchases, expenses
-// and bank documents as the documents themselves are.
+// and bank documents as the documents themselves are. An attached file is served back, with its
+// type, at the address its upload answers: one no one can guess, which the app loads without its
+// session.
 #include "sandbox_calls.h"
 
 #include <httplib.h>
@@ -8,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,26 @@ qint64 attachmentOnNewDocument(httplib::Client& client, const QString& list, con
     const auto saved = client.Post(pathOf(list), json(QJsonObject{{key, document}}), "application/json");
     EXPECT_TRUE(saved && saved->status == 201) << (saved ? saved->body : std::string());
     return attachment;
+}
+
+// An attachment uploaded by `client` under the name `name` (the form's "source") and type `type`:
+// its answer.
+QJsonObject uploadedAs(httplib::Client& client, const QString& name, const std::string& bytes, const std::string& type)
+{
+    const auto upload = client.Post(pathOf("internal/transaction_attachments"),
+                                    httplib::MultipartFormDataItems{{"transaction_token", "3c1e0d7a", "", ""},
+                                                                    {"source", name.toStdString(), "", ""},
+                                                                    {"file", bytes, "upload", type}});
+    EXPECT_TRUE(upload && upload->status == 201) << (upload ? upload->body : std::string());
+    return jsonOf(upload)["transaction_attachment"].toObject();
+}
+
+// A GET of an address of the sandbox without any session, its path sent as it stands.
+httplib::Result fetched(const SandboxProcess& sandbox, const QUrl& url)
+{
+    httplib::Client anyone("127.0.0.1", sandbox.port());
+    anyone.set_url_encode(false);
+    return anyone.Get(url.path(QUrl::FullyEncoded).toStdString());
 }
 
 // The demo owner and the sales clerk, each signed in.
@@ -170,4 +194,150 @@ TEST_F(SandboxClerkFilesE2E, JournalEntriesAreReadWithTheReportsAndNotByTheClerk
         EXPECT_EQ(asClerk->status, 422);
         EXPECT_NE(asClerk->body.find(kNoAccess), std::string::npos) << asClerk->body;
     }
+}
+
+// The address of an upload is the service's own file address with a link of at least 16 random
+// bytes and the file's name as one escaped part, whatever the name holds; the file is served there
+// without a session, with the bytes and the type it was uploaded with, also once a document holds it.
+TEST_F(SandboxClerkFilesE2E, AnAttachedFileIsServedAtTheAddressItsUploadAnswers)
+{
+    const std::string picture("\xFF\xD8\xFF\xE0\x00\x10JFIF a picture", 20);
+    struct Case {
+        const char* what;
+        QString name;
+        std::string type;
+    };
+    const Case cases[] = {
+        {"a picture of the form", "IMG_20261229_101500_1767003300.123.jpg", "image/jpeg"},
+        {"a PDF with blanks", "nota belanja.pdf", "application/pdf"},
+        {"a way up", "../../sandbox/main.cpp", "image/jpeg"},
+        {"a query and a fragment", "a?b=1#c.jpg", "image/jpeg"},
+        {"a line break and a header", "nota\r\nSet-Cookie: x=1.jpg", "image/jpeg"},
+        {"an escape of its own", "100%25.jpg", "image/png"},
+        {"no name", "", "image/jpeg"},
+        {"letters beyond ASCII", QStringLiteral("struk-\u00DF\u00E9.jpg"), "image/jpeg"},
+    };
+    static const QRegularExpression link(QStringLiteral("^[0-9a-f]{32,}$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject attachment = uploadedAs(owner, c.name, picture, c.type);
+        const QString address = attachment["file"].toObject()["url"].toString();
+        const QUrl url(address, QUrl::StrictMode);
+        ASSERT_TRUE(url.isValid()) << address.toStdString();
+        EXPECT_EQ(url.scheme(), "http");
+        EXPECT_EQ(url.host(), "127.0.0.1");
+        EXPECT_EQ(url.port(), sandbox.port());
+        EXPECT_FALSE(url.hasQuery()) << address.toStdString();
+        EXPECT_FALSE(url.hasFragment()) << address.toStdString();
+        EXPECT_FALSE(address.contains('\r') || address.contains('\n')) << address.toStdString();
+        const QStringList parts = url.path(QUrl::FullyEncoded).split('/');
+        ASSERT_EQ(parts.size(), 5) << address.toStdString();
+        EXPECT_EQ(parts[1], "files");
+        EXPECT_EQ(parts[2], "attachments");
+        EXPECT_TRUE(link.match(parts[3]).hasMatch()) << parts[3].toStdString();
+        EXPECT_NE(parts[3], QString::number(attachment["id"].toInteger()));
+        EXPECT_EQ(QUrl::fromPercentEncoding(parts[4].toLatin1()), c.name);
+
+        const auto served = fetched(sandbox, url);
+        ASSERT_TRUE(served);
+        EXPECT_EQ(served->status, 200) << served->body;
+        EXPECT_EQ(served->body, picture);
+        EXPECT_EQ(served->get_header_value("Content-Type"), c.type);
+    }
+
+    // Held by a document, it is served at the address its detail gives.
+    const QJsonObject attachment = uploadedAs(owner, "struk.jpg", picture, "image/jpeg");
+    const QJsonObject sale{{"person_id", 201}, {"transaction_lines_attributes", line},
+                           {"included_attachment_ids", QJsonArray{attachment["id"]}}};
+    const auto saved = owner.Post(pathOf("v1/sales_invoices"), json(QJsonObject{{"sales_invoice", sale}}), "application/json");
+    ASSERT_TRUE(saved && saved->status == 201) << (saved ? saved->body : std::string());
+    const qint64 id = jsonOf(saved)["sales_invoice"].toObject()["id"].toInteger();
+    const QJsonObject detail = jsonOf(clerk.Get(pathOf(QStringLiteral("v1/sales_invoices/%1").arg(id))))["sales_invoice"].toObject();
+    const QString held = detail["attachments"][0]["file"]["url"].toString();
+    EXPECT_EQ(held, attachment["file"].toObject()["url"].toString());
+    const auto served = fetched(sandbox, QUrl(held));
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+    EXPECT_EQ(served->body, picture);
+}
+
+// Only the address of the upload's answer serves the file: one made of its counter and name, its
+// link under another name, and any address of it once it is deleted are not found; a name of dots
+// alone is refused. A file of another type than a picture or a PDF runs nothing at the service's
+// address.
+TEST_F(SandboxClerkFilesE2E, AnAttachedFileIsServedOnlyAtItsOwnAddressAndAsWhatItIs)
+{
+    const QJsonObject attachment = uploadedAs(owner, "struk.jpg", "a picture", "image/jpeg");
+    const QUrl url(attachment["file"].toObject()["url"].toString());
+    const QString linkPart = url.path().section('/', 3, 3);
+    const QString counter = QString::number(attachment["id"].toInteger());
+    for (const QString& guessed : {"/files/attachments/" + counter + "/struk.jpg", "/files/attachments/" + linkPart + "/nota.jpg",
+                                   "/files/attachments/" + linkPart + "/", "/files/attachments/" + linkPart}) {
+        SCOPED_TRACE(guessed.toStdString());
+        const auto res = fetched(sandbox, QUrl("http://127.0.0.1" + guessed));
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404);
+        EXPECT_EQ(res->body.find("a picture"), std::string::npos);
+    }
+
+    // A name of dots alone would be a step of the address: refused.
+    for (const char* dots : {".", ".."}) {
+        SCOPED_TRACE(dots);
+        const auto refused = owner.Post(pathOf("internal/transaction_attachments"),
+                                        httplib::MultipartFormDataItems{{"source", dots, "", ""},
+                                                                        {"file", "a picture", "upload", "image/jpeg"}});
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 422);
+        EXPECT_EQ(jsonOf(refused)["error_full_messages"][0].toString(), "Name cannot be dots alone");
+    }
+
+    const QJsonObject page = uploadedAs(owner, "halaman.html", "<script>alert(1)</script>", "text/html");
+    const auto served = fetched(sandbox, QUrl(page["file"].toObject()["url"].toString()));
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+    EXPECT_EQ(served->get_header_value("Content-Security-Policy"), "sandbox");
+    EXPECT_EQ(served->get_header_value("X-Content-Type-Options"), "nosniff");
+
+    ASSERT_EQ(deleting(owner, attachment["id"].toInteger())->status, 200);
+    const auto gone = fetched(sandbox, url);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->status, 404);
+}
+
+// An upload no document holds yet is its uploader's: the sales clerk cannot take the owner's into
+// his own sale, new or edited, and the owner's save that names it still succeeds.
+TEST_F(SandboxClerkFilesE2E, AnUploadNoDocumentHoldsIsTakenIntoADocumentOnlyByItsUploader)
+{
+    const qint64 pending = uploaded(owner);
+    const auto salesCount = [&] { return jsonOf(clerk.Get(pathOf("v1/sales_invoices?page=1")))["total_count"].toInteger(); };
+    const qint64 sales = salesCount();
+    const QJsonObject sale{{"person_id", 201}, {"transaction_lines_attributes", line}};
+    const auto own = clerk.Post(pathOf("v1/sales_invoices"), json(QJsonObject{{"sales_invoice", sale}}), "application/json");
+    ASSERT_TRUE(own && own->status == 201);
+    const qint64 his = jsonOf(own)["sales_invoice"].toObject()["id"].toInteger();
+
+    QJsonObject naming = sale;
+    naming.insert("included_attachment_ids", QJsonArray{pending});
+    const std::string body = json(QJsonObject{{"sales_invoice", naming}});
+    const std::string edit = pathOf(QStringLiteral("v1/sales_invoices/%1").arg(his));
+    for (const auto& [road, send] :
+         {std::pair<const char*, std::function<httplib::Result()>>{
+              "a new sale", [&] { return clerk.Post(pathOf("v1/sales_invoices"), body, "application/json"); }},
+          {"an edit of his sale", [&] { return clerk.Patch(edit, body, "application/json"); }}}) {
+        SCOPED_TRACE(road);
+        const auto taken = send();
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->status, 422);
+        EXPECT_EQ(jsonOf(taken)["error_full_messages"][0].toString(),
+                  "Only the one who uploaded the attachment can attach it to a transaction");
+    }
+    // Nothing of either is stored: no new sale, and his sale without it.
+    EXPECT_EQ(salesCount(), sales + 1);
+    EXPECT_TRUE(jsonOf(clerk.Get(edit))["sales_invoice"].toObject()["attachments"].toArray().isEmpty());
+    // The clerk cannot delete it either, and the owner's own sale takes it in.
+    EXPECT_EQ(deleting(clerk, pending)->status, 422);
+    const auto owners = owner.Post(pathOf("v1/sales_invoices"), body, "application/json");
+    ASSERT_TRUE(owners);
+    EXPECT_EQ(owners->status, 201) << owners->body;
+    EXPECT_EQ(jsonOf(owners)["sales_invoice"].toObject()["attachments"][0]["id"].toInteger(), pending);
 }

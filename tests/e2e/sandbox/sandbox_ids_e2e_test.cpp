@@ -59,10 +59,13 @@ struct Outcome {
     QString books;
 };
 
+// An answer without what differs from one save to the next: its times, and the random link in
+// an attached file's address.
 QString withoutTimes(const QString& answer)
 {
     static const QRegularExpression times(R"re("(created|updated)_at":"[^"]*")re");
-    return QString(answer).remove(times);
+    static const QRegularExpression fileLink(R"re(/files/attachments/[0-9a-f]+/)re");
+    return QString(answer).remove(times).replace(fileLink, QStringLiteral("/files/attachments/LINK/"));
 }
 
 QString get(httplib::Client& client, const QString& path)

@@ -8,7 +8,10 @@
 #include "services/transaction_service.h"
 #include "session/menu.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -123,6 +126,121 @@ TEST_F(RoleAnswersE2E, TheSalesClerkIsRefusedTheLookUpsAndApprovalLogsOfAnotherA
             EXPECT_EQ(res->status, 422);
             EXPECT_NE(res->body.find("You have no access to this data"), std::string::npos) << res->body;
         }
+    }
+}
+
+// Every route that answers an area's figures (its balances, registers, overviews and totals) takes
+// that area's right: the sales clerk gets those of sales and of his customers, and a refusal for
+// the cash and bank's, the purchases', the expenses' and the reports'. A list of the documents
+// related to one takes the area of the documents it lists.
+TEST_F(RoleAnswersE2E, TheSalesClerkIsRefusedTheFiguresOfTheAreasHisRolesDoNotOpen)
+{
+    struct Case {
+        const char* path;
+        bool open;
+    };
+    const Case cases[] = {
+        {"v1/accounts?category_id=3", false},  // the cash and bank accounts with their balances
+        {"v1/accounts/?category_id=3", false},
+        {"v1/accounts/?category_id=9", false},  // the credit cards
+        {"v1/overview/registers", false},
+        {"internal/accounts/1/transactions?order_desc=true&page=1&page_size=10", false},
+        {"v1/overview/sales", true},
+        {"v1/overview/purchases", false},
+        {"v1/overview/expenses", false},
+        {"v1/dashboard/sales?compare_type=month", true},
+        {"v1/dashboard/purchases?compare_type=month", false},
+        {"v1/dashboard/profit_loss?compare_type=month", false},
+        {"v1/balance_sheet", false},
+        {"v1/profit_and_loss", false},
+        {"v1/sales_by_customers", false},
+        {"v2/cash_flow", false},
+        {"v1/customers?page=1", true},
+        {"v1/vendors?page=1", false},
+        {"internal/persons/201/customer_transactions", true},
+        {"internal/persons/225/vendor_transactions", false},
+        {"v1/sales_invoices/3101/receive_payments", true},
+        {"v1/sales_invoices/3101/bank_deposits", false},
+        {"v1/sales_invoices/3101/purchase_payments", false},
+    };
+    for (const char* email : {"owner@lekora.test", "sales@lekora.test"}) {
+        SCOPED_TRACE(email);
+        ASSERT_TRUE(signInDemoUser(QLatin1String(email)));
+        const bool owner = QLatin1String(email) == QLatin1String("owner@lekora.test");
+        httplib::Client client("127.0.0.1", sandbox.port());
+        carrySession(client);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            const auto res = client.Get(signedInPath(QLatin1String(c.path)).toStdString());
+            ASSERT_TRUE(res);
+            if (owner || c.open) {
+                EXPECT_EQ(res->status, 200) << res->body;
+            } else {
+                EXPECT_EQ(res->status, 422);
+                EXPECT_NE(res->body.find("You have no access to this data"), std::string::npos) << res->body;
+            }
+        }
+    }
+    EXPECT_EQ(forcedSignOuts, 0);
+}
+
+// A look-up or register that lists the records of several areas lists only those of the areas the
+// user's roles open: every contact ("all") the clerk looks up is a customer, a product's documents
+// are its sales, where the owner's hold its purchases too, and a customer's register leaves out the
+// bank deposit received from him.
+TEST_F(RoleAnswersE2E, ListsOfSeveralAreasHoldOnlyTheRecordsOfTheUsersAreas)
+{
+    const auto typesIn = [this](const QString& path, const QString& list, const QString& key) {
+        httplib::Client client("127.0.0.1", sandbox.port());
+        carrySession(client);
+        const auto res = client.Get(signedInPath(path).toStdString());
+        EXPECT_TRUE(res && res->status == 200);
+        QJsonValue rows = res ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object().value(list.section('.', 0, 0))
+                              : QJsonValue();
+        if (list.contains('.'))
+            rows = rows.toObject().value(list.section('.', 1));
+        QSet<QString> types;
+        for (const QJsonValue& row : rows.toArray()) {
+            QJsonValue type = row.toObject().value(key.section('.', 0, 0));
+            if (key.contains('.'))
+                type = type.toObject().value(key.section('.', 1));
+            types.insert(type.toVariant().toString());
+        }
+        return types;
+    };
+    const QString contacts = QStringLiteral("internal/select2_resources/get_person?type=all&page=1&q=");
+    const QString productDocuments = QStringLiteral("v1/products/4/transaction_info");
+
+    const QString customerDocuments = QStringLiteral("internal/persons/201/customer_transactions");
+
+    ASSERT_TRUE(signInDemoUser(QStringLiteral("owner@lekora.test")));
+    {
+        httplib::Client client("127.0.0.1", sandbox.port());
+        carrySession(client);
+        const QJsonObject deposit{{"person_id", 201}, {"deposit_to_id", 1},
+                                  {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}};
+        const auto saved = client.Post(signedInPath(QStringLiteral("v1/bank_deposits")).toStdString(),
+                                       QJsonDocument(QJsonObject{{"bank_deposit", deposit}}).toJson().toStdString(),
+                                       "application/json");
+        ASSERT_TRUE(saved && saved->status == 201) << (saved ? saved->body : std::string());
+    }
+    EXPECT_TRUE(typesIn(customerDocuments, "customer.transactions", "transaction.transaction_type_id").contains("5"));
+    EXPECT_EQ(typesIn(contacts, "data", "people_type"), (QSet<QString>{"customer", "vendor"}));
+    const QSet<QString> ownersDocuments = typesIn(productDocuments, "product.transactions", "transaction_type_id");
+    EXPECT_TRUE(ownersDocuments.contains("1") && ownersDocuments.contains("9"))
+        << QStringList(ownersDocuments.values()).join(", ").toStdString();
+
+    ASSERT_TRUE(signInDemoUser(QStringLiteral("sales@lekora.test")));
+    EXPECT_EQ(typesIn(contacts, "data", "people_type"), QSet<QString>{"customer"});
+    const QSet<QString> sales{"1", "2", "3", "11", "12", "20", "21"};
+    for (const QString& list : {productDocuments, customerDocuments}) {
+        SCOPED_TRACE(list.toStdString());
+        const bool product = list == productDocuments;
+        const QSet<QString> clerksDocuments = typesIn(list, product ? "product.transactions" : "customer.transactions",
+                                                      product ? "transaction_type_id" : "transaction.transaction_type_id");
+        EXPECT_TRUE(clerksDocuments.contains("1"));
+        for (const QString& type : clerksDocuments)
+            EXPECT_TRUE(sales.contains(type)) << type.toStdString();
     }
 }
 

@@ -932,6 +932,36 @@ TEST_F(BookRules, AnAttachmentBelongsToOneDocumentAndUnheldToItsUploader)
     EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 51, 7), std::nullopt);
     for (const qint64 user : {8, 0})
         EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 51, user), "Only the one who uploaded the attachment can delete it");
+    // Taken into a document, too: one no document holds only by its uploader; one held (then its
+    // document's rules tell) and one unknown (refused as unknown) by anyone.
+    const QJsonObject taking{{"included_attachment_ids", QJsonArray{-1, 51}}};
+    EXPECT_TRUE(book_rules::attachmentUploaderRefusals(store, taking, 7).isEmpty());
+    for (const qint64 user : {8, 0})
+        EXPECT_EQ(book_rules::attachmentUploaderRefusals(store, taking, user),
+                  QStringList{"Only the one who uploaded the attachment can attach it to a transaction"});
+    EXPECT_TRUE(
+        book_rules::attachmentUploaderRefusals(store, QJsonObject{{"included_attachment_ids", QJsonArray{50, 77}}}, 8).isEmpty());
+}
+
+TEST_F(BookRules, AnAttachmentsNameIsOneLastPartOfItsAddress)
+{
+    const QString dots = QStringLiteral("Name cannot be dots alone");
+    const struct {
+        QString name;
+        std::optional<QString> reason;
+    } cases[] = {
+        {"IMG_20261229_101500_1767003300.jpg", std::nullopt},
+        {"", std::nullopt},
+        {"..jpg", std::nullopt},
+        {"../..", std::nullopt},  // escaped into one part
+        {".", dots},
+        {"..", dots},
+        {"...", dots},
+        {QString(255, 'a'), std::nullopt},
+        {QString(256, 'a'), "Name is too long (at most 255 characters)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(book_rules::attachmentNameRefusal(c.name), c.reason) << c.name.left(20).toStdString();
 }
 
 TEST_F(BookRules, WhetherAndWhereAProductsStockIsKeptStaysOnceAnInvoiceMovedIt)

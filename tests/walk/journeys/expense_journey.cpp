@@ -1,7 +1,9 @@
 // The expense jobs, walked to their outcome: an expense of an account line with PPN, made from
 // the section's add button by taps and keys, is saved at its taxed total, which its list row, its
 // detail and its edit form show; it counts in the overview's totals without a pull, and paid at
-// once from its account it stands in that account's register.
+// once from its account it stands in that account's register. A picture attached to it from the
+// desktop's open-file dialog shows in the tiles of its other info, its form and its detail, and
+// the tiles of its form and its detail open it in the in-app viewer.
 
 #include "document_journey.h"
 
@@ -16,9 +18,27 @@
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/list/transaction_list_data_set.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
+#include "components/web/qw_web_view_controller.h"
+#include "components/web/web_page_failure_view.h"
+#include "platform/localization.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/web_view.h"
+#include "screens/other_info/cells/photo_list_table_view_cell.h"
+#include "screens/other_info/other_info_controller.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 using walk::click;
 using walk::shown;
@@ -43,6 +63,91 @@ protected:
                 return typed;
         }
         return nullptr;
+    }
+
+    // The picture tile of the attachments row `row` shows (the add tile left out), once it shows
+    // its picture.
+    static PhotoCollectionViewCell* pictureTile(QWidget* row)
+    {
+        if (!row)
+            return nullptr;
+        for (auto* tile : row->findChildren<PhotoCollectionViewCell*>()) {
+            if (tile->isVisible() && tile->photoView()->isVisible() && !tile->photoImage()->image().isNull() &&
+                walk::reachable(tile))
+                return tile;
+        }
+        return nullptr;
+    }
+
+    // Turns the mouse wheel over `table` a notch at a time, as the user scrolls down, until
+    // `found` answers what it looks for; answers it (null when the end came first).
+    template <class T>
+    static T* scrolledTo(platform::ui::TableView* table, const std::function<T*()>& found)
+    {
+        for (int notch = 0; table && notch < 24; ++notch) {
+            if (T* seen = found())
+                return seen;
+            if (!turnWheel(table, -120))
+                break;
+        }
+        return found();
+    }
+
+    // The attachments row the user sees on the screen on top.
+    static PhotoListTableViewCell* attachmentsRow()
+    {
+        return topScreen<PhotoListTableViewCell>();
+    }
+
+    // Answers the desktop's open-file dialog, once it shows, with the file `path`: its name typed
+    // into the dialog's name field, then its Open button tapped, as the user does. The dialog runs
+    // its own loop while it shows, so the answer comes from a timer of the walk.
+    static std::unique_ptr<QTimer> answerFileDialogWith(const QString& path)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(100);
+        QObject::connect(timer.get(), &QTimer::timeout, [timer = timer.get(), path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || !name->isVisible())
+                return;
+            if (name->text() != path) {
+                click(name);
+                name->selectAll();
+                QTest::keyClicks(name, path);
+                return;
+            }
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+            // The folder is read on a thread of its own: Open is tapped once the dialog holds the file.
+            if (!open || !open->isEnabled() || dialog->selectedFiles() != QStringList{path})
+                return;
+            timer->stop();
+            click(open);
+        });
+        timer->start();
+        return timer;
+    }
+
+    // Opens the picture of `tile` in the in-app viewer, sees it drawn there under its name and its
+    // size, and closes the viewer.
+    static void opensInTheViewer(PhotoCollectionViewCell* tile, const QString& step)
+    {
+        click(tile);
+        QWWebViewController* viewer = nullptr;
+        // A picture's page is titled with its name and size ("IMG_....jpg (400×300)"); an error
+        // answer shows its text or the viewer's failure instead.
+        static const QRegularExpression picturePage(QStringLiteral("\\.jpg \\(400\\x{00D7}300\\)$"));
+        ASSERT_TRUE(waitFor([&] {
+            viewer = topScreen<QWWebViewController>();
+            return viewer && viewer->webView() && picturePage.match(viewer->webView()->title()).hasMatch() &&
+                   platform::ui::Animation::running() == 0;
+        }, 30000)) << (viewer && viewer->webView() ? viewer->webView()->title().toStdString() : std::string()) << "\n"
+                   << where();
+        EXPECT_FALSE(viewer->failureView() && viewer->failureView()->isVisible());
+        picture(step);
+        click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+        ASSERT_TRUE(waitFor([] { return walk::noneShown<QWWebViewController>(); })) << where();
     }
 
     static double thisMonth(const TransactionOverviewController* overview)
@@ -249,4 +354,88 @@ TEST_F(ExpenseJourney, TheExpensePaidAtOnceStandsInItsAccountsRegister)
     ASSERT_FALSE(payFrom.isEmpty());
     openSection(QStringLiteral("Cash & Bank"));
     expectInAccountRegister(payFrom, newExpense, kTaxedTotal, QStringLiteral("expense-in-register"));
+}
+
+TEST_F(ExpenseJourney, APictureAttachedToTheExpenseShowsInItsTilesAndOpensInTheViewer)
+{
+    ASSERT_FALSE(newExpense.isEmpty());
+    // A receipt photographed earlier, on the desktop.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString receipt = QDir(folder.path()).filePath(QStringLiteral("struk.png"));
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(0xE8, 0x8F, 0x3A));
+    ASSERT_TRUE(photo.save(receipt, "PNG"));
+
+    openSection(QStringLiteral("Expenses"));
+    ASSERT_TRUE(waitForScreen<ExpensesController>()) << where();
+    click(waitForShown<QWidget>(QStringLiteral("vExpenses")));
+    openRow(newExpense);
+    tapDetailOption(QStringLiteral("Edit"));
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+
+    // Its other info, from the form's "Add other info" at its end, then the attachments' add tile.
+    platform::ui::TableView* formTable = form->findChild<platform::ui::TableView*>();
+    auto* addOtherInfo = scrolledTo<QWidget>(formTable, [] {
+        auto* footer = shown<QWidget>(QStringLiteral("vOtherInfoFooter"));
+        auto* button = footer ? footer->findChild<QWidget*>(QStringLiteral("nameTitleLabel")) : nullptr;
+        return button && walk::reachable(button) ? button : nullptr;
+    });
+    ASSERT_TRUE(addOtherInfo) << where();
+    click(addOtherInfo);
+    auto* otherInfo = waitForScreen<OtherInfoController>();
+    ASSERT_TRUE(otherInfo) << where();
+    QWidget* addTile = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        PhotoListTableViewCell* row = attachmentsRow();
+        addTile = nullptr;
+        for (auto* tile : row ? row->findChildren<PhotoCollectionViewCell*>() : QList<PhotoCollectionViewCell*>()) {
+            if (tile->addView()->isVisible() && walk::reachable(tile))
+                addTile = tile;
+        }
+        return addTile != nullptr && platform::ui::Animation::running() == 0;
+    })) << where();
+    click(addTile);
+    const QString library = platform::localized(QStringLiteral("TransactionCreate-PhotoVideoLibrary"), QStringLiteral("Transaction"));
+    ASSERT_TRUE(waitFor([&] {
+        auto* entry = walk::shownButton(library);
+        return entry && fadedIn(entry) && platform::ui::Animation::running() == 0;
+    })) << where();
+    picture(QStringLiteral("expense-attachment-sources"));
+    const std::unique_ptr<QTimer> dialog = answerFileDialogWith(receipt);
+    click(walk::shownButton(library));
+
+    // Uploaded, its tile shows the picture the service serves back.
+    PhotoCollectionViewCell* tile = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (tile = pictureTile(attachmentsRow())) != nullptr; }, 30000)) << where();
+    EXPECT_FALSE(dialog->isActive());
+    ASSERT_EQ(otherInfo->infoObject->attachments.size(), 1);
+    const QString name = otherInfo->infoObject->attachments.first()->name;
+    EXPECT_TRUE(name.startsWith(QLatin1String("IMG_")) && name.endsWith(QLatin1String(".jpg"))) << name.toStdString();
+    picture(QStringLiteral("expense-other-info-with-picture"));
+
+    // The form's tile, once the other info is saved.
+    click(waitForShown<QWidget>(QStringLiteral("btnSave")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateTransactionController>() == form && walk::noneShown<OtherInfoController>(); }))
+        << where();
+    ASSERT_TRUE(waitFor([&] {
+        return (tile = scrolledTo<PhotoCollectionViewCell>(formTable, [] { return pictureTile(attachmentsRow()); })) != nullptr;
+    }, 30000)) << where();
+    picture(QStringLiteral("expense-form-with-picture"));
+    opensInTheViewer(tile, QStringLiteral("expense-form-attachment-in-viewer"));
+
+    // Saved with the expense by the form's Update, its detail shows it too.
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<CreateTransactionController>(); }, 30000)) << where();
+    ASSERT_TRUE(waitFor([&] { return shownDocumentNumber() == QLatin1Char('#') + newExpense; })) << where();
+    ASSERT_TRUE(waitFor([&] {
+        auto* detail = topScreen<TransactionDetailController>();
+        auto* table = detail ? detail->findChild<platform::ui::TableView*>() : nullptr;
+        return (tile = scrolledTo<PhotoCollectionViewCell>(table, [] { return pictureTile(attachmentsRow()); })) != nullptr;
+    }, 30000)) << where();
+    picture(QStringLiteral("expense-detail-with-picture"));
+    opensInTheViewer(tile, QStringLiteral("expense-detail-attachment-in-viewer"));
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return topScreen<ExpensesController>() != nullptr; })) << where();
 }

@@ -44,7 +44,6 @@
 #include <QScroller>
 #include <QTableView>
 #include <QToolButton>
-#include <QWheelEvent>
 
 using walk::click;
 using walk::shown;
@@ -150,14 +149,7 @@ protected:
         platform::ui::TableView* table = report->tableView();
         QString findings = readablePicture(name + QStringLiteral("-top"));
         for (int page = 1; page < 12; ++page) {
-            const int before = table->contentOffset().y();
-            QWidget* viewport = table->viewport();
-            const QPoint at = viewport->rect().center();
-            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(viewport, &wheel);
-            waitFor([&] { return platform::ui::Animation::running() == 0; }, 2000);
-            if (table->contentOffset().y() == before)
+            if (!turnWheel(table, -360))
                 break;
             findings += readablePicture(name + QStringLiteral("-page%1").arg(page));
         }
