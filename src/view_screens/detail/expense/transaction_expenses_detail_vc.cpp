@@ -7,6 +7,7 @@
 #include "models/transaction_util.h"
 #include "models/trx_withdrawal.h"
 #include "platform/localization.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/rows/transaction_detail_product_cell.h"
@@ -141,8 +142,11 @@ TableViewCell* TransactionExpensesDetailVC::lineCell(TableView* tableView, const
     if (!expense.items[row])
         return nullptr;
     auto* cell = tableView->dequeueCell<TransactionDetailProductCell>(indexPath);
-    if (cell)
-        cell->loadExpense(*expense.items[row], row != expense.items.size() - 1);
+    if (!cell)
+        return nullptr;
+    // The line rows stand on the table's ground, without one of their own.
+    platform::ui::setBackgroundColor(cell, Qt::transparent);
+    cell->loadExpense(*expense.items[row], row != expense.items.size() - 1);
     return cell;
 }
 

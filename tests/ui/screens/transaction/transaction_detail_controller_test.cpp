@@ -224,6 +224,8 @@ TEST_F(TransactionDetailControllerTest, OpeningLoadsTwiceAndOnlyTheLatestAnswerB
     auto* last = cell<TransactionDetailProductCell>(1, 1);
     ASSERT_TRUE(last);
     EXPECT_FALSE(last->vLine->isVisibleTo(last)) << "the last line shows no separator";
+    for (auto* line : {first, last})
+        EXPECT_EQ(testsupport::groundOf(line).alpha(), 0) << "a line row has a clear ground, not white";
     table()->scrollToRow(IndexPath::forRow(0, 0));
     processEvents();
     screenshot(QStringLiteral("transaction/transaction_detail-sales_invoice"));

@@ -1,7 +1,9 @@
 // The expense detail screen: its load (spinner, sections, a failed first load in place with its
 // retry), the header card, the foldable sections and the last-update footer, the amounts panel
 // (one line per tax, payments, currency), and its actions: delete, PDF, pay bill and back.
+#include "screens/transaction/rows/transaction_detail_product_cell.h"
 #include "support/screen_test.h"
+#include "support/widget_ground.h"
 #include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/base_screen_view.h"
@@ -244,6 +246,11 @@ TEST_F(ExpenseDetailTest, OpeningReadsTheExpenseAndShowsItsCardSectionsAndFooter
     EXPECT_EQ(card->termValueLabel->text(), QStringLiteral("Net 30"));
     EXPECT_FALSE(card->payFromView->isVisibleTo(card));
     EXPECT_EQ(card->payFromValueLabel->text(), QStringLiteral("(1-10001) Kas"));
+    for (int row : {0, 1}) {
+        auto* line = cell<TransactionDetailProductCell>(1, row);
+        ASSERT_TRUE(line) << row;
+        EXPECT_EQ(testsupport::groundOf(line).alpha(), 0) << "a line row has a clear ground, not white: " << row;
+    }
 
     QStringList otherInfo;
     for (const auto& row : screen->arrayTitleOfOtherInfo)
