@@ -171,6 +171,14 @@ void BaseScreenView::showEmptyViewInView(QWidget* view, const QIcon& image, cons
                   platform::ui::fillWidget(view), view);
 }
 
+void BaseScreenView::styleEmptyViewLabels(LKEmptyView* view)
+{
+    view->textLabel()->applyStyle(
+        {UIFontExt::customRegularFont(kEmptyTitleSize), UIColorExt::captionGreyColor(), Qt::AlignCenter});
+    view->detailTextLabel()->applyStyle(
+        {UIFontExt::customRegularFont(kEmptyDetailSize), UIColorExt::captionGreyColor(), Qt::AlignCenter});
+}
+
 void BaseScreenView::showEmptyView(int imageWidth, const QIcon& image, const QString& title, const QString& detail,
                                    const QString& actionTitle, std::function<void()> handler,
                                    const platform::ui::Placement& placement, QWidget* reference)
@@ -178,10 +186,7 @@ void BaseScreenView::showEmptyView(int imageWidth, const QIcon& image, const QSt
     if (!emptyView_) {
         emptyView_ = BaseView::create<LKEmptyView>(this);
         emptyView_->setImageViewWidth(imageWidth);
-        emptyView_->textLabel()->applyStyle(
-            {UIFontExt::customRegularFont(kEmptyTitleSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
-        emptyView_->detailTextLabel()->applyStyle(
-            {UIFontExt::customRegularFont(kEmptyDetailSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
+        styleEmptyViewLabels(emptyView_);
         if (!actionTitle.isEmpty())
             emptyView_->setActionTitle(actionTitle, std::move(handler));
         emptyView_->show();

@@ -72,6 +72,10 @@ public:
                              const QString& actionTitle, std::function<void()> handler);
     void hideEmptyView();
 
+    // The labels a screen view gives an empty view it makes: the title in the 20-point and the
+    // detail in the 17-point regular face, both in the toolkit's dark grey, centred.
+    static void styleEmptyViewLabels(LKEmptyView* view);
+
 protected:
     void initialization() override;
 

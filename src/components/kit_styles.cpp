@@ -365,6 +365,9 @@ void sectionTab(QPushButton* button, bool selected)
                                          kSectionTabFontSize));
     FlatButtonLook look;
     look.titleColor = selected ? QColor(Qt::white) : UIColorExt::lightWhiteColor();
+    // A tab that takes no tap (the inbox's, in edit mode) shows it: its title at half strength.
+    look.disabledTitleColor = look.titleColor;
+    look.disabledTitleColor.setAlphaF(look.titleColor.alphaF() * 0.5f);
     flatButton(button, look);
 }
 

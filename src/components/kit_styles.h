@@ -105,7 +105,7 @@ void clearField(QWidget* field);
 
 // A tab title of the section headers on their dodgerBlueColor bar: 14 points, bold and white
 // while selected, regular and white at 70 % otherwise, its font shrinking to fit the button's
-// width; a flat button.
+// width; a flat button. Off (it takes no tap), its title is drawn at half that strength.
 void sectionTab(QPushButton* button, bool selected);
 
 // How a text button of the navigation bar sets its title: bold for the finishing action (save,

@@ -81,6 +81,13 @@ QColor LKButton::currentBackgroundColor() const
 QColor LKButton::currentTitleColor() const
 {
     const QColor normal = st_.titleColor.isValid() ? st_.titleColor : QColor(Qt::white);
+    if (!isEnabled()) {
+        if (st_.disabledTitleColor.isValid())
+            return st_.disabledTitleColor;
+        QColor dimmed = normal;
+        dimmed.setAlphaF(normal.alphaF() * 0.5f);
+        return dimmed;
+    }
     if (isDown() && st_.highlightedTitleColor.isValid())
         return st_.highlightedTitleColor;
     return normal;

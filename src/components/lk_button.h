@@ -13,6 +13,7 @@ struct LKButtonStyle {
     QColor highlightedBackgroundColor;  // none: the background at half its brightness
     QColor titleColor;                  // none: white
     QColor highlightedTitleColor;       // none: the title colour
+    QColor disabledTitleColor;          // none: the title colour at half strength, as the toolkit dims it
     QFont font;                         // the medium face of the button title size
     int cornerRadius;
     Qt::Alignment titleAlignment = Qt::AlignCenter;  // where the title sits across the button
@@ -22,7 +23,8 @@ struct LKButtonStyle {
 };
 
 // A button with a title on one colour that turns darker while it is pressed, slightly rounded
-// corners and one action, run when a press is released over it.
+// corners and one action, run when a press is released over it. Disabled, it takes no press and
+// draws its title dimmed.
 class LKButton : public QPushButton {
     Q_OBJECT
 public:

@@ -1,12 +1,10 @@
 #include "components/no_access_view.h"
 
+#include "components/base_screen_view.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/placement.h"
-#include "utils/constants_layout.h"
-#include "utils/uicolor_ext.h"
-#include "utils/uifont_ext.h"
 
 namespace NoAccessView {
 
@@ -18,10 +16,8 @@ LKEmptyView* showOver(QWidget* area)
     if (!view) {
         view = BaseView::create<LKEmptyView>(area);
         view->setObjectName(QStringLiteral("noAccessView"));
-        view->textLabel()->applyStyle(
-            {UIFontExt::customRegularFont(kEmptyTitleSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
-        view->detailTextLabel()->applyStyle(
-            {UIFontExt::customRegularFont(kEmptyDetailSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
+        // Drawn as the screen views' empty states are.
+        BaseScreenView::styleEmptyViewLabels(view);
         view->configureEmptyViewWithImage(QIcon(), platform::localized(QStringLiteral("NoAccess-Title")),
                                           platform::localized(QStringLiteral("NoAccess-Detail")));
     }

@@ -152,17 +152,22 @@ QSize ToggleSwitch::sizeHint() const
 }
 
 // A rounded track (the on colour or light grey) with a white knob at the end it is switched to;
-// a disabled switch is drawn at half strength.
+// a disabled switch is greyed, its track in the grey of its colour, and drawn at half strength,
+// so that a switch the user cannot change never passes for a live one in a lighter tint.
 void ToggleSwitch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
+    QColor trackColor = isChecked() ? UIColorExt::dodgerBlueColor() : UIColorExt::defaultGrayColor();
+    if (!isEnabled()) {
+        const int grey = qGray(trackColor.red(), trackColor.green(), trackColor.blue());
+        trackColor = QColor(grey, grey, grey);
         painter.setOpacity(0.5);
+    }
     const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = track.height() / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isChecked() ? UIColorExt::dodgerBlueColor() : UIColorExt::defaultGrayColor());
+    painter.setBrush(trackColor);
     painter.drawRoundedRect(track, radius, radius);
     const qreal inset = 2;
     const qreal knob = track.height() - 2 * inset;

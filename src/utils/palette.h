@@ -95,9 +95,8 @@ inline constexpr Entry kDesignColors[] = {
     {"tableGroundColor", 0xFFE8E6F1},      // behind the transaction tables
     {"documentsGroundColor", 0xFFF0EFF5},  // behind a product's documents page
     {"systemRedColor", 0xFFFF3B30},        // the toolkit's system red: errors, out of stock, delete
-    {"pureRedColor", 0xFFFF0000},          // the toolkit's plain red, green and blue
-    {"pureGreenColor", 0xFF00FF00},
-    {"pureBlueColor", 0xFF0000FF},
+    // The toolkit's plain red. Its plain green and blue are the palette's greenColor and blueColor.
+    {"pureRedColor", 0xFFFF0000},
     {"titleWhiteColor", 0xC8FFFFFF},       // white at 0.78: the subtitle of a navy bar
     {"pressedWhiteColor", 0x3CFFFFFF},     // white at 0.24: a pressed key of the keypad
     {"dimBlackColor", 0x66000000},         // black at 0.4: behind a small dialog

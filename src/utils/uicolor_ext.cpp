@@ -124,6 +124,10 @@ QColor colorFromHexForms(const QString& text, std::optional<double> given)
         blue = colorComponent(hex, 6, 2);
         break;
     default:
+        // No colour, told on the console with the text as the caller gave it; the app goes on.
+        qCWarning(platform::lcApp, "Invalid color value: Color value %s is invalid.  It should be a hex value of the "
+                                   "form #RBG, #ARGB, #RRGGBB, or #AARRGGBB",
+                  qUtf8Printable(text));
         return {};
     }
     return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
@@ -245,8 +249,6 @@ LEKORA_DESIGN_COLOR(tableGroundColor)
 LEKORA_DESIGN_COLOR(documentsGroundColor)
 LEKORA_DESIGN_COLOR(systemRedColor)
 LEKORA_DESIGN_COLOR(pureRedColor)
-LEKORA_DESIGN_COLOR(pureGreenColor)
-LEKORA_DESIGN_COLOR(pureBlueColor)
 LEKORA_DESIGN_COLOR(titleWhiteColor)
 LEKORA_DESIGN_COLOR(pressedWhiteColor)
 LEKORA_DESIGN_COLOR(dimBlackColor)

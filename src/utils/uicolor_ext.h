@@ -14,7 +14,7 @@ QColor colorWithHex(qint64 hex, double alpha = 1.0);
 // A colour from a hexadecimal text: every "#" is removed, then the length chooses the form
 // RGB, ARGB, RRGGBB or AARRGGBB (a single digit counts twice: "F" is "FF"). Letters may be
 // in either case; a pair that does not begin with a hexadecimal digit reads as 0. Any other
-// length gives an invalid colour.
+// length gives an invalid colour and the warning "Invalid color value" naming the text.
 QColor colorWithHexString(const QString& text);
 // The same with a given alpha (0.0 to 1.0): the forms RGB, ARGB and RRGGBB take it (the ARGB
 // form's own alpha digit is skipped), AARRGGBB keeps the alpha of its first pair.
@@ -103,8 +103,6 @@ QColor tableGroundColor();
 QColor documentsGroundColor();
 QColor systemRedColor();
 QColor pureRedColor();
-QColor pureGreenColor();
-QColor pureBlueColor();
 QColor titleWhiteColor();
 QColor pressedWhiteColor();
 QColor dimBlackColor();

@@ -30,7 +30,7 @@ LineChartMarkerView::LineChartMarkerView(QWidget* parent)
         column->addWidget(label);
     }
     platform::ui::Layer* layer = platform::ui::Layer::of(this);
-    layer->setBorderColor(UIColorExt::lightGreyColor());
+    layer->setBorderColor(UIColorExt::separatorGreyColor());  // the toolkit's light grey
     layer->setBorderWidth(0.3);
 }
 

@@ -69,7 +69,8 @@ void LineChartViewUI::loadData(const QList<std::shared_ptr<ProfitLossData>>& mon
         QString label;
         QColor color;
         bool isIncome;
-    } series[] = {{income, UIColorExt::pureGreenColor(), true}, {expense, UIColorExt::pureBlueColor(), false}};
+    // The plain green and blue the lines ask for are the app's own green and blue.
+    } series[] = {{income, UIColorExt::greenColor(), true}, {expense, UIColorExt::blueColor(), false}};
 
     QList<std::shared_ptr<LineChartDataSet>> dataSets;
     for (const auto& one : series) {

@@ -202,14 +202,16 @@ void NotificationController::enableBotomButton()
     markAsRead.font = UIFontExt::customMediumFont(kLabelSizeSmall);
     markAsRead.backgroundColor = Qt::white;
     markAsRead.highlightedBackgroundColor = UIColorExt::lightGrayOverlayColor();
-    markAsRead.titleColor = enabled ? UIColorExt::blueColor() : UIColorExt::lightGreyColor();
+    markAsRead.titleColor = UIColorExt::blueColor();
+    markAsRead.disabledTitleColor = UIColorExt::lightGreyColor();
     markAsRead.titleLines = 2;
     btnMarkAsRead_->applyStyle(markAsRead);
 
     LKButtonStyle remove;
     remove.font = UIFontExt::customMediumFont(kLabelSizeSmall);
     remove.backgroundColor = enabled ? UIColorExt::blueColor() : QColor(Qt::white);
-    remove.titleColor = enabled ? QColor(Qt::white) : UIColorExt::lightGreyColor();
+    remove.titleColor = Qt::white;
+    remove.disabledTitleColor = UIColorExt::lightGreyColor();
     btnDelete_->applyStyle(remove);
 }
 

@@ -257,7 +257,8 @@ void NotificationIndexView::enableEditAction(bool enabled)
     LKButtonStyle markAsRead;
     markAsRead.font = UIFontExt::customRegularFont(kLabelSizeSmall);
     markAsRead.cornerRadius = 2;
-    markAsRead.titleColor = enabled ? UIColorExt::blueColor() : UIColorExt::lightGreyColor();
+    markAsRead.titleColor = UIColorExt::blueColor();
+    markAsRead.disabledTitleColor = UIColorExt::lightGreyColor();
     markAsRead.titleLines = 2;
     btnMarkAsRead_->applyStyle(markAsRead);
     LKButtonStyle remove;
@@ -265,6 +266,7 @@ void NotificationIndexView::enableEditAction(bool enabled)
     remove.cornerRadius = 2;
     remove.backgroundColor = enabled ? UIColorExt::blueColor() : UIColorExt::lightGreyColor();
     remove.titleColor = Qt::white;
+    remove.disabledTitleColor = Qt::white;  // the light grey ground tells it is off
     btnDelete_->applyStyle(remove);
 }
 

@@ -83,7 +83,7 @@ void SideMenuView::build()
     imgProfile_ = new platform::ui::ImageView(containerHeader_, platform::ui::ImageView::ContentMode::ScaleAspectFill);
     imgProfile_->setObjectName(QStringLiteral("imgProfile"));
     imgProfile_->setFixedSize(kLogoSize, kLogoSize);
-    platform::ui::Layer::of(imgProfile_)->setBackgroundColor(UIColorExt::lightGreyColor());
+    platform::ui::Layer::of(imgProfile_)->setBackgroundColor(UIColorExt::separatorGreyColor());  // the toolkit's light grey
     platform::ui::Layer::of(imgProfile_)->setCornerRadius(kLogoSize / 2.0);
     platform::ui::Layer::of(imgProfile_)->setMasksToBounds(true);
     header->addWidget(imgProfile_, 0, Qt::AlignHCenter);

@@ -489,6 +489,8 @@ TableViewCell* TransactionDetailController::cellForRowAtIndexPath(TableView* tab
             auto* cell = tableView->dequeueCell<TransactionDetailProductCell>(indexPath);
             if (!cell)
                 return nullptr;
+            // Here the line rows stand on the table's ground, without one of their own.
+            platform::ui::setBackgroundColor(cell, Qt::transparent);
             const bool separator = row != d.items.size() - 1;
             if (d.type == TransactionTypeExpense)
                 cell->loadExpense(*d.items[row], separator);

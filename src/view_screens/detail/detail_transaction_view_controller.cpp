@@ -341,6 +341,8 @@ TableViewCell* DetailTransactionViewController::lineCell(TableView* tableView, c
         return nullptr;
     auto* cell = tableView->dequeueCell<ProductItemTableViewCell>(indexPath);
     if (cell) {
+        // Here the line rows stand on the table's ground, without one of their own.
+        platform::ui::setBackgroundColor(cell, Qt::transparent);
         cell->isShowDetail = true;
         cell->isFromPurchase = isPurchaseKind(d.type);
         cell->currency = currentcy();

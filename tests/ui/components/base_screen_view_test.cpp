@@ -136,6 +136,9 @@ TEST_F(ScreenViewUi, PresetsOfTheEmptyStates)
     EXPECT_EQ(view->emptyView()->detailTextLabel()->text(), text("NoResult-Detail"));
     EXPECT_EQ(QFontInfo(view->emptyView()->textLabel()->font()).pixelSize(), 20);
     EXPECT_EQ(QFontInfo(view->emptyView()->detailTextLabel()->font()).pixelSize(), 17);
+    // Both in the toolkit's dark grey (#555555), not the palette's #414042.
+    for (LKLabel* label : {view->emptyView()->textLabel(), view->emptyView()->detailTextLabel()})
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55)) << label->text().toStdString();
     view->hideEmptyView();
 
     int retries = 0;

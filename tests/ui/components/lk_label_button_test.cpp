@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -122,6 +124,46 @@ TEST(LKButton, TheActionRunsOnReleaseOverTheButtonOnly)
 
     QTest::mousePress(button.get(), Qt::LeftButton);
     QTest::mouseRelease(button.get(), Qt::LeftButton, {}, QPoint(300, 300));  // released outside
+    EXPECT_EQ(taps, 1);
+}
+
+// Disabled, a button takes no tap and draws its title dimmed to half strength, unless its style
+// gives the title an off colour of its own; the ground stays.
+TEST(LKButton, ADisabledButtonTakesNoTapAndDimsItsTitle)
+{
+    int taps = 0;
+    const std::unique_ptr<LKButton> send(LKButton::initWithTitle("Send", UIColorExt::dodgerBlueColor(), [&] { ++taps; }));
+    const std::unique_ptr<LKButton> own(LKButton::initWithTitle("Delete", UIColorExt::blueColor(), [&] { ++taps; }));
+    LKButtonStyle style = own->buttonStyle();
+    style.disabledTitleColor = UIColorExt::lightGreyColor();
+    own->applyStyle(style);
+    for (LKButton* button : {send.get(), own.get()}) {
+        button->resize(120, 40);
+        button->show();
+        button->setEnabled(false);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_EQ(taps, 0);
+    QColor halfWhite(Qt::white);
+    halfWhite.setAlphaF(0.5f);
+    EXPECT_EQ(send->currentTitleColor(), halfWhite);
+    EXPECT_EQ(send->currentBackgroundColor(), UIColorExt::dodgerBlueColor());
+    EXPECT_EQ(own->currentTitleColor(), UIColorExt::lightGreyColor());
+    // What is drawn: the title's ink over the blue is paler than when the button is on.
+    const auto palestInk = [](LKButton* button) {
+        const QImage picture = button->grab().toImage();
+        int lightest = 0;
+        // Inside the rounded corners, where only the ground and the title are drawn.
+        for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y)
+            for (int x = picture.width() / 8; x < picture.width() * 7 / 8; ++x)
+                lightest = std::max(lightest, picture.pixelColor(x, y).red());
+        return lightest;
+    };
+    const int off = palestInk(send.get());
+    send->setEnabled(true);
+    EXPECT_EQ(send->currentTitleColor(), QColor(Qt::white));
+    EXPECT_GT(palestInk(send.get()), off + 60) << "the title is drawn dimmed while the button is off";
+    QTest::mouseClick(send.get(), Qt::LeftButton);
     EXPECT_EQ(taps, 1);
 }
 

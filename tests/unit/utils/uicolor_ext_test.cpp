@@ -1,7 +1,10 @@
 #include "utils/uicolor_ext.h"
 
+#include "support/console_lines.h"
+
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <tuple>
 
@@ -35,9 +38,23 @@ TEST(UIColorExt, ColourFromAHexadecimalText)
     };
     for (const Case& c : cases)
         EXPECT_EQ(UIColorExt::colorWithHexString(c.text).rgba(), c.argb) << c.text;
-    // Lengths with no form give no colour instead of failing.
-    for (const char* text : {"", "#", "12345", "1234567", "#009BDE "})
-        EXPECT_FALSE(UIColorExt::colorWithHexString(text).isValid()) << text;
+    // Lengths with no form give no colour instead of failing, and say so on the console with the
+    // text as it was given, "#" and blanks included; a text of a known length says nothing.
+    for (const char* text : {"", "#", "12345", "1234567", "#009BDE "}) {
+        const QString given = QString::fromLatin1(text);
+        for (const bool withAlpha : {false, true}) {
+            QColor color;
+            const QStringList lines = testsupport::consoleLinesWhile(QtWarningMsg, [&] {
+                color = withAlpha ? UIColorExt::colorWithHexString(given, 0.5) : UIColorExt::colorWithHexString(given);
+            });
+            EXPECT_FALSE(color.isValid()) << text;
+            EXPECT_EQ(lines, QStringList{QStringLiteral("Invalid color value: Color value %1 is invalid.  It should be a "
+                                                        "hex value of the form #RBG, #ARGB, #RRGGBB, or #AARRGGBB")
+                                             .arg(given)})
+                << text << " " << withAlpha;
+        }
+    }
+    EXPECT_TRUE(testsupport::consoleLinesWhile(QtWarningMsg, [] { UIColorExt::colorWithHexString("#009BDE"); }).isEmpty());
 }
 
 TEST(UIColorExt, PaletteColours)

@@ -67,7 +67,7 @@ void AccountTableCell::loadData(const TransInvoice& document)
 {
     setConstraintRightOfIcon(kNoIconSpacing);
     const QColor nameColor =
-        document.isSupportedTransaction() ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor();
+        document.isSupportedTransaction() ? UIColorExt::dodgerBlueColor() : UIColorExt::captionGreyColor();
     lblName_->applyStyle(LKLabelStyle::forSizeCode(2, LabelWeight::Medium, nameColor));
     lblName_->setText(document.typeStr.isEmpty() ? document.displayTypeTransactionNumber() : document.typeStr);
     lblNumber_->setText(document.memo);

@@ -74,7 +74,7 @@ void ReportView::removeEmptyView()
 void ReportView::setEmptyView()
 {
     removeEmptyView();
-    auto* label = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor()));
+    auto* label = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::captionGreyColor()));
     label->setObjectName(QStringLiteral("emptyFooterLabel"));
     const QUrl help(LanguageUtil::currentLanguage() == QLatin1String("en") ? kUserPrivilegeURLEN()
                                                                           : kUserPrivilegeURLID());

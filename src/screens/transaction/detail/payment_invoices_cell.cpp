@@ -16,7 +16,8 @@ PaymentInvoicesCell::PaymentInvoicesCell(QWidget* parent) : BaseTableViewCell(pa
 void PaymentInvoicesCell::initialization()
 {
     BaseTableViewCell::initialization();
-    platform::ui::setBackgroundColor(this, Qt::white);
+    // No ground of its own: the table's shows through.
+    platform::ui::setBackgroundColor(this, Qt::transparent);
     const DocumentRow row(this, DocumentRowStyle::payment());
     invoiceNameLabel = row.label("invoiceNameLabel", LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
     paymentAmountTitleLabel = row.label("paymentAmountTitleLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Regular,

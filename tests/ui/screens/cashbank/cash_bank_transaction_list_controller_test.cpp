@@ -255,6 +255,12 @@ TEST_F(CashBankTransactionListTest, ARowOpensItsDocumentAndAnUnsupportedKindOpen
     auto* memo = qobject_cast<AccountTableCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(1, 1)));
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->lblName()->text(), "Credit Memo");
+    // A kind that opens in the app is named in #009BDE, any other in the toolkit's dark grey
+    // (#555555), not the palette's #414042.
+    auto* opens = qobject_cast<AccountTableCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
+    ASSERT_NE(opens, nullptr);
+    EXPECT_EQ(opens->lblName()->palette().color(QPalette::WindowText), QColor(0x00, 0x9B, 0xDE));
+    EXPECT_EQ(memo->lblName()->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
 
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(1, 1));
     processEvents();

@@ -98,10 +98,13 @@ TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
     auto* done = find<LKButton>("buttonDone");
     auto* roleField = find<QLineEdit>("textfieldRoleInput");
     EXPECT_FALSE(done->isEnabled());
+    const QColor title = done->buttonStyle().titleColor.isValid() ? done->buttonStyle().titleColor : QColor(Qt::white);
+    EXPECT_NEAR(done->currentTitleColor().alphaF(), title.alphaF() * 0.5, 0.01) << "an off Done shows it is off";
 
     // Others with an empty field gives no role; a second tap takes the choice back.
     tap("buttonRoleOthers");
     EXPECT_TRUE(done->isEnabled());
+    EXPECT_EQ(done->currentTitleColor(), title);
     EXPECT_TRUE(roleField->isEnabled());
     EXPECT_EQ(survey->getRealRole(), "");
     tap("buttonRoleOthers");

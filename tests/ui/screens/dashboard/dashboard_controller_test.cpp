@@ -18,6 +18,7 @@
 #include "platform/localization.h"
 #include "platform/secure_store.h"
 #include "platform/ui/activity_indicator.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/screen_factory.h"
 #include "view_screens/reports/report_detail_view_controller.h"
@@ -199,11 +200,14 @@ TEST_F(DashboardScreen, TheSummaryFillsTheFourCardsForThisMonth)
     EXPECT_EQ(find<QLabel>("lblTotalDetailInfoExpenses")->text(), "Rp 5.000.000,00");
     EXPECT_FALSE(find<QWidget>("vEmptyExpenses")->isVisible());
 
-    // The line chart: the last four months, income in green and expense in blue.
+    // The line chart: the last four months, income in the app's green (#A4D55D) and expense in
+    // its blue (#57C1E8), which stand for the plain green and blue, lines and points alike.
     LineChartView* chart = screen->vlineChartUI()->lineChart();
     ASSERT_EQ(chart->dataSets().size(), 2);
-    EXPECT_EQ(chart->dataSets()[0]->color, QColor(0, 255, 0));
-    EXPECT_EQ(chart->dataSets()[1]->color, QColor(0, 0, 255));
+    EXPECT_EQ(chart->dataSets()[0]->color, QColor(0xA4, 0xD5, 0x5D));
+    EXPECT_EQ(chart->dataSets()[0]->circleColor, QColor(0xA4, 0xD5, 0x5D));
+    EXPECT_EQ(chart->dataSets()[1]->color, QColor(0x57, 0xC1, 0xE8));
+    EXPECT_EQ(chart->dataSets()[1]->circleColor, QColor(0x57, 0xC1, 0xE8));
     EXPECT_EQ(chart->xAxisLabels(), (QStringList{"Feb 2024", "Mar 2024", "Apr 2024", "May 2024"}));
     EXPECT_EQ(chart->legendLabels(), (QStringList{text("Common-Income", "Common"), text("Common-Expense", "Common")}));
     EXPECT_TRUE(chart->leftAxisLabels().contains("8.000.000")) << chart->leftAxisLabels().join(' ').toStdString();
@@ -647,6 +651,9 @@ TEST(DashboardCharts, TheMarkerSitsBesideThePointByItsOwnSize)
     } cases[] = {{{200, 100}, {-104, -76}}, {{100, 40}, {-60, 16}}, {{120, 60}, {-60, 16}}, {{20, 100}, {-60, -76}}};
     for (const auto& c : cases)
         EXPECT_EQ(marker.offsetForDrawingAtPoint(c.point), c.offset) << c.point.x() << "," << c.point.y();
+    // Its frame: 0.3 points of the toolkit's light grey (#AAAAAA), not the palette's #BCBEC0.
+    EXPECT_EQ(platform::ui::Layer::of(&marker)->borderColor(), std::optional<QColor>(QColor(0xAA, 0xAA, 0xAA)));
+    EXPECT_DOUBLE_EQ(platform::ui::Layer::of(&marker)->borderWidth(), 0.3);
 }
 
 TEST(DashboardCharts, TheSameSettingsAgainKeepTheDrawnSeriesAndOthersDrawAfresh)

@@ -33,6 +33,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 #include <QToolButton>
 
 using platform::ui::IndexPath;
@@ -197,17 +199,38 @@ TEST_F(InboxControllerTest, TheMenuOffersEditOnlyOnTheNotificationPageWithNotifi
     EXPECT_EQ(inbox->selectedMenu(), NotificationMenu::Notification);
 }
 
+// The brightest ink of a tab's white title on the bar, as the window draws it (above the
+// selection's white line at the foot of the tab).
+int brightestInk(QPushButton* tab)
+{
+    const QImage shot = tab->window()->grab(QRect(tab->mapTo(tab->window(), QPoint(0, 0)), tab->size())).toImage();
+    int brightest = 0;
+    for (int y = 0; y < shot.height() * 2 / 3; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            brightest = std::max(brightest, shot.pixelColor(x, y).red());
+    return brightest;
+}
+
 TEST_F(InboxControllerTest, EditModeCountsTheSelectionAndBackLeavesItFirst)
 {
     received("n1", "2024-02-05T10:00:00.000+07:00");
     received("n2", "2024-02-04T10:00:00.000+07:00");
     open();
+    const int liveNotifications = brightestInk(inbox->btnNotification());
+    const int liveApprovals = brightestInk(inbox->btnRequireApproval());
     inbox->popoverViewDidSelectAtIndex(inbox->popOver(), 0);
     processEvents();
     EXPECT_EQ(inbox->notificationOption(), NotificationOption::edit);
     EXPECT_EQ(inbox->title(), "0 Selected");
     EXPECT_TRUE(notifications()->isClickEditOption());
     EXPECT_FALSE(inbox->btnRequireApproval()->isEnabled());
+    EXPECT_FALSE(inbox->btnNotification()->isEnabled());
+    // The tabs that take no tap show it: their titles are drawn at half strength.
+    EXPECT_LT(brightestInk(inbox->btnNotification()), liveNotifications * 3 / 4);
+    EXPECT_LT(brightestInk(inbox->btnRequireApproval()), liveApprovals * 3 / 4);
+    QTest::mouseClick(inbox->btnRequireApproval(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(inbox->notificationOption(), NotificationOption::edit) << "a tab takes no tap in edit mode";
     auto* toggle = qobject_cast<LKButton*>(inbox->rightBarWidget());
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->text(), "Select All");

@@ -160,6 +160,9 @@ TEST_F(NotificationControllerTest, EditModeSelectsMarksAsReadAndKeepsTheSelectio
     edit(true);
     EXPECT_TRUE(screen->vEditAction()->isVisible());
     EXPECT_FALSE(screen->btnDelete()->isEnabled());
+    // Off, both titles are in the palette's light grey, not dimmed further.
+    EXPECT_EQ(screen->btnDelete()->currentTitleColor(), UIColorExt::lightGreyColor());
+    EXPECT_EQ(screen->btnMarkAsRead()->currentTitleColor(), UIColorExt::lightGreyColor());
     EXPECT_EQ(row(0, 0)->imageName(), "UnSelected");
 
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 0));
@@ -168,6 +171,8 @@ TEST_F(NotificationControllerTest, EditModeSelectsMarksAsReadAndKeepsTheSelectio
     EXPECT_EQ(platform::ui::Layer::of(row(0, 0)->vMain())->backgroundColor(), UIColorExt::lightGrayOverlayColor());
     EXPECT_TRUE(screen->btnDelete()->isEnabled());
     EXPECT_EQ(screen->btnDelete()->buttonStyle().backgroundColor, UIColorExt::blueColor());
+    EXPECT_EQ(screen->btnDelete()->currentTitleColor(), QColor(Qt::white));
+    EXPECT_EQ(screen->btnMarkAsRead()->currentTitleColor(), UIColorExt::blueColor());
     EXPECT_EQ(screen->btnMarkAsRead()->buttonStyle().titleLines, 2) << "a long title takes two lines";
     EXPECT_TRUE(counts.isEmpty()) << "a tap posts no count";
     screenshot("inbox/notification-edit");

@@ -195,6 +195,9 @@ TEST_F(NotificationIndexViewTest, EditModeShowsItsBarAndTogglesRowsAtOnce)
     EXPECT_EQ(view->containerEditAction()->height(), NotificationIndexView::kEditBarHeight);
     EXPECT_FALSE(view->btnDelete()->isEnabled());
     EXPECT_EQ(view->btnDelete()->buttonStyle().backgroundColor, UIColorExt::lightGreyColor());
+    // Off, the titles keep the colours the bar gives them: light grey, and white on the grey ground.
+    EXPECT_EQ(view->btnMarkAsRead()->currentTitleColor(), UIColorExt::lightGreyColor());
+    EXPECT_EQ(view->btnDelete()->currentTitleColor(), QColor(Qt::white));
     EXPECT_EQ(view->btnMarkAsRead()->text(), "MARK AS READ");
     // Each bar button is 0.47 of the bar's width, 8 points in from its side and from the bar's bottom.
     const QWidget* bar = view->containerEditAction();
@@ -221,6 +224,7 @@ TEST_F(NotificationIndexViewTest, EditModeShowsItsBarAndTogglesRowsAtOnce)
     EXPECT_EQ(cell(0, 0)->imageEditName(), "Selected");
     EXPECT_EQ(view->btnDelete()->buttonStyle().backgroundColor, UIColorExt::blueColor());
     EXPECT_EQ(view->btnMarkAsRead()->buttonStyle().titleColor, UIColorExt::blueColor());
+    EXPECT_EQ(view->btnMarkAsRead()->currentTitleColor(), UIColorExt::blueColor());
     EXPECT_EQ(view->btnMarkAsRead()->buttonStyle().titleLines, 2) << "a long title takes two lines";
     screenshot("inbox/notification_index_view-edit");
     QTest::mouseClick(view->btnMarkAsRead(), Qt::LeftButton);

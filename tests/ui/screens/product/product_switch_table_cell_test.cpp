@@ -4,8 +4,11 @@
 
 #include "screens/product/cells/product_switch_table_cell.h"
 
+#include <QImage>
 #include <QList>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -66,6 +69,53 @@ TEST_F(ProductSwitchTableCellUi, OnlyTheUsersChangeOfAnEnabledSwitchIsTold)
     tap(buy);
     EXPECT_EQ(buy->selectionStyle(), KitRowCell::SelectionStyle::None);
     screenshot("product/switch_cells");
+}
+
+// The colour a switch's track shows beside its knob, as its row draws it.
+QColor trackBesideKnob(QWidget* sheet, ToggleSwitch* toggle)
+{
+    const QImage picture = sheet->grab().toImage();
+    const QRect at(toggle->mapTo(sheet, QPoint(0, 0)), toggle->size());
+    const int x = toggle->isChecked() ? at.left() + at.height() / 2 : at.right() - at.height() / 2;
+    const qreal scale = picture.devicePixelRatio();
+    return picture.pixelColor(int(x * scale), int(at.center().y() * scale));
+}
+
+// A switch the form locks is greyed at half strength, whichever way it stands: never a live
+// switch in a lighter blue.
+TEST_F(ProductSwitchTableCellUi, ALockedSwitchIsDrawnGreyedOnAndOff)
+{
+    struct Row {
+        bool on, locked;
+        ProductSwitchTableCell* cell = new ProductSwitchTableCell;
+    };
+    Row rows[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    QList<QWidget*> cells;
+    for (Row& row : rows) {
+        row.cell->setSwitchTitle(row.locked ? "I sell this product" : "I buy this product");
+        cells.append(row.cell);
+    }
+    QWidget* sheet = sheetOf(cells);
+    for (Row& row : rows) {
+        row.cell->setSwitchOn(row.on);
+        row.cell->setSwitchDisable(row.locked);
+    }
+    advance(ToggleSwitch::kSlideMs);
+    processEvents();
+    screenshot("product/switch_cells-locked");
+
+    const auto trackOf = [sheet](const Row& row) { return trackBesideKnob(sheet, row.cell->switchPIN()); };
+    EXPECT_EQ(trackOf(rows[0]), UIColorExt::dodgerBlueColor()) << "a live switch that is on";
+    for (int at : {1, 3}) {
+        const QColor locked = trackOf(rows[at]);
+        const QColor live = trackOf(rows[at - 1]);
+        EXPECT_LE(std::abs(locked.red() - locked.blue()) + std::abs(locked.green() - locked.blue()), 2)
+            << "a locked switch is grey: " << locked.name().toStdString() << (rows[at].on ? " on" : " off");
+        EXPECT_GT(locked.lightness(), live.lightness()) << "and paler than a live one" << (rows[at].on ? " on" : " off");
+    }
+    // The knob stays at the end the switch stands at.
+    EXPECT_EQ(rows[1].cell->switchPIN()->knobPosition(), 1);
+    EXPECT_EQ(rows[3].cell->switchPIN()->knobPosition(), 0);
 }
 
 // A state the form sets slides the knob over to its end; the user's tap, and the kit's plain

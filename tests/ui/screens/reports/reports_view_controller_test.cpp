@@ -156,6 +156,8 @@ TEST_F(ReportsViewControllerTest, AnEmptyMenuShowsTheHelpLinkInTheAppsLanguage)
     LKLabel* label = emptyLabels().first();
     ASSERT_EQ(label->links().size(), 1);
     EXPECT_EQ(label->links().first().text, QStringLiteral("User Privilege"));
+    // The text in the toolkit's dark grey (#555555), not the palette's #414042.
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x55, 0x55, 0x55));
     EXPECT_EQ(label->geometry().bottom() + 1, list->mView()->height() - ReportView::kEmptyTextMargin);
     EXPECT_EQ(label->geometry().left(), ReportView::kEmptyTextMargin);
     screenshot("reports/reports_view-empty");

@@ -115,6 +115,8 @@ TEST_F(FeedbackTest, SendsAnEscapedMessageToTheSupportMailboxThenLeavesWithABann
     ASSERT_EQ(sent.size(), 1);
     EXPECT_FALSE(form->btnSubmit()->isEnabled());
     EXPECT_FALSE(find<LKButton>("btnSubmit")->isEnabled());
+    EXPECT_NEAR(find<LKButton>("btnSubmit")->currentTitleColor().alphaF(), 0.5, 0.01)
+        << "the send button shows it is off while sending";
     screenshot("setting/feedback-sending");
 
     const platform::MailMessage& mail = sent.first();
@@ -180,6 +182,7 @@ TEST_F(FeedbackTest, AFailureKeepsTheTextAndShowsItByItsCode)
         EXPECT_EQ(navigationController()->topViewController(), form);
         EXPECT_EQ(find<QPlainTextEdit>("txtMessage")->toPlainText(), "Aplikasi sering keluar sendiri");
         EXPECT_TRUE(form->btnSubmit()->isEnabled());
+        EXPECT_EQ(find<LKButton>("btnSubmit")->currentTitleColor().alphaF(), 1.0);
         if (c.shot)
             screenshot(c.shot);
 

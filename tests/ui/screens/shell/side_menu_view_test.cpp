@@ -1,6 +1,7 @@
 // The table-style side menu in a test host that answers for its rows and hears its taps.
 #include "components/lk_label.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/layer.h"
 #include "screens/shell/cells/menu_header_cell.h"
 #include "screens/shell/cells/side_menu_cell.h"
 #include "screens/shell/side_menu_view.h"
@@ -184,6 +185,8 @@ TEST_F(SideMenuViewTest, TheHeaderSitsCloserToTheTopOnlyOnAScreenWhoseLongerSide
     open();
     EXPECT_DOUBLE_EQ(SideMenuView::headerTopSpacing(), 9.6);
     EXPECT_TRUE(menu->imgProfile()->hasImage());  // "DefaultCompany" without an address
+    // The logo stands on the toolkit's light grey (#AAAAAA), not the palette's #BCBEC0.
+    EXPECT_EQ(platform::ui::Layer::of(menu->imgProfile())->backgroundColor(), QColor(0xAA, 0xAA, 0xAA));
     window()->resize(414, 896);
     processEvents();
     EXPECT_DOUBLE_EQ(SideMenuView::headerTopSpacing(), 32.0);

@@ -3,6 +3,7 @@
 // foldable section headers and the last-update footer, row taps, back and the answers to the
 // screens it opens.
 #include "support/screen_test.h"
+#include "support/widget_ground.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_label.h"
@@ -223,6 +224,8 @@ TEST_F(TransactionDetailControllerTest, OpeningLoadsTwiceAndOnlyTheLatestAnswerB
     auto* last = cell<TransactionDetailProductCell>(1, 1);
     ASSERT_TRUE(last);
     EXPECT_FALSE(last->vLine->isVisibleTo(last)) << "the last line shows no separator";
+    for (auto* line : {first, last})
+        EXPECT_EQ(testsupport::groundOf(line).alpha(), 0) << "a line row has a clear ground, not white";
     table()->scrollToRow(IndexPath::forRow(0, 0));
     processEvents();
     screenshot(QStringLiteral("transaction/transaction_detail-sales_invoice"));
@@ -426,6 +429,8 @@ TEST_F(TransactionDetailControllerTest, APaymentListsThePaidDocumentsAndOpensThe
     auto* second = cell<PaymentInvoicesCell>(1, 1);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->memoLabel->text(), "") << "an empty description shows no memo line";
+    for (auto* row : {paid, second})
+        EXPECT_EQ(testsupport::groundOf(row).alpha(), 0) << "a paid-document row has a clear ground, not white";
     table()->scrollToRow(IndexPath::forRow(0, 0));
     processEvents();
     screenshot(QStringLiteral("transaction/transaction_detail-receive_payment"));

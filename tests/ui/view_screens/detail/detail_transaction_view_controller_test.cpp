@@ -4,6 +4,7 @@
 // survey, the floating actions by kind, status and role, the option sheet, delete, the PDF, the
 // share link, the e-mail answer and back.
 #include "support/screen_test.h"
+#include "support/widget_ground.h"
 
 #include "app/storyboards.h"
 #include "components/base_screen_view.h"
@@ -295,6 +296,9 @@ TEST_F(DetailTransactionTest, ASalesInvoiceShowsItsCardLinesOtherInformationFoot
     EXPECT_FALSE(line->isFromPurchase);
     EXPECT_FALSE(line->lineView->isHidden());
     EXPECT_TRUE(cell<ProductItemTableViewCell>(1, 1)->lineView->isHidden());
+    for (int row : {0, 1})
+        EXPECT_EQ(testsupport::groundOf(cell<ProductItemTableViewCell>(1, row)).alpha(), 0)
+            << "a line row has a clear ground, not white: " << row;
 
     const TotalsPanel* panel = screen->viewContainBottom;
     EXPECT_EQ(panel->taxTitleLabel->text(), "Tax (PPN)\nTax (PPN)");

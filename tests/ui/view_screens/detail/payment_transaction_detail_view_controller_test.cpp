@@ -2,6 +2,7 @@
 // and other information with their foldable headers, the amounts or approve panel by role, the
 // option rules, delete (with and without an opener that takes it), approve, the PDF and back.
 #include "support/screen_test.h"
+#include "support/widget_ground.h"
 #include "ui/view_screens/detail/detail_shadow.h"
 
 #include "app/storyboards.h"
@@ -224,6 +225,7 @@ TEST_F(PaymentDetailTest, ShowsTheCardTheSettledDocumentsTheOtherInformationAndT
     EXPECT_EQ(cell<SaleDetailInfoTableViewCell>(0, 0)->transactionNumberLabel()->text(), "#RP-10");
     ASSERT_TRUE(cell<PaymentInvoicesCell>(1, 1));
     EXPECT_EQ(cell<PaymentInvoicesCell>(1, 1)->detail, bill);
+    EXPECT_EQ(testsupport::groundOf(cell<PaymentInvoicesCell>(1, 1)).alpha(), 0) << "a paid-document row has a clear ground";
 
     // The amounts: total payment, withholding with its minus, total; no approve button.
     EXPECT_EQ(screen->viewBottome->lblWithholdingValue->text(), "-Rp. 20.000,00");

@@ -2,6 +2,7 @@
 // retry), the header card, the foldable sections and the last-update footer, the amounts panel
 // (one line per tax, payments, currency), and its actions: delete, PDF, pay bill and back.
 #include "support/screen_test.h"
+#include "support/widget_ground.h"
 #include "ui/view_screens/detail/detail_shadow.h"
 
 #include "components/base_screen_view.h"
@@ -245,6 +246,11 @@ TEST_F(ExpenseDetailTest, OpeningReadsTheExpenseAndShowsItsCardSectionsAndFooter
     EXPECT_EQ(card->termValueLabel->text(), QStringLiteral("Net 30"));
     EXPECT_FALSE(card->payFromView->isVisibleTo(card));
     EXPECT_EQ(card->payFromValueLabel->text(), QStringLiteral("(1-10001) Kas"));
+    for (int row : {0, 1}) {
+        auto* line = cell<ProductItemTableViewCell>(1, row);
+        ASSERT_TRUE(line) << row;
+        EXPECT_EQ(testsupport::groundOf(line).alpha(), 0) << "a line row has a clear ground, not white: " << row;
+    }
 
     QStringList otherInfo;
     for (const auto& row : screen->arrayTitleOfOtherInfo)
