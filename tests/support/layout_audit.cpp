@@ -1,5 +1,6 @@
 #include "support/layout_audit.h"
 
+#include "components/elided_label.h"
 #include "components/lk_aligned_button.h"
 #include "components/lk_notification_view.h"
 #include "platform/ui/floating_action_button.h"
@@ -268,6 +269,9 @@ private:
         } else {
             needed = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).size();
         }
+        // A label that cuts its own text short with "…" paints no wider than itself.
+        if (dynamic_cast<const ElidesItsText*>(label) && !label->wordWrap())
+            needed.setWidth(std::min(needed.width(), cr.width()));
         const QRect textRect =
             QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, cr).translated(rectIn(label, root_).topLeft());
         checkText(label, plain, textRect, rectIn(label, root_));

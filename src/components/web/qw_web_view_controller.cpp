@@ -1,6 +1,7 @@
 #include "components/web/qw_web_view_controller.h"
 
 #include "components/base_view_controller.h"
+#include "components/elided_label.h"
 #include "components/lk_button.h"
 #include "components/lk_navigation_view_controller.h"
 #include "components/web/web_page_failure_view.h"
@@ -108,6 +109,7 @@ QToolButton* QWWebViewController::barButton(const QString& image, const QString&
     auto* button = new QToolButton;
     button->setObjectName(name);
     button->setIcon(UIImageExt::imageNamed(image));
+    barImages_.append({button, image});
     button->setIconSize(QSize(22, 22));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -140,14 +142,14 @@ void QWWebViewController::setup()
     labels->setFixedHeight(st_.titleViewHeight);
     row->addWidget(labels, 1);
 
-    titleLabel_ = new QLabel(labels);
+    titleLabel_ = new Elided<QLabel>(labels);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setFont(UIFontExt::fontWithName(Constants::FontName::sFProTextBold, st_.titlePoints));
     titleLabel_->setText(loadingString_);
     titleLabel_->adjustSize();
     titleLabel_->move(0, 0);
 
-    subtitleLabel_ = new QLabel(labels);
+    subtitleLabel_ = new Elided<QLabel>(labels);
     subtitleLabel_->setObjectName(QStringLiteral("subtitleLabel"));
     subtitleLabel_->setFont(UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, st_.subtitlePoints));
     subtitleLabel_->setText(getDomainFromString(url_.toString()));
@@ -200,6 +202,9 @@ void QWWebViewController::viewWillAppear(bool animated)
         palette.setColor(QPalette::WindowText, tint);
         label->setPalette(palette);
     }
+    // The bar's pictures are drawn in its tint, as its title is.
+    for (const auto& [button, image] : std::as_const(barImages_))
+        button->setIcon(UIImageExt::imageNamedWithColor(image, tint));
 
     delete progressView_.data();
     progressView_ = new platform::ui::WebProgressView(bar, st_.progressColor);

@@ -6,6 +6,8 @@
 #include "utils/uicolor_ext.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QUrl>
 
@@ -134,6 +136,8 @@ private:
     QToolButton* backButton_ = nullptr;
     QToolButton* forwardButton_ = nullptr;
     QToolButton* shareButton_ = nullptr;
+    // Each bar button with the name of its picture, drawn again in the bar's tint on appearing.
+    QList<QPair<QToolButton*, QString>> barImages_;
     QPointer<QWidget> sharePopover_;
     WebPageFailureView* failureView_ = nullptr;
 };

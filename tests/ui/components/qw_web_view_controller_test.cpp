@@ -9,6 +9,7 @@
 #include "models/trans_attachment.h"
 #include "platform/app_paths.h"
 #include "platform/ui/web_engine_view.h"
+#include "utils/uiimage_ext.h"
 #include "support/engine_view.h"
 #include "support/loopback_server.h"
 #include "support/screen_test.h"
@@ -136,8 +137,27 @@ TEST_F(WebViewControllerUi, TitleWidthIsLimitedByTheRoomOfTheBarButtons)
     EXPECT_EQ(title->y(), 15 - title->height() / 2);
     browser->setWebTitle(QString(200, QLatin1Char('W')));
     EXPECT_EQ(title->width(), browser->width() - 110);
+    EXPECT_EQ(title->text(), QString(200, QLatin1Char('W'))) << "the whole title stays the label's";
+    // A title wider than its room ends in "…" (the layout audit fails a clipped one).
+    testsupport::saveScreenshot(window.get(), "kit/qw_web_view_controller-long-title");
     browser->addNavigationButtonsButtons();
     EXPECT_EQ(title->width(), browser->width() - 220);
+}
+
+TEST_F(WebViewControllerUi, TheBarsPicturesAreDrawnInItsTintAsItsTitleIs)
+{
+    QWWebViewController* browser = open(server.url("/a"));
+    ASSERT_TRUE(shows(browser, "Invoice INV-001"));
+    const QColor tint = browser->navigationController()->navigationBar()->barAppearance().resolvedTintColor();
+    EXPECT_EQ(testsupport::findIn<QLabel>(window.get(), "titleLabel")->palette().color(QPalette::WindowText), tint);
+    for (const auto& [name, image] : {std::pair{"btnShare", "Share"}, std::pair{"btnClose", "Dismiss"}}) {
+        auto* button = testsupport::findIn<QToolButton>(window.get(), name);
+        ASSERT_TRUE(button) << name;
+        const QSize side = button->iconSize();
+        EXPECT_EQ(button->icon().pixmap(side).toImage(),
+                  UIImageExt::imageNamedWithColor(QString::fromLatin1(image), tint).pixmap(side).toImage())
+            << name;
+    }
 }
 
 TEST_F(WebViewControllerUi, ClosesItselfWhenAPageGoesToTheWebSignIn)

@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/base_view.h"
+#include "components/elided_label.h"
 #include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
 #include "platform/localization.h"
@@ -37,21 +38,8 @@
 namespace {
 
 // The bar's title on one line: a title wider than the room between the buttons ends in "…"
-// instead of losing both ends. The whole title stays the label's text.
-class ElidedTitleLabel : public LKLabel {
-public:
-    using LKLabel::LKLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        const QRect room = contentsRect();
-        painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
-    }
-};
+// instead of losing both ends.
+using ElidedTitleLabel = Elided<LKLabel>;
 
 }  // namespace
 
