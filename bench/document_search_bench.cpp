@@ -151,7 +151,53 @@ void BM_SqliteLikeHundredThousandDocuments(benchmark::State& state)
     state.counters["found"] = double(total);
 }
 
+// The same page and count from SQLite as a list would ask it with indexes: the count over an index
+// of each kind's texts, and the page walking an index in the list's order until it has its ten.
+void BM_SqliteIndexedSearchHundredThousandDocuments(benchmark::State& state)
+{
+    QSqlDatabase& db = likeTable();
+    if (!workDone(state, db.isOpen(), "SQLite did not open a database in memory"))
+        return;
+    static const bool indexed = [&db] {
+        QSqlQuery create(db);
+        return create.exec(QStringLiteral("CREATE INDEX by_kind_text ON documents (kind, text)")) &&
+               create.exec(QStringLiteral("CREATE INDEX by_order ON documents (kind, date, number, id)"));
+    }();
+    if (!workDone(state, indexed, "SQLite did not make the indexes"))
+        return;
+    QSqlQuery count(db);
+    count.setForwardOnly(true);
+    count.prepare(QStringLiteral("SELECT COUNT(*) FROM documents INDEXED BY by_kind_text WHERE kind = ? AND text LIKE ?"));
+    QSqlQuery page(db);
+    page.setForwardOnly(true);
+    page.prepare(QStringLiteral("SELECT id FROM documents INDEXED BY by_order WHERE kind = ? AND text LIKE ? "
+                                "ORDER BY kind DESC, date DESC, number DESC, id DESC LIMIT 10"));
+    const QString pattern = QStringLiteral("%") + kKeyword + QStringLiteral("%");
+    qint64 total = 0;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        measured([&] {
+            count.addBindValue(kSalesInvoice);
+            count.addBindValue(pattern);
+            count.exec();
+            total = count.next() ? count.value(0).toLongLong() : 0;
+            page.addBindValue(kSalesInvoice);
+            page.addBindValue(pattern);
+            page.exec();
+            rows = 0;
+            while (page.next()) {
+                benchmark::DoNotOptimize(page.value(0).toLongLong());
+                ++rows;
+            }
+        });
+        if (!workDone(state, total == kDocuments * 7 / 10 && rows == 10, "SQLite did not find every sales invoice"))
+            return;
+    }
+    state.counters["found"] = double(total);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SearchHundredThousandDocuments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteLikeHundredThousandDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteIndexedSearchHundredThousandDocuments)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -382,4 +385,28 @@ TEST(DemoStoreCompanies, EachDigestKeepsItsObjectsSearchTextThroughEveryChange)
     EXPECT_EQ(found("toko 1 " + QString(18, 'z')), QList<qint64>{1});
     EXPECT_EQ(found(QString(19, 'z')), QList<qint64>{});
     EXPECT_EQ(found("warung"), (QList<qint64>{123, 121, 119, 117, 115, 113, 111, 109, 107, 105, 103, 101}));
+}
+
+TEST(DemoStoreReaders, AReaderWalkingTheStoreLetsAnotherReaderIn)
+{
+    DemoStore store;
+    store.keepDigests("documents", [](const QJsonObject& d) { return DemoStore::Keys{1, 0, d["day"].toInteger(), 0, 0}; });
+    store.insert("documents", QJsonObject{{"id", 1}, {"day", 1}, {"name", "toko"}});
+    std::promise<void> walking;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::thread walker([&] {
+        store.visitDigests("documents", [&](const DemoStore::Digest&) {
+            walking.set_value();
+            released.wait();
+        });
+    });
+    walking.get_future().wait();
+    // The walk goes on until the other reader has its answer (or long after it should have).
+    std::future<std::optional<QJsonObject>> other = std::async(std::launch::async, [&store] { return store.find("documents", 1); });
+    const bool answeredMeanwhile = other.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    release.set_value();
+    walker.join();
+    EXPECT_TRUE(answeredMeanwhile);
+    EXPECT_EQ(other.get().value_or(QJsonObject())["name"].toString(), "toko");
 }
