@@ -10,7 +10,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <shared_mutex>
 #include <optional>
 #include <set>
@@ -210,10 +209,6 @@ private:
         void replace(size_t row, const QString& text);
         // The last row takes the place of `row`, which goes.
         void eraseByLast(size_t row);
-        QStringView at(size_t row) const
-        {
-            return QStringView(chars.data() + spans[row].from, qsizetype(spans[row].size));
-        }
 
     private:
         Span written(const QString& text);
