@@ -131,6 +131,16 @@ protected:
             EXPECT_EQ(nonZero(journal::totalsBetween(store, start, end)), nonZero(sums));
             if (!start.isValid())
                 EXPECT_EQ(nonZero(journal::totalsUntil(store, end)), nonZero(sums));
+            // A reader that keeps some documents (a report asked with tags) reads those in place.
+            const auto sales = [](const packed::Value& d) { return d["_type"].toInteger() == books::kSalesInvoice; };
+            QList<qint64> kept, keptExpected;
+            for (const books::Entry& entry : journal::entriesDated(store, start, end, sales))
+                kept.append(entry.document);
+            for (const books::Entry& entry : expected) {
+                if (entry.type == books::kSalesInvoice)
+                    keptExpected.append(entry.document);
+            }
+            EXPECT_EQ(kept, keptExpected);
             const QList<books::Entry> entries = journal::entriesDated(store, start, end);
             QList<qint64> dated;
             for (const QJsonObject& d : journal::documentsDated(store, start, end))
