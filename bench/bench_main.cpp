@@ -126,7 +126,7 @@ const Ratio kRatios[] = {
     {"8 threads sharing nothing / 1 (what the machine gives)", "BM_StepsByEightThreads", "BM_StepsByOneThread", true,
      "the reference of readers at once"},
     {"8 searches at once / 1 at 100,000 documents", "BM_SearchByEightReadersHundredThousandDocuments",
-     "BM_SearchByOneReaderHundredThousandDocuments", true, "goal >= 4x"},
+     "BM_SearchByOneReaderHundredThousandDocuments", true, "reported: a walk at memory speed"},
     {"stand-in, 8 readers / 1 at 10,000 documents", "BM_StoreEightReadersAtTenThousand",
      "BM_StoreOneReaderAtTenThousand", true, "goal >= 4x"},
     {"stand-in, 8 clients / 1 at 10,000 (2 in 10 saves)", "BM_StoreEightClientsAtTenThousand",
