@@ -115,6 +115,22 @@ const Ratio kRatios[] = {
      "BM_StoreInvoicePageAtSeed", false, "goal: as at the seed"},
     {"search of 100,000 documents / SQLite's LIKE", "BM_SearchHundredThousandDocuments",
      "BM_SqliteLikeHundredThousandDocuments", false, "goal <= 2x"},
+    {"search of 100,000 documents / SQLite's count and page", "BM_SearchHundredThousandDocuments",
+     "BM_SqliteIndexedSearchHundredThousandDocuments", false, "goal <= 2x"},
+    {"a year's profit and loss at 100,000 / SQLite", "BM_BooksYearProfitLossAtHundredThousand",
+     "BM_SqliteYearProfitLossAtHundredThousand", false, "goal <= 2x"},
+    {"balance sheet on a year's end at 100,000 / SQLite", "BM_BooksBalanceSheetAtHundredThousand",
+     "BM_SqliteBalanceSheetAtHundredThousand", false, "goal <= 2x"},
+    {"a year's cash flow at 100,000 / SQLite", "BM_BooksYearCashFlowAtHundredThousand",
+     "BM_SqliteYearCashFlowAtHundredThousand", false, "goal <= 2x"},
+    {"8 threads sharing nothing / 1 (what the machine gives)", "BM_StepsByEightThreads", "BM_StepsByOneThread", true,
+     "the reference of readers at once"},
+    {"8 searches at once / 1 at 100,000 documents", "BM_SearchByEightReadersHundredThousandDocuments",
+     "BM_SearchByOneReaderHundredThousandDocuments", true, "reported: a walk at memory speed"},
+    {"stand-in, 8 readers / 1 at 10,000 documents", "BM_StoreEightReadersAtTenThousand",
+     "BM_StoreOneReaderAtTenThousand", true, "goal >= 4x"},
+    {"stand-in, 8 clients / 1 at 10,000 (2 in 10 saves)", "BM_StoreEightClientsAtTenThousand",
+     "BM_StoreOneClientAtTenThousand", true, "as its saves allow"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

@@ -1,5 +1,6 @@
 // The stand-in service as its store grows: the answers a user waits for (the dashboard, an invoice
-// page, the balance sheet and the profit and loss of this month) and the saves a second, against a
+// page, the balance sheet and the profit and loss of this month, last year's balance sheet, profit
+// and loss and cash flow) and the saves a second, against a
 // lekora-sandbox as `./run` starts it (the seed, with a sale of today) and against one that 10,000
 // more documents have been saved into through its API, over real HTTP on loopback.
 //
@@ -8,6 +9,9 @@
 // company records them (a document dated before others re-costs the stock movements after it):
 // this month's period holds the same documents at both sizes, so that an answer proportional to
 // its period costs the same.
+//
+// Clients at once: eight clients of the grown store, each on a connection of its own, against one
+// client sending the same requests alone (reads only, and eight reads in ten with two saves).
 //
 // A fourth stand-in holds 100,000 open sessions beside the demo owner's, the newest (a thousand
 // signed-up accounts, each signed in as often as an account keeps sessions open): a request costs
@@ -32,10 +36,14 @@
 #include <QUrlQuery>
 
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -88,7 +96,10 @@ class GrowingStore {
 public:
     explicit GrowingStore(int documents, int sessions = 0)
     {
-        process_.setProgram(benchpaths::sandboxProgram());
+        // Another build of the stand-in when LEKORA_BENCH_SANDBOX names one (to measure two commits
+        // on one machine in turns).
+        const QString other = qEnvironmentVariable("LEKORA_BENCH_SANDBOX");
+        process_.setProgram(other.isEmpty() ? benchpaths::sandboxProgram() : other);
         process_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--sale-today")});
         process_.start();
         QByteArray line;
@@ -97,6 +108,7 @@ public:
         const auto match = QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(line));
         if (!match.hasMatch())
             return;
+        port_ = match.captured(1).toInt();
         base_ = QStringLiteral("http://127.0.0.1:%1/%2").arg(match.captured(1), Helper::getBaseCore());
         if (!openSessions(sessions))
             return;
@@ -118,6 +130,9 @@ public:
     }
 
     bool ready() const { return ready_; }
+    int port() const { return port_; }
+    // The demo owner's session token.
+    const QByteArray& token() const { return token_; }
 
     // The stand-in's resident memory, in bytes (0 when it cannot be read).
     qint64 residentBytes() const
@@ -214,6 +229,7 @@ private:
     QNetworkAccessManager network_;
     QProcess process_;
     QString base_;
+    int port_ = 0;
     QByteArray token_;
     bool ready_ = false;
 };
@@ -241,6 +257,17 @@ QString monthQuery()
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("start_date"), dateText(first));
     query.addQueryItem(QStringLiteral("end_date"), dateText(first.addMonths(1).addDays(-1)));
+    return query.toString();
+}
+
+// Last year's period (its documents are among those saved at every size but the seed), as a
+// report screen asks for a year; the balance sheet is asked on its last day.
+QString yearQuery()
+{
+    const int year = QDate::currentDate().year() - 1;
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("start_date"), dateText(QDate(year, 1, 1)));
+    query.addQueryItem(QStringLiteral("end_date"), dateText(QDate(year, 12, 31)));
     return query.toString();
 }
 
@@ -278,6 +305,56 @@ void timeSaves(benchmark::State& state, int documents)
     state.SetItemsProcessed(state.iterations());
 }
 
+const QString kInvoicePage = QStringLiteral("v1/sales_invoices/minified_data/?page=1&page_size=10");
+
+// The requests of the clients at once: `clients` threads, each on a connection of its own, share
+// kClientRequests requests between them (the `i`th to the client `i % clients`), each a read of the
+// invoice page, a keyword search, this month's profit and loss or the dashboard, or, when `saving`,
+// two in ten the save of a new invoice. A request answered otherwise than 2xx fails the benchmark.
+constexpr int kClientRequests = 400;
+
+void timeClients(benchmark::State& state, int clients, bool saving)
+{
+    GrowingStore& store = storeOf(kGrownDocuments);
+    if (!workDone(state, store.ready(), "the stand-in did not start, sign in or take the documents"))
+        return;
+    const std::string base = "/" + Helper::getBaseCore().toStdString();
+    const std::string reads[] = {base + kInvoicePage.toStdString(), base + kInvoicePage.toStdString() + "&key=INV",
+                                 base + "v1/profit_and_loss?" + monthQuery().toStdString(), base + "v1/dashboard"};
+    const std::string invoice =
+        QJsonDocument(QJsonObject{{"sales_invoice",
+                                   QJsonObject{{"person_id", 203},
+                                               {"transaction_date", dateText(QDate::currentDate())},
+                                               {"transaction_lines_attributes",
+                                                QJsonArray{QJsonObject{{"product_id", 7}, {"quantity", 1}, {"rate", 25000}}}}}}})
+            .toJson(QJsonDocument::Compact)
+            .toStdString();
+    const httplib::Headers headers{{"Authorization", "Bearer " + store.token().toStdString()}};
+    for (auto _ : state) {
+        std::atomic<int> refused{0};
+        std::vector<std::thread> threads;
+        for (int client = 0; client < clients; ++client) {
+            threads.emplace_back([&, client] {
+                httplib::Client connection("127.0.0.1", store.port());
+                connection.set_keep_alive(true);
+                for (int i = client; i < kClientRequests; i += clients) {
+                    const httplib::Result answer =
+                        saving && i % 10 < 2
+                            ? connection.Post(base + "v1/sales_invoices", headers, invoice, "application/json")
+                            : connection.Get(reads[i % 4], headers);
+                    if (!answer || answer->status < 200 || answer->status >= 300)
+                        ++refused;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        if (!workDone(state, refused == 0, "a request was not answered"))
+            return;
+    }
+    state.SetItemsProcessed(state.iterations() * kClientRequests);
+}
+
 // The stand-in's memory for each document saved: its resident memory with `documents` more than
 // the seed, less the seed's, over `documents` (a figure, not a time).
 void measureMemory(benchmark::State& state, int documents)
@@ -292,8 +369,6 @@ void measureMemory(benchmark::State& state, int documents)
     state.counters["bytes_per_document"] = double(perDocument);
 }
 
-const QString kInvoicePage = QStringLiteral("v1/sales_invoices/minified_data/?page=1&page_size=10");
-
 // Each answer at the seed, at 10,000 and at 100,000 more documents.
 #define LEKORA_STORE_ANSWER(name, path, key)                                                              \
     void BM_Store##name##AtSeed(benchmark::State& state) { timeAnswer(state, 0, path, key); }            \
@@ -304,6 +379,9 @@ LEKORA_STORE_ANSWER(Dashboard, QStringLiteral("v1/dashboard"), "dashboard")
 LEKORA_STORE_ANSWER(InvoicePage, kInvoicePage, "sales_invoices")
 LEKORA_STORE_ANSWER(BalanceSheet, QStringLiteral("v1/balance_sheet?") + monthQuery(), "balance_sheet")
 LEKORA_STORE_ANSWER(ProfitLoss, QStringLiteral("v1/profit_and_loss?") + monthQuery(), "profit_and_loss")
+LEKORA_STORE_ANSWER(YearBalanceSheet, QStringLiteral("v1/balance_sheet?") + yearQuery(), "balance_sheet")
+LEKORA_STORE_ANSWER(YearProfitLoss, QStringLiteral("v1/profit_and_loss?") + yearQuery(), "profit_and_loss")
+LEKORA_STORE_ANSWER(YearCashFlow, QStringLiteral("v1/cash_flow?") + yearQuery(), "cash_flow")
 // The sale of today's detail: with what may be deleted, which reads the documents naming it.
 LEKORA_STORE_ANSWER(InvoiceDetail, QStringLiteral("v1/sales_invoices/3106"), "sales_invoice")
 // A keyword search of the invoices: it reads the search texts kept beside the invoices' digests
@@ -317,12 +395,30 @@ void BM_StoreInvoicePageAtHundredThousandSessions(benchmark::State& state)
     timeAnswer(state, 0, kInvoicePage, "sales_invoices", kLargeSessions);
 }
 
+void BM_StoreOneReaderAtTenThousand(benchmark::State& state)
+{
+    timeClients(state, 1, false);
+}
+void BM_StoreEightReadersAtTenThousand(benchmark::State& state)
+{
+    timeClients(state, 8, false);
+}
+
 void BM_StoreMemoryAtHundredThousand(benchmark::State& state)
 {
     measureMemory(state, kLargeDocuments);
 }
 
 // Last, so that the answers above are timed before these add to the stores.
+void BM_StoreOneClientAtTenThousand(benchmark::State& state)
+{
+    timeClients(state, 1, true);
+}
+void BM_StoreEightClientsAtTenThousand(benchmark::State& state)
+{
+    timeClients(state, 8, true);
+}
+
 void BM_StoreSavesAtSeed(benchmark::State& state)
 {
     timeSaves(state, 0);
@@ -367,9 +463,16 @@ LEKORA_STORE_SIZES(Dashboard)
 LEKORA_STORE_SIZES(InvoicePage)
 LEKORA_STORE_SIZES(BalanceSheet)
 LEKORA_STORE_SIZES(ProfitLoss)
+LEKORA_STORE_SIZES(YearBalanceSheet)
+LEKORA_STORE_SIZES(YearProfitLoss)
+LEKORA_STORE_SIZES(YearCashFlow)
 LEKORA_STORE_SIZES(InvoiceDetail)
 LEKORA_STORE_SIZES(InvoiceSearch)
 BENCHMARK(BM_StoreInvoicePageAtHundredThousandSessions)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreOneReaderAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreEightReadersAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreMemoryAtHundredThousand)->Iterations(1);
+BENCHMARK(BM_StoreOneClientAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreEightClientsAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
 LEKORA_STORE_SIZES(Saves)
 BENCHMARK(BM_StoreBackDatedPurchaseAtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
+#include <shared_mutex>
 
 namespace {
 
@@ -19,6 +21,10 @@ void eraseAndDropEmpty(Outer& outer, const Key& key, const Member& member)
     if (it->second.empty())
         outer.erase(it);
 }
+
+// Reads share the store; a write has it to itself.
+using Reading = std::shared_lock<std::shared_mutex>;
+using Writing = std::unique_lock<std::shared_mutex>;
 
 // The company whose books this thread reaches (0: the home company's).
 thread_local qint64 servedCompany = 0;
@@ -52,7 +58,7 @@ qint64 DemoStore::companyKey() const
     return servedCompany > 0 ? servedCompany : homeCompany_;
 }
 
-DemoStore::Books& DemoStore::books() const
+DemoStore::Books& DemoStore::books()
 {
     const qint64 key = companyKey();
     auto it = contents_.books.find(key);
@@ -61,9 +67,23 @@ DemoStore::Books& DemoStore::books() const
     return it->second;
 }
 
-DemoStore::Collections& DemoStore::holder(const QString& collection) const
+const DemoStore::Books& DemoStore::booksToRead() const
+{
+    static const Books none;
+    const qint64 key = companyKey();
+    if (const auto it = contents_.books.find(key); it != contents_.books.end())
+        return it->second;
+    return key != homeCompany_ && newBooks_ ? *newBooks_ : none;
+}
+
+DemoStore::Collections& DemoStore::holder(const QString& collection)
 {
     return isShared(collection) ? contents_.shared : books().collections;
+}
+
+const DemoStore::Collections& DemoStore::holderToRead(const QString& collection) const
+{
+    return isShared(collection) ? contents_.shared : booksToRead().collections;
 }
 
 void DemoStore::put(Collections& collections, const QString& collection, qint64 id, const QJsonObject& object)
@@ -115,15 +135,20 @@ void DemoStore::lookUpAll(Lookups& lookups, const Collections& objects, const QS
         index.put(id, {key(objectOf(kept))});
 }
 
-DemoStore::Lookups& DemoStore::lookupsOf(const QString& collection) const
+DemoStore::Lookups& DemoStore::lookupsOf(const QString& collection)
 {
     return isShared(collection) ? contents_.sharedLookups : books().lookups;
+}
+
+const DemoStore::Lookups& DemoStore::lookupsToRead(const QString& collection) const
+{
+    return isShared(collection) ? contents_.sharedLookups : booksToRead().lookups;
 }
 
 void DemoStore::keepLookup(const QString& collection, const QString& lookup,
                            std::function<QString(const QJsonObject&)> key)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     lookupKeys_[collection][lookup] = std::move(key);
     for (Contents* contents : {&contents_, &seed_}) {
         if (isShared(collection)) {
@@ -139,11 +164,11 @@ void DemoStore::keepLookup(const QString& collection, const QString& lookup,
 
 std::vector<qint64> DemoStore::lookedUp(const QString& collection, const QString& lookup, const QString& text) const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     // A lookup nobody keeps would find nothing for everything: that is a store set up wrongly.
     if (const auto kept = lookupKeys_.find(collection); kept == lookupKeys_.end() || kept->second.count(lookup) == 0)
         qFatal("The lookup %s of %s is read but not kept", qPrintable(lookup), qPrintable(collection));
-    const Lookups& lookups = lookupsOf(collection);
+    const Lookups& lookups = lookupsToRead(collection);
     const auto ofCollection = lookups.find(collection);
     if (ofCollection == lookups.end())
         return {};
@@ -172,7 +197,7 @@ QByteArray DemoStore::bytesOf(const Kept& kept)
 
 void DemoStore::keepPacked(const QString& collection)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     if (!packed_.insert(collection).second)
         return;
     const auto pack = [&collection](Collections& collections) {
@@ -195,9 +220,9 @@ void DemoStore::keepPacked(const QString& collection)
 
 packed::Objects DemoStore::inPlace(const QString& collection, const std::vector<qint64>& ids) const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     QList<QByteArray> bytes;
-    const Collections& collections = holder(collection);
+    const Collections& collections = holderToRead(collection);
     const auto it = collections.find(collection);
     if (it != collections.end()) {
         bytes.reserve(qsizetype(ids.size()));
@@ -230,7 +255,7 @@ void DemoStore::digestAll(Books& books, const QString& collection)
 
 void DemoStore::keepIndex(const QString& collection, const QString& index, Indexer keys)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     indexers_[collection][index] = std::move(keys);
     for (auto& [company, books] : contents_.books)
         digestAll(books, collection);
@@ -240,11 +265,11 @@ void DemoStore::keepIndex(const QString& collection, const QString& index, Index
 
 std::vector<qint64> DemoStore::indexed(const QString& collection, const QString& index, qint64 key) const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     // An index nobody keeps would answer nothing for everything: that is a store set up wrongly.
     if (const auto kept = indexers_.find(collection); kept == indexers_.end() || kept->second.count(index) == 0)
         qFatal("The index %s of %s is read but not kept", qPrintable(index), qPrintable(collection));
-    const Books& own = books();
+    const Books& own = booksToRead();
     const auto ofCollection = own.indexes.find(collection);
     if (ofCollection == own.indexes.end())
         return {};
@@ -289,7 +314,7 @@ std::vector<qint64> DemoStore::IdsByKey<Key>::under(const Key& key) const
 void DemoStore::keepDigests(const QString& collection, std::function<Keys(const QJsonObject&)> digest,
                             std::function<QString(const QJsonObject&)> searchText)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     digesters_[collection] = std::move(digest);
     if (searchText)
         searchTexts_[collection] = std::move(searchText);
@@ -303,8 +328,8 @@ void DemoStore::keepDigests(const QString& collection, std::function<Keys(const 
 
 void DemoStore::visitDigests(const QString& collection, const std::function<void(const Digest&)>& visit) const
 {
-    std::lock_guard lock(mutex_);
-    const Books& own = books();
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
     const auto it = own.digests.find(collection);
     if (it == own.digests.end())
         return;
@@ -314,13 +339,13 @@ void DemoStore::visitDigests(const QString& collection, const std::function<void
 
 void DemoStore::addToSet(const QString& family, qint64 key, qint64 id)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     books().sets[family][key].insert(id);
 }
 
 void DemoStore::removeFromSet(const QString& family, qint64 key, qint64 id)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     eraseAndDropEmpty(books().sets[family], key, id);
 }
 
@@ -331,9 +356,9 @@ std::vector<qint64> DemoStore::setOf(const QString& family, qint64 key) const
 
 std::vector<qint64> DemoStore::setsBetween(const QString& family, qint64 first, qint64 last) const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     std::vector<qint64> ids;
-    const Books& own = books();
+    const Books& own = booksToRead();
     const auto sets = own.sets.find(family);
     if (sets == own.sets.end())
         return ids;
@@ -344,7 +369,7 @@ std::vector<qint64> DemoStore::setsBetween(const QString& family, qint64 first, 
 
 void DemoStore::addToSums(const QString& family, qint64 key, const Sums& amounts, int sign)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     Sums& sums = books().sums[family][key];
     for (const auto& [item, amount] : amounts)
         sums[item] += sign * amount;
@@ -352,8 +377,8 @@ void DemoStore::addToSums(const QString& family, qint64 key, const Sums& amounts
 
 DemoStore::Sums DemoStore::sumsOf(const QString& family, qint64 key) const
 {
-    std::lock_guard lock(mutex_);
-    const Books& own = books();
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
     const auto sums = own.sums.find(family);
     if (sums == own.sums.end())
         return {};
@@ -363,13 +388,18 @@ DemoStore::Sums DemoStore::sumsOf(const QString& family, qint64 key) const
 
 DemoStore::Sums DemoStore::sumsUntil(const QString& family, qint64 last) const
 {
-    std::lock_guard lock(mutex_);
+    return sumsBetween(family, std::numeric_limits<qint64>::min(), last);
+}
+
+DemoStore::Sums DemoStore::sumsBetween(const QString& family, qint64 first, qint64 last) const
+{
+    const Reading lock(mutex_);
     Sums total;
-    const Books& own = books();
+    const Books& own = booksToRead();
     const auto sums = own.sums.find(family);
     if (sums == own.sums.end())
         return total;
-    for (auto it = sums->second.begin(); it != sums->second.end() && it->first <= last; ++it) {
+    for (auto it = sums->second.lower_bound(first); it != sums->second.end() && it->first <= last; ++it) {
         for (const auto& [item, amount] : it->second)
             total[item] += amount;
     }
@@ -378,21 +408,21 @@ DemoStore::Sums DemoStore::sumsUntil(const QString& family, qint64 last) const
 
 void DemoStore::putRow(const QString& family, qint64 key, const Place& place, const Row& row)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     books().rows[family][key][place] = row;
 }
 
 void DemoStore::removeRow(const QString& family, qint64 key, const Place& place)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     eraseAndDropEmpty(books().rows[family], key, place);
 }
 
 void DemoStore::visitRows(const QString& family, qint64 key, const Place& from,
                           const std::function<bool(const Place&, const Row&)>& visit) const
 {
-    std::lock_guard lock(mutex_);
-    const Books& own = books();
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
     const auto rows = own.rows.find(family);
     if (rows == own.rows.end())
         return;
@@ -408,8 +438,8 @@ void DemoStore::visitRows(const QString& family, qint64 key, const Place& from,
 std::optional<std::pair<DemoStore::Place, DemoStore::Row>> DemoStore::rowBefore(const QString& family, qint64 key,
                                                                                  const Place& place) const
 {
-    std::lock_guard lock(mutex_);
-    const Books& own = books();
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
     const auto rows = own.rows.find(family);
     if (rows == own.rows.end())
         return std::nullopt;
@@ -423,12 +453,39 @@ std::optional<std::pair<DemoStore::Place, DemoStore::Row>> DemoStore::rowBefore(
     return std::make_pair(it->first, it->second);
 }
 
+void DemoStore::putNumbers(const QString& family, qint64 key, const Place& place, Numbers numbers)
+{
+    const Writing lock(mutex_);
+    books().numbers[family][key][place] = std::move(numbers);
+}
+
+void DemoStore::removeNumbers(const QString& family, qint64 key, const Place& place)
+{
+    const Writing lock(mutex_);
+    eraseAndDropEmpty(books().numbers[family], key, place);
+}
+
+void DemoStore::visitNumbers(const QString& family, qint64 first, qint64 last,
+                             const std::function<void(const Place&, const Numbers&)>& visit) const
+{
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
+    const auto numbers = own.numbers.find(family);
+    if (numbers == own.numbers.end())
+        return;
+    for (auto it = numbers->second.lower_bound(first); it != numbers->second.end() && it->first <= last; ++it) {
+        for (const auto& [place, record] : it->second)
+            visit(place, record);
+    }
+}
+
 void DemoStore::clearFamily(const QString& family)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     books().sets.erase(family);
     books().sums.erase(family);
     books().rows.erase(family);
+    books().numbers.erase(family);
 }
 
 void DemoStore::DigestTable::add(const Digest& digest, int sign)
@@ -454,11 +511,11 @@ void DemoStore::DigestTable::put(qint64 id, const Keys& keys, QString text)
     const auto [row, added] = at.try_emplace(id, rows.size());
     if (added) {
         rows.push_back(Digest{id, keys});
-        texts.push_back(std::move(text));
+        texts.append(text);
     } else {
         add(rows[row->second], -1);
         rows[row->second].keys = keys;
-        texts[row->second] = std::move(text);
+        texts.replace(row->second, text);
     }
     add(rows[row->second], 1);
 }
@@ -472,20 +529,69 @@ void DemoStore::DigestTable::erase(qint64 id)
     const size_t place = row->second;
     add(rows[place], -1);
     at.erase(row);
+    texts.eraseByLast(place);
     if (place + 1 < rows.size()) {
         rows[place] = rows.back();
-        texts[place] = std::move(texts.back());
         at[rows[place].id] = place;
     }
     rows.pop_back();
-    texts.pop_back();
+}
+
+DemoStore::TextBuffer::Span DemoStore::TextBuffer::written(const QString& text)
+{
+    const Span span{quint32(chars.size()), quint32(text.size())};
+    chars.insert(chars.end(), text.utf16(), text.utf16() + text.size());
+    return span;
+}
+
+void DemoStore::TextBuffer::append(const QString& text)
+{
+    spans.push_back(written(text));
+}
+
+void DemoStore::TextBuffer::replace(size_t row, const QString& text)
+{
+    Span& span = spans[row];
+    if (size_t(text.size()) <= span.size) {
+        // In its own place: what it no longer takes is left unused.
+        std::copy(text.utf16(), text.utf16() + text.size(), chars.begin() + span.from);
+        unused += span.size - size_t(text.size());
+        span.size = quint32(text.size());
+    } else {
+        unused += span.size;
+        span = written(text);
+    }
+    compact();
+}
+
+void DemoStore::TextBuffer::eraseByLast(size_t row)
+{
+    unused += spans[row].size;
+    spans[row] = spans.back();
+    spans.pop_back();
+    compact();
+}
+
+void DemoStore::TextBuffer::compact()
+{
+    if (unused <= chars.size() / 2)
+        return;
+    std::vector<char16_t> kept;
+    kept.reserve(chars.size() - unused);
+    for (Span& span : spans) {
+        const quint32 from = quint32(kept.size());
+        kept.insert(kept.end(), chars.begin() + span.from, chars.begin() + span.from + span.size);
+        span.from = from;
+    }
+    chars = std::move(kept);
+    unused = 0;
 }
 
 void DemoStore::visitRowsOfKindFromLast(const QString& collection, qint64 kind,
                                         const std::function<bool(const DigestTable&, size_t)>& visit) const
 {
-    std::lock_guard lock(mutex_);
-    const Books& own = books();
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
     const auto it = own.digests.find(collection);
     if (it == own.digests.end())
         return;
@@ -506,19 +612,31 @@ void DemoStore::visitKindFromLast(const QString& collection, qint64 kind,
                             [&visit](const DigestTable& table, size_t row) { return visit(table.rows[row]); });
 }
 
-void DemoStore::visitKindFromLastContaining(const QString& collection, qint64 kind, const QString& needle,
-                                            const std::function<bool(const Digest&)>& visit) const
+void DemoStore::visitKindContaining(const QString& collection, qint64 kind, const QString& needle,
+                                    const std::function<void(const Digest&)>& visit) const
 {
-    visitRowsOfKindFromLast(collection, kind, [&](const DigestTable& table, size_t row) {
-        return !table.texts[row].contains(needle) || visit(table.rows[row]);
-    });
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
+    const auto it = own.digests.find(collection);
+    if (it == own.digests.end())
+        return;
+    const DigestTable& table = it->second;
+    const std::u16string_view wanted(reinterpret_cast<const char16_t*>(needle.utf16()), size_t(needle.size()));
+    // The rows and their texts' places side by side, read in row order.
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        if (table.rows[row].keys[0] != kind)
+            continue;
+        const TextBuffer::Span span = table.texts.spans[row];
+        if (std::u16string_view(table.texts.chars.data() + span.from, span.size).find(wanted) != std::u16string_view::npos)
+            visit(table.rows[row]);
+    }
 }
 
 std::map<qint64, qint64> DemoStore::statesOfKind(const QString& collection, qint64 kind) const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     std::map<qint64, qint64> counts;
-    const Books& own = books();
+    const Books& own = booksToRead();
     const auto it = own.digests.find(collection);
     if (it == own.digests.end())
         return counts;
@@ -531,8 +649,8 @@ std::map<qint64, qint64> DemoStore::statesOfKind(const QString& collection, qint
 
 qint64 DemoStore::highestOfKind(const QString& collection, qint64 kind, qint64 none) const
 {
-    std::lock_guard lock(mutex_);
-    const Books& own = books();
+    const Reading lock(mutex_);
+    const Books& own = booksToRead();
     const auto it = own.digests.find(collection);
     if (it == own.digests.end())
         return none;
@@ -546,9 +664,9 @@ qint64 DemoStore::highestOfKind(const QString& collection, qint64 kind, qint64 n
 
 std::vector<qint64> DemoStore::idsOfKindWithTag(const QString& collection, qint64 kind, qint64 tag) const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     std::vector<qint64> ids;
-    const Books& own = books();
+    const Books& own = booksToRead();
     const auto it = own.digests.find(collection);
     if (it == own.digests.end() || tag == 0)
         return ids;
@@ -561,9 +679,9 @@ std::vector<qint64> DemoStore::idsOfKindWithTag(const QString& collection, qint6
 
 QJsonArray DemoStore::all(const QString& collection) const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     QJsonArray items;
-    const Collections& collections = holder(collection);
+    const Collections& collections = holderToRead(collection);
     const auto it = collections.find(collection);
     if (it != collections.end()) {
         for (const auto& [id, kept] : it->second)
@@ -574,8 +692,8 @@ QJsonArray DemoStore::all(const QString& collection) const
 
 std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id) const
 {
-    std::lock_guard lock(mutex_);
-    const Collections& collections = holder(collection);
+    const Reading lock(mutex_);
+    const Collections& collections = holderToRead(collection);
     const auto it = collections.find(collection);
     if (it == collections.end())
         return std::nullopt;
@@ -588,8 +706,8 @@ std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id)
 std::optional<QJsonObject> DemoStore::findWhere(const QString& collection, const QString& field,
                                                 const QString& value) const
 {
-    std::lock_guard lock(mutex_);
-    const Collections& collections = holder(collection);
+    const Reading lock(mutex_);
+    const Collections& collections = holderToRead(collection);
     const auto it = collections.find(collection);
     if (it == collections.end())
         return std::nullopt;
@@ -604,13 +722,13 @@ std::optional<QJsonObject> DemoStore::findWhere(const QString& collection, const
 
 qint64 DemoStore::takeID()
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     return ++contents_.nextId;
 }
 
 QJsonObject DemoStore::insert(const QString& collection, QJsonObject object)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     qint64 id = object.value("id").toInteger(0);
     if (id <= 0) {
         id = ++contents_.nextId;
@@ -623,7 +741,7 @@ QJsonObject DemoStore::insert(const QString& collection, QJsonObject object)
 
 std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 id, const QJsonObject& changes)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     Collections& collections = holder(collection);
     auto it = collections.find(collection);
     if (it == collections.end())
@@ -642,7 +760,7 @@ std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 i
 
 bool DemoStore::remove(const QString& collection, qint64 id)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     Collections& collections = holder(collection);
     auto it = collections.find(collection);
     if (it == collections.end() || it->second.erase(id) == 0)
@@ -664,7 +782,7 @@ bool DemoStore::remove(const QString& collection, qint64 id)
 
 qint64 DemoStore::takeNumber(const QString& counter, qint64 first, qint64 step)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     const auto it = books().counters.try_emplace(counter, first).first;
     const qint64 number = it->second;
     it->second += step;
@@ -673,7 +791,7 @@ qint64 DemoStore::takeNumber(const QString& counter, qint64 first, qint64 step)
 
 void DemoStore::setHomeCompany(qint64 company)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     if (company == homeCompany_)
         return;
     auto filled = contents_.books.extract(homeCompany_);
@@ -686,13 +804,13 @@ void DemoStore::setHomeCompany(qint64 company)
 
 qint64 DemoStore::company() const
 {
-    std::lock_guard lock(mutex_);
+    const Reading lock(mutex_);
     return companyKey();
 }
 
 void DemoStore::copyFromHome(std::initializer_list<const char*> collections)
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     Books& own = books();
     const Books& home = contents_.books[homeCompany_];
     for (const char* name : collections) {
@@ -706,19 +824,19 @@ void DemoStore::copyFromHome(std::initializer_list<const char*> collections)
 
 void DemoStore::keepAsNewBooks()
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     newBooks_ = books();
 }
 
 void DemoStore::keepAsSeed()
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     seed_ = contents_;
 }
 
 void DemoStore::resetToSeed()
 {
-    std::lock_guard lock(mutex_);
+    const Writing lock(mutex_);
     contents_ = seed_;
 }
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -18,7 +18,8 @@
 
 // The data of the demo service, kept in memory: named collections of JSON objects with integer
 // "id"s. Route handlers of every service area read and change it; it is safe to use from the
-// server's worker threads.
+// server's worker threads: reads share the store (a walk holds it only against writes), and a
+// write has it to itself for its one call.
 //
 // Each company keeps its own books: every collection but the service's own (accounts and their
 // sessions, the company list, the look-ups every company shares; see `isShared`) is held once per
@@ -112,10 +113,11 @@ public:
     // Walks the digests of `kind` from the last in that order while `visit` answers true; `visit`
     // must not call the store.
     void visitKindFromLast(const QString& collection, qint64 kind, const std::function<bool(const Digest&)>& visit) const;
-    // Walks, as visitKindFromLast does, the digests of `kind` whose search text (see keepDigests)
-    // contains `needle` as it is, reading no object; `visit` must not call the store.
-    void visitKindFromLastContaining(const QString& collection, qint64 kind, const QString& needle,
-                                     const std::function<bool(const Digest&)>& visit) const;
+    // Calls `visit` with each digest of `kind` whose search text (see keepDigests) contains
+    // `needle` as it is, in no particular order, reading no object: the texts lie side by side in
+    // one buffer, read from end to end; `visit` must not call the store.
+    void visitKindContaining(const QString& collection, qint64 kind, const QString& needle,
+                             const std::function<void(const Digest&)>& visit) const;
     // How many digests of `kind` are in each state.
     std::map<qint64, qint64> statesOfKind(const QString& collection, qint64 kind) const;
     // The ids of `kind` with `tag` (not 0), ascending.
@@ -147,6 +149,8 @@ public:
     Sums sumsOf(const QString& family, qint64 key) const;
     // The sums of every key up to `last` (included) added up.
     Sums sumsUntil(const QString& family, qint64 last) const;
+    // The sums of every key from `first` to `last` (each end included) added up.
+    Sums sumsBetween(const QString& family, qint64 first, qint64 last) const;
     // A family of ordered rows: under each key, rows of numbers in the order of their place.
     using Place = std::array<qint64, 3>;
     using Row = std::array<double, 8>;
@@ -158,6 +162,15 @@ public:
                    const std::function<bool(const Place&, const Row&)>& visit) const;
     // The last row of `key` before `place`, if any.
     std::optional<std::pair<Place, Row>> rowBefore(const QString& family, qint64 key, const Place& place) const;
+    // A family of numbered records: under each key, runs of integers of any length in the order
+    // of their place (a document's postings by its day, under its month).
+    using Numbers = std::vector<qint64>;
+    void putNumbers(const QString& family, qint64 key, const Place& place, Numbers numbers);
+    void removeNumbers(const QString& family, qint64 key, const Place& place);
+    // Calls `visit` with the records of every key from `first` to `last` (each end included), by
+    // key and then by place; `visit` must not call the store.
+    void visitNumbers(const QString& family, qint64 first, qint64 last,
+                      const std::function<void(const Place&, const Numbers&)>& visit) const;
     // Empties every kind of the family.
     void clearFamily(const QString& family);
 
@@ -180,10 +193,31 @@ private:
         QByteArray packed;
     };
     using Collections = std::map<QString, std::map<qint64, Kept>>;
+    // The search texts of a collection's digests, one after another in one buffer, so that a
+    // search reads them from end to end as they lie in memory. A text that changes is written
+    // again at the end (or in its own place when it is no longer); the buffer is written again
+    // without the texts that left it once they take more than half of it.
+    struct TextBuffer {
+        struct Span {
+            quint32 from = 0;
+            quint32 size = 0;
+        };
+        std::vector<char16_t> chars;
+        std::vector<Span> spans;  // by row
+        size_t unused = 0;        // chars no row's text holds
+        void append(const QString& text);
+        void replace(size_t row, const QString& text);
+        // The last row takes the place of `row`, which goes.
+        void eraseByLast(size_t row);
+
+    private:
+        Span written(const QString& text);
+        void compact();
+    };
     // A collection's digests side by side, so that a list reads them at memory speed.
     struct DigestTable {
         std::vector<Digest> rows;
-        std::vector<QString> texts;  // by row: the search texts, when the collection keeps them
+        TextBuffer texts;  // by row: the search texts, when the collection keeps them
         std::unordered_map<qint64, size_t> at;  // id -> row
         std::set<std::array<qint64, 4>> ordered;  // {kind, place, place, id}
         std::map<std::pair<qint64, qint64>, qint64> states;  // {kind, state} -> how many
@@ -219,6 +253,7 @@ private:
         std::map<QString, std::map<qint64, std::set<qint64>>> sets;
         std::map<QString, std::map<qint64, Sums>> sums;
         std::map<QString, std::map<qint64, std::map<Place, Row>>> rows;
+        std::map<QString, std::map<qint64, std::map<Place, Numbers>>> numbers;
     };
     struct Contents {
         Collections shared;
@@ -228,9 +263,15 @@ private:
     };
 
     qint64 companyKey() const;
-    Books& books() const;
+    // This thread's company's books to change (made when the company has none yet); the store
+    // must be held to itself.
+    Books& books();
+    // The same books to read, while the store is shared: a company without books of its own
+    // reads those that it would start with.
+    const Books& booksToRead() const;
     // The collections that hold `collection`: the shared ones or this thread's company's books.
-    Collections& holder(const QString& collection) const;
+    Collections& holder(const QString& collection);
+    const Collections& holderToRead(const QString& collection) const;
 
     // Stores `object` under `id` in `collection` of `holder`, with its digest and in its indexes.
     void put(Collections& holder, const QString& collection, qint64 id, const QJsonObject& object);
@@ -245,7 +286,8 @@ private:
     // Digests and files every object of `collection` in `books` again.
     void digestAll(Books& books, const QString& collection);
     // The lookups of `collection` in this thread's company's books or the shared ones.
-    Lookups& lookupsOf(const QString& collection) const;
+    Lookups& lookupsOf(const QString& collection);
+    const Lookups& lookupsToRead(const QString& collection) const;
     // Files `object` in the lookups of `collection` kept in `lookups`.
     void fileLookups(Lookups& lookups, const QString& collection, qint64 id, const QJsonObject& object) const;
     // Files every object of `collection` in `objects` in its lookup `name` again.
@@ -256,8 +298,8 @@ private:
     std::map<QString, std::map<QString, std::function<QString(const QJsonObject&)>>> lookupKeys_;  // by collection, then by name
     std::map<QString, std::map<QString, Indexer>> indexers_;  // by collection, then by name
     std::set<QString> packed_;
-    mutable std::mutex mutex_;
-    mutable Contents contents_;
+    mutable std::shared_mutex mutex_;
+    Contents contents_;
     Contents seed_;
     std::optional<Books> newBooks_;
     qint64 homeCompany_ = 0;

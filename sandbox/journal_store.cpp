@@ -14,12 +14,17 @@ namespace journal {
 namespace {
 
 const QString kDocuments = QStringLiteral("documents");
-// The store's indexes of the journal (DemoStore's id sets and sums, kept with each company's books):
-// - months: the ids dated in each month (by its key), and each account's postings in it;
+// The store's indexes of the journal (DemoStore's id sets, sums and numbers, kept with each
+// company's books):
+// - months: each account's postings in each month (by its key);
+// - postings: the documents dated in each month by their day, each with its kind and its postings
+//   as numbers (kind, then account, cents, group and part of each posting), so that a reader of a
+//   period reads neither a document nor a text;
 // - accounts: the ids posting to each account;
 // - links: the ids of the payments and invoices pointing at each document;
 // - persons: the ids of each contact's documents, and each account's postings of them.
 const QString kMonths = QStringLiteral("journal_months");
+const QString kPostings = QStringLiteral("journal_postings");
 const QString kAccounts = QStringLiteral("journal_accounts");
 const QString kLinks = QStringLiteral("journal_links");
 const QString kPersons = QStringLiteral("journal_persons");
@@ -63,6 +68,39 @@ QSet<qint64> targetsOf(const QJsonObject& document)
     return targets;
 }
 
+// A document's kind and postings as the store keeps them by its day.
+DemoStore::Numbers numbersOf(qint64 type, const QList<books::Posting>& postings)
+{
+    DemoStore::Numbers numbers;
+    numbers.reserve(size_t(1 + 4 * postings.size()));
+    numbers.push_back(type);
+    for (const books::Posting& p : postings)
+        numbers.insert(numbers.end(), {p.account, p.cents, qint64(p.group), qint64(p.part)});
+    return numbers;
+}
+
+// Calls `visit` with what the store keeps of each document dated from `start` to `end` (each end
+// open when invalid), by day and then by id.
+void visitDated(const DemoStore& store, const QDate& start, const QDate& end,
+                const std::function<void(const QDate&, qint64, const DemoStore::Numbers&)>& visit)
+{
+    const qint64 first = start.isValid() ? monthKey(start) : std::numeric_limits<qint64>::min();
+    const qint64 last = end.isValid() ? monthKey(end) : std::numeric_limits<qint64>::max();
+    const qint64 from = start.isValid() ? start.toJulianDay() : std::numeric_limits<qint64>::min();
+    const qint64 until = end.isValid() ? end.toJulianDay() : std::numeric_limits<qint64>::max();
+    store.visitNumbers(kPostings, first, last, [&](const DemoStore::Place& place, const DemoStore::Numbers& numbers) {
+        if (place[0] >= from && place[0] <= until)
+            visit(QDate::fromJulianDay(place[0]), place[1], numbers);
+    });
+}
+
+// The postings that `numbers` keep (after the kind) added to `totals`.
+void addNumbers(books::AccountTotals& totals, const DemoStore::Numbers& numbers)
+{
+    for (size_t i = 1; i + 3 < numbers.size(); i += 4)
+        totals[numbers[i]] += numbers[i + 1];
+}
+
 // Adds (`sign` 1) or takes out (-1) a stored document of the indexes.
 void index(DemoStore& store, const QJsonObject& document, int sign)
 {
@@ -76,11 +114,16 @@ void index(DemoStore& store, const QJsonObject& document, int sign)
             store.removeFromSet(family, key, id);
     };
     DemoStore::Sums amounts;
-    for (const books::Posting& p : books::postingsFromJson(document.value("_postings")))
+    const QList<books::Posting> postings = books::postingsFromJson(document.value("_postings"));
+    for (const books::Posting& p : postings)
         amounts[p.account] += p.cents;
     if (const QDate day = dayOf(document); day.isValid()) {
-        keep(kMonths, monthKey(day));
         store.addToSums(kMonths, monthKey(day), amounts, sign);
+        const DemoStore::Place place{day.toJulianDay(), id, 0};
+        if (sign > 0)
+            store.putNumbers(kPostings, monthKey(day), place, numbersOf(document.value("_type").toInteger(), postings));
+        else
+            store.removeNumbers(kPostings, monthKey(day), place);
     }
     for (const auto& [account, cents] : amounts)
         keep(kAccounts, account);
@@ -324,18 +367,16 @@ QHash<qint64, QJsonObject> settle(DemoStore& store, const QSet<qint64>& touched,
     return stored;
 }
 
-// The ids of the stored documents of `ids` (those still there), by day and then by id; `keep` may
-// leave some out. Each document's day is read in place.
-std::vector<qint64> idsByDay(const DemoStore& store, const std::vector<qint64>& ids,
-                             const std::function<bool(const QDate&)>& keep = {})
+// The ids of the stored documents of `ids` (those still there), by day and then by id. Each
+// document's day is read in place.
+std::vector<qint64> idsByDay(const DemoStore& store, const std::vector<qint64>& ids)
 {
     std::vector<std::pair<qint64, qint64>> dated;  // {day, id}
     dated.reserve(ids.size());
     for (const packed::Value& document : store.inPlace(kDocuments, ids)) {
         const packed::Value day = document.value("_day");
         const QDate date = day.isUndefined() ? QDate() : QDate::fromJulianDay(day.toInteger());
-        if (!keep || keep(date))
-            dated.emplace_back(date.isValid() ? date.toJulianDay() : 0, document.value("id").toInteger());
+        dated.emplace_back(date.isValid() ? date.toJulianDay() : 0, document.value("id").toInteger());
     }
     std::sort(dated.begin(), dated.end());
     std::vector<qint64> ordered;
@@ -347,11 +388,9 @@ std::vector<qint64> idsByDay(const DemoStore& store, const std::vector<qint64>& 
 
 std::vector<qint64> idsDated(const DemoStore& store, const QDate& start, const QDate& end)
 {
-    const qint64 first = start.isValid() ? monthKey(start) : std::numeric_limits<qint64>::min();
-    const qint64 last = end.isValid() ? monthKey(end) : std::numeric_limits<qint64>::max();
-    return idsByDay(store, store.setsBetween(kMonths, first, last), [&start, &end](const QDate& day) {
-        return day.isValid() && (!start.isValid() || day >= start) && (!end.isValid() || day <= end);
-    });
+    std::vector<qint64> ids;
+    visitDated(store, start, end, [&ids](const QDate&, qint64 id, const DemoStore::Numbers&) { ids.push_back(id); });
+    return ids;
 }
 
 books::AccountTotals totalsOf(const DemoStore::Sums& sums)
@@ -473,7 +512,7 @@ void remove(DemoStore& store, const QJsonObject& document)
 void rebuild(DemoStore& store)
 {
     std::lock_guard lock(saving());
-    for (const QString& family : {kMonths, kAccounts, kLinks, kPersons, kMoves, kWarehouses})
+    for (const QString& family : {kMonths, kPostings, kAccounts, kLinks, kPersons, kMoves, kWarehouses})
         store.clearFamily(family);
     const books::Chart chart = chartOf(store);
     // Every movement first, then each product costed from its first.
@@ -517,17 +556,62 @@ packed::Objects datedInPlace(const DemoStore& store, const QDate& start, const Q
 
 books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until)
 {
-    if (!until.isValid())
-        return totalsOf(store.sumsUntil(kMonths, std::numeric_limits<qint64>::max()));
-    // The months before the day's are whole; so is the day's own when the day ends it.
-    const bool endsMonth = until.day() == until.daysInMonth();
-    books::AccountTotals totals = totalsOf(store.sumsUntil(kMonths, monthKey(until) - (endsMonth ? 0 : 1)));
-    if (!endsMonth) {
-        // The postings of the days of the month up to it, read in place.
-        for (const packed::Value& document : datedInPlace(store, QDate(until.year(), until.month(), 1), until))
-            books::addTo(totals, books::postingsFromJson(document.value("_postings").toJson()));
+    return totalsBetween(store, QDate(), until);
+}
+
+books::AccountTotals totalsBetween(const DemoStore& store, const QDate& start, const QDate& end)
+{
+    constexpr qint64 kNone = std::numeric_limits<qint64>::min(), kAll = std::numeric_limits<qint64>::max();
+    const qint64 first = start.isValid() ? monthKey(start) : kNone;
+    const qint64 last = end.isValid() ? monthKey(end) : kAll;
+    if (first > last)
+        return {};
+    // The months between are whole, and so are the first and the last when the period starts the
+    // one and ends the other; those it takes a part of are read day by day.
+    const bool startsMonth = !start.isValid() || start.day() == 1;
+    const bool endsMonth = !end.isValid() || end.day() == end.daysInMonth();
+    const qint64 wholeFirst = startsMonth ? first : first + 1;
+    const qint64 wholeLast = endsMonth ? last : last - 1;
+    books::AccountTotals totals = wholeFirst <= wholeLast ? totalsOf(store.sumsBetween(kMonths, wholeFirst, wholeLast))
+                                                          : books::AccountTotals();
+    const auto addDays = [&](const QDate& from, const QDate& until) {
+        visitDated(store, from, until, [&totals](const QDate&, qint64, const DemoStore::Numbers& numbers) {
+            addNumbers(totals, numbers);
+        });
+    };
+    if (first == last && wholeFirst > wholeLast) {
+        addDays(start, end);
+    } else {
+        if (!startsMonth)
+            addDays(start, QDate(start.year(), start.month(), start.daysInMonth()));
+        if (!endsMonth)
+            addDays(QDate(end.year(), end.month(), 1), end);
     }
     return totals;
+}
+
+QList<books::Entry> entriesDated(const DemoStore& store, const QDate& start, const QDate& end,
+                                 const std::function<bool(const packed::Value&)>& keep)
+{
+    QList<books::Entry> entries;
+    if (keep) {
+        for (const packed::Value& document : datedInPlace(store, start, end)) {
+            if (keep(document))
+                entries.append(books::entryOf(document));
+        }
+        return entries;
+    }
+    visitDated(store, start, end, [&entries](const QDate& day, qint64 id, const DemoStore::Numbers& numbers) {
+        books::Entry entry;
+        entry.document = id;
+        entry.type = numbers.empty() ? 0 : numbers.front();
+        entry.date = day;
+        entry.postings.reserve(qsizetype(numbers.size() / 4));
+        for (size_t i = 1; i + 3 < numbers.size(); i += 4)
+            entry.postings.append(books::Posting{numbers[i], numbers[i + 1], int(numbers[i + 2]), books::Part(numbers[i + 3])});
+        entries.append(std::move(entry));
+    });
+    return entries;
 }
 
 books::AccountTotals monthTotals(const DemoStore& store, const QDate& month)

@@ -14,8 +14,9 @@
 
 // The journal kept with the store: each stored document carries its postings ("_postings") and its
 // day ("_day", a Julian day), made once when it is saved; beside the documents the store keeps
-// indexes (DemoStore's id sets and sums) that let a figure read only what it answers: the
-// documents of each month with each account's postings in it, the documents posting to each
+// indexes (DemoStore's id sets, sums and numbers) that let a figure read only what it answers:
+// each account's postings in each month, the documents of each month by their day with their
+// postings as numbers (a period's reports read no document), the documents posting to each
 // account, the payments and invoices pointing at each document, and each contact's documents with
 // their postings. A save re-posts the document and settles only the documents it touches (itself,
 // what it pays, the order it was made from) with the payments and invoices pointing at them.
@@ -59,6 +60,14 @@ QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, co
 packed::Objects datedInPlace(const DemoStore& store, const QDate& start, const QDate& end);
 // Each account's postings summed up to `until` (every posting when invalid).
 books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until);
+// Each account's postings dated from `start` to `end` (each end open when invalid) summed: the
+// sums the store keeps of each whole month, and the postings of the days of a month taken in part.
+books::AccountTotals totalsBetween(const DemoStore& store, const QDate& start, const QDate& end);
+// The stored documents dated from `start` to `end` (each end open when invalid) as the journal
+// reads them, oldest first, from the postings the store keeps as numbers beside them; with
+// `keep`, those it keeps, each read in place for it.
+QList<books::Entry> entriesDated(const DemoStore& store, const QDate& start, const QDate& end,
+                                 const std::function<bool(const packed::Value&)>& keep = {});
 // Each account's postings in the whole month of `month`.
 books::AccountTotals monthTotals(const DemoStore& store, const QDate& month);
 // The stored documents posting to the account or to one below it, oldest first, to be read in place.

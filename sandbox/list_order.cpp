@@ -1,6 +1,7 @@
 #include "list_order.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace listorder {
@@ -131,16 +132,32 @@ IdPage searchPage(const DemoStore& store, const QString& collection, qint64 kind
                   const std::function<bool(const DemoStore::Digest&)>& keep, int page, int perPage)
 {
     perPage = std::max(perPage, 1);
-    const qsizetype from = qsizetype(std::max(page, 1) - 1) * perPage;
+    const size_t from = size_t(std::max(page, 1) - 1) * size_t(perPage);
+    const size_t wanted = from + size_t(perPage);
+    // The digests found come in no order: the `wanted` last in the list's order are kept, a
+    // selection of them taken whenever twice as many have gathered.
+    using Place = std::array<qint64, 3>;  // {date, number, id}: the list's order
+    std::vector<Place> last;
+    const auto newestFirst = [](const Place& a, const Place& b) { return a > b; };
+    const auto select = [&] {
+        if (last.size() <= wanted)
+            return;
+        std::nth_element(last.begin(), last.begin() + qsizetype(wanted), last.end(), newestFirst);
+        last.resize(wanted);
+    };
     IdPage answer;
-    store.visitKindFromLastContaining(collection, kind, needle, [&](const DemoStore::Digest& digest) {
+    store.visitKindContaining(collection, kind, needle, [&](const DemoStore::Digest& digest) {
         if (!keep(digest))
-            return true;
-        if (answer.total >= from && answer.total < from + perPage)
-            answer.ids.push_back(digest.id);
+            return;
         ++answer.total;
-        return true;
+        last.push_back({digest.keys[2], digest.keys[3], digest.id});
+        if (last.size() >= 2 * wanted + 64)
+            select();
     });
+    select();
+    std::sort(last.begin(), last.end(), newestFirst);
+    for (size_t i = from; i < last.size(); ++i)
+        answer.ids.push_back(last[i][2]);
     return answer;
 }
 

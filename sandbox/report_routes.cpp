@@ -194,12 +194,21 @@ TagRule tagRuleOf(const httplib::Request& req)
 // The stored documents of a period that the request's tags admit, as the journal reads them.
 QList<books::Entry> entriesOfPeriod(const DemoStore& store, const Period& period, const TagRule& tags)
 {
-    QList<books::Entry> entries;
-    for (const packed::Value& document : journal::datedInPlace(store, period.start, period.end)) {
-        if (tags.admitsDocument(document))
-            entries.append(books::entryOf(document));
-    }
-    return entries;
+    if (tags.tags.isEmpty())
+        return journal::entriesDated(store, period.start, period.end);
+    return journal::entriesDated(store, period.start, period.end,
+                                 [&tags](const packed::Value& document) { return tags.admitsDocument(document); });
+}
+
+// Each account's postings of a period that the request's tags admit.
+books::AccountTotals totalsOfPeriod(const DemoStore& store, const Period& period, const TagRule& tags)
+{
+    if (tags.tags.isEmpty())
+        return journal::totalsBetween(store, period.start, period.end);
+    books::AccountTotals totals;
+    for (const books::Entry& entry : entriesOfPeriod(store, period, tags))
+        books::addTo(totals, entry.postings);
+    return totals;
 }
 
 // The deepest indent shown: "account_depth" N shows indents below N; "none" shows all.
@@ -263,7 +272,7 @@ QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, Ex
     const books::Chart chart = journal::chartOf(store);
     const QHash<qint64, double> balances = books::balancesOf(journal::totalsUntil(store, end), chart);
     const double earlier = books::earningsOf(journal::totalsUntil(store, period.start.addDays(-1)), chart);
-    const double current = books::profitAndLossOf(entriesOfPeriod(store, period, TagRule{}), chart).netIncome();
+    const double current = books::profitAndLossOf(totalsOfPeriod(store, period, TagRule{}), chart).netIncome();
     QJsonObject answer;
     double assets = 0;
     double liabilities = 0;
@@ -306,7 +315,7 @@ QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, E
     const int depth = depthLimitOf(req);
 
     const books::ProfitAndLoss figures =
-        books::profitAndLossOf(entriesOfPeriod(store, period, tags), journal::chartOf(store));
+        books::profitAndLossOf(totalsOfPeriod(store, period, tags), journal::chartOf(store));
 
     // A group's rows: the chart's accounts of its category in number order.
     const auto group = [&](qint64 category, double total) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -353,12 +356,10 @@ TEST(DemoStoreCompanies, EachDigestKeepsItsObjectsSearchTextThroughEveryChange)
     store.keepDigests(
         "documents", [](const QJsonObject& d) { return DemoStore::Keys{1, 0, d["day"].toInteger(), 0, 0}; },
         [](const QJsonObject& d) { return d["name"].toString(); });
-    const auto found = [&store](const char* needle) {
+    const auto found = [&store](const QString& needle) {
         QList<qint64> ids;
-        store.visitKindFromLastContaining("documents", 1, needle, [&ids](const DemoStore::Digest& d) {
-            ids << d.id;
-            return true;
-        });
+        store.visitKindContaining("documents", 1, needle, [&ids](const DemoStore::Digest& d) { ids << d.id; });
+        std::sort(ids.begin(), ids.end(), std::greater<>());
         return ids;
     };
     for (qint64 id = 1; id <= 4; ++id)
@@ -372,4 +373,40 @@ TEST(DemoStoreCompanies, EachDigestKeepsItsObjectsSearchTextThroughEveryChange)
     EXPECT_EQ(found("toko"), (QList<qint64>{3, 1}));
     EXPECT_EQ(found("warung"), QList<qint64>{4});
     EXPECT_EQ(found(""), (QList<qint64>{4, 3, 1}));
+    // Texts written again, longer and shorter, and rows coming and going while the buffer that
+    // holds them is written again without what they left: each row keeps its own text.
+    for (int round = 0; round < 24; ++round) {
+        for (const qint64 id : {1, 3, 4})
+            store.update("documents", id, QJsonObject{{"name", QString("toko %1 ").arg(id) + QString(round % 4 * 6, 'z')}});
+        store.insert("documents", QJsonObject{{"id", 100 + round}, {"day", 100 + round}, {"name", "warung"}});
+        store.remove("documents", 100 + round - (round % 2));
+    }
+    EXPECT_EQ(found("toko 3"), QList<qint64>{3});
+    EXPECT_EQ(found("toko 1 " + QString(18, 'z')), QList<qint64>{1});
+    EXPECT_EQ(found(QString(19, 'z')), QList<qint64>{});
+    EXPECT_EQ(found("warung"), (QList<qint64>{123, 121, 119, 117, 115, 113, 111, 109, 107, 105, 103, 101}));
+}
+
+TEST(DemoStoreReaders, AReaderWalkingTheStoreLetsAnotherReaderIn)
+{
+    DemoStore store;
+    store.keepDigests("documents", [](const QJsonObject& d) { return DemoStore::Keys{1, 0, d["day"].toInteger(), 0, 0}; });
+    store.insert("documents", QJsonObject{{"id", 1}, {"day", 1}, {"name", "toko"}});
+    std::promise<void> walking;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::thread walker([&] {
+        store.visitDigests("documents", [&](const DemoStore::Digest&) {
+            walking.set_value();
+            released.wait();
+        });
+    });
+    walking.get_future().wait();
+    // The walk goes on until the other reader has its answer (or long after it should have).
+    std::future<std::optional<QJsonObject>> other = std::async(std::launch::async, [&store] { return store.find("documents", 1); });
+    const bool answeredMeanwhile = other.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    release.set_value();
+    walker.join();
+    EXPECT_TRUE(answeredMeanwhile);
+    EXPECT_EQ(other.get().value_or(QJsonObject())["name"].toString(), "toko");
 }
