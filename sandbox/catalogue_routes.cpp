@@ -132,7 +132,7 @@ QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QStri
         {"quantity_string", tracked ? catalogue::numberText(onHand) : QString()},
         {"unit", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit)},
         {"unit_id", product.value("unit_id")},
-        {"unit_name", unit.value("name")},
+        {"unit_name", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : unit.value("name")},
         {"archive", product.value("archive").toBool()},
         {"track_inventory", tracked},
         {"is_bundle", product.value("is_bundle").toBool()},
@@ -672,8 +672,7 @@ void registerCatalogueRoutes(SandboxServer& server)
                 continue;
             if (!matchesKeyword(account, text(req, "q"), {"name", "number"}))
                 continue;
-            account.remove("lookup_kinds");
-            rows.append(account);
+            rows.append(catalogue::accountAnswer(store, account));
         }
         SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "size", 10), "data"));
     });

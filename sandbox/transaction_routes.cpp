@@ -1079,6 +1079,12 @@ void registerTransactionRoutes(SandboxServer& server)
         QJsonObject detail = publicForm(*document);
         // What the app offers to delete is what the service deletes.
         detail.insert("deletable", !book_rules::documentDeleteRefusal(store, *document));
+        // An invoice's or delivery's detail names the order it was made from.
+        if (const auto order = store.find("documents", (*document)["_order_id"].toInteger());
+            order && books::isOrder((*order)["_type"].toInteger()) && !books::isPayment(kind->code)) {
+            detail.insert((*order)["_type"].toInteger() == books::kPurchaseOrder ? "purchase_order" : "sales_order",
+                          QJsonObject{{"id", (*order)["id"]}, {"transaction_no", (*order)["transaction_no"]}});
+        }
         // An order's detail carries what was made from it, as its history does.
         if (kind->code == 3 || kind->code == 16)
             detail = merged(detail, orderHistory(store, kind->code, (*document)["id"].toInteger()));
