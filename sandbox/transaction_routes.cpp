@@ -463,6 +463,11 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("attachments", attachments);
     document.insert("address", body["address"].toString());
     document.insert("shipping_address", body["shipping_address"].toString());
+    // How the goods go, as the entry form sent it ("" and no date when it names none).
+    document.insert("ship_via", body["ship_via"].toString());
+    document.insert("tracking_no", body["tracking_no"].toString());
+    document.insert("shipping_date", body["shipping_date"].toString());
+    document.insert("is_shipped", body["is_shipped"].toBool());
     document.insert("reference_no", body["reference_no"].toString());
     document.insert("memo", body["memo"].toString());
     document.insert("message", body["message"].toString());

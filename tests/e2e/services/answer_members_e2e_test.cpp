@@ -265,12 +265,12 @@ const QStringList kProductRowNotServedYet{"*.bundle_info", "*.product_categories
     "*.bundle_costs", "*.warehouse_inventory"};
 const QStringList kDetailNotServedYet{"*.invoice_date", "*.witholding_account", "*.total_debit",
     "*.total_debit_currency_format", "*.total_credit", "*.total_credit_currency_format", "*.disable_link",
-    "*.shipping_date", "*.ship_via", "*.tracking_no", "*.description", "*.account_category", "*.has_deliveries",
-    "*.discount_type", "*.witholding_type", "*.is_shipped", "*.has_credit_memos", "*.credit_memo_balance",
+    "*.description", "*.account_category", "*.has_deliveries",
+    "*.discount_type", "*.witholding_type", "*.has_credit_memos", "*.credit_memo_balance",
     "*.credit_memo_balance_currency_format"};
-const QStringList kListNotServedYet{"*.witholding_amount_currency_format", "*.witholding_account", "*.shipping_date",
+const QStringList kListNotServedYet{"*.witholding_amount_currency_format", "*.witholding_account",
     "*.description", "*.account_category", "*.payments", "*.deliveries", "*.invoices", "*.has_deliveries",
-    "*.is_shipped", "*.disable_link"};
+    "*.disable_link"};
 
 // One route as the app calls it: the endpoint cases it sends, the call through the app's own
 // view model (whose reader reads the answer), what it needs made first, the members of the answer
@@ -764,7 +764,7 @@ const QList<Route>& routes()
         {"document create", {"TransactionService::editTransaction"},
          [](Self& s, const Done& d) { s.documents.create(salesInvoiceDraft(), then(d)); }, {}, {},
          kListNotServedYet + QStringList{"*.has_return_line", "*.witholding_amount", "*.witholding_value",
-          "*.witholdingType", "*.ship_via", "*.tracking_no"}},
+          "*.witholdingType"}},
         {"document edit", {"TransactionService::editTransaction"},
          [](Self& s, const Done& d) {
              auto draft = salesInvoiceDraft();
@@ -773,7 +773,7 @@ const QList<Route>& routes()
          },
          {}, [](Self& s) { s.makeDocument(); },
          kListNotServedYet + QStringList{"*.has_return_line", "*.witholding_amount", "*.witholding_value",
-          "*.witholdingType", "*.ship_via", "*.tracking_no"}},
+          "*.witholdingType"}},
         {"document e-mail", {"TransactionService::sendEmailWithTransaction"},
          [](Self& s, const Done& d) {
              s.documents.sendEmailWithTransaction(*document(TransactionTypeSalesInvoice, 3102, "INV/00015"),
