@@ -256,10 +256,6 @@ const QStringList kProductRowFlags{"*[].editable", "*[].deletable", "*[].has_sal
 
 // What the stand-in does not serve yet of the members the readers ask for, shared by the routes
 // that read one kind of answer (each route adds its own).
-const QStringList kCompanyNotServedYet{"*.has_purchase_with_discount_lines", "*.has_sale_with_discount_lines",
-    "*.has_sales_transaction_with_shipping", "*.has_purchase_transaction_with_shipping",
-    "*.has_sales_transaction_with_discount", "*.has_purchase_transaction_with_discount",
-    "*.has_sales_transaction_with_deposit", "*.has_purchase_transaction_with_deposit"};
 const QStringList kProductRowNotServedYet{"*.bundle_info", "*.product_categories", "*.description", "*.buy_account",
     "*.sell_account", "*.inventory_asset_account", "*.total_bundle_cost_currency_format", "*.product_bundles",
     "*.bundle_costs", "*.warehouse_inventory"};
@@ -472,11 +468,11 @@ const QList<Route>& routes()
 
         // ---- company
         {"company switch", {"CompanyService::switchCompany"},
-         [](Self& s, const Done& d) { s.companies.switchCompany(12, then(d)); }, {}, {}, kCompanyNotServedYet},
+         [](Self& s, const Done& d) { s.companies.switchCompany(12, then(d)); }},
         {"company detail", {"CompanyService::getDetail"},
-         [](Self& s, const Done& d) { s.companies.getDetail(11, then(d)); }, {}, {}, kCompanyNotServedYet},
+         [](Self& s, const Done& d) { s.companies.getDetail(11, then(d)); }},
         {"company profile update", {"CompanyService::update"},
-         [](Self& s, const Done& d) { s.companies.update(*User::defaultUser()->selectedCompany, then(d)); }, {}, {}, kCompanyNotServedYet},
+         [](Self& s, const Done& d) { s.companies.update(*User::defaultUser()->selectedCompany, then(d)); }},
         {"terms", {"CompanyService::getTerm"},
          [](Self& s, const Done& d) { s.companies.getTerm(1, "", then(d)); }},
         {"payment methods", {"CompanyService::getPaymentMethod"},
@@ -538,7 +534,7 @@ const QList<Route>& routes()
 
         // ---- session
         {"sign-in", {"LoginService::signIn"},
-         [](Self& s, const Done& d) { s.login.signIn("owner@lekora.test", "rahasia", then(d)); }, {}, {}, kCompanyNotServedYet},
+         [](Self& s, const Done& d) { s.login.signIn("owner@lekora.test", "rahasia", then(d)); }},
         {"sign-out", {"LoginService::signOut"}, [](Self& s, const Done& d) { s.login.signOut(then(d)); }},
         {"sign-up", {"LoginService::signUp"},
          [](Self& s, const Done& d) {
@@ -560,7 +556,7 @@ const QList<Route>& routes()
          }},
         {"sign-on code exchange", {"LoginService::loginSSO"},
          [](Self& s, const Done& d) { s.login.loginSSO(s.signOnCode, s.signOnVerifier, then(d)); }, {},
-         [](Self& s) { s.makeSignOnCode(); }, kCompanyNotServedYet},
+         [](Self& s) { s.makeSignOnCode(); }},
 
         // ---- products and warehouses
         {"product look-up", {"ProductService::getSearchProductOnPage"},
