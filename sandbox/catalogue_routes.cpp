@@ -190,6 +190,7 @@ QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QS
         items.append(QJsonObject{
             {"id", item.value("id")},
             {"product_id", item.value("product_id")},
+            {"account_id", QJsonValue::Null},  // a component is a product, not an account's cost
             {"product_name", part ? part->value("name") : QJsonValue("")},
             {"quantity", catalogue::numberText(quantity)},
             {"price_currency_format", catalogue::rupiah(price)},
@@ -205,6 +206,7 @@ QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QS
         costs.append(QJsonObject{
             {"id", cost.value("id")},
             {"account_id", cost.value("account_id")},
+            {"product_id", QJsonValue::Null},  // a cost is an account's, not a product's
             {"product_name", ""},
             {"account_name", account ? account->value("name") : QJsonValue("")},
             {"quantity", catalogue::numberText(1)},

@@ -241,6 +241,7 @@ const QStringList& leftOutEverywhere()
         // A tax has an amount only among a document's totals per tax.
         "*line_tax.tax_amount", "*line_tax.tax_amount_currency_format", "*buy_tax.tax_amount",
         "*buy_tax.tax_amount_currency_format", "*sell_tax.tax_amount", "*sell_tax.tax_amount_currency_format",
+        "*_tax.children[].tax_amount", "*_tax.children[].tax_amount_currency_format",
         "company_tax.tax_amount", "company_tax.tax_amount_currency_format",
         // An attachment may come with only its file's address, which then stands for both links.
         "attachment.download_url", "attachment.link_url",
@@ -251,8 +252,7 @@ const QStringList& leftOutEverywhere()
 // A document made from no order or quote has no origin, which reads as a blank one.
 const QStringList kNoOrigin{"*.sales_order", "*.sales_quote", "*.purchase_order", "*.purchase_quote"};
 // A product row of a list carries none of the detail's flags.
-const QStringList kProductRowFlags{"*[].editable", "*[].deletable", "*[].has_sales", "*[].has_purchase",
-                                   "*[].has_transaction_before_last_close_the_book"};
+const QStringList kProductRowFlags{"*[].has_sales", "*[].has_purchase", "*[].has_transaction_before_last_close_the_book"};
 
 // What the stand-in does not serve yet of the members the readers ask for, shared by the routes
 // that read one kind of answer (each route adds its own).
@@ -575,6 +575,8 @@ const QList<Route>& routes()
          }},
         {"product detail", {"ProductService::getProductDetailWithProduct"},
          [](Self& s, const Done& d) { s.products.getProductDetailWithProduct(Product::initWithID(1), then(d)); }},
+        {"bundle detail", {"ProductService::getProductDetailWithProduct"},
+         [](Self& s, const Done& d) { s.products.getProductDetailWithProduct(Product::initWithID(11), then(d)); }},
         {"product stock", {"ProductService::getProductStockInfoWithProduct"},
          [](Self& s, const Done& d) { s.products.getProductStockInfoWithProduct(Product::initWithID(1), then(d)); }},
         {"product documents", {"ProductService::getProductTransactionWithProduct"},
