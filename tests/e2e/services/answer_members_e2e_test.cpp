@@ -233,7 +233,8 @@ const QStringList& leftOutEverywhere()
     static const QStringList patterns{
         // An account object outside the reports carries no figures of a period: without "data" the
         // account is still made, with an empty total.
-        "*_account.data", "*_account_receiveable.data", "*_account_receivable.data", "*deposit_to.data",
+        "*_account.data", "*_account_receiveable.data", "*_account_receivable.data", "*_account_payable.data",
+        "*deposit_to.data",
         "*refund_from.data", "*pay_from.data", "data[].data",
         // A company without a default shipping account sends no object for it; the stored link
         // stays as it was.
@@ -244,7 +245,7 @@ const QStringList& leftOutEverywhere()
         "*_tax.children[].tax_amount", "*_tax.children[].tax_amount_currency_format",
         "company_tax.tax_amount", "company_tax.tax_amount_currency_format",
         // An attachment may come with only its file's address, which then stands for both links.
-        "attachment.download_url", "attachment.link_url",
+        "*attachment.download_url", "*attachment.link_url",
     };
     return patterns;
 }
@@ -499,11 +500,9 @@ const QList<Route>& routes()
         {"contact detail", {"ContactService::getContactDetailWithCustomer"},
          [](Self& s, const Done& d) { s.contacts.getContactDetailWithCustomer(demoCustomer(), then(d)); }},
         {"a new customer's defaults", {"ContactService::getDefaultContactDataWithContactType"},
-         [](Self& s, const Done& d) { s.contacts.getDefaultContactDataWithContactType(ContactTypeCustomer, then(d)); }, {}, {},
-         {"*.data"}},
+         [](Self& s, const Done& d) { s.contacts.getDefaultContactDataWithContactType(ContactTypeCustomer, then(d)); }},
         {"a new vendor's defaults", {"ContactService::getDefaultContactDataWithContactType"},
-         [](Self& s, const Done& d) { s.contacts.getDefaultContactDataWithContactType(ContactTypeVendor, then(d)); }, {}, {},
-         {"*.data"}},
+         [](Self& s, const Done& d) { s.contacts.getDefaultContactDataWithContactType(ContactTypeVendor, then(d)); }},
         {"contact edit", {"ContactService::updateContactWithContact"},
          [](Self& s, const Done& d) { s.contacts.updateContactWithContact(s.madeContact, then(d)); }, {},
          [](Self& s) { s.makeContact(); }},
@@ -512,7 +511,7 @@ const QList<Route>& routes()
         {"account picker", {"ContactService::getAccountWithSelectType"},
          [](Self& s, const Done& d) { s.contacts.getAccountWithSelectType(0, 1, "", then(d)); }},
         {"the active company's contact defaults", {"ContactService::getDefaultContactForActiveCompany"},
-         [](Self& s, const Done& d) { s.contacts.getDefaultContactForActiveCompany(then(d)); }, {}, {}, {"*.data"}},
+         [](Self& s, const Done& d) { s.contacts.getDefaultContactForActiveCompany(then(d)); }},
 
         // ---- dashboard
         {"dashboard", {"DashboardService::getDashboard"},
@@ -758,7 +757,7 @@ const QList<Route>& routes()
         {"attachment upload", {"TransactionService::uploadAttachment"},
          [](Self& s, const Done& d) {
              s.documents.uploadAttachment("%PDF-1.4 nota", "nota.pdf", "application/pdf", "TOKEN-9", then(d));
-         }, {}, {}, {"*.download_url", "*.link_url"}},
+         }},
         {"document create", {"TransactionService::editTransaction"},
          [](Self& s, const Done& d) { s.documents.create(salesInvoiceDraft(), then(d)); }, {}, {},
          kListNotServedYet + QStringList{"*.has_return_line", "*.witholding_amount", "*.witholding_value",
