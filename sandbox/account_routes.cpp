@@ -95,6 +95,22 @@ void seed(DemoStore& store)
     }
 }
 
+// What a register row moved of the goods an account keeps: the quantities of the document's lines
+// whose product keeps its stock there, as a quantity text; null for a row that moved none.
+QJsonValue quantityKeptIn(const books::Chart& chart, const packed::Value& document, qint64 accountID)
+{
+    double quantity = 0;
+    bool moved = false;
+    for (const QJsonValue& line : document.value("transaction_lines_attributes").toJson().toArray()) {
+        const qint64 productID = line["product"]["id"].toInteger();
+        if (chart.products.contains(productID) && chart.products.value(productID).inventoryAccount == accountID) {
+            quantity += line["quantity"].toDouble();
+            moved = true;
+        }
+    }
+    return moved ? QJsonValue(catalogue::numberText(quantity)) : QJsonValue(QJsonValue::Null);
+}
+
 // The register rows of an account (and the accounts below it): one row for what each document
 // posted there, under the document's own id (a tap on it opens the document).
 QList<QJsonObject> documentRows(const DemoStore& store, qint64 accountID)
@@ -117,6 +133,7 @@ QList<QJsonObject> documentRows(const DemoStore& store, qint64 accountID)
             {"transaction_type_id", document.value("_type").toJson()},
             {"type", document.value("transaction_type")["name"].toJson()},
             {"transaction_date", document.value("transaction_date").toJson()},
+            {"quantity", quantityKeptIn(chart, document, row.account)},
             {"person", person.isObject() ? person.toJson() : QJsonValue(QJsonObject{{"id", 0}, {"display_name", ""}})},
             {"debit", row.debit},
             {"credit", row.credit},

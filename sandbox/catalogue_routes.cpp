@@ -133,7 +133,7 @@ QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QStri
         {"quantity_string", tracked ? catalogue::numberText(onHand) : QString()},
         {"unit", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit)},
         {"unit_id", product.value("unit_id")},
-        {"unit_name", unit.value("name")},
+        {"unit_name", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : unit.value("name")},
         {"archive", product.value("archive").toBool()},
         {"track_inventory", tracked},
         {"is_bundle", product.value("is_bundle").toBool()},
@@ -191,6 +191,7 @@ QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QS
         items.append(QJsonObject{
             {"id", item.value("id")},
             {"product_id", item.value("product_id")},
+            {"account_id", QJsonValue::Null},  // a component is a product, not an account's cost
             {"product_name", part ? part->value("name") : QJsonValue("")},
             {"quantity", catalogue::numberText(quantity)},
             {"price_currency_format", catalogue::rupiah(price)},
@@ -206,6 +207,7 @@ QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QS
         costs.append(QJsonObject{
             {"id", cost.value("id")},
             {"account_id", cost.value("account_id")},
+            {"product_id", QJsonValue::Null},  // a cost is an account's, not a product's
             {"product_name", ""},
             {"account_name", account ? account->value("name") : QJsonValue("")},
             {"quantity", catalogue::numberText(1)},
@@ -676,8 +678,7 @@ void registerCatalogueRoutes(SandboxServer& server)
                 continue;
             if (!matchesKeyword(account, text(req, "q"), {"name", "number"}))
                 continue;
-            account.remove("lookup_kinds");
-            rows.append(account);
+            rows.append(catalogue::accountAnswer(store, account));
         }
         SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "size", 10), "data"));
     });

@@ -319,11 +319,30 @@ QString numberText(double value)
 
 QJsonValue accountOrNull(const DemoStore& store, qint64 accountID)
 {
-    auto account = store.find("accounts", accountID);
+    const auto account = store.find("accounts", accountID);
     if (!account)
         return QJsonValue::Null;
-    account->remove("lookup_kinds");
-    return *account;
+    return accountAnswer(store, *account);
+}
+
+QJsonObject accountAnswer(const DemoStore& store, QJsonObject account)
+{
+    account.remove("lookup_kinds");
+    // Its depth in the chart, as the cash and bank tree keeps it (a sub-account 1).
+    const auto tree = store.find("account_balances", account.value("id").toInteger());
+    account.insert("indent", tree ? tree->value("indent").toInteger() : 0);
+    addCurrencyAndTax(account);
+    return account;
+}
+
+void addCurrencyAndTax(QJsonObject& account)
+{
+    // The books keep every account in the company's own currency and tie none to a tax: the
+    // service sends null for both then.
+    if (!account.contains("currency_list_id"))
+        account.insert("currency_list_id", QJsonValue::Null);
+    if (!account.contains("company_tax_id"))
+        account.insert("company_tax_id", QJsonValue::Null);
 }
 
 QJsonObject taxJson(const DemoStore& store, qint64 taxID)

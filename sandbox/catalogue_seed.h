@@ -59,8 +59,13 @@ QString rupiah(double amount);
 // A quantity as the service writes it: up to 16 significant digits, no trailing zeros.
 QString numberText(double value);
 
-// The account object of the answers ({"id", "name", "number", "category"}), or null.
+// The account object of the answers ({"id", "name", "number", "indent", "currency_list_id",
+// "company_tax_id", "category"}), or null.
 QJsonValue accountOrNull(const DemoStore& store, qint64 accountID);
+// A stored account as the answers give it (see accountOrNull).
+QJsonObject accountAnswer(const DemoStore& store, QJsonObject account);
+// The account's "currency_list_id" and "company_tax_id", as every account object of the answers has them.
+void addCurrencyAndTax(QJsonObject& account);
 // The tax object of the answers, a tax group with its component taxes; {} when unknown.
 QJsonObject taxJson(const DemoStore& store, qint64 taxID);
 // The term object ({"id", "name", "longetivity"}), or null.

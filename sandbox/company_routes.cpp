@@ -189,7 +189,7 @@ void registerCompanyRoutes(SandboxServer& server)
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
             return;
         }
-        SandboxServer::sendJson(res, QJsonObject{{"company", sandboxCompanyForUser(*company, *user)}});
+        SandboxServer::sendJson(res, QJsonObject{{"company", sandboxCompanyForUser(server.store(), *company, *user)}});
     });
 
     server.route("PATCH", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {
@@ -219,7 +219,7 @@ void registerCompanyRoutes(SandboxServer& server)
             return;
         }
         const auto updated = server.store().update("companies", id, changes);
-        SandboxServer::sendJson(res, QJsonObject{{"company", sandboxCompanyForUser(updated.value_or(QJsonObject()), *user)}});
+        SandboxServer::sendJson(res, QJsonObject{{"company", sandboxCompanyForUser(server.store(), updated.value_or(QJsonObject()), *user)}});
     });
 
     // Makes one of the account's companies the selected one and opens a new session for it, in

@@ -16,6 +16,7 @@ const QString kNaming = QStringLiteral("naming");
 const QString kContacts = QStringLiteral("contacts");
 const QString kProducts = QStringLiteral("products");
 const QString kAttachments = QStringLiteral("attachments");
+const QString kUses = QStringLiteral("uses");
 
 qint64 numberKey(qint64 type, const QString& number)
 {
@@ -59,6 +60,38 @@ void keep(DemoStore& store)
         return idsIn(document.value("attachments").toArray(),
                      [](const QJsonValue& attachment) { return attachment["id"].toInteger(); });
     });
+    store.keepIndex(kDocuments, kUses, &usesOf);
+}
+
+std::vector<qint64> usesOf(const QJsonObject& document)
+{
+    const qint64 type = document.value("_type").toInteger();
+    const bool sale = type == books::kSalesInvoice || type == books::kSalesOrder || type == books::kSalesQuote ||
+                      type == books::kSalesDelivery;
+    const bool purchase = type == books::kPurchaseInvoice || type == books::kPurchaseOrder ||
+                          type == books::kPurchaseQuote || type == books::kPurchaseDelivery;
+    if (!sale && !purchase)
+        return {};
+    const auto lineDiscount = [&document] {
+        const QJsonArray lines = document.value("transaction_lines_attributes").toArray();
+        return std::any_of(lines.begin(), lines.end(), [](const QJsonValue& line) { return line["discount"].toDouble() > 0; });
+    };
+    const auto of = [sale](Use salesUse, Use purchaseUse) { return qint64(sale ? salesUse : purchaseUse); };
+    std::vector<qint64> uses;
+    if (document.value("shipping_price").toDouble() > 0)
+        uses.push_back(of(Use::SalesShipping, Use::PurchaseShipping));
+    if (document.value("discount_unit").toDouble() > 0)
+        uses.push_back(of(Use::SalesDiscount, Use::PurchaseDiscount));
+    if (document.value("deposit").toDouble() > 0)
+        uses.push_back(of(Use::SalesDeposit, Use::PurchaseDeposit));
+    if (lineDiscount())
+        uses.push_back(of(Use::SalesLineDiscount, Use::PurchaseLineDiscount));
+    return uses;
+}
+
+bool anyWith(const DemoStore& store, Use use)
+{
+    return !store.indexed(kDocuments, kUses, qint64(use)).empty();
 }
 
 std::vector<qint64> numbered(const DemoStore& store, qint64 type, const QString& number)

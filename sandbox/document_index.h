@@ -32,4 +32,21 @@ std::vector<qint64> withAttachment(const DemoStore& store, qint64 attachment);
 // Whether `document` holds the attachment `attachment` among its "attachments".
 bool holdsAttachment(const packed::Value& document, qint64 attachment);
 
+// What the company's sales documents (invoices, orders, quotes, deliveries) or purchase documents
+// hold, as its answer tells it ("has_sales_transaction_with_shipping" and the like).
+enum class Use : qint64 {
+    SalesShipping = 1,
+    PurchaseShipping,
+    SalesDiscount,
+    PurchaseDiscount,
+    SalesDeposit,
+    PurchaseDeposit,
+    SalesLineDiscount,
+    PurchaseLineDiscount,
+};
+// The uses of one stored document.
+std::vector<qint64> usesOf(const QJsonObject& document);
+// Whether any stored document of this thread's company has the use.
+bool anyWith(const DemoStore& store, Use use);
+
 }  // namespace documentindex

@@ -1,4 +1,5 @@
 #include "books.h"
+#include "catalogue_seed.h"
 #include "journal_store.h"
 #include "export_files.h"
 #include "request_reading.h"
@@ -219,12 +220,13 @@ int depthLimitOf(const httplib::Request& req)
     return ok && depth >= 1 ? depth : std::numeric_limits<int>::max();
 }
 
-QJsonArray totalList(double value, const QString& period = QString())
+// One period's figure; the reports compare no periods, so there is no percentage of another period.
+QJsonArray totalList(double value, const QString& period)
 {
-    QJsonObject total{{"balance", amountText(value)}};
-    if (!period.isEmpty())
-        total.insert("period", period);
-    return QJsonArray{total};
+    return QJsonArray{QJsonObject{{"period", period},
+                                  {"balance", amountText(value)},
+                                  {"percentage", QJsonValue::Null},
+                                  {"show_percentage_in_period", QJsonValue::Null}}};
 }
 
 // A report group: { "accounts": { "array": [...] }, "total": [...] }, and its sum.
@@ -239,12 +241,14 @@ std::pair<QJsonObject, double> groupObject(const QList<QJsonObject>& accounts, c
             sum += balance;
         if (a["indent"].toInt() >= depthLimit)
             continue;
-        rows.append(QJsonObject{{"id", a["id"]},
-                                {"name", a["name"]},
-                                {"number", a["number"]},
-                                {"indent", a["indent"]},
-                                {"category", a["category"]},
-                                {"data", totalList(balance, period)}});
+        QJsonObject row{{"id", a["id"]},
+                        {"name", a["name"]},
+                        {"number", a["number"]},
+                        {"indent", a["indent"]},
+                        {"category", a["category"]},
+                        {"data", totalList(balance, period)}};
+        catalogue::addCurrencyAndTax(row);
+        rows.append(row);
     }
     return {QJsonObject{{"accounts", QJsonObject{{"array", rows}}}, {"total", totalList(sum, period)}}, sum};
 }
@@ -428,16 +432,16 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
         {"header", QJsonObject{{"start_date", date}, {"currency", "Rp"}}},
         {"operating_activities", QJsonObject{{"income", income},
                                              {"expense", expense},
-                                             {"total_operating_income", totalList(incomeSum)},
-                                             {"total_operating_expense", totalList(expenseSum)},
-                                             {"total_operating_activities", totalList(incomeSum + expenseSum)}}},
+                                             {"total_operating_income", totalList(incomeSum, date)},
+                                             {"total_operating_expense", totalList(expenseSum, date)},
+                                             {"total_operating_activities", totalList(incomeSum + expenseSum, date)}}},
         {"non_operating_activities",
-         QJsonObject{{"other", other}, {"total_non_operating_activities", totalList(otherSum)}}},
-        {"summary", QJsonObject{{"opening_balance", totalList(opening)},
-                                {"closing_balance", totalList(flow.closing())},
-                                {"net_cash_movement", totalList(movement)},
-                                {"net_bank_revaluation", totalList(0)}}},
-        {"net_cash_movement", totalList(movement)},
+         QJsonObject{{"other", other}, {"total_non_operating_activities", totalList(otherSum, date)}}},
+        {"summary", QJsonObject{{"opening_balance", totalList(opening, date)},
+                                {"closing_balance", totalList(flow.closing(), date)},
+                                {"net_cash_movement", totalList(movement, date)},
+                                {"net_bank_revaluation", totalList(0, date)}}},
+        {"net_cash_movement", totalList(movement, date)},
     };
     if (table) {
         table->title = "Cash Flow " + date;

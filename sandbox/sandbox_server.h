@@ -185,5 +185,6 @@ QString sandboxFileLink(DemoStore& store, const QString& collection, qint64 id);
 // none for a token no link has.
 std::optional<QJsonObject> sandboxLinkedFile(const DemoStore& store, const QString& token, const QString& collection);
 
-// A company as the account sees it: "roles" and "is_owner" are the account's own.
-QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user);
+// A company as the account sees it: "roles" and "is_owner" are the account's own, and the
+// "has_..." switches what the company's own documents hold.
+QJsonObject sandboxCompanyForUser(const DemoStore& store, QJsonObject company, const QJsonObject& user);

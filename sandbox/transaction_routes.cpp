@@ -471,6 +471,11 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("attachments", attachments);
     document.insert("address", body["address"].toString());
     document.insert("shipping_address", body["shipping_address"].toString());
+    // How the goods go, as the entry form sent it ("" and no date when it names none).
+    document.insert("ship_via", body["ship_via"].toString());
+    document.insert("tracking_no", body["tracking_no"].toString());
+    document.insert("shipping_date", body["shipping_date"].toString());
+    document.insert("is_shipped", body["is_shipped"].toBool());
     document.insert("reference_no", body["reference_no"].toString());
     document.insert("memo", body["memo"].toString());
     document.insert("message", body["message"].toString());
@@ -1087,6 +1092,12 @@ void registerTransactionRoutes(SandboxServer& server)
         QJsonObject detail = publicForm(*document);
         // What the app offers to delete is what the service deletes.
         detail.insert("deletable", !book_rules::documentDeleteRefusal(store, *document));
+        // An invoice's or delivery's detail names the order it was made from.
+        if (const auto order = store.find("documents", (*document)["_order_id"].toInteger());
+            order && books::isOrder((*order)["_type"].toInteger()) && !books::isPayment(kind->code)) {
+            detail.insert((*order)["_type"].toInteger() == books::kPurchaseOrder ? "purchase_order" : "sales_order",
+                          QJsonObject{{"id", (*order)["id"]}, {"transaction_no", (*order)["transaction_no"]}});
+        }
         // An order's detail carries what was made from it, as its history does.
         if (kind->code == 3 || kind->code == 16)
             detail = merged(detail, orderHistory(store, kind->code, (*document)["id"].toInteger()));

@@ -1,5 +1,6 @@
 #include "sandbox_server.h"
 #include "book_rules.h"
+#include "document_index.h"
 #include "role_rules.h"
 
 #include <QCryptographicHash>
@@ -52,12 +53,33 @@ QJsonObject demoCompany(qint64 id, const QString& name, const QString& industry)
         {"default_invoice_message", "Terima kasih atas kepercayaan Anda"},
         {"default_delivery_slip_message", QJsonValue::Null},
         {"default_purchase_order_message", QJsonValue::Null},
-        {"feature", QJsonObject{{"use_po", true}, {"warehouse", true}}},
+        // Every switch the service sends, also those the company keeps off.
+        {"feature", QJsonObject{{"use_po", true},
+                                {"warehouse", true},
+                                {"quote", true},
+                                {"print_receipt", false},
+                                {"draft_cash_transaction", false},
+                                {"enable_overpayment", false},
+                                {"use_screen_sharing", false},
+                                {"use_new_bank_recon", false}}},
         {"deposit_sale", true},
+        {"deposit_purchase", false},
+        {"disable_sell_on_no_product", false},
         {"discount_sale", true},
+        {"discount_purchase", false},
+        {"discount_lines_sale", false},
+        {"discount_lines_purchase", false},
+        {"enable_monthly_performance_email", false},
+        {"product_category", false},
+        {"product_image", false},
         {"shipping_sale", true},
+        {"shipping_purchase", false},
+        {"show_logo_report", false},
         {"show_stock", true},
         {"tag", true},
+        {"use_multi_currency", false},
+        {"use_profit_margin", false},
+        {"use_tax_inclusive", false},
         {"is_owner", true},
         {"total_accounts", 87},
         {"roles", QJsonArray{"owner"}},
@@ -141,7 +163,7 @@ QJsonObject signedInUser(SandboxServer& server, const QJsonObject& user, qint64 
     }
     const auto selected = store.find("companies", user.value("company_id").toInteger());
     for (QJsonValueRef company : companies)
-        company = sandboxCompanyForUser(company.toObject(), user);
+        company = sandboxCompanyForUser(store, company.toObject(), user);
     return QJsonObject{
         {"id", user.value("id")},
         {"name", user.value("name")},
@@ -150,7 +172,7 @@ QJsonObject signedInUser(SandboxServer& server, const QJsonObject& user, qint64 
         {"token", token},
         {"checksum", checksum},
         {"roles", user.value("roles")},
-        {"company", selected ? QJsonValue(sandboxCompanyForUser(*selected, user)) : QJsonValue(QJsonObject())},
+        {"company", selected ? QJsonValue(sandboxCompanyForUser(store, *selected, user)) : QJsonValue(QJsonObject())},
         {"company_lists", companies},
         {"menu_credentials", sandboxMenusFor(user.value("roles").toArray())},
         {"menu_grouping", sandboxMenuGroupingFor(user.value("roles").toArray())},
@@ -260,11 +282,26 @@ void keepSurveyAnswer(DemoStore& store, const QString& survey, const QJsonObject
 
 }  // namespace
 
-QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user)
+QJsonObject sandboxCompanyForUser(const DemoStore& store, QJsonObject company, const QJsonObject& user)
 {
     const QJsonArray roles = user.value("roles").toArray();
     company.insert("roles", roles);
     company.insert("is_owner", roles.contains(QJsonValue("owner")));
+    // What the company's own documents hold, which the service tells with its settings.
+    using documentindex::Use;
+    const DemoStore::CompanyScope books(store, company.value("id").toInteger());
+    const std::pair<const char*, Use> uses[] = {
+        {"has_sales_transaction_with_shipping", Use::SalesShipping},
+        {"has_purchase_transaction_with_shipping", Use::PurchaseShipping},
+        {"has_sales_transaction_with_discount", Use::SalesDiscount},
+        {"has_purchase_transaction_with_discount", Use::PurchaseDiscount},
+        {"has_sales_transaction_with_deposit", Use::SalesDeposit},
+        {"has_purchase_transaction_with_deposit", Use::PurchaseDeposit},
+        {"has_sale_with_discount_lines", Use::SalesLineDiscount},
+        {"has_purchase_with_discount_lines", Use::PurchaseLineDiscount},
+    };
+    for (const auto& [key, use] : uses)
+        company.insert(key, documentindex::anyWith(store, use));
     return company;
 }
 

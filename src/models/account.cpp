@@ -23,7 +23,7 @@ std::shared_ptr<AccountTotal> totalOfFirstElement(const QJsonValue& list)
 
 std::shared_ptr<AccountCategory> categoryOf(const QJsonObject& dictionary)
 {
-    return AccountCategory::initWithDictionary(dictionary.value(QStringLiteral("category")).toObject());
+    return AccountCategory::initWithDictionary(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("category")).toObject());
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::shared_ptr<Account> Account::initWithDictionary(const QJsonValue& value)
         return nullptr;
     account->indent = RecordReading::valueAsSent(dictionary, QStringLiteral("indent"));
     account->category = categoryOf(dictionary);
-    account->total = totalOfFirstElement(dictionary.value(QStringLiteral("data")));
+    account->total = totalOfFirstElement(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("data")));
     account->currencyListID = RecordReading::textAsSent(dictionary, QStringLiteral("currency_list_id"));
     account->companyTaxID = NSDictionaryExt::numberValueForKey(dictionary, QStringLiteral("company_tax_id"));
     return account;
@@ -80,7 +80,7 @@ std::shared_ptr<Account> Account::initWithCashFlowDictionary(const QJsonObject& 
     account->number = RecordReading::textAsSent(dictionary, QStringLiteral("account_number"));
     account->indent = RecordReading::valueAsSent(dictionary, QStringLiteral("indent"));
     account->category = categoryOf(dictionary);
-    account->total = totalOfFirstElement(dictionary.value(QStringLiteral("balance")));
+    account->total = totalOfFirstElement(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("balance")));
     return account;
 }
 

@@ -49,7 +49,7 @@ QList<std::shared_ptr<UserApproval>> UserApproval::initWithArray(const QJsonValu
 std::shared_ptr<ApprovalLogObject> ApprovalLogObject::initWithDictionary(const QJsonObject& dictionary)
 {
     auto stage = std::make_shared<ApprovalLogObject>();
-    stage->step = RecordReading::wholeNumber(dictionary.value(QStringLiteral("step"))).value_or(0);
+    stage->step = RecordReading::wholeNumber(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("step"))).value_or(0);
     stage->ruleOperator = textOrEmpty(dictionary, QStringLiteral("operator"));
     stage->approvedBy = UserApproval::initWithArray(listOf(dictionary, QStringLiteral("approved_by")));
 
@@ -102,6 +102,6 @@ std::shared_ptr<ApprovalLogResult> ApprovalLogResult::initWithDictionary(const Q
 {
     auto log = std::make_shared<ApprovalLogResult>();
     log->approvalLogs = ApprovalLogObject::initWithArray(listOf(dictionary, QStringLiteral("approval_logs")));
-    log->currentStep = RecordReading::wholeNumber(dictionary.value(QStringLiteral("current_step"))).value_or(-1);
+    log->currentStep = RecordReading::wholeNumber(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("current_step"))).value_or(-1);
     return log;
 }

@@ -27,7 +27,7 @@ std::shared_ptr<Term> termOf(const QJsonObject& dictionary)
     }
     if (auto term = Term::initUnsaveWithDictionary(object))
         return term;
-    return Term::initUnsaveWithDictionary(QJsonObject{{QStringLiteral("id"), object.value(QStringLiteral("id"))}});
+    return Term::initUnsaveWithDictionary(QJsonObject{{QStringLiteral("id"), NSDictionaryExt::valueForKey(object, QStringLiteral("id"))}});
 }
 
 std::shared_ptr<Account> accountOf(const QJsonObject& dictionary, const QString& key)
@@ -62,7 +62,7 @@ void Contact::readSharedFields(const QJsonObject& dictionary)
     openingBalance = RecordReading::valueAsSent(dictionary, QStringLiteral("opening_balance"));
     if (NSDictionaryExt::hasKey(dictionary, QStringLiteral("people_type"))) {
         type = EnumUtil::contactTypeWithString(
-            NSDictionaryExt::textReading(dictionary.value(QStringLiteral("people_type"))));
+            NSDictionaryExt::textReading(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("people_type"))));
     }
 }
 

@@ -174,8 +174,13 @@ QJsonObject Node::toJsonObject() const
 
 Node Node::member(const QString& key) const
 {
-    if (!isDecoded())
-        return qtValue().isObject() ? Node(qtValue().toObject().value(key)) : Node();
+    if (!isDecoded()) {
+        if (!qtValue().isObject())
+            return Node();
+        const QJsonObject object = qtValue().toObject();
+        MemberProbe::noteLookup(object, key);
+        return Node(object.value(key));
+    }
     const simdjson::dom::element element = elementAt(place_.document, place_.index);
     if (element.type() != simdjson::dom::element_type::OBJECT)
         return Node();
@@ -186,6 +191,8 @@ Node Node::member(const QString& key) const
         if (member.key == wanted)
             found = Node(Place{place_.document, indexOf(member.value)});
     }
+    if (MemberProbe::Listener* probe = MemberProbe::installed()) [[unlikely]]
+        probe->lookedUp(toJsonObject(), key, !found.isUndefined());
     return found;
 }
 
@@ -336,6 +343,8 @@ Node Members::value(const QString& key) const
     if (number < 0)
         return object_.member(key);
     const quint64 place = places_[number];
+    if (MemberProbe::Listener* probe = MemberProbe::installed()) [[unlikely]]
+        probe->lookedUp(object_.toJsonObject(), key, place != 0);
     return place == 0 ? Node() : Node(Node::Place{object_.place_.document, place - 1});
 }
 

@@ -21,7 +21,7 @@ namespace {
 // The unit of a product object: the object under "unit", else one made from "unit_id" and "unit_name".
 std::shared_ptr<Unit> unitOf(const QJsonObject& dictionary)
 {
-    const QJsonValue value = dictionary.value(QStringLiteral("unit"));
+    const QJsonValue value = NSDictionaryExt::valueForKey(dictionary, QStringLiteral("unit"));
     if (value.isObject())
         return Unit::initWithDictionary(value.toObject());
     auto unit = std::make_shared<Unit>();
@@ -96,7 +96,7 @@ void Product::readFields(const QJsonObject& dictionary, bool isDetail)
     // The detail answer's "quantity_string" is not used: its stock text comes from "quantity".
     quantityStr = isDetail ? QStringLiteral("") : RecordReading::textForKey(dictionary, QStringLiteral("quantity_string"));
     if (quantityStr.isEmpty() && NSDictionaryExt::hasKey(dictionary, QStringLiteral("quantity"))) {
-        const QString sent = NSDictionaryExt::textReading(dictionary.value(QStringLiteral("quantity")));
+        const QString sent = NSDictionaryExt::textReading(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("quantity")));
         quantityStr = NSStringExt::nullToEmptyWithString(sent);
     }
     quantity = NSDictionaryExt::doubleValueForKey(dictionary, QStringLiteral("quantity"));
@@ -114,9 +114,9 @@ void Product::readFields(const QJsonObject& dictionary, bool isDetail)
     if (quantityStr.isEmpty())
         quantityStr = isTrackInventory ? QStringLiteral("0.0") : QStringLiteral("-");
 
-    buyAccount = Account::initWithDictionary(dictionary.value(QStringLiteral("buy_account")));
-    sellAccount = Account::initWithDictionary(dictionary.value(QStringLiteral("sell_account")));
-    trackAccount = Account::initWithDictionary(dictionary.value(QStringLiteral("inventory_asset_account")));
+    buyAccount = Account::initWithDictionary(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("buy_account")));
+    sellAccount = Account::initWithDictionary(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("sell_account")));
+    trackAccount = Account::initWithDictionary(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("inventory_asset_account")));
     buyTax = taxOf(dictionary, QStringLiteral("buy_tax"), QStringLiteral("buy_tax_id"));
     sellTax = taxOf(dictionary, QStringLiteral("sell_tax"), QStringLiteral("sell_tax_id"));
 

@@ -200,9 +200,13 @@ Fields::Fields(const KeyTable& table, const QJsonObject& object) : table_(table)
 QJsonValue Fields::value(const QString& key) const
 {
     const int number = table_.numberOf(key);
-    if (number < 0)
+    if (number < 0) {
+        MemberProbe::noteLookup(object_, key);
         return object_.value(key);
+    }
     const qsizetype position = positions_[number];
+    if (MemberProbe::Listener* probe = MemberProbe::installed()) [[unlikely]]
+        probe->lookedUp(object_, key, position >= 0);
     if (position < 0)
         return QJsonValue(QJsonValue::Undefined);
     return QJsonValue((object_.constBegin() + position).value());

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVarLengthArray>
 
+#include "utils/member_probe.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
 
@@ -35,6 +36,7 @@ QString textOfValue(const Value& value)
 // becomes its decimal text; a list or an object gives "".
 inline QString textForKey(const QJsonObject& dictionary, const QString& key)
 {
+    MemberProbe::noteLookup(dictionary, key);
     return textOfValue(dictionary.value(key));
 }
 
@@ -99,6 +101,8 @@ inline bool isReadableRow(const QJsonObject& row, std::initializer_list<const ch
     if (NSDictionaryExt::integerValueForKey(row, idKey) <= 0)
         return false;
     for (const char* key : texts) {
+        if (MemberProbe::installed())
+            MemberProbe::noteLookup(row, QLatin1String(key));
         if (!row.value(QLatin1String(key)).isString())
             return false;
     }
@@ -228,9 +232,13 @@ private:
     std::invoke_result_t<Reading, const QJsonValue&> read(const QString& key, Reading reading) const
     {
         const int number = table_.numberOf(key);
-        if (number < 0)
+        if (number < 0) {
+            MemberProbe::noteLookup(object_, key);
             return reading(object_.value(key));
+        }
         const qsizetype position = positions_[number];
+        if (MemberProbe::Listener* probe = MemberProbe::installed()) [[unlikely]]
+            probe->lookedUp(object_, key, position >= 0);
         if (position < 0)
             return reading(QJsonValue(QJsonValue::Undefined));
         return reading(*(object_.constBegin() + position));

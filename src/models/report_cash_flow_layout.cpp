@@ -5,7 +5,7 @@
 std::shared_ptr<ReportCashFlowLayout> ReportCashFlowLayout::initWithDictionary(const QJsonObject& dictionary)
 {
     auto layout = std::make_shared<ReportCashFlowLayout>();
-    const QJsonValue id = dictionary.value(QStringLiteral("id"));
+    const QJsonValue id = NSDictionaryExt::valueForKey(dictionary, QStringLiteral("id"));
     if (id.isString() || id.isDouble())
         layout->ID = NSDictionaryExt::textReading(id);
     layout->templateName = RecordReading::textForKey(dictionary, QStringLiteral("template_name"));

@@ -23,10 +23,10 @@ std::optional<QList<std::shared_ptr<ReportGroup>>> ReportGroup::initReadableWith
 std::shared_ptr<ReportGroup> ReportGroup::initWithDictionary(const QJsonObject& dictionary)
 {
     auto group = std::make_shared<ReportGroup>();
-    group->key = NSDictionaryExt::integerReading(dictionary.value(QStringLiteral("tab_key")));
+    group->key = NSDictionaryExt::integerReading(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("tab_key")));
     group->nameID = RecordReading::textAsSent(dictionary, QStringLiteral("tab_name_bahasa"));
     group->nameEN = RecordReading::textAsSent(dictionary, QStringLiteral("tab_name"));
-    group->reportList = Report::initWithArray(dictionary.value(QStringLiteral("tab_content")));
+    group->reportList = Report::initWithArray(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("tab_content")));
     if (group->reportList.isEmpty())
         return nullptr;
     return group;

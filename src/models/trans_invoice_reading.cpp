@@ -104,7 +104,7 @@ std::shared_ptr<Term> unsavedTermOf(const Node& term)
     const QJsonObject given = term.toJsonObject();
     if (auto read = Term::initUnsaveWithDictionary(given))
         return read;
-    return Term::initUnsaveWithDictionary(QJsonObject{{QStringLiteral("id"), given.value(QStringLiteral("id"))}});
+    return Term::initUnsaveWithDictionary(QJsonObject{{QStringLiteral("id"), NSDictionaryExt::valueForKey(given, QStringLiteral("id"))}});
 }
 
 // The term of a create or edit answer. A term that the answer carries (an object with an "id")

@@ -65,7 +65,7 @@ void AccountWebService::getAccountTransactionOnPage(qint64 page, const std::shar
                     NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("accounts")).toObject();
                 if (page == 1)
                     account->arrTransactionDate = QStringList();
-                account->setupTransactionWithArray(accounts.value(QStringLiteral("transactions")));
+                account->setupTransactionWithArray(NSDictionaryExt::valueForKey(accounts, QStringLiteral("transactions")));
                 account->number = RecordReading::textForKey(accounts, QStringLiteral("number"));
                 if (!account->total)
                     account->total = std::make_shared<AccountTotal>();

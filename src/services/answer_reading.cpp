@@ -9,6 +9,7 @@
 #include "session/analytics_helper.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "utils/member_probe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,10 @@ std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
 {
     if (body.trimmed().isEmpty())
         return QJsonValue(QJsonValue::Undefined);
-    return readJsonFragment(body);
+    std::optional<QJsonValue> answer = readJsonFragment(body);
+    if (answer)
+        MemberProbe::noteAnswer(*answer);
+    return answer;
 }
 
 void applySecurityPolicy(platform::HttpClient& client)
@@ -51,10 +55,10 @@ void applySecurityPolicy(platform::HttpClient& client)
 
 std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer)
 {
-    const QJsonValue user = answer.value(QStringLiteral("user"));
+    const QJsonValue user = NSDictionaryExt::valueForKey(answer, QStringLiteral("user"));
     if (!user.isObject())
         return std::nullopt;
-    const QJsonValue token = user.toObject().value(QStringLiteral("token"));
+    const QJsonValue token = NSDictionaryExt::valueForKey(user.toObject(), QStringLiteral("token"));
     if (!token.isString() || token.toString().isEmpty())
         return std::nullopt;
     return user.toObject();
@@ -96,8 +100,10 @@ std::variant<QJsonValue, platform::Error> readFailedApproval(std::optional<int> 
 {
     const QString text = bodyText(error);
     const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
-    if (json && json->isObject())
+    if (json && json->isObject()) {
+        MemberProbe::noteAnswer(*json);
         return *json;
+    }
     if (!json)
         return error;
     return ErrorUtil::errorWithMessage(text, status.value_or(0));

@@ -8,6 +8,7 @@
 #include "services/http_status_code.h"
 #include "session/credential_util.h"
 #include "utils/constants_service.h"
+#include "utils/member_probe.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -188,8 +189,13 @@ void NetworkService::send(const QByteArray& verb, const Endpoint& endpoint, Succ
 
 void NetworkService::getForReading(const Endpoint& endpoint, ReadSuccess success, Failure failure) const
 {
-    sendWith(manager(), "GET", endpoint,
-             decodingHandler(&RecordReading::JsonAnswer::decode, std::move(success), failure),
+    ReadSuccess read = [success = std::move(success)](const RecordReading::JsonAnswer& answer) {
+        if (MemberProbe::installed())
+            MemberProbe::noteAnswer(answer.value());
+        if (success)
+            success(answer);
+    };
+    sendWith(manager(), "GET", endpoint, decodingHandler(&RecordReading::JsonAnswer::decode, std::move(read), failure),
              NetworkFailureRelay::to(failure));
 }
 

@@ -62,7 +62,7 @@ void ProductWebService::getProductTransactionWithProduct(const std::shared_ptr<P
     const ProductService endpoint = ProductService::getProductTransactionWithProduct(product);
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [product, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                product->setupTransactionWithArray(productObject(answer).value(QStringLiteral("transactions")));
+                product->setupTransactionWithArray(NSDictionaryExt::valueForKey(productObject(answer), QStringLiteral("transactions")));
                 if (onSuccess)
                     onSuccess(product);
             },
@@ -77,7 +77,7 @@ void ProductWebService::getProductStockInfoWithProduct(const std::shared_ptr<Pro
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [product, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 product->setupWarehouseInventoriesWithArray(
-                    productObject(answer).value(QStringLiteral("warehouse_inventory")));
+                    NSDictionaryExt::valueForKey(productObject(answer), QStringLiteral("warehouse_inventory")));
                 if (onSuccess)
                     onSuccess(product);
             },

@@ -119,7 +119,7 @@ void ResourceWebService::getSearchAccountWithType(qint64 accountType, qint64 pri
     request(jwtManager(), Method::Get, LookupResource::accountPath(), accountQuery(accountType, priority, page, keyword),
             [keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)
-                    onSuccess(Account::initWithArray(dataOf(answer)), answer.value(QStringLiteral("total_pages")),
+                    onSuccess(Account::initWithArray(dataOf(answer)), NSDictionaryExt::valueForKey(answer, QStringLiteral("total_pages")),
                               keyword);
             },
             std::move(onFailure));

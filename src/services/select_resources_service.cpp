@@ -21,7 +21,7 @@ namespace {
 // As sent; undefined when the member is missing.
 QJsonValue totalPagesOf(const QJsonObject& answer)
 {
-    return answer.value(QStringLiteral("total_pages"));
+    return NSDictionaryExt::valueForKey(answer, QStringLiteral("total_pages"));
 }
 
 QString contactTypeText(qint64 contactType)

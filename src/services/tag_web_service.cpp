@@ -13,7 +13,7 @@ void TagWebService::getTagOnPage(qint64 page, const QString& keyword, TagsBlock 
     request(jwtManager(), Method::Get, QStringLiteral("internal/select2_resources/get_taggings"), params,
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)
-                    onSuccess(TransactionTag::initWithArray(answer.value(QStringLiteral("data"))));
+                    onSuccess(TransactionTag::initWithArray(NSDictionaryExt::valueForKey(answer, QStringLiteral("data"))));
             },
             std::move(onFailure));
 }

@@ -107,7 +107,7 @@ void TransactionWebService::getOverViewWithType(qint64 overviewType, OverviewBlo
         path = QStringLiteral("v1/overview/expenses/");
     request(jwtManager(), Method::Get, path, std::nullopt,
             [overviewType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QJsonValue overviewValue = answer.value(QStringLiteral("overview"));
+                const QJsonValue overviewValue = NSDictionaryExt::valueForKey(answer, QStringLiteral("overview"));
                 std::optional<QJsonObject> overview;
                 if (overviewValue.isObject())
                     overview = overviewValue.toObject();

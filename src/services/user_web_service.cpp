@@ -94,7 +94,7 @@ void UserWebService::signUpWithUserDetail(const std::shared_ptr<User>& userDetai
     request(coreManager(), Method::Post, endpoint.path(), endpoint.body(),
             [wiper, password, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QJsonObject user = NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("user")).toObject();
-                const QJsonValue email = user.value(QStringLiteral("email"));
+                const QJsonValue email = NSDictionaryExt::valueForKey(user, QStringLiteral("email"));
                 if (onSuccess)
                     onSuccess(email.isString() ? email.toString() : QStringLiteral(""), password);
             },

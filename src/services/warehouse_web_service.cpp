@@ -27,7 +27,7 @@ void WarehouseWebService::getWarehouseDetailWithWarehouse(const std::shared_ptr<
         QStringLiteral("v1/warehouses/") + QString::number(NSDictionaryExt::integerReading(warehouse->ID));
     request(jwtManager(), Method::Get, path, std::nullopt,
             [warehouse, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                warehouse->setupDetailWithDictionary(answer.value(QStringLiteral("warehouse")).toObject());
+                warehouse->setupDetailWithDictionary(NSDictionaryExt::valueForKey(answer, QStringLiteral("warehouse")).toObject());
                 if (onSuccess)
                     onSuccess(warehouse);
             },

@@ -163,21 +163,22 @@ std::shared_ptr<Company> Company::initWithDictionary(const QJsonObject& dictiona
     const QJsonValue roles = NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("roles"));
     if (!roles.isArray())
         return nullptr;
-    const QJsonValue currency = dictionary.contains(QStringLiteral("currency"))
-                                    ? dictionary.value(QStringLiteral("currency"))
-                                    : dictionary.value(QStringLiteral("company_currency"));
+    const QJsonValue sentCurrency = NSDictionaryExt::valueForKey(dictionary, QStringLiteral("currency"));
+    const QJsonValue currency = !sentCurrency.isUndefined()
+                                    ? sentCurrency
+                                    : NSDictionaryExt::valueForKey(dictionary, QStringLiteral("company_currency"));
     // An answer without a "feature" object keeps the stored switches.
-    const QJsonValue feature = dictionary.value(QStringLiteral("feature"));
+    const QJsonValue feature = NSDictionaryExt::valueForKey(dictionary, QStringLiteral("feature"));
 
     // 3. The nested records, each committed before the next starts.
     const auto currencyRecord = importNested<Currency>(currency);
-    const auto invoiceTerm = importNested<Term>(dictionary.value(QStringLiteral("preferred_invoice_term")));
-    const auto purchaseTerm = importNested<Term>(dictionary.value(QStringLiteral("preferred_purchase_term")));
+    const auto invoiceTerm = importNested<Term>(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("preferred_invoice_term")));
+    const auto purchaseTerm = importNested<Term>(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("preferred_purchase_term")));
     const auto salesShipping =
-        importNested<ShippingAccount>(dictionary.value(QStringLiteral("sale_shipping_account")));
+        importNested<ShippingAccount>(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("sale_shipping_account")));
     const auto purchaseShipping =
-        importNested<ShippingAccount>(dictionary.value(QStringLiteral("purchase_shipping_account")));
-    const auto bankDetail = importNested<BankDetail>(dictionary.value(QStringLiteral("company_bank_detail")));
+        importNested<ShippingAccount>(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("purchase_shipping_account")));
+    const auto bankDetail = importNested<BankDetail>(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("company_bank_detail")));
     const auto featureRecord =
         feature.isObject() ? CompanyFeature::initWithDictionary(feature.toObject(), values.ID) : nullptr;
 

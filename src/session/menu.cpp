@@ -57,13 +57,13 @@ QList<std::shared_ptr<Menu>> Menu::initWithArray(const QJsonArray& array)
 std::shared_ptr<Menu> Menu::initWithDictionary(const QJsonObject& dictionary, const QString& parentKey)
 {
     Menu values;
-    values.key = NSDictionaryExt::textReading(dictionary.value(QStringLiteral("key")));
+    values.key = NSDictionaryExt::textReading(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("key")));
     if (values.key.isEmpty())
         return nullptr;
     if (!parentKey.isEmpty())
         values.key = parentKey + QLatin1Char('-') + values.key;
-    values.nameID = nameText(dictionary.value(QStringLiteral("id")));
-    values.nameEN = nameText(dictionary.value(QStringLiteral("en")));
+    values.nameID = nameText(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("id")));
+    values.nameEN = nameText(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("en")));
 
     auto stored = RecordStore::importObject<Menu>(values.storedKey(), [&values](Menu& menu) {
         menu.key = values.key;

@@ -110,7 +110,7 @@ std::shared_ptr<User> User::importDictionary(const QJsonObject& dictionary, bool
         qWarning("user: the secure store has no secret; the request checksum is not stored");
 
     // 3-4.
-    const QString userRoles = StoredValues::joinedRoles(dictionary.value(QStringLiteral("roles")));
+    const QString userRoles = StoredValues::joinedRoles(NSDictionaryExt::valueForKey(dictionary, QStringLiteral("roles")));
     const QJsonObject companyObject = dictionaryValueForKey(dictionary, QStringLiteral("company")).toObject();
     const QJsonArray companyArray = arrayValueForKey(dictionary, QStringLiteral("company_lists")).toArray();
     const QJsonArray menuArray = arrayValueForKey(dictionary, QStringLiteral("menu_credentials")).toArray();

@@ -1,5 +1,6 @@
 #include "utils/nsdictionary_ext.h"
 
+#include "utils/member_probe.h"
 #include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
@@ -203,45 +204,59 @@ QString textOf(const Value& value)
 
 QJsonValue stringValueForKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     const QJsonValue value = object.value(key);
     return isAbsent(value) ? QJsonValue(QString()) : value;
 }
 
 QJsonValue numberValueForKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     const QJsonValue value = object.value(key);
     return isAbsent(value) ? QJsonValue(qint64(0)) : value;
 }
 
 QJsonValue arrayValueForKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     const QJsonValue value = object.value(key);
     return isAbsent(value) ? QJsonValue(QJsonArray()) : value;
 }
 
 QJsonValue dictionaryValueForKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     const QJsonValue value = object.value(key);
     return isAbsent(value) ? QJsonValue(QJsonObject()) : value;
 }
 
+QJsonValue valueForKey(const QJsonObject& object, const QString& key)
+{
+    MemberProbe::noteLookup(object, key);
+    return object.value(key);
+}
+
 qint64 integerValueForKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     return integerReading(object.value(key));
 }
 
 double doubleValueForKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     return realReading(object.value(key));
 }
 
 bool boolValueForKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     return truthReading(object.value(key));
 }
 
 bool hasKey(const QJsonObject& object, const QString& key)
 {
+    MemberProbe::noteLookup(object, key);
     return !isAbsent(object.value(key));
 }
 

@@ -15,6 +15,9 @@ QJsonValue numberValueForKey(const QJsonObject& object, const QString& key);    
 QJsonValue arrayValueForKey(const QJsonObject& object, const QString& key);       // [] when absent
 QJsonValue dictionaryValueForKey(const QJsonObject& object, const QString& key);  // {} when absent
 
+// The value as sent: undefined when the key is missing, JSON null when it holds null.
+QJsonValue valueForKey(const QJsonObject& object, const QString& key);
+
 // Converting readers.
 qint64 integerValueForKey(const QJsonObject& object, const QString& key);
 double doubleValueForKey(const QJsonObject& object, const QString& key);

@@ -6,6 +6,7 @@
 #include "services/account_service.h"
 #include "services/answer_reading.h"
 #include "services/network_service.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -53,7 +54,7 @@ void AccountViewModel::readOverview(const QJsonValue& answer, const OverviewComp
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue overview = answer.toObject().value(QStringLiteral("overview"));
+    const QJsonValue overview = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("overview"));
     completion(AccountOverview::initWithDictionary(overview.isObject() ? overview.toObject() : QJsonObject()),
                std::nullopt);
 }
@@ -64,21 +65,21 @@ void AccountViewModel::readAccounts(const QJsonValue& answer, qint64 category, c
         completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue accounts = answer.toObject().value(QStringLiteral("accounts"));
+    const QJsonValue accounts = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("accounts"));
     completion(Account::initCashCreditWithArray(accounts.isArray() ? accounts : QJsonValue(QJsonArray()), category),
                std::nullopt);
 }
 
 void AccountViewModel::readDetail(const QJsonValue& answer, const DetailCompletion& completion)
 {
-    const QJsonValue accounts = answer.isObject() ? answer.toObject().value(QStringLiteral("accounts")) : QJsonValue();
+    const QJsonValue accounts = answer.isObject() ? NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("accounts")) : QJsonValue();
     if (!accounts.isObject()) {
         completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonObject object = accounts.toObject();
     AccountObject page;
-    const QJsonValue transactions = object.value(QStringLiteral("transactions"));
+    const QJsonValue transactions = NSDictionaryExt::valueForKey(object, QStringLiteral("transactions"));
     if (transactions.isArray()) {
         const auto rows = TransInvoice::initReadableAccountTransactionsWithArray(transactions);
         if (!rows) {

@@ -9,6 +9,7 @@
 #include "session/company.h"
 #include "session/analytics_helper.h"
 #include "session/user.h"
+#include "utils/nsdictionary_ext.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void readCompanyAnswer(const QJsonValue& answer, const CompanyViewModel::Company
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue company = answer.toObject().value(QStringLiteral("company"));
+    const QJsonValue company = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("company"));
     const auto stored = company.isObject() ? Company::initWithDictionary(company.toObject()) : nullptr;
     if (!stored) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
@@ -104,7 +105,7 @@ void getList(const CompanyService& endpoint, const QString& key, Reader read,
                 return;
             }
             const qint64 totalPages =
-                RecordReading::wholeNumber(object.value(QStringLiteral("total_pages"))).value_or(0);
+                RecordReading::wholeNumber(NSDictionaryExt::valueForKey(object, QStringLiteral("total_pages"))).value_or(0);
             completion(read(list.toArray()), totalPages, std::nullopt);
         },
         [completion](const platform::Error& error) { completion(std::nullopt, 0, error); });

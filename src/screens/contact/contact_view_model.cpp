@@ -7,6 +7,7 @@
 #include "services/answer_reading.h"
 #include "services/contact_service.h"
 #include "services/network_service.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -55,7 +56,7 @@ qint64 idOf(const std::shared_ptr<const Contact>& contact)
 
 qint64 ContactViewModel::totalPagesOf(const QJsonValue& answer)
 {
-    const QJsonValue total = answer.toObject().value(QStringLiteral("total_pages"));
+    const QJsonValue total = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("total_pages"));
     const bool whole = total.isDouble() && total.toDouble() == double(total.toInteger()) && total.toInteger() >= 0;
     return whole ? total.toInteger() : 0;
 }

@@ -8,6 +8,7 @@
 #include "services/answer_reading.h"
 #include "services/dashboard_service.h"
 #include "services/network_service.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <utility>
 
@@ -15,7 +16,7 @@ void DashboardViewModel::readDashboardAnswer(const QJsonValue& answer, const Das
 {
     if (!completion)
         return;
-    const QJsonValue summary = answer.toObject().value(QStringLiteral("dashboard"));
+    const QJsonValue summary = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("dashboard"));
     const std::shared_ptr<Dashboard> dashboard =
         summary.isObject() ? Dashboard::initWithDictionary(summary.toObject()) : nullptr;
     // A summary without a single card would leave the screen blank: it is malformed.
@@ -30,7 +31,7 @@ void DashboardViewModel::readCardAnswer(qint64 type, const QJsonValue& answer, c
 {
     if (!completion)
         return;
-    const QJsonObject content = answer.toObject().value(QStringLiteral("content")).toObject();
+    const QJsonObject content = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("content")).toObject();
     // Any type other than sales, purchases and expenses is the profit-and-loss card.
     const bool namedCard = type == DashboardTypeSales || type == DashboardTypePurchases || type == DashboardTypeExpenses;
     const std::shared_ptr<DashboardBase> card =

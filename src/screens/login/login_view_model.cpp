@@ -8,6 +8,7 @@
 #include "session/company.h"
 #include "session/user.h"
 #include "session/user_default_util.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <QJsonObject>
 
@@ -57,12 +58,12 @@ void LoginViewModel::signUp(const User& user, const Company& company, const QStr
     NetworkService::shared().post(
         LoginService::signUp(user, company, other),
         [completion, password](const QJsonValue& answer) {
-            const QJsonValue created = answer.toObject().value(QStringLiteral("user"));
+            const QJsonValue created = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("user"));
             if (!answer.isObject() || !created.isObject()) {
                 completion(QString(), QString(), AnswerReading::invalidResponseFormat());
                 return;
             }
-            const QJsonValue email = created.toObject().value(QStringLiteral("email"));
+            const QJsonValue email = NSDictionaryExt::valueForKey(created.toObject(), QStringLiteral("email"));
             completion(email.isString() ? email.toString() : QString(QLatin1String("")), password, std::nullopt);
         },
         [completion](const platform::Error& error) { completion(QString(), QString(), error); });

@@ -12,6 +12,7 @@
 #include "services/network_service.h"
 #include "services/product_service.h"
 #include "services/resource_web_service.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -49,13 +50,13 @@ void ProductViewModel::readProduct(const QJsonValue& answer, const ProductComple
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue product = answer.toObject().value(QStringLiteral("product"));
+    const QJsonValue product = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("product"));
     completion(product.isObject() ? Product::initWithDictionary(product.toObject()) : nullptr, std::nullopt);
 }
 
 std::shared_ptr<Product> ProductViewModel::savedProductOf(const QJsonValue& answer)
 {
-    return Product::initReadableWithDictionary(answer.toObject().value(QStringLiteral("product")).toObject());
+    return Product::initReadableWithDictionary(NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("product")).toObject());
 }
 
 void ProductViewModel::readImageUpload(const QJsonValue& answer, const ImageCompletion& completion)
@@ -141,7 +142,7 @@ void ProductViewModel::readWarehouses(const QJsonValue& answer, const Warehouses
         completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue list = answer.toObject().value(QStringLiteral("warehouses"));
+    const QJsonValue list = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("warehouses"));
     if (!list.isArray()) {
         completion(std::nullopt, std::nullopt);
         return;
@@ -158,7 +159,7 @@ void ProductViewModel::readWarehouseDetail(const QJsonValue& answer, const std::
     }
     // Without its object (missing, null or anything else) the answer holds no warehouse to show:
     // a failure, not the opener's warehouse shown as if it had been read.
-    const QJsonValue detail = answer.toObject().value(QStringLiteral("warehouse"));
+    const QJsonValue detail = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("warehouse"));
     if (!detail.isObject()) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
@@ -196,7 +197,7 @@ void ProductViewModel::readProducts(const QJsonValue& answer, const ProductsComp
         completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
+    const QJsonValue products = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("products"));
     if (!products.isArray()) {
         completion(std::nullopt, std::nullopt);
         return;
@@ -226,7 +227,7 @@ constexpr qint64 kMostPages = 1'000'000'000;
 // "total_pages" as a whole number; 0 when missing, not a whole number or out of range.
 int totalPagesOf(const QJsonObject& answer)
 {
-    const QJsonValue value = answer.value(QStringLiteral("total_pages"));
+    const QJsonValue value = NSDictionaryExt::valueForKey(answer, QStringLiteral("total_pages"));
     if (!value.isDouble())
         return 0;
     const double pages = value.toDouble();
@@ -279,7 +280,7 @@ void ProductViewModel::readTax(const QJsonValue& answer, const TaxAnswer& comple
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue tax = answer.toObject().value(QStringLiteral("company_tax"));
+    const QJsonValue tax = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("company_tax"));
     completion(TransTax::initWithDictionary(tax.isObject() ? tax.toObject() : QJsonObject()), std::nullopt);
 }
 
@@ -341,7 +342,7 @@ void ProductViewModel::readProductTransactions(const QJsonValue& answer, const s
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
+    const QJsonValue detail = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("product"));
     const std::optional<QJsonArray> rows = AnswerReading::listRows(detail, QStringLiteral("transactions"));
     if (!product || !rows) {
         completion(nullptr, std::nullopt);
@@ -370,7 +371,7 @@ void ProductViewModel::readProductDetail(const QJsonValue& answer, const std::sh
         return;
     }
     // Without its object the answer holds no product to show: a failure, not an empty page.
-    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
+    const QJsonValue detail = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("product"));
     if (!detail.isObject()) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
@@ -390,8 +391,8 @@ void ProductViewModel::readProductStock(const QJsonValue& answer, const std::sha
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
-    const QJsonValue rows = detail.toObject().value(QStringLiteral("warehouse_inventory"));
+    const QJsonValue detail = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("product"));
+    const QJsonValue rows = NSDictionaryExt::valueForKey(detail.toObject(), QStringLiteral("warehouse_inventory"));
     if (!detail.isObject() || !rows.isArray() || !product) {
         completion(nullptr, std::nullopt);
         return;

@@ -11,6 +11,7 @@
 #include "services/network_service.h"
 #include "services/report_service.h"
 #include "services/tag_web_service.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <QJsonArray>
 
@@ -33,8 +34,8 @@ NetworkService::Failure failureTo(const ReportViewModel::Completion<Result>& com
 
 void ReportViewModel::readReportGroupAnswer(const QJsonValue& answer, const Completion<ReportGroups>& completion)
 {
-    const QJsonValue credentials = answer.toObject().value(QStringLiteral("report_credentials"));
-    const QJsonValue groups = credentials.toObject().value(QStringLiteral("report"));
+    const QJsonValue credentials = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("report_credentials"));
+    const QJsonValue groups = NSDictionaryExt::valueForKey(credentials.toObject(), QStringLiteral("report"));
     const auto read = AnswerReading::isArrayOfObjects(groups) ? ReportGroup::initReadableWithArray(groups) : std::nullopt;
     if (!answer.isObject() || !credentials.isObject() || !read) {
         if (completion)
@@ -52,7 +53,7 @@ void ReportViewModel::readCashFlowLayoutAnswer(const QJsonValue& answer, const C
             completion(CashFlowLayouts(), AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue layouts = answer.toObject().value(QStringLiteral("list_layouts"));
+    const QJsonValue layouts = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("list_layouts"));
     if (!completion)
         return;
     if (AnswerReading::isArrayOfObjects(layouts))
@@ -69,7 +70,7 @@ void ReportViewModel::readCashFlowAnswer(const std::shared_ptr<ReportCashFlow>& 
             completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue cashFlow = answer.toObject().value(QStringLiteral("cash_flow"));
+    const QJsonValue cashFlow = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("cash_flow"));
     if (!cashFlow.isObject()) {
         if (completion)
             completion(nullptr, std::nullopt);
@@ -82,7 +83,7 @@ void ReportViewModel::readCashFlowAnswer(const std::shared_ptr<ReportCashFlow>& 
 
 std::optional<QString> ReportViewModel::exportPathOf(const QJsonValue& answer)
 {
-    const QJsonValue path = answer.toObject().value(QStringLiteral("path"));
+    const QJsonValue path = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("path"));
     if (!answer.isObject() || !path.isString())
         return std::nullopt;
     return ReportService::exportFilePath(path.toString());
@@ -135,7 +136,7 @@ void ReportViewModel::readReportDetailAnswer(const std::shared_ptr<Report>& targ
 
 void ReportViewModel::readExportUrlAnswer(const QJsonValue& answer, const Completion<std::optional<QString>>& completion)
 {
-    const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
+    const QJsonValue url = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("url"));
     if (!completion)
         return;
     if (url.isString())

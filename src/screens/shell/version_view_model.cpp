@@ -3,6 +3,7 @@
 #include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/version_service.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <QJsonObject>
 
@@ -22,9 +23,9 @@ void VersionViewModel::readVersionAnswer(const QJsonValue& answer, const Complet
         return;
     }
     const QJsonObject object = answer.toObject();
-    const qint64 current = wholeNumber(object.value(QStringLiteral("current_version")));
-    const qint64 minimum = wholeNumber(object.value(QStringLiteral("min_version")));
-    const QJsonValue extra = object.value(QStringLiteral("extra"));
+    const qint64 current = wholeNumber(NSDictionaryExt::valueForKey(object, QStringLiteral("current_version")));
+    const qint64 minimum = wholeNumber(NSDictionaryExt::valueForKey(object, QStringLiteral("min_version")));
+    const QJsonValue extra = NSDictionaryExt::valueForKey(object, QStringLiteral("extra"));
     completion(minimum, current, extra.isString() ? extra.toString() : QString(""), std::nullopt);
 }
 

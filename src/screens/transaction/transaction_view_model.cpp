@@ -112,7 +112,7 @@ void TransactionViewModel::readOverviewAnswer(qint64 overviewType, const QJsonVa
         return;
     }
     const QJsonObject object = answer.toObject();
-    const QJsonValue overviewValue = object.value(QStringLiteral("overview"));
+    const QJsonValue overviewValue = NSDictionaryExt::valueForKey(object, QStringLiteral("overview"));
     std::optional<QJsonObject> overview;
     if (overviewValue.isObject())
         overview = overviewValue.toObject();
@@ -232,7 +232,7 @@ void TransactionViewModel::readCanApproveAnswer(const QJsonValue& answer, const 
         completion(false, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue flag = answer.toObject().value(QStringLiteral("can_approve"));
+    const QJsonValue flag = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("can_approve"));
     const bool canApprove = flag.isBool() && flag.toBool();
     qCInfo(platform::lcApp, "canApprove: %s", canApprove ? "true" : "false");
     completion(canApprove, std::nullopt);
@@ -242,7 +242,7 @@ void TransactionViewModel::readAttachmentAnswer(const QJsonValue& answer, const 
 {
     if (!completion)
         return;
-    const QJsonValue attachment = answer.toObject().value(QStringLiteral("transaction_attachment"));
+    const QJsonValue attachment = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("transaction_attachment"));
     if (!answer.isObject() || !attachment.isObject()) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
@@ -258,7 +258,7 @@ void TransactionViewModel::readUrlAnswer(const QJsonValue& answer, const TextCom
         completion(QString(), AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
+    const QJsonValue url = NSDictionaryExt::valueForKey(answer.toObject(), QStringLiteral("url"));
     completion(url.isString() ? url.toString() : QString(), std::nullopt);
 }
 
@@ -267,8 +267,8 @@ void TransactionViewModel::readEmailAnswer(const QJsonValue& answer, const Email
     if (!completion)
         return;
     const QJsonObject object = answer.toObject();
-    const QJsonValue text = object.value(QStringLiteral("message"));
-    const std::optional<qint64> sentTotal = RecordReading::wholeNumber(object.value(QStringLiteral("sent_total")));
+    const QJsonValue text = NSDictionaryExt::valueForKey(object, QStringLiteral("message"));
+    const std::optional<qint64> sentTotal = RecordReading::wholeNumber(NSDictionaryExt::valueForKey(object, QStringLiteral("sent_total")));
     if (!answer.isObject() || !text.isString() || !sentTotal) {
         completion(QString(), std::nullopt, std::nullopt);
         return;

@@ -178,12 +178,13 @@ TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseInvoiceIsSentWholeWithItsNewMessage
     answer(kNotificationSubmitCTTerm, {{NotificationKey::kTerm, QVariant::fromValue(net60)}});
     const QJsonObject request = save(QStringLiteral("v1/purchase_invoices/3104"));
     EXPECT_EQ(request["method"].toString(), "PATCH");
-    // What was paid on PO/00002 before it counts as received on the invoice made from it.
+    // What was paid on PO/00002 before it counts as received on the invoice made from it, and an
+    // edit names the order the stored invoice was made from.
     QJsonObject expected = json(R"({"purchase_invoice": {
         "address": "", "amount_receive": 100000, "deposit": 0, "discount_type_name": "Value", "discount_unit": 0,
         "due_date": "02/03/2024", "email": "order@sumberkopi.test", "included_attachment_ids": [-1],
         "is_shipped": false, "memo": "", "message": "Pembayaran via transfer", "person_id": 205, "reference_no": "",
-        "refund_from_id": "0", "selected_po_id": null, "ship_via": "", "shipping_address": "", "shipping_date": null,
+        "refund_from_id": "0", "selected_po_id": 3501, "ship_via": "", "shipping_address": "", "shipping_date": null,
         "shipping_price": 0, "source": "iOS", "tag_ids": [], "tax_after_discount": false, "term_id": 4,
         "token": "", "tracking_no": "", "transaction_date": "02/01/2024",
         "transaction_lines_attributes": [{"description": "", "discount": 0, "id": 0, "line_tax_id": null,

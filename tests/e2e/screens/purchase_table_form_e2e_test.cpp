@@ -146,12 +146,13 @@ TEST_F(PurchaseTableFormE2E, AStoredInvoiceIsPatchedWholeAndTheFormCloses)
     const QList<QJsonObject> edits = requestsTo("PATCH", "v1/purchase_invoices/3104");
     ASSERT_EQ(edits.size(), 1);
     const QJsonObject sent = edits[0]["json"]["purchase_invoice"].toObject();
-    // What was paid on PO/00002 before it counts as received on the invoice made from it.
+    // What was paid on PO/00002 before it counts as received on the invoice made from it, and an
+    // edit names the order the stored invoice was made from.
     QJsonObject expected = json(R"({
         "address": "", "amount_receive": 100000, "deposit": 0, "refund_from_id": "0",
         "discount_type_name": "Value", "discount_unit": 0, "due_date": "01/02/2024",
         "email": "", "included_attachment_ids": [-1], "is_shipped": false,
-        "memo": "", "message": "", "person_id": 205, "selected_po_id": null, "ship_via": "",
+        "memo": "", "message": "", "person_id": 205, "selected_po_id": 3501, "ship_via": "",
         "shipping_address": "", "shipping_date": null, "shipping_price": 0, "source": "iOS",
         "tag_ids": [], "tax_after_discount": false, "token": "", "tracking_no": "",
         "transaction_date": "02/01/2024", "transaction_lines_attributes": [],

@@ -446,6 +446,28 @@ TEST_F(TransactionViewModelE2E, ApprovalInboxLogCheckAndApproveIncluding422)
     await(calls, "approve with a text answer");
 }
 
+TEST_F(TransactionViewModelE2E, TheShippingADocumentNamesIsReadBackFromItsDetail)
+{
+    auto draft = salesInvoiceDraft();
+    draft->isShipped = true;
+    draft->shipVia = "JNE";
+    draft->trackingNo = "JNE-0042";
+    draft->shippingDate = QDateTime(QDate(2024, 1, 10), QTime(0, 0));
+    int calls = 0;
+    std::shared_ptr<TransInvoice> created;
+    model.create(draft, [&](const std::shared_ptr<TransInvoice>& d, const Error&) {
+        ++calls;
+        created = d;
+    });
+    await(calls, "create");
+    ASSERT_TRUE(created);
+    const auto stored = detailOf(TransactionTypeSalesInvoice, created->ID);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->shippingVia, "JNE");
+    EXPECT_EQ(stored->shippingTrackNo, "JNE-0042");
+    EXPECT_EQ(stored->shippingDate.date(), QDate(2024, 1, 10));
+}
+
 TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
 {
     const int createdEvents = testsupport::analyticsEventsNamed("Create Sales Invoice");

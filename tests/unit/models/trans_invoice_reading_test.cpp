@@ -268,6 +268,10 @@ TEST_F(DocumentReading, CreateAnswersOfOtherFamilies)
     EXPECT_TRUE(transfer->isEditable);
     EXPECT_FALSE(transfer->isDeletable);
     EXPECT_EQ(transfer->depositAccount->longName(), "(1-10002) Bank BCA");
+    // Its detail names the account the money leaves.
+    TransInvoice transferDetail;
+    transferDetail.setupDetailWithDictionary(answer("bank_transfer"));
+    EXPECT_EQ(transferDetail.refundFrom, "(1-10001) Kas");
     EXPECT_EQ(transfer->withholdingAccountDisplay, "() ");
     EXPECT_TRUE(transfer->items.isEmpty());
     EXPECT_EQ(transfer->hasDictionary, flags(false, false, false, false));

@@ -88,3 +88,45 @@ TEST(DocumentIndex, EachDocumentIsFoundUnderWhatItNamesAndOnlyWhileItNamesIt)
     EXPECT_EQ(documentindex::naming(store, 1), (Ids{3, 4}));
     EXPECT_EQ(documentindex::withAttachment(store, 77), Ids{3});
 }
+
+// What a company's sales and purchase documents hold, as its answer's "has_..." switches tell it.
+TEST(DocumentIndex, TheUsesOfTheSalesAndPurchaseDocumentsFollowWhatTheyHold)
+{
+    using documentindex::Use;
+    const auto lines = [](double discount) {
+        return QJsonArray{QJsonObject{{"product", QJsonObject{{"id", 1}}}, {"discount", discount}}};
+    };
+    struct Case {
+        const char* what;
+        QJsonObject document;
+        std::vector<Use> uses;
+    };
+    const Case cases[] = {
+        {"a plain invoice", {{"_type", 1}, {"transaction_lines_attributes", lines(0)}}, {}},
+        {"an invoice with shipping and a deposit", {{"_type", 1}, {"shipping_price", 15000}, {"deposit", 1}},
+         {Use::SalesShipping, Use::SalesDeposit}},
+        {"a quote with a line discount", {{"_type", 20}, {"transaction_lines_attributes", lines(5)}},
+         {Use::SalesLineDiscount}},
+        {"a purchase order with a discount", {{"_type", 16}, {"discount_unit", 10}}, {Use::PurchaseDiscount}},
+        {"a purchase delivery with shipping", {{"_type", 22}, {"shipping_price", 1}}, {Use::PurchaseShipping}},
+        {"a payment's amount is no deposit", {{"_type", 2}, {"deposit", 500}}, {}},
+        {"an expense is neither side", {{"_type", 4}, {"discount_unit", 3}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<qint64> expected;
+        for (const Use use : c.uses)
+            expected.push_back(qint64(use));
+        EXPECT_EQ(documentindex::usesOf(c.document), expected) << c.what;
+    }
+
+    // Kept by the store: a use holds while a document has it.
+    DemoStore store;
+    store.setHomeCompany(11);
+    store.keepPacked("documents");
+    documentindex::keep(store);
+    EXPECT_FALSE(documentindex::anyWith(store, Use::SalesShipping));
+    store.insert("documents", QJsonObject{{"id", 1}, {"_type", 1}, {"shipping_price", 15000}});
+    EXPECT_TRUE(documentindex::anyWith(store, Use::SalesShipping));
+    store.update("documents", 1, QJsonObject{{"shipping_price", 0}});
+    EXPECT_FALSE(documentindex::anyWith(store, Use::SalesShipping));
+}
