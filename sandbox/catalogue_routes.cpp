@@ -105,49 +105,6 @@ bool hasTransactions(const QJsonObject& product)
     return product.value("has_sales").toBool() || product.value("has_purchase").toBool();
 }
 
-// The row of the product list and of the product look-up; `quantity` in place of the total
-// when the look-up asks for one warehouse.
-QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QString& host,
-                       std::optional<double> quantity = std::nullopt)
-{
-    const bool tracked = product.value("track_inventory").toBool();
-    const double buy = product.value("buy_price").toDouble();
-    const double sell = product.value("sell_price").toDouble();
-    // The stock books' own quantity and average price, which add up to the stock account.
-    const journal::ProductStock stock = journal::productStock(store, product);
-    const double onHand = quantity.value_or(stock.held.quantity);
-    const double average = tracked ? stock.held.price : buy;
-    const QJsonObject unit = unitJson(store, product.value("unit_id").toInteger());
-    return QJsonObject{
-        {"id", product.value("id")},
-        {"name", product.value("name")},
-        {"code", product.value("code")},
-        {"product_code", product.value("code")},
-        {"buy_price_per_unit", buy},
-        {"buy_price_per_unit_currency_format", catalogue::rupiah(buy)},
-        {"sell_price_per_unit", sell},
-        {"sell_price_per_unit_currency_format", catalogue::rupiah(sell)},
-        {"average_price", average},
-        {"average_price_currency_format", catalogue::rupiah(average)},
-        {"quantity", tracked ? QJsonValue(onHand) : QJsonValue(QJsonValue::Null)},
-        {"quantity_string", tracked ? catalogue::numberText(onHand) : QString()},
-        {"unit", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit)},
-        {"unit_id", product.value("unit_id")},
-        {"unit_name", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : unit.value("name")},
-        {"archive", product.value("archive").toBool()},
-        {"track_inventory", tracked},
-        {"is_bundle", product.value("is_bundle").toBool()},
-        {"product_categories_string", categoriesText(store, product.value("category_ids").toArray())},
-        {"image", imageJson(store, product, host)},
-        {"is_sold", product.value("is_sold").toBool()},
-        {"is_bought", product.value("is_bought").toBool()},
-        {"buy_tax_id", product.value("buy_tax_id").toInteger()},
-        {"sell_tax_id", product.value("sell_tax_id").toInteger()},
-        {"editable", true},
-        {"deletable", !hasTransactions(product)},
-    };
-}
-
 QJsonArray warehouseInventory(DemoStore& store, const QJsonObject& product)
 {
     QJsonArray rows;
@@ -165,9 +122,10 @@ QJsonArray warehouseInventory(DemoStore& store, const QJsonObject& product)
     return rows;
 }
 
-QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QString& host)
+// What a product row carries besides its figures, as the detail does: its description, categories,
+// accounts, taxes, bundle and stock per warehouse.
+void insertProductParts(DemoStore& store, const QJsonObject& product, QJsonObject& detail)
 {
-    QJsonObject detail = productRow(store, product, host);
     detail.insert("description", product.value("description"));
     detail.insert("bundle_info", product.value("is_bundle").toBool());
     detail.insert("product_categories", categoriesJson(store, product.value("category_ids").toArray()));
@@ -220,6 +178,56 @@ QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QS
     detail.insert("total_bundle_cost_currency_format",
                   product.value("is_bundle").toBool() ? catalogue::rupiah(bundleCost) : QString());
     detail.insert("warehouse_inventory", warehouseInventory(store, product));
+}
+
+// The row of the product list and of the product look-up; `quantity` in place of the total
+// when the look-up asks for one warehouse.
+QJsonObject productRow(DemoStore& store, const QJsonObject& product, const QString& host,
+                       std::optional<double> quantity = std::nullopt)
+{
+    const bool tracked = product.value("track_inventory").toBool();
+    const double buy = product.value("buy_price").toDouble();
+    const double sell = product.value("sell_price").toDouble();
+    // The stock books' own quantity and average price, which add up to the stock account.
+    const journal::ProductStock stock = journal::productStock(store, product);
+    const double onHand = quantity.value_or(stock.held.quantity);
+    const double average = tracked ? stock.held.price : buy;
+    const QJsonObject unit = unitJson(store, product.value("unit_id").toInteger());
+    QJsonObject row{
+        {"id", product.value("id")},
+        {"name", product.value("name")},
+        {"code", product.value("code")},
+        {"product_code", product.value("code")},
+        {"buy_price_per_unit", buy},
+        {"buy_price_per_unit_currency_format", catalogue::rupiah(buy)},
+        {"sell_price_per_unit", sell},
+        {"sell_price_per_unit_currency_format", catalogue::rupiah(sell)},
+        {"average_price", average},
+        {"average_price_currency_format", catalogue::rupiah(average)},
+        {"quantity", tracked ? QJsonValue(onHand) : QJsonValue(QJsonValue::Null)},
+        {"quantity_string", tracked ? catalogue::numberText(onHand) : QString()},
+        {"unit", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit)},
+        {"unit_id", product.value("unit_id")},
+        {"unit_name", unit.isEmpty() ? QJsonValue(QJsonValue::Null) : unit.value("name")},
+        {"archive", product.value("archive").toBool()},
+        {"track_inventory", tracked},
+        {"is_bundle", product.value("is_bundle").toBool()},
+        {"product_categories_string", categoriesText(store, product.value("category_ids").toArray())},
+        {"image", imageJson(store, product, host)},
+        {"is_sold", product.value("is_sold").toBool()},
+        {"is_bought", product.value("is_bought").toBool()},
+        {"buy_tax_id", product.value("buy_tax_id").toInteger()},
+        {"sell_tax_id", product.value("sell_tax_id").toInteger()},
+        {"editable", true},
+        {"deletable", !hasTransactions(product)},
+    };
+    insertProductParts(store, product, row);
+    return row;
+}
+
+QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QString& host)
+{
+    QJsonObject detail = productRow(store, product, host);
     detail.insert("has_sales", product.value("has_sales").toBool());
     detail.insert("has_purchase", product.value("has_purchase").toBool());
     detail.insert("has_transaction_before_last_close_the_book", product.value("closed_book").toBool());

@@ -257,9 +257,6 @@ const QStringList kProductRowFlags{"*[].has_sales", "*[].has_purchase", "*[].has
 
 // What the stand-in does not serve yet of the members the readers ask for, shared by the routes
 // that read one kind of answer (each route adds its own).
-const QStringList kProductRowNotServedYet{"*.bundle_info", "*.product_categories", "*.description", "*.buy_account",
-    "*.sell_account", "*.inventory_asset_account", "*.total_bundle_cost_currency_format", "*.product_bundles",
-    "*.bundle_costs", "*.warehouse_inventory"};
 const QStringList kDetailNotServedYet{"*.invoice_date", "*.witholding_account", "*.total_debit",
     "*.total_debit_currency_format", "*.total_credit", "*.total_credit_currency_format", "*.disable_link",
     "*.description", "*.account_category", "*.has_deliveries",
@@ -559,13 +556,13 @@ const QList<Route>& routes()
 
         // ---- products and warehouses
         {"product look-up", {"ProductService::getSearchProductOnPage"},
-         [](Self& s, const Done& d) { s.products.getSearchProductOnPage(1, TransactionTypeSalesInvoice, "", 0, then(d)); }, kProductRowFlags, {}, kProductRowNotServedYet},
+         [](Self& s, const Done& d) { s.products.getSearchProductOnPage(1, TransactionTypeSalesInvoice, "", 0, then(d)); }, kProductRowFlags},
         {"product look-up in a warehouse", {"ProductService::getSearchProductOnPage"},
-         [](Self& s, const Done& d) { s.products.getSearchProductOnPage(1, TransactionTypeSalesInvoice, "", 1, then(d)); }, kProductRowFlags, {}, kProductRowNotServedYet},
+         [](Self& s, const Done& d) { s.products.getSearchProductOnPage(1, TransactionTypeSalesInvoice, "", 1, then(d)); }, kProductRowFlags},
         {"tax", {"ProductService::getTaxDetailForID"},
          [](Self& s, const Done& d) { s.products.getTaxDetailForID(1, then(d)); }},
         {"products", {"ProductService::getProductsOnPage"},
-         [](Self& s, const Done& d) { s.products.getProductsOnPage(1, "", then(d)); }, kProductRowFlags, {}, kProductRowNotServedYet},
+         [](Self& s, const Done& d) { s.products.getProductsOnPage(1, "", then(d)); }, kProductRowFlags},
         {"warehouses", {"ProductService::getWarehousesOnPage"},
          [](Self& s, const Done& d) { s.products.getWarehousesOnPage(1, then(d)); }},
         {"warehouse detail", {"ProductService::getWarehouseDetailWithWarehouse"},

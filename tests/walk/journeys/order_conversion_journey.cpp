@@ -55,6 +55,20 @@ protected:
         auto* value = shown<QLabel>(QStringLiteral("lblDueDateValue"));
         return value ? value->text() : QString();
     }
+
+    // Scrolls the form's table back up, as the user does, until its header with the due date is
+    // in sight (the totals below the lines push it out of the window).
+    static void scrollToDueDate(CreateTransactionController* form)
+    {
+        ASSERT_TRUE(form->tableView()) << where();
+        const auto inSight = [] {
+            auto* value = shown<QLabel>(QStringLiteral("lblDueDateValue"));
+            return value && walk::reachable(value);
+        };
+        while (!inSight() && turnWheel(form->tableView(), 120)) {
+        }
+        ASSERT_TRUE(inSight()) << where();
+    }
 };
 
 constexpr auto kDeposit = "25000";
@@ -104,8 +118,9 @@ TEST_F(OrderConversionJourney, ASalesOrderIsSavedWithADeposit)
     })) << where();
     ASSERT_TRUE(waitFor([&] { return figures(formBalanceDue()) != figures(total); })) << where();
     EXPECT_EQ(figures(formBalanceDue()).toLongLong(), figures(total).toLongLong() - QByteArray(kDeposit).toLongLong());
-    orderDueDate = formDueDate();
     orderBalanceDue = formBalanceDue();
+    scrollToDueDate(form);
+    orderDueDate = formDueDate();
     ASSERT_FALSE(orderDueDate.isEmpty()) << where();
     picture(QStringLiteral("order-filled"));
 
