@@ -77,7 +77,8 @@ void addLineTax(const QJsonObject& tax, double base, QList<TaxAmount>& taxes, QH
             taxes[*at].amount += amount;
         } else {
             entryOf.insert(id, taxes.size());
-            taxes.append(TaxAmount{id, component.value("name").toString(), component.value("rate").toDouble(), amount});
+            taxes.append(TaxAmount{id, component.value("name").toString(), component.value("rate").toDouble(), amount,
+                                   component.value("compound").toBool()});
         }
         computed += amount;
     };
@@ -534,7 +535,10 @@ void writeTotals(QJsonObject& document, const Totals& totals)
                                       {"name", tax.name},
                                       {"rate", tax.rate},
                                       {"tax_amount", tax.amount},
-                                      {"tax_amount_currency_format", rupiah(tax.amount)}});
+                                      {"tax_amount_currency_format", rupiah(tax.amount)},
+                                      // A group's components come one a row: a row is one tax.
+                                      {"compound", tax.compound},
+                                      {"children", QJsonArray()}});
     const auto money = [&document](const char* key, double amount) {
         document.insert(key, amount);
         document.insert(QString(key) + "_currency_format", rupiah(amount));

@@ -89,6 +89,7 @@ struct TaxAmount {
     QString name;
     double rate = 0;
     double amount = 0;
+    bool compound = false;  // worked out on the base and the line's earlier taxes
 };
 struct Totals {
     double subtotal = 0;      // the lines after their own discounts

@@ -160,14 +160,6 @@ QString dueDateOf(const DemoStore& store, qint64 type, const QJsonObject& body, 
 
 using lookup::publicForm;
 
-QJsonArray publicForms(const QList<QJsonObject>& documents)
-{
-    QJsonArray rows;
-    for (const QJsonObject& document : documents)
-        rows.append(publicForm(document));
-    return rows;
-}
-
 // The stored documents of `ids` that `keep` keeps (reading each in place), newest first, as the
 // service lists them.
 QList<QJsonObject> documentsWhere(const DemoStore& store, const std::vector<qint64>& ids,
@@ -195,6 +187,130 @@ std::optional<QJsonObject> documentOf(const DemoStore& store, const Kind& kind, 
     if (!document || (*document)["_type"].toInteger() != kind.code)
         return std::nullopt;
     return document;
+}
+
+// The members an answer gives of what a document holds none of: no withholding, no discount
+// section, no one paying it. A null is the service's "none".
+void insertNones(QJsonObject& answer, const DemoStore& store, qint64 type)
+{
+    const auto none = [&answer](const char* key, const QJsonValue& value) {
+        if (!answer.contains(key))
+            answer.insert(key, value);
+    };
+    // A payment keeps its withholding in its own object; the other members tell it as a
+    // document's.
+    const QJsonObject own = answer.value("witholding").toObject();
+    if (books::isPayment(type) && !own.isEmpty()) {
+        none("witholding_account", catalogue::accountOrNull(store, own.value("account_id").toInteger()));
+        none("witholding_type", own.value("type"));
+        none("witholding_value", own.value("value"));
+        none("witholding_amount", own.value("amount"));
+        none("witholding_amount_currency_format", own.value("amount_currency_format"));
+    }
+    const QJsonObject account = answer.value("witholding_account").toObject();
+    if (!books::isPayment(type) && !account.isEmpty()) {
+        const double amount = answer.value("witholding_amount").toDouble();
+        none("witholding", QJsonObject{{"account_id", account.value("id")},
+                                       {"witholding_account_name", account.value("name")},
+                                       {"witholding_account_number", account.value("number")},
+                                       {"type", answer.value("witholding_type")},
+                                       {"value", answer.value("witholding_value")},
+                                       {"witholding_value", answer.value("witholding_value")},
+                                       {"amount", amount},
+                                       {"amount_currency_format", rupiah(amount)}});
+    }
+    none("witholding", QJsonValue::Null);
+    none("witholding_account", QJsonValue::Null);
+    none("witholding_type", QJsonValue::Null);
+    none("witholding_value", QJsonValue::Null);
+    none("witholding_amount", 0);
+    none("witholding_amount_currency_format", rupiah(0));
+    none("witholdingType", answer.value("witholding_type"));
+    none("discount_type", QJsonValue::Null);
+    // Only an expense is paid from an account or later.
+    none("pay_from", QJsonValue::Null);
+    none("is_payable", QJsonValue::Null);
+    // Nothing pays a money document (a payment, a deposit, a transfer, a withdrawal).
+    none("amount_receive", 0);
+    none("amount_receive_currency_format", rupiah(0));
+    none("has_payments", false);
+    // A document without a contact names none, by its id or its name.
+    if (answer.value("person").isNull()) {
+        none("person_id", QJsonValue::Null);
+        none("person_name", "");
+        none("email", "");
+    }
+}
+
+// What was made from a document, what pays it and what returns its goods, read off the documents
+// naming it.
+struct Followers {
+    QJsonArray payments;
+    QJsonArray deliveries;
+    QJsonArray invoices;
+    QSet<qint64> returnedProducts;
+};
+
+Followers followersOf(const DemoStore& store, qint64 id)
+{
+    Followers followers;
+    for (const QJsonObject& d : documentsWhere(store, documentindex::naming(store, id), [](const packed::Value&) { return true; })) {
+        const qint64 type = d["_type"].toInteger();
+        const bool madeFrom = d["_order_id"].toInteger() == id || d["_quote_id"].toInteger() == id;
+        if (books::isPayment(type)) {
+            followers.payments.append(publicForm(d));
+        } else if ((type == 21 || type == 22) && madeFrom) {
+            followers.deliveries.append(publicForm(d));
+        } else if ((type == books::kSalesInvoice || type == books::kPurchaseInvoice) && madeFrom) {
+            followers.invoices.append(publicForm(d));
+        } else if (type == books::kSalesReturn || type == books::kPurchaseReturn) {
+            for (const QJsonValue& line : d["transaction_lines_attributes"].toArray())
+                followers.returnedProducts.insert(line["product"]["id"].toInteger());
+        }
+    }
+    return followers;
+}
+
+// The answer form of a stored document (publicForm) with what the answers tell of it besides:
+// what follows it (its payments, deliveries and invoices, whether a return took back a line's
+// goods), the credit left on an invoice paid beyond its total, and the members of what it holds
+// none of.
+QJsonObject answerOf(const DemoStore& store, const QJsonObject& stored)
+{
+    QJsonObject answer = publicForm(stored);
+    const qint64 type = stored["_type"].toInteger();
+    const Followers followers = followersOf(store, stored["id"].toInteger());
+    answer.insert("payments", followers.payments);
+    answer.insert("deliveries", followers.deliveries);
+    answer.insert("invoices", followers.invoices);
+    answer.insert("has_deliveries", !followers.deliveries.isEmpty());
+    QJsonArray lines = answer["transaction_lines_attributes"].toArray();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QJsonObject line = lines[i].toObject();
+        line.insert("has_return_line", followers.returnedProducts.contains(line["product"].toObject()["id"].toInteger()));
+        lines[i] = line;
+    }
+    if (answer.contains("transaction_lines_attributes"))
+        answer.insert("transaction_lines_attributes", lines);
+    // Only a return takes back lines.
+    if (type != books::kSalesReturn && type != books::kPurchaseReturn && !answer.contains("transaction_return_lines_attributes"))
+        answer.insert("transaction_return_lines_attributes", QJsonArray());
+    // The stand-in makes no document from deliveries.
+    answer.insert(type == books::kPurchaseInvoice ? "purchase_deliveries" : "sales_deliveries", QJsonArray());
+    const double overpaid = std::max(0.0, stored["_paid"].toDouble() - stored["_due"].toDouble());
+    answer.insert("has_credit_memos", overpaid > 0.005);
+    answer.insert("credit_memo_balance", overpaid);
+    answer.insert("credit_memo_balance_currency_format", rupiah(overpaid));
+    insertNones(answer, store, type);
+    return answer;
+}
+
+QJsonArray answersOf(const DemoStore& store, const QList<QJsonObject>& documents)
+{
+    QJsonArray rows;
+    for (const QJsonObject& document : documents)
+        rows.append(answerOf(store, document));
+    return rows;
 }
 
 // A file name that stays a plain name: "Sales_Invoice_INV-00012.pdf".
@@ -302,7 +418,18 @@ QJsonObject accountLine(const DemoStore& store, const QJsonObject& source, qint6
         {"credit", credit},
         {"credit_currency_format", rupiah(credit)},
         {"line_tax", taxID > 0 ? catalogue::taxJson(store, taxID) : QJsonObject()},
+        // An account line is one of its amount, with no discount, unit or expense it pays.
+        {"quantity", 1},
+        {"rate", std::max(debit, credit)},
+        {"discount", 0},
+        {"unit", QJsonValue::Null},
+        {"expense", QJsonValue::Null},
     };
+    // An account holds no stock of its own.
+    if (QJsonObject account = line["account"].toObject(); !account.isEmpty()) {
+        account.insert("track_inventory", false);
+        line.insert("account", account);
+    }
     // A withdrawal's line that pays an expense names it.
     if (const auto expense = store.find("documents", source["expense_id"].toInteger()))
         line.insert("expense", QJsonObject{{"id", (*expense)["id"]}, {"transaction_no", (*expense)["transaction_no"]}});
@@ -426,6 +553,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
                 {"amount", amount},
                 {"amount_currency_format", rupiah(amount)},
                 {"description", record["description"].toString()},
+                {"transaction_type", paid ? (*paid)["transaction_type"] : QJsonValue(QJsonValue::Null)},
             });
         }
     }
@@ -479,6 +607,9 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("reference_no", body["reference_no"].toString());
     document.insert("memo", body["memo"].toString());
     document.insert("message", body["message"].toString());
+    document.insert("description", body["description"].toString());
+    // Every document the stand-in keeps opens from the rows that name it.
+    document.insert("disable_link", false);
     document.insert("currency_code", "IDR");
     document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
     document.insert("deposit_to", catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()));
@@ -865,7 +996,7 @@ QJsonObject orderHistory(const DemoStore& store, qint64 orderType, qint64 id)
 {
     const bool sales = orderType == 3;
     const auto children = [&store, id](std::initializer_list<qint64> types) {
-        return publicForms(documentsWhere(store, documentindex::naming(store, id), [id, types](const packed::Value& d) {
+        return answersOf(store, documentsWhere(store, documentindex::naming(store, id), [id, types](const packed::Value& d) {
             const qint64 type = d["_type"].toInteger();
             return d["_order_id"].toInteger() == id && std::find(types.begin(), types.end(), type) != types.end();
         }));
@@ -1014,7 +1145,7 @@ void registerTransactionRoutes(SandboxServer& server)
                     slice.append(*document);
             }
         }
-        QJsonObject answer = DemoStore::pageAnswer(publicForms(slice), total, page, perPage, kind->path);
+        QJsonObject answer = DemoStore::pageAnswer(answersOf(store, slice), total, page, perPage, kind->path);
         answer.insert("total_data", total);
         if (byStatus) {
             // The status lists also carry the rows in the inbox form, under "data".
@@ -1052,7 +1183,7 @@ void registerTransactionRoutes(SandboxServer& server)
             QJsonObject{{"_approved", true},
                         {"transaction_status", statusJson(1)},
                         {"updated_at", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")}});
-        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(journal::save(store, *approved, document))}});
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, journal::save(store, *approved, document))}});
     };
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve_rule_based)", approve);
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve)", approve);
@@ -1077,7 +1208,7 @@ void registerTransactionRoutes(SandboxServer& server)
         });
         // The whole list in one answer, as the detail screens' history pages ask for it; ten a
         // page when a "page" is named, as the entry screens' history lists ask.
-        const QJsonArray rows = publicForms(documents);
+        const QJsonArray rows = answersOf(store, documents);
         if (!req.has_param("page"))
             return SandboxServer::sendJson(res, DemoStore::page(rows, 1, std::max<int>(int(rows.size()), 1), related->path));
         SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), 10, related->path));
@@ -1089,7 +1220,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
             return notFound(res, kind->name);
-        QJsonObject detail = publicForm(*document);
+        QJsonObject detail = answerOf(store, *document);
         // What the app offers to delete is what the service deletes.
         detail.insert("deletable", !book_rules::documentDeleteRefusal(store, *document));
         // An invoice's or delivery's detail names the order it was made from.
@@ -1098,6 +1229,24 @@ void registerTransactionRoutes(SandboxServer& server)
             detail.insert((*order)["_type"].toInteger() == books::kPurchaseOrder ? "purchase_order" : "sales_order",
                           QJsonObject{{"id", (*order)["id"]}, {"transaction_no", (*order)["transaction_no"]}});
         }
+        // What its journal entry debits and credits (the two are equal).
+        qint64 debits = 0;
+        qint64 credits = 0;
+        for (const books::Posting& posting : books::entryOf(*document).postings)
+            (posting.cents > 0 ? debits : credits) += std::abs(posting.cents);
+        detail.insert("total_debit", double(debits) / 100);
+        detail.insert("total_debit_currency_format", rupiah(double(debits) / 100));
+        detail.insert("total_credit", double(credits) / 100);
+        detail.insert("total_credit_currency_format", rupiah(double(credits) / 100));
+        // A return's detail names the date of the invoice it returns.
+        QString invoiceDate;
+        if (kind->code == books::kSalesReturn || kind->code == books::kPurchaseReturn) {
+            for (const QJsonValue& link : (*document)["_links"].toArray()) {
+                if (const auto invoice = store.find("documents", link.toInteger()); invoice && invoiceDate.isEmpty())
+                    invoiceDate = (*invoice)["transaction_date"].toString();
+            }
+        }
+        detail.insert("invoice_date", invoiceDate);
         // An order's detail carries what was made from it, as its history does.
         if (kind->code == 3 || kind->code == 16)
             detail = merged(detail, orderHistory(store, kind->code, (*document)["id"].toInteger()));
@@ -1196,7 +1345,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const QString token = (*body)["token"].toString();
         if (!existing && !token.isEmpty()) {
             if (const auto stored = documentWithToken(store, kind->code, token))
-                return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*stored)}}, 201);
+                return SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, *stored)}}, 201);
         }
         QStringList problems = book_rules::bodyRefusals(store, kind->code, *body, existing);
         const auto user = sandboxSessionUser(store, req);
@@ -1226,7 +1375,7 @@ void registerTransactionRoutes(SandboxServer& server)
             }
         }
         document = journal::save(store, document, existing);
-        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(document)}}, existing ? 200 : 201);
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, document)}}, existing ? 200 : 201);
     };
     server.route("POST", "v1/" + words, save);
     server.route("PATCH", "v1/" + words + R"(/(\d+))", save);

@@ -251,3 +251,75 @@ TEST(SandboxBooksE2E, ADiscountTakenAfterTheTaxComesOffTheLinesWithTheirTax)
         EXPECT_EQ(invoice["remaining"].toDouble(), c.remaining);
     }
 }
+
+TEST(SandboxBooksE2E, ADocumentsAnswerTellsWhatFollowsItAndWhatItsEntryPosts)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    const auto numbers = [](const QJsonValue& documents) {
+        QStringList found;
+        for (const QJsonValue& document : documents.toArray())
+            found << document["transaction_no"].toString();
+        return found;
+    };
+    const QJsonObject order = get(client, "v1/sales_orders/3201")["sales_order"].toObject();
+    const QJsonObject paid = get(client, "v1/sales_invoices/3101")["sales_invoice"].toObject();
+    const QJsonObject returned = get(client, "v1/sales_invoices/3102")["sales_invoice"].toObject();
+    const QJsonObject quote = get(client, "v1/sales_quotes/3302")["sales_quote"].toObject();
+    const QJsonObject salesReturn = get(client, "v1/sales_returns/3402")["sales_return"].toObject();
+    ASSERT_FALSE(order.isEmpty() || paid.isEmpty() || returned.isEmpty() || quote.isEmpty() || salesReturn.isEmpty());
+
+    // The order's delivery, the invoice's payment.
+    EXPECT_TRUE(order["has_deliveries"].toBool());
+    EXPECT_EQ(numbers(order["deliveries"]), QStringList{"SD/00001"});
+    EXPECT_FALSE(paid["has_deliveries"].toBool());
+    EXPECT_TRUE(numbers(paid["payments"]).contains("RP/00007"));
+    EXPECT_TRUE(paid["invoices"].toArray().isEmpty());
+    EXPECT_EQ(numbers(paid["payments"][0]["records"]), (QStringList{"INV/00012", "INV/00015"}));
+    EXPECT_EQ(paid["payments"][0]["records"][0]["transaction_type"]["id"].toInteger(), 1);
+
+    // The return takes back the goods of the invoice it names, and names its date.
+    EXPECT_TRUE(returned["transaction_lines_attributes"][0]["has_return_line"].toBool());
+    EXPECT_FALSE(paid["transaction_lines_attributes"][0]["has_return_line"].toBool());
+    EXPECT_EQ(salesReturn["invoice_date"].toString(), returned["transaction_date"].toString());
+    EXPECT_EQ(paid["invoice_date"].toString(), QString());
+
+    // The invoice's entry: receivables its total of 130.000 against its income and tax, and the
+    // cost of its 2 coffees held at 45.000 against the stock. A quote posts nothing.
+    EXPECT_EQ(paid["total"].toDouble(), 130000.0);
+    EXPECT_EQ(paid["total_debit"].toDouble(), 130000.0 + 2 * 45000.0);
+    EXPECT_EQ(paid["total_credit"].toDouble(), paid["total_debit"].toDouble());
+    EXPECT_EQ(paid["total_debit_currency_format"].toString(), "Rp. 220.000,00");
+    EXPECT_EQ(quote["total_debit"].toDouble(), 0.0);
+    EXPECT_EQ(quote["total_credit"].toDouble(), 0.0);
+    // Paid no more than its total, it leaves no credit.
+    EXPECT_FALSE(paid["has_credit_memos"].toBool());
+    EXPECT_EQ(paid["credit_memo_balance"].toDouble(), 0.0);
+    // Without a withholding or a discount section it names none.
+    EXPECT_TRUE(paid["witholding_account"].isNull());
+    EXPECT_TRUE(paid["discount_type"].isNull());
+    EXPECT_EQ(paid["witholding_amount"].toDouble(), 0.0);
+}
+
+TEST(SandboxBooksE2E, ATaxGroupsRowsAmongTheTotalsAreItsComponentsEachWithItsOwnCompounding)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    client.set_bearer_token_auth(sandbox.signIn().toStdString());
+    const QJsonObject body{{"person_id", 201},
+                           {"transaction_lines_attributes",
+                            QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 1}, {"rate", 100000}, {"line_tax_id", 4}}}}};
+    const QByteArray sent = QJsonDocument(QJsonObject{{"sales_invoice", body}}).toJson(QJsonDocument::Compact);
+    const auto res = client.Post(pathOf("v1/sales_invoices"), sent.toStdString(), "application/json");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 201) << res->body;
+    const QJsonArray taxes = QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["sales_invoice"]["tax_details"].toArray();
+    ASSERT_EQ(taxes.size(), 2);
+    EXPECT_EQ(taxes[0]["name"].toString(), "PPN");
+    EXPECT_FALSE(taxes[0]["compound"].toBool());
+    EXPECT_EQ(taxes[1]["name"].toString(), "PB1");
+    EXPECT_TRUE(taxes[1]["compound"].toBool());
+    for (const QJsonValue& tax : taxes)
+        EXPECT_TRUE(tax["children"].isArray() && tax["children"].toArray().isEmpty());
+}

@@ -274,8 +274,9 @@ TEST_F(SandboxJournalE2E, AnEditStoresWhatItsBodySaysAndAWithholdingTakenOffIsGo
         body[key] = QJsonValue::Null;
     send("PATCH", QString("v1/sales_invoices/%1").arg(id), {{"sales_invoice", body}});
     const QJsonObject edited = invoice(id);
-    EXPECT_FALSE(edited.contains("witholding_account"));
-    EXPECT_FALSE(edited.contains("witholding_amount"));
+    // The answer names no withholding: none for the account, nothing withheld.
+    EXPECT_TRUE(edited["witholding_account"].isNull());
+    EXPECT_EQ(edited["witholding_amount"].toDouble(-1), 0.0);
     EXPECT_EQ(cents(edited["remaining_currency_format"].toString()), 22200000);
     EXPECT_EQ(receivablesOnTheSheet(), receivables + 22200000);
 
@@ -289,7 +290,7 @@ TEST_F(SandboxJournalE2E, AnEditStoresWhatItsBodySaysAndAWithholdingTakenOffIsGo
         payment[key] = QJsonValue::Null;
     const QJsonObject stored =
         send("PATCH", QString("v1/receive_payments/%1").arg(paymentID), {{"receive_payment", payment}}).value("receive_payment").toObject();
-    EXPECT_FALSE(stored.contains("witholding"));
+    EXPECT_TRUE(stored["witholding"].isNull());
     EXPECT_EQ(kas(), kasBefore + 100000) << "the 1.000 withheld is paid into Kas now";
 }
 
