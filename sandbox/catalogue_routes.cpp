@@ -126,7 +126,7 @@ QJsonArray warehouseInventory(DemoStore& store, const QJsonObject& product)
 // accounts, taxes, bundle and stock per warehouse.
 void insertProductParts(DemoStore& store, const QJsonObject& product, QJsonObject& detail)
 {
-    detail.insert("description", product.value("description"));
+    detail.insert("description", product.value("description").toString());
     detail.insert("bundle_info", product.value("is_bundle").toBool());
     detail.insert("product_categories", categoriesJson(store, product.value("category_ids").toArray()));
     detail.insert("buy_account", catalogue::accountOrNull(store, product.value("buy_account_id").toInteger()));

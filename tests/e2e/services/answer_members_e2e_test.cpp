@@ -596,7 +596,7 @@ const QList<Route>& routes()
         {"product create", {"ProductService::createProductWithProduct"},
          [](Self& s, const Done& d) { s.products.createProductWithProduct(newProduct(), ProductImageChange::Unchanged, then(d)); }},
         {"a new product's defaults", {"ProductService::getDefaultProductDataOnSuccess"},
-         [](Self& s, const Done& d) { s.products.getDefaultProductDataOnSuccess(then(d)); }, {}, {}, {"*.description"}},
+         [](Self& s, const Done& d) { s.products.getDefaultProductDataOnSuccess(then(d)); }},
 
         // ---- reports
         {"cash flow export", {"ReportService::exportReportCashFlow", "ReportService::exportFile"},
