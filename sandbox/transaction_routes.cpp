@@ -189,6 +189,11 @@ std::optional<QJsonObject> documentOf(const DemoStore& store, const Kind& kind, 
     return document;
 }
 
+bool isReturn(qint64 type)
+{
+    return type == books::kSalesReturn || type == books::kPurchaseReturn;
+}
+
 // The members an answer gives of what a document holds none of: no withholding, no discount
 // section, no one paying it. A null is the service's "none".
 void insertNones(QJsonObject& answer, const DemoStore& store, qint64 type)
@@ -259,11 +264,11 @@ Followers followersOf(const DemoStore& store, qint64 id)
         const bool madeFrom = d["_order_id"].toInteger() == id || d["_quote_id"].toInteger() == id;
         if (books::isPayment(type)) {
             followers.payments.append(publicForm(d));
-        } else if ((type == 21 || type == 22) && madeFrom) {
+        } else if ((type == books::kSalesDelivery || type == books::kPurchaseDelivery) && madeFrom) {
             followers.deliveries.append(publicForm(d));
         } else if ((type == books::kSalesInvoice || type == books::kPurchaseInvoice) && madeFrom) {
             followers.invoices.append(publicForm(d));
-        } else if (type == books::kSalesReturn || type == books::kPurchaseReturn) {
+        } else if (isReturn(type)) {
             for (const QJsonValue& line : d["transaction_lines_attributes"].toArray())
                 followers.returnedProducts.insert(line["product"]["id"].toInteger());
         }
@@ -293,7 +298,7 @@ QJsonObject answerOf(const DemoStore& store, const QJsonObject& stored)
     if (answer.contains("transaction_lines_attributes"))
         answer.insert("transaction_lines_attributes", lines);
     // Only a return takes back lines.
-    if (type != books::kSalesReturn && type != books::kPurchaseReturn && !answer.contains("transaction_return_lines_attributes"))
+    if (!isReturn(type) && !answer.contains("transaction_return_lines_attributes"))
         answer.insert("transaction_return_lines_attributes", QJsonArray());
     // The stand-in makes no document from deliveries.
     answer.insert(type == books::kPurchaseInvoice ? "purchase_deliveries" : "sales_deliveries", QJsonArray());
@@ -1240,7 +1245,7 @@ void registerTransactionRoutes(SandboxServer& server)
         detail.insert("total_credit_currency_format", rupiah(double(credits) / 100));
         // A return's detail names the date of the invoice it returns.
         QString invoiceDate;
-        if (kind->code == books::kSalesReturn || kind->code == books::kPurchaseReturn) {
+        if (isReturn(kind->code)) {
             for (const QJsonValue& link : (*document)["_links"].toArray()) {
                 if (const auto invoice = store.find("documents", link.toInteger()); invoice && invoiceDate.isEmpty())
                     invoiceDate = (*invoice)["transaction_date"].toString();
