@@ -3,12 +3,10 @@
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 
 // The view-based sales-by-customer filter, opened from the view-based report: the older filter's
-// period, document kind and customer chips on a working copy written back on submit, with the
-// chosen customers told apart by their identifier: two customers of one name can both be chosen,
-// and a chip tap takes off the customer it shows. Its words are the app's own texts (the ones the
-// pull-up pickers list, so that a picked period or document kind is read back in every language),
-// a period text that names no preset is last year, and customers are picked from the contact
-// list picker, which hands back a tapped customer at once.
+// period, document kind and customer chips on a working copy written back on submit. Its words
+// are the app's own texts (the ones the pull-up pickers list, so that a picked period or document
+// kind is read back in every language), a period text that names no preset is last year, and
+// customers are picked from the contact list picker, which hands back a tapped customer at once.
 class ReportCustomerFilterViewController : public ReportCustomerFilterController {
     Q_OBJECT
 public:
@@ -18,7 +16,6 @@ public:
     static const ReportCustomerFilterTexts& viewTexts();
 
 protected:
-    bool isSameCustomer(const Contact& listed, const Contact& other) const override;
     const ReportCustomerFilterTexts& texts() const override { return viewTexts(); }
     void openCustomerPicker() override;
 };
