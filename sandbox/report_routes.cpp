@@ -70,6 +70,27 @@ Period periodOf(const httplib::Request& req)
     return Period{dateOfText(param(req, "start_date")), dateOfText(param(req, "end_date"))};
 }
 
+// A request whose period cannot be read is refused with its reason (422), rather than read as a
+// period open at that end: a date sent that is no day ("31/12/2O26"), or a start after its end
+// (`endsToday`: a report that ends today when it names no end, as the balance sheet does). True
+// when the request was refused.
+bool refusedPeriod(const httplib::Request& req, httplib::Response& res, bool endsToday = false)
+{
+    QString reason;
+    const Period asked = periodOf(req);
+    const QDate end = asked.end.isValid() || !endsToday ? asked.end : QDate::currentDate();
+    if (!param(req, "start_date").isEmpty() && !asked.start.isValid())
+        reason = QStringLiteral("Start date is not a valid date");
+    else if (!param(req, "end_date").isEmpty() && !asked.end.isValid())
+        reason = QStringLiteral("End date is not a valid date");
+    else if (asked.start.isValid() && end.isValid() && asked.start > end)
+        reason = QStringLiteral("Start date cannot be after the end date (%1)").arg(dateText(end));
+    if (reason.isEmpty())
+        return false;
+    SandboxServer::sendJson(res, QJsonObject{{"errors", reason}}, 422);
+    return true;
+}
+
 QSet<qint64> idsOf(const QString& list)
 {
     QSet<qint64> ids;
@@ -665,15 +686,23 @@ void registerReportRoutes(SandboxServer& server)
     });
 
     server.route("GET", R"(v1/balance_sheet)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res, true))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"balance_sheet", balanceSheet(store, req, nullptr)}});
     });
     server.route("GET", R"(v1/profit_and_loss)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"profit_and_loss", profitAndLoss(store, req, nullptr)}});
     });
     server.route("GET", R"(v1/cash_flow)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"cash_flow", cashFlowV1(store, req, nullptr)}});
     });
     server.route("GET", R"(v1/sales_by_customers)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"sales_by_customers", salesByCustomers(store, req)}});
     });
 
@@ -686,6 +715,8 @@ void registerReportRoutes(SandboxServer& server)
         const Builder builder = exportKind.second;
         server.route("GET", "v1/" + kind + "/export",
                      [&server, &store, kind, builder](const httplib::Request& req, httplib::Response& res) {
+                         if (refusedPeriod(req, res, kind == "balance_sheet"))
+                             return;
                          const QString type = param(req, "export_type");
                          if (!isExportType(type)) {
                              SandboxServer::sendJson(res, QJsonObject{{"errors", "Export type is not supported"}}, 422);
@@ -710,6 +741,8 @@ void registerReportRoutes(SandboxServer& server)
 
     // The second cash-flow resource: the report, or with "export_type" the path of its file.
     server.route("GET", R"(v2/cash_flow)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         if (!req.has_param("export_type")) {
             SandboxServer::sendJson(res, QJsonObject{{"cash_flow", cashFlowV2(store, req, false, nullptr)}});
             return;

@@ -359,6 +359,14 @@ void sendPdf(httplib::Response& res, const QJsonObject& document)
     res.set_content(pdfOf(document).toStdString(), "application/pdf");
 }
 
+// Whether a file of the type `type` runs nothing where a browser opens it: a PNG, JPEG, GIF or
+// WebP picture or a PDF, whatever the case of its type and with any parameters it names.
+bool runsNothing(const QString& type)
+{
+    static const QStringList kPlain{"image/png", "image/jpeg", "image/gif", "image/webp", "application/pdf"};
+    return kPlain.contains(type.section(QLatin1Char(';'), 0, 0).trimmed().toLower());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Building a document from a request body (create, edit) or from the seed
 
@@ -580,7 +588,10 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         }
     }
 
-    const QString date = body["transaction_date"].toString().isEmpty() ? today() : body["transaction_date"].toString();
+    // An edit that names no date keeps the document's own; a create's is today.
+    QString date = body["transaction_date"].toString();
+    if (date.isEmpty())
+        date = existing && !(*existing)["transaction_date"].toString().isEmpty() ? (*existing)["transaction_date"].toString() : today();
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
     // A document waiting for its approval is a draft until it is approved, and a draft pays nothing.
     const bool needsApproval = existing ? (*existing)["_needs_approval"].toBool() : false;
@@ -1369,8 +1380,9 @@ void registerTransactionRoutes(SandboxServer& server)
             return invalid(res, problems);
         if (!existing)
             document.insert("id", store.takeID());
-        // A quote made into an order or an invoice is closed by it.
-        if (!existing) {
+        // A quote made into an order or an invoice is closed by it (originRefusals took it).
+        if (!existing && (books::isOrder(kind->code) || kind->code == books::kSalesInvoice ||
+                          kind->code == books::kPurchaseInvoice)) {
             const QJsonValue quoteID = (*body)["selected_pq_id"];
             const auto origin = quoteID.isDouble() ? store.find("documents", quoteID.toInteger()) : std::nullopt;
             if (origin && ((*origin)["_type"].toInteger() == 20 || (*origin)["_type"].toInteger() == 19)) {
@@ -1439,9 +1451,7 @@ void registerTransactionRoutes(SandboxServer& server)
         // Served as the type it came with and never as another; one that is no picture or PDF (a
         // page a client uploaded, say) runs nothing at this origin.
         res.set_header("X-Content-Type-Options", "nosniff");
-        const bool plain = type == QLatin1String("application/pdf") ||
-                           (type.startsWith(QLatin1String("image/")) && !type.contains(QLatin1String("svg")));
-        if (!plain)
+        if (!runsNothing(type))
             res.set_header("Content-Security-Policy", "sandbox");
         res.set_content(QByteArray::fromBase64((*attachment)["content"].toString().toLatin1()).toStdString(),
                         type.isEmpty() ? std::string("application/octet-stream") : type.toStdString());
