@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 // The business documents of the demo company: sales quotes, orders and invoices with their
@@ -1288,7 +1289,9 @@ void registerTransactionRoutes(SandboxServer& server)
                  });
 
     // The exported PDF: a link the client downloads without its headers.
-    server.route("POST", R"(v1/transaction_pdfs/export)", [&store](const httplib::Request& req, httplib::Response& res) {
+    // The documents' PDFs made by exports, apart from the books.
+    const auto pdfs = std::make_shared<ExportFiles::Shelf>();
+    server.route("POST", R"(v1/transaction_pdfs/export)", [&store, pdfs](const httplib::Request& req, httplib::Response& res) {
         const auto record = request_reading::record(req, res, "export");
         if (!record)
             return;
@@ -1298,18 +1301,20 @@ void registerTransactionRoutes(SandboxServer& server)
         const QList<QJsonObject> found = documentsNumbered(store, type, number);
         if (found.isEmpty())
             return notFound(res, "Transaction");
-        // The app opens the link outside its session: its address is one no one can guess.
-        const QString link = sandboxFileLink(store, "documents", found.first()["id"].toInteger());
-        SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://%1/files/transaction_pdfs/%2/%3")
-                                                             .arg(hostOf(req), link, pdfNameOf(found.first()))}});
+        // The app opens the file outside its session: it lies on the shelf of exports, at an
+        // address no one can guess, until it goes with the oldest.
+        const QString link = sandboxRandomHex(16);
+        const QString name = pdfNameOf(found.first());
+        pdfs->keep(link, ExportFiles::Shelf::File{store.company(), name, "application/pdf", pdfOf(found.first())});
+        SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://%1/files/transaction_pdfs/%2/%3").arg(hostOf(req), link, name)}});
     });
     server.routeAbsolute("GET", R"(/files/transaction_pdfs/([0-9a-f]+)/([A-Za-z0-9_.-]+))",
-                         [&store](const httplib::Request& req, httplib::Response& res) {
-                             const auto document =
-                                 sandboxLinkedFile(store, QString::fromStdString(req.matches[1].str()), "documents");
-                             if (!document || pdfNameOf(*document) != QString::fromStdString(req.matches[2].str()))
+                         [pdfs](const httplib::Request& req, httplib::Response& res) {
+                             const auto file = pdfs->find(QString::fromStdString(req.matches[1].str()));
+                             if (!file || file->name != QString::fromStdString(req.matches[2].str()))
                                  return notFound(res, "File");
-                             sendPdf(res, *document);
+                             res.set_header("Content-Disposition", ("attachment; filename=\"" + file->name + "\"").toStdString());
+                             res.set_content(file->bytes.toStdString(), "application/pdf");
                          });
 
     // --- E-mail --------------------------------------------------------------------------------
