@@ -136,6 +136,45 @@ protected:
         click(waitForShown<QWidget>(QStringLiteral("btnSave")));
     }
 
+    // On a bank form: Add Account, then `keyword` typed into the account picker's search without
+    // a pause. The picker reads the word once the typing has stopped (one look-up, for the whole
+    // word) and lists the one account `account` it finds with its number `number`; a list of one
+    // group shows no group header. Pictured as `pictureName`; then back to the form.
+    static void expectOneAccountFound(QWidget* addRow, const QString& keyword, const QString& account,
+                                      const QString& number, const QString& pictureName)
+    {
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(addRow); })) << where();
+        click(addRow);
+        auto* accounts = waitForScreen<TableSelectViewController>();
+        ASSERT_TRUE(accounts) << where();
+        QLineEdit* search = accounts->mView()->searchView()->searchField();
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(search) && accounts->keyArray().size() > 1; })) << where();
+        // The full list goes under its groups' headers.
+        platform::ui::TableView* table = accounts->mView()->tableView();
+        const auto firstHeaderShown = [table] {
+            QWidget* header = table->headerViewForSection(0);
+            return header && header->isVisible() && header->height() > 1;
+        };
+        EXPECT_TRUE(waitFor(firstHeaderShown)) << where();
+        sandbox->clearRequests();
+        click(search);
+        QTest::keyClicks(search, keyword);
+        ASSERT_TRUE(waitFor([&] {
+            return accounts->isSearching() && accounts->keyArray().size() == 1 && walk::reachable(walk::shownLabel(account));
+        })) << accounts->keyArray().join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+        EXPECT_TRUE(walk::reachable(walk::shownLabel(number))) << where();
+        EXPECT_FALSE(firstHeaderShown());
+        QStringList lookups;
+        for (const QJsonValue& request : sandbox->requests()) {
+            if (request["path"].toString().endsWith(QStringLiteral("select2_resources/get_account")))
+                lookups << request["query"]["q"].toString();
+        }
+        EXPECT_EQ(lookups, QStringList{keyword});
+        picture(pictureName);
+        click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+        ASSERT_TRUE(waitFor([] { return walk::noneShown<TableSelectViewController>(); })) << where();
+    }
+
     // The tax rows of a bank form's amounts that the user sees, each its name and its amount's
     // figures ("PPN 11000").
     static QStringList taxRows(GroupedFormTable* view)
@@ -298,6 +337,32 @@ protected:
 TEST_F(CashBankJourney, TheOwnerSignsOn)
 {
     startAndSignOn();
+}
+
+// The account pickers of Receive Money and Pay Money, searched by a word typed without a pause,
+// each find the one account the word names.
+TEST_F(CashBankJourney, AnAccountTypedWithoutAPauseIsFoundInTheAccountPicker)
+{
+    auto* deposit = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(deposit) << where();
+    expectOneAccountFound(deposit->mView()->cellAddItem(), QStringLiteral("jasa"), QStringLiteral("Pendapatan Jasa"),
+                          QStringLiteral("4-40100"), QStringLiteral("deposit-account-search"));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == deposit; })) << where();
+    EXPECT_TRUE(deposit->transaction()->items.isEmpty());
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+        click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+
+    auto* withdrawal = openNewBankForm<CreateBankWithdrawalViewController>(QStringLiteral("itemBankWithdrawal"));
+    ASSERT_TRUE(withdrawal) << where();
+    expectOneAccountFound(withdrawal->mView()->cellAddItem(), QStringLiteral("sewa"), QStringLiteral("Beban Sewa"),
+                          QStringLiteral("6-60400"), QStringLiteral("withdrawal-account-search"));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == withdrawal; })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+        click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }
 
 TEST_F(CashBankJourney, KassBalanceStandsInCashAndBankAndOnTheBalanceSheet)
