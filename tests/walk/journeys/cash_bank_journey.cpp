@@ -12,6 +12,7 @@
 #include "models/trx_deposit.h"
 #include "models/trx_transfer.h"
 #include "models/trx_withdrawal.h"
+#include "components/default_header.h"
 #include "components/lk_subtitle_cell.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/ui/detail_table_view_cell.h"
@@ -32,6 +33,7 @@
 #include "screens/ctdetail/expense/ct_expense_detail_view.h"
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "models/enum_util.h"
 #include "components/lk_search_view.h"
@@ -173,6 +175,16 @@ protected:
         picture(pictureName);
         click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
         ASSERT_TRUE(waitFor([] { return walk::noneShown<TableSelectViewController>(); })) << where();
+    }
+
+    // Leaves the bank form on top by its back button, its changes (if any) dropped, back to the
+    // section.
+    static void leaveBankForm()
+    {
+        click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+        if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+            click(walk::shownButton(QStringLiteral("Yes")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
     }
 
     // The tax rows of a bank form's amounts that the user sees, each its name and its amount's
@@ -349,20 +361,60 @@ TEST_F(CashBankJourney, AnAccountTypedWithoutAPauseIsFoundInTheAccountPicker)
                           QStringLiteral("4-40100"), QStringLiteral("deposit-account-search"));
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == deposit; })) << where();
     EXPECT_TRUE(deposit->transaction()->items.isEmpty());
-    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
-    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
-        click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    leaveBankForm();
 
     auto* withdrawal = openNewBankForm<CreateBankWithdrawalViewController>(QStringLiteral("itemBankWithdrawal"));
     ASSERT_TRUE(withdrawal) << where();
     expectOneAccountFound(withdrawal->mView()->cellAddItem(), QStringLiteral("sewa"), QStringLiteral("Beban Sewa"),
                           QStringLiteral("6-60400"), QStringLiteral("withdrawal-account-search"));
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == withdrawal; })) << where();
-    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
-    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
-        click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    leaveBankForm();
+}
+
+// The tag picker of a Receive Money form lists the company's tags under their first letters, the
+// letters in alphabetical order.
+TEST_F(CashBankJourney, TheTagPickerListsTheTagsUnderTheirLettersInOrder)
+{
+    auto* form = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(form) << where();
+    // Additional info, Tags (the second of Memo, Tags and Attachment), then its tag row.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddInfo()); })) << where();
+    click(form->mView()->cellAddInfo());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(popoverRow(1)) && fadedIn(popoverRow(1)); })) << where();
+    click(popoverRow(1));
+    auto* tags = waitForScreen<CTTagListViewController>();
+    ASSERT_TRUE(tags) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(tags->cellTag()); })) << where();
+    click(tags->cellTag());
+    auto* picker = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(picker) << where();
+    const QStringList letters{"B", "G", "J", "O", "P"};
+    ASSERT_TRUE(waitFor([&] { return picker->keyArray() == letters; }))
+        << picker->keyArray().join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    // The headers the user sees, top to bottom.
+    platform::ui::TableView* table = picker->mView()->tableView();
+    QStringList shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown.clear();
+        int above = -1;
+        for (int section = 0; section < letters.size(); ++section) {
+            auto* header = qobject_cast<DefaultHeader*>(table->headerViewForSection(section));
+            if (!header || !walk::reachable(header->label()) || header->mapTo(table, QPoint()).y() <= above)
+                return false;
+            above = header->mapTo(table, QPoint()).y();
+            shown << header->label()->text();
+        }
+        return true;
+    })) << shown.join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    EXPECT_EQ(shown, letters);
+    picture(QStringLiteral("tag-picker"));
+
+    // Back without a choice, to the tags, to the form, which leaves.
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CTTagListViewController>() == tags; })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form; })) << where();
+    leaveBankForm();
 }
 
 TEST_F(CashBankJourney, KassBalanceStandsInCashAndBankAndOnTheBalanceSheet)
@@ -602,8 +654,5 @@ TEST_F(CashBankJourney, ThePaidBillIsNoLongerPayableNorInTheBillPicker)
     click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == form; })) << where();
     // Nothing to pay was added: the form's back leaves it.
-    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
-    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
-        click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    leaveBankForm();
 }
