@@ -13,6 +13,7 @@
 #include "platform/ui/text_field.h"
 #include "screens/contact/contact_controller.h"
 #include "models/contact.h"
+#include "models/product.h"
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/contact_detail_transaction_view_controller.h"
 #include "screens/contact/contact_list_controller.h"

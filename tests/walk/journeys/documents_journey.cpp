@@ -108,6 +108,10 @@ TEST_F(DocumentsJourney, AQuoteSavedThroughItsFormStandsInTheQuoteListWithItsAmo
     ASSERT_TRUE(form) << where();
     fillPersonAndLine(form, QStringLiteral("Siti"), QStringLiteral("Siti Rahma"), QStringLiteral("123456"));
     quoteAmount = formBalanceDue();
+    auto* formTerm = shown<QLabel>(QStringLiteral("lblTermValue"));
+    ASSERT_TRUE(formTerm) << where();
+    const QString term = formTerm->text();
+    ASSERT_FALSE(term.isEmpty()) << where();
     ASSERT_FALSE(figures(quoteAmount).isEmpty()) << where();
     picture(QStringLiteral("quote-filled"));
 
@@ -115,6 +119,11 @@ TEST_F(DocumentsJourney, AQuoteSavedThroughItsFormStandsInTheQuoteListWithItsAmo
     ASSERT_FALSE(quote.isEmpty());
     ASSERT_FALSE(before.contains(quote));
     EXPECT_EQ(shownStatus(), QStringLiteral("OPEN"));
+    // Its term, the customer's that the form showed, stands in the detail's term row.
+    EXPECT_TRUE(waitFor([&] {
+        auto* shownTerm = shown<QLabel>(QStringLiteral("lblTypeValue3"));
+        return shownTerm && shownTerm->text() == term;
+    })) << term.toStdString() << "\n" << where();
     picture(QStringLiteral("quote-saved"));
     leaveDetail();
 
