@@ -14,6 +14,7 @@
 #include <QPen>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using platform::ui::ImageView;
@@ -111,10 +112,11 @@ bool LKUploadView::showsImage() const
     return !containerImage_->isHidden() && imageFull_->hasImage();
 }
 
-// The larger side of the picture in points, at most 130.
+// The larger side of the picture in points, at most 130 and at least the box's own 80.
 int LKUploadView::imageSide() const
 {
-    return int(std::lround(std::min<qreal>(style_.maxImageSide, std::max(pictureSize_.width(), pictureSize_.height()))));
+    const qreal side = std::max(pictureSize_.width(), pictureSize_.height());
+    return int(std::lround(std::clamp<qreal>(side, style_.minImageSide, style_.maxImageSide)));
 }
 
 // The upload picture's own size (its drawing's size in points).

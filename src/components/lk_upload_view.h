@@ -30,14 +30,16 @@ struct LKUploadViewStyle {
     QColor outlineColor = UIColorExt::lightGreyColor();
     int boxCornerRadius = 8;
     int maxImageSide = 130;
+    int minImageSide = 80;  // the box's own frame: a smaller picture is scaled up to fill it
     int deleteCornerRadius = 3;
     int deleteFontSize = 14;
 };
 
 // A box for one picture. Empty, it shows the upload picture with the upload text under it; with
-// a picture, the picture fitted in a square of at most 130 points and a red "X" on its top-right
-// corner. It picks nothing itself: it tells its delegate about taps and shows what its owner
-// gives it. The box takes its size from what it shows.
+// a picture, the picture fitted in a square of at most 130 points (and at least the box's own 80,
+// so that a tiny picture is seen) and a red "X" on its top-right corner. It picks nothing itself:
+// it tells its delegate about taps and shows what its owner gives it. The box takes its size from
+// what it shows.
 class LKUploadView : public BaseView {
     Q_OBJECT
 public:

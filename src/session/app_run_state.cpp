@@ -2,8 +2,14 @@
 
 #include "session/user.h"
 
+#include <utility>
+
 bool AppRunState::isShowingPinClass = false;
 RoleUtil::ClosedTours AppRunState::closedTours;
+
+namespace {
+bool sessionEndedByService = false;
+}  // namespace
 
 namespace {
 
@@ -31,6 +37,16 @@ void AppRunState::resetRunFlags()
 {
     isShowingPinClass = false;
     closedTours = RoleUtil::ClosedTours();
+}
+
+void AppRunState::noteSessionEndedByService()
+{
+    sessionEndedByService = true;
+}
+
+bool AppRunState::takeSessionEndedByService()
+{
+    return std::exchange(sessionEndedByService, false);
 }
 
 void AppRunState::setWalkthroughRoute(Route route)

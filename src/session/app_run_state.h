@@ -20,6 +20,12 @@ public:
     // Clears the flags of the run (a sign-out).
     static void resetRunFlags();
 
+    // The service ended the session (a 403 answer signed the user out): the sign-on page that
+    // follows says so, once.
+    static void noteSessionEndedByService();
+    // Whether that happened since last asked; asking clears it.
+    static bool takeSessionEndedByService();
+
     using Route = std::function<void()>;
     using UserRoute = std::function<void(const std::shared_ptr<User>& user)>;
 

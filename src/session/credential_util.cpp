@@ -4,6 +4,7 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
+#include "session/app_run_state.h"
 #include "session/user.h"
 
 namespace {
@@ -82,5 +83,7 @@ void CredentialUtil::forceLogout()
     if (const auto user = User::defaultUser())
         user->unsubscribeLekoraPayNotification();
     User::clearUser();
+    // The sign-on page the start-up screen opens next tells the user why.
+    AppRunState::noteSessionEndedByService();
     platform::NotificationCenter::defaultCenter().post(QLatin1String(kNotificationForceLogout));
 }

@@ -161,6 +161,14 @@ void SandboxProcess::fault(const QJsonObject& fault) const
         ADD_FAILURE() << "could not set a sandbox fault";
 }
 
+void SandboxProcess::clearFaults() const
+{
+    httplib::Client client("127.0.0.1", port_);
+    const auto res = client.Delete("/__sandbox/fault");
+    if (!res || res->status != 200)
+        ADD_FAILURE() << "could not clear the sandbox faults";
+}
+
 QJsonObject SandboxProcess::appEnvironment() const
 {
     httplib::Client client("127.0.0.1", port_);

@@ -37,6 +37,8 @@ public:
     // Makes the next answer fail: {"status", "body", "content_type"}, {"delay_ms"} or {"drop": true};
     // with {"path"} the next answer to a request whose path holds that text.
     void fault(const QJsonObject& fault) const;
+    // Takes back every fault still pending: the service answers again.
+    void clearFaults() const;
 
     // The environment ./run hands the app for this sandbox (variable name -> value): every address
     // the app uses or opens, as the sandbox names them.

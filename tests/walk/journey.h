@@ -63,6 +63,8 @@
 #include <httplib.h>
 
 #include <QDate>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,6 +72,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -323,6 +327,63 @@ protected:
             })) << where();
         }
         ASSERT_FALSE(RoleUtil::isEligibleTour(AppRunState::closedTours)) << where();
+    }
+
+    // Answers the desktop's open-file dialog, once it shows, with the file `path`: its name typed
+    // into the dialog's name field, then its Open button tapped, as the user does. The dialog runs
+    // its own loop while it shows, so the answer comes from a timer of the walk.
+    static std::unique_ptr<QTimer> answerFileDialogWith(const QString& path)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(100);
+        QObject::connect(timer.get(), &QTimer::timeout, [timer = timer.get(), path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || !name->isVisible())
+                return;
+            if (name->text() != path) {
+                click(name);
+                name->selectAll();
+                QTest::keyClicks(name, path);
+                return;
+            }
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+            // The folder is read on a thread of its own: Open is tapped once the dialog holds the file.
+            if (!open || !open->isEnabled() || dialog->selectedFiles() != QStringList{path})
+                return;
+            timer->stop();
+            click(open);
+        });
+        timer->start();
+        return timer;
+    }
+
+    // The share of the place where `view` lies in which the display's pixels (every fourth one
+    // across and down) pass `test`: what the user sees there, not what the widget would paint.
+    static double displayShare(QWidget* view, const std::function<bool(QRgb)>& test)
+    {
+        if (!view || !view->isVisible() || !view->screen())
+            return 0;
+        const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
+        const QImage shot = view->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        int passing = 0;
+        int all = 0;
+        for (int y = 0; y < shot.height(); y += 4) {
+            for (int x = 0; x < shot.width(); x += 4, ++all)
+                passing += test(shot.pixel(x, y));
+        }
+        return all > 0 ? double(passing) / all : 0;
+    }
+
+    // Whether the display shows `colour` (give or take a few steps of each channel) over at least
+    // `share` of the place where `view` lies.
+    static bool displayShows(QWidget* view, const QColor& colour, double share)
+    {
+        return displayShare(view, [&](QRgb pixel) {
+            return qAbs(qRed(pixel) - colour.red()) < 8 && qAbs(qGreen(pixel) - colour.green()) < 8 &&
+                   qAbs(qBlue(pixel) - colour.blue()) < 8;
+        }) >= share;
     }
 
     // The expense ring has ended its draw-in (it is drawn round from the top on every answer).

@@ -64,6 +64,8 @@ void QWWebViewController::connectPage()
 {
     using LoadEvent = platform::ui::WebView::LoadEvent;
     pageView_->setErrorPageEnabled(false);
+    // A PDF document (an attachment) shows in the engine's viewer, as the document viewers show one.
+    pageView_->setPdfViewerEnabled(true);
     pageView_->setRequestDecider([this](const QUrl& url, const QUrl& mainDocument,
                                         platform::ui::WebView::NavigationType type, bool mainFrame) {
         const bool allowed = progressProxy_->webViewDecidePolicyForNavigationAction(url, mainDocument)

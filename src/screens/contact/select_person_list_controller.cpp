@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
+#include "components/error_presentation.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/contact.h"
@@ -194,10 +195,17 @@ void SelectPersonListController::answered(const PagedListState::Request& request
     if (error) {
         if (list_.failed(request.ticket, *error)) {
             QPointer<SelectPersonListController> self(this);
-            showErrorMessage(*error, [self] {
-                if (self)
-                    self->retry();
-            });
+            // The failure banner, and while the list shows nobody a view over it that says why,
+            // with Try Again (or Retry): a failed list never looks empty once the banner has gone.
+            const QPointer<TableView> table(tableview_);
+            showErrorMessage(*error,
+                             [self] {
+                                 if (self)
+                                     self->retry();
+                             },
+                             ErrorPresentation::toldBesideView(vMain_, list_.emptyView(), [table](const QWidget*) {
+                                 return table ? table->geometry() : QRect();
+                             }));
         }
         reloadTable();
         return;
@@ -206,6 +214,7 @@ void SelectPersonListController::answered(const PagedListState::Request& request
     const PagedListState::Answer answer = list_.answered(request.ticket, rows, int(qMax<qint64>(totalPages, 0)));
     if (answer == PagedListState::Answer::Dropped)
         return;
+    vMain_->hideEmptyView();
     const std::function<QString(const std::shared_ptr<Contact>&)> nameOf = [](const std::shared_ptr<Contact>& contact) {
         return contact ? contact->displayName : QString();
     };
@@ -228,6 +237,7 @@ void SelectPersonListController::retry()
 {
     if (list_.isLoading())
         return;
+    vMain_->hideEmptyView();
     send(list_.retry());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/login/sign_in_routes.h"
 #include "session/analytics_helper.h"
+#include "session/app_run_state.h"
 #include "session/user.h"
 #include "utils/constants_layout.h"
 #include "utils/constants_sign_on.h"
@@ -39,6 +40,13 @@ void LoginSSOController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     setLoadingVisible(true);
+}
+
+void LoginSSOController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    if (AppRunState::takeSessionEndedByService())
+        showFailedNotificationWithMessage(platform::localized("SignOn-SessionEnded"));
 }
 
 void LoginSSOController::setupUI()

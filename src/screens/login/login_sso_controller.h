@@ -47,6 +47,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // After the service ended the session, the failure banner "SignOn-SessionEnded" says so.
+    void viewDidAppear(bool animated) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

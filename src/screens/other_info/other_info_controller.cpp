@@ -92,7 +92,7 @@ OtherInfoController::OtherInfoController(QWidget* parent)
               uploadAttachmentData(data, fileName, mimeType);
           },
           {/*secondsWithFraction*/ true, AttachmentSource::OversizePicture::Refuse,
-           AttachmentSource::DocumentName::Decoded, AttachmentSource::UnreadableDocument::Banner})
+           AttachmentSource::UnreadableDocument::Banner})
 {
     setStoryboardIdentifier(QStringLiteral("OtherInfoController"));
 }

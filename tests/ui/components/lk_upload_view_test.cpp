@@ -61,16 +61,24 @@ TEST_F(UploadUi, EmptyBoxShowsThePictureAndTheText)
     testsupport::saveScreenshot(box->parentWidget(), "kit/lk_upload_view-empty");
 }
 
+// A picture smaller than the box's own 80 points (a product's 1 x 1 picture) is scaled up to fill
+// it, as the product detail fills its frame, never drawn as a dot.
 TEST_F(UploadUi, APictureIsFittedInASquareOfAtMost130)
 {
     LKUploadView* box = showBox();
-    const std::pair<QSize, int> cases[] = {{{400, 300}, 130}, {{100, 60}, 100}, {{60, 200}, 130}};
+    const std::pair<QSize, int> cases[] = {{{400, 300}, 130}, {{100, 60}, 100}, {{60, 200}, 130},
+                                           {{1, 1}, 80},      {{40, 20}, 80}};
     for (const auto& [size, side] : cases) {
         box->configureViewWithImage(photo(size.width(), size.height()));
         processEvents();
         EXPECT_EQ(box->imageFull()->size(), QSize(side, side)) << size.width();
         EXPECT_EQ(box->size(), QSize(side, side));
     }
+    box->configureViewWithImage(photo(1, 1));
+    processEvents();
+    const QImage drawn = box->imageFull()->grab().toImage();
+    for (const QPoint at : {QPoint(2, 2), QPoint(40, 40), QPoint(77, 77)})
+        EXPECT_EQ(QColor(drawn.pixel(at)), QColor(0x2E, 0x8B, 0x57)) << at.x() << "," << at.y();
     EXPECT_TRUE(box->containerEmpty()->isHidden());
     EXPECT_EQ(box->buttonDelete()->text(), "X");
     EXPECT_EQ(box->buttonDelete()->geometry().topRight(), QPoint(box->width() - 1, 0));

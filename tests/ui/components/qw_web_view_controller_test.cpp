@@ -20,7 +20,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QBuffer>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 #include <QToolButton>
 #include <QWebEngineHistory>
@@ -344,6 +347,36 @@ TEST_F(WebViewControllerUi, BaseScreenOpensAnAttachmentWithoutTheAddressLine)
     EXPECT_TRUE(browser->hideAddressBar());
     EXPECT_EQ(browser->url(), server.url("/files/receipt.html"));
     ASSERT_TRUE(shows(browser, "Receipt"));
+    BaseViewController::setWebPageOpener({});
+}
+
+// A PDF attachment goes to the engine's viewer, not to a blank page (the page it draws is seen by
+// the cash and bank walk: the viewer draws nothing without a display).
+TEST_F(WebViewControllerUi, BaseScreenOpensAPdfAttachmentInTheEnginesViewer)
+{
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, 2000, 2000), Qt::darkYellow);
+    }
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    // The server reads the address decoded.
+    server.serve("/files/nota#12 toko.pdf", pdf, QStringLiteral("application/pdf"));
+    QWWebViewController::install();
+    auto* base = new BaseViewController;
+    navigation->pushViewController(base, false);
+    auto attachment = std::make_shared<TransAttachment>();
+    attachment->downloadURLStr = server.url("/files/nota%2312%20toko.pdf").toString(QUrl::FullyEncoded);
+    base->shouldSelectAttachment(attachment);
+    MainQueue::advance(platform::ui::Window::kTransitionMs);
+    auto* browser = testsupport::findIn<QWWebViewController>(window.get(), "QWWebViewController");
+    QWebEngineSettings* settings = engineOf(browser)->settings();
+    EXPECT_TRUE(settings->testAttribute(QWebEngineSettings::PluginsEnabled));
+    EXPECT_TRUE(settings->testAttribute(QWebEngineSettings::PdfViewerEnabled));
+    EXPECT_TRUE(waitFor([&] { return server.requestCount("/files/nota#12 toko.pdf") >= 1; }));
     BaseViewController::setWebPageOpener({});
 }
 

@@ -3,7 +3,9 @@
 // register of the account it moved money in or out of. The deposit's detail shows its line as
 // typed, and Kas, where it went, has grown by it in Cash & Bank and on the balance sheet. A bill
 // recorded to be paid later is picked in Pay Money's bill picker and paid there: what is payable
-// in the next 30 days falls by it, and the picker has nothing more to pay.
+// in the next 30 days falls by it, and the picker has nothing more to pay. A receipt attached to
+// Receive Money as a PDF file shows under its own name in the form's tile and the saved deposit's,
+// and opens from both into the in-app browser, which draws its first page.
 
 #include "journey.h"
 
@@ -36,6 +38,14 @@
 #include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "models/enum_util.h"
+#include "components/web/qw_web_view_controller.h"
+#include "components/web/web_page_failure_view.h"
+#include "platform/localization.h"
+#include "platform/ui/popover.h"
+#include "platform/ui/web_view.h"
+#include "screens/transaction/form/cells/ct_attachment_collection_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+#include "view_screens/detail/cells/attachment_cell.h"
 #include "components/lk_search_view.h"
 #include "screens/pickers/lk_table_select_view.h"
 #include "screens/pickers/table_select_view_controller.h"
@@ -46,7 +56,12 @@
 #include "screens/reports/menu/reports_controller.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 using walk::click;
 using walk::shown;
@@ -242,10 +257,9 @@ protected:
         return figures;
     }
 
-    // The form's Create, then the detail of the saved document that the section opens; answers
-    // its number and goes back to the section. `line`, when given, is what the detail shows as its
-    // line's amount.
-    static QString createAndLeaveDetail(const QString& pictureName, const QString& line = QString())
+    // The form's Create, and the detail of the saved document that the section opens, once it
+    // has its number; null (with the failure noted) without it.
+    static TransactionDetailViewController* submitForDetail()
     {
         click(waitForShown<QWidget>(QStringLiteral("btnSubmit")));
         TransactionDetailViewController* detail = nullptr;
@@ -253,10 +267,19 @@ protected:
             detail = topScreen<TransactionDetailViewController>();
             return detail && detail->invoice() && !detail->invoice()->transactionNo.isEmpty();
         }, 30000);
-        if (!opened) {
+        if (!opened)
             ADD_FAILURE() << "no detail of the saved document\n" << where();
+        return opened ? detail : nullptr;
+    }
+
+    // The form's Create, then the detail of the saved document that the section opens; answers
+    // its number and goes back to the section. `line`, when given, is what the detail shows as its
+    // line's amount.
+    static QString createAndLeaveDetail(const QString& pictureName, const QString& line = QString())
+    {
+        TransactionDetailViewController* detail = submitForDetail();
+        if (!detail)
             return QString();
-        }
         const QString number = detail->invoice()->transactionNo;
         if (!line.isEmpty()) {
             // The line's amount as the form showed it: no minus, and on one row.
@@ -334,6 +357,53 @@ protected:
                 rows << cell->lblExpenseNo()->text() + QLatin1Char(' ') + cell->lblBalanceDue()->text();
         }
         return rows;
+    }
+
+    // The receipt's one page: a wide block of this orange on white, with its words.
+    static inline const QColor kReceiptOrange = QColor(0xE8, 0x8F, 0x3A);
+    static bool writeReceipt(const QString& path)
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A5));
+        pdf.setResolution(72);
+        QPainter painter(&pdf);
+        if (!painter.isActive())
+            return false;
+        const QRect page = painter.viewport();
+        painter.fillRect(QRect(page.left(), page.top(), page.width(), page.height() * 2 / 3), kReceiptOrange);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(page.left(), page.height() * 2 / 3, page.width(), page.height() / 3), Qt::AlignCenter,
+                         QStringLiteral("Nota 12 - Toko Sumber Rejeki"));
+        return painter.end();
+    }
+
+    // The attachment tile of the entry form on top titled `name`, once the user sees it.
+    static CTAttachmentCollectionCell* formTile(const QString& name)
+    {
+        auto* form = topScreen<GroupedFormTable>();
+        for (auto* tile : form ? form->findChildren<CTAttachmentCollectionCell*>() : QList<CTAttachmentCollectionCell*>()) {
+            if (tile->lblTitle()->text() == name && walk::reachable(tile))
+                return tile;
+        }
+        return nullptr;
+    }
+
+    // Opens the attachment of `tile` in the in-app browser, sees the receipt's first page drawn
+    // there under its name, and closes the browser.
+    static void receiptOpensFrom(QWidget* tile, const QString& name, const QString& step)
+    {
+        click(tile);
+        QWWebViewController* browser = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (browser = topScreen<QWWebViewController>()) && platform::ui::Animation::running() == 0; }))
+            << where();
+        // Its page: the receipt's orange over much of the browser, not a blank white page.
+        EXPECT_TRUE(waitFor([&] { return displayShows(browser->webView(), kReceiptOrange, 0.15); }, 30000))
+            << "the PDF's first page is not drawn (" << browser->webView()->title().toStdString() << ")\n" << where();
+        EXPECT_EQ(browser->getWebTitle(), name);
+        EXPECT_FALSE(browser->failureView() && browser->failureView()->isVisible());
+        picture(step);
+        click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+        ASSERT_TRUE(waitFor([] { return walk::noneShown<QWWebViewController>(); })) << where();
     }
 
     // The register of the account named `account`, with the row of the document numbered `number`
@@ -608,12 +678,8 @@ TEST_F(CashBankJourney, ADepositsTaxedLineOpensForEditWithItsTax)
 
     // The create form goes once saved; a new form may take its freed address, so it is watched.
     const QPointer<CreateBankDepositViewController> created(form);
-    click(waitForShown<QWidget>(QStringLiteral("btnSubmit")));
-    TransactionDetailViewController* detail = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        detail = topScreen<TransactionDetailViewController>();
-        return detail && detail->invoice() && !detail->invoice()->transactionNo.isEmpty();
-    }, 30000)) << where();
+    TransactionDetailViewController* detail = submitForDetail();
+    ASSERT_TRUE(detail) << where();
     click(waitForShown<QWidget>(QStringLiteral("btnMore")));
     QLabel* edit = nullptr;
     ASSERT_TRUE(waitFor([&] { return (edit = walk::shownLabel(QStringLiteral("Edit"))) && fadedIn(edit); })) << where();
@@ -655,4 +721,67 @@ TEST_F(CashBankJourney, ThePaidBillIsNoLongerPayableNorInTheBillPicker)
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == form; })) << where();
     // Nothing to pay was added: the form's back leaves it.
     leaveBankForm();
+}
+
+TEST_F(CashBankJourney, AReceiptPdfAttachedToReceiveMoneyShowsItsNameAndItsFirstPage)
+{
+    // A receipt scanned earlier on the desktop, named as the shop wrote it.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString name = QStringLiteral("nota#12 toko sumber rejeki makmur jaya.pdf");
+    const QString receipt = QDir(folder.path()).filePath(name);
+    ASSERT_TRUE(writeReceipt(receipt));
+
+    auto* form = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->depositToAccount != nullptr; })) << where();
+    addAccountLine(form->mView()->cellAddItem(), QStringLiteral("Pendapatan Penjualan"), QStringLiteral("50000"),
+                   QStringLiteral("50.000"));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && form->transaction()->items.size() == 1; }))
+        << where();
+
+    // "Additional info", its Attachment entry, then Document and the desktop's open-file dialog.
+    auto* table = form->mView()->tableView();
+    table->scrollToRow(table->indexPathForCell(form->mView()->cellAddInfo()));
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddInfo()); })) << where();
+    click(form->mView()->cellAddInfo());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(popoverRow(2)) && fadedIn(popoverRow(2)); })) << where();
+    click(popoverRow(2));
+    const QString document = platform::localized(QStringLiteral("TransactionCreate-Document"), QStringLiteral("Transaction"));
+    ASSERT_TRUE(waitFor([&] {
+        auto* entry = walk::shownButton(document);
+        return entry && fadedIn(entry) && platform::ui::Animation::running() == 0;
+    })) << where();
+    const std::unique_ptr<QTimer> dialog = answerFileDialogWith(receipt);
+    click(walk::shownButton(document));
+
+    // Uploaded, the form's tile shows the file's own name, cut at its end with "…".
+    CTAttachmentCollectionCell* tile = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table->scrollToRow(table->indexPathForCell(form->mView()->cellAttachment()));
+        return (tile = formTile(name)) != nullptr;
+    }, 30000)) << where();
+    EXPECT_FALSE(dialog->isActive());
+    ASSERT_EQ(form->transaction()->attachments.size(), 1);
+    EXPECT_EQ(form->transaction()->attachments.first()->name, name);
+    EXPECT_EQ(tile->lblUnsupportedType()->text(), QStringLiteral(".pdf"));
+    picture(QStringLiteral("deposit-with-receipt"));
+    receiptOpensFrom(tile, name, QStringLiteral("deposit-form-receipt-in-browser"));
+
+    // Saved, the deposit's detail shows it under the same name and opens it the same.
+    TransactionDetailViewController* detail = submitForDetail();
+    ASSERT_TRUE(detail) << where();
+    AttachmentCell* detailTile = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (AttachmentCell* cell : detail->findChildren<AttachmentCell*>()) {
+            if (cell->label && cell->label->text() == name && walk::reachable(cell))
+                detailTile = cell;
+        }
+        if (!detailTile)
+            turnWheel(detail->findChild<platform::ui::TableView*>(), -120);
+        return detailTile != nullptr;
+    })) << where();
+    picture(QStringLiteral("deposit-detail-with-receipt"));
+    receiptOpensFrom(detailTile, name, QStringLiteral("deposit-detail-receipt-in-browser"));
+    backToSection();
 }

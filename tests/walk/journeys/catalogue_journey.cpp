@@ -2,11 +2,14 @@
 // section's create button, then edited and deleted from its detail, and a customer made from the
 // contacts section's add button, edited and deleted the same way. After every save the detail and
 // the list show what was typed, without a pull to refresh, and after a delete the list no longer
-// holds the row and a search for it shows the list's no-result view.
+// holds the row and a search for it shows the list's no-result view. A seeded product's picture,
+// however small, fills its box in the product's edit form.
 #include "journey.h"
 
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "components/lk_upload_view.h"
+#include "platform/ui/image_view.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/scroll_view.h"
@@ -182,6 +185,23 @@ protected:
             return info && !info->isFirstLoading() && shownName && shownName->text() == name;
         });
         return info;
+    }
+
+    // From the products section's list, the detail of the product named `name`; false (with the
+    // failure noted) when the list or the detail does not show it.
+    static bool openProductDetail(const QString& name)
+    {
+        ProductListController* list = productList();
+        if (!list || !waitFor([&] { return listShows(list->tableView(), list->scrollView(), name); })) {
+            ADD_FAILURE() << "the list does not show " << name.toStdString() << "\n" << where();
+            return false;
+        }
+        click(listRow(list->tableView(), list->scrollView(), name));
+        if (!productDetailShowing(name)) {
+            ADD_FAILURE() << "no detail of " << name.toStdString() << "\n" << where();
+            return false;
+        }
+        return true;
     }
 
     static QString detailText(const char* label)
@@ -418,10 +438,7 @@ TEST_F(CatalogueJourney, AnEditOfTheProductShowsInItsDetailAndInTheList)
 TEST_F(CatalogueJourney, DeletingTheProductTakesItOutOfTheList)
 {
     ProductListController* list = productList();
-    ASSERT_TRUE(list) << where();
-    ASSERT_TRUE(waitFor([&] { return listShows(list->tableView(), list->scrollView(), kProductEdited); })) << where();
-    click(listRow(list->tableView(), list->scrollView(), kProductEdited));
-    ASSERT_TRUE(productDetailShowing(kProductEdited)) << where();
+    ASSERT_TRUE(openProductDetail(kProductEdited));
 
     chooseAction(QStringLiteral("Delete"));
     confirm(QStringLiteral("product-delete-confirm"));
@@ -434,6 +451,38 @@ TEST_F(CatalogueJourney, DeletingTheProductTakesItOutOfTheList)
     picture(QStringLiteral("products-after-delete"));
     // A search for it finds nothing.
     searchFindsNothing(list, kProductEdited, QStringLiteral("products-search-deleted"));
+}
+
+TEST_F(CatalogueJourney, ASeededProductsTinyPictureFillsItsBoxInTheEditForm)
+{
+    // Kopi Arabika's picture is one pixel of half-clear blue; its detail shows it over its frame.
+    const QString coffee = QStringLiteral("Kopi Arabika 250g");
+    if (!topScreen<ProductController>())
+        openSection(QStringLiteral("Products"));
+    ASSERT_TRUE(openProductDetail(coffee));
+    picture(QStringLiteral("product-detail-with-picture"));
+
+    chooseAction(QStringLiteral("Edit"));
+    auto* form = waitForScreen<ProductCreateController>();
+    ASSERT_TRUE(form) << where();
+    LKUploadView* box = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        box = form->findChild<LKUploadView*>();
+        return box && box->imageFull()->hasImage() && walk::reachable(box);
+    })) << where();
+    // The picture fills a square of the box's own 80 points, not a dot.
+    EXPECT_GE(box->imageFull()->width(), 80);
+    EXPECT_EQ(box->imageFull()->width(), box->imageFull()->height());
+    const auto blue = [](QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 170 && qGreen(pixel) < 170; };
+    EXPECT_TRUE(waitFor([&] { return displayShare(box->imageFull(), blue) > 0.8; }))
+        << displayShare(box->imageFull(), blue) << "\n" << where();
+    picture(QStringLiteral("product-form-with-picture"));
+    // Nothing changed: the form's back leaves it.
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+        click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductCreateController>(); })) << where();
+    backToProducts();
 }
 
 TEST_F(CatalogueJourney, ANewCustomerOpensInItsDetailWithTheTypedValuesAndShowsInTheList)

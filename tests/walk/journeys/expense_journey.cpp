@@ -26,9 +26,7 @@
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/other_info_controller.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,7 +34,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 
@@ -97,36 +94,6 @@ protected:
     static PhotoListTableViewCell* attachmentsRow()
     {
         return topScreen<PhotoListTableViewCell>();
-    }
-
-    // Answers the desktop's open-file dialog, once it shows, with the file `path`: its name typed
-    // into the dialog's name field, then its Open button tapped, as the user does. The dialog runs
-    // its own loop while it shows, so the answer comes from a timer of the walk.
-    static std::unique_ptr<QTimer> answerFileDialogWith(const QString& path)
-    {
-        auto timer = std::make_unique<QTimer>();
-        timer->setInterval(100);
-        QObject::connect(timer.get(), &QTimer::timeout, [timer = timer.get(), path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-            if (!name || !name->isVisible())
-                return;
-            if (name->text() != path) {
-                click(name);
-                name->selectAll();
-                QTest::keyClicks(name, path);
-                return;
-            }
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
-            // The folder is read on a thread of its own: Open is tapped once the dialog holds the file.
-            if (!open || !open->isEnabled() || dialog->selectedFiles() != QStringList{path})
-                return;
-            timer->stop();
-            click(open);
-        });
-        timer->start();
-        return timer;
     }
 
     // Opens the picture of `tile` in the in-app viewer, sees it drawn there under its name and its

@@ -123,13 +123,12 @@ void ReportsController::getReportGroup()
             const bool nothingShown = reportGroups_.isEmpty();
             const std::function<void()> retry = [this] { getReportGroup(); };
             if (error) {
-                showErrorMessage(*error, retry);
-                if (nothingShown) {
-                    const bool offline = ErrorPresentation::toast().kindOf(*error) == platform::ErrorKind::NoConnection;
-                    vMain_->showErrorViewWithMessage(
-                        offline ? platform::localized("NoConnection-Detail") : error->localizedDescription(),
-                        platform::ui::guarded(this, retry), platform::ui::fillParent());
-                }
+                // Told as the base screens tell it; with no menu shown yet, offline the lists'
+                // no-connection view over the page, any other failure the error view with Retry.
+                showErrorMessage(*error, [this, retry] {
+                    vMain_->hideEmptyView();
+                    retry();
+                }, ErrorPresentation::toldBesideView(vMain_, nothingShown));
                 return;
             }
             if (!groups) {

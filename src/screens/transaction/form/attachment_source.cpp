@@ -227,13 +227,6 @@ QString AttachmentSource::decodedNameOf(const QUrl& url)
     return onlyDots ? QStringLiteral("attachment") : kept;
 }
 
-QString AttachmentSource::documentNameOf(const QUrl& url) const
-{
-    if (settings_.documentName == DocumentName::Decoded)
-        return decodedNameOf(url);
-    return QString::fromUtf8(url.toEncoded()).section(QLatin1Char('/'), -1);
-}
-
 void AttachmentSource::tooBig()
 {
     if (screen_)
@@ -281,5 +274,5 @@ void AttachmentSource::pickedDocument(const QUrl& url)
     }
     const QString mimeType = QMimeDatabase().mimeTypeForFileNameAndData(path, data).name();
     if (upload_)
-        upload_(data, documentNameOf(url), mimeType);
+        upload_(data, decodedNameOf(url), mimeType);
 }

@@ -42,14 +42,13 @@ platform::ui::AlertController* formOptionSheet(const QString& objectName);
 //   1970>.<extension>" and typed as the JPEG it is; a second picture before the picker has closed
 //   is not taken;
 // - a document is read whole, up to kMaxImageFileSize bytes ("File size is too big" beyond), and
-//   sent under its file name and type.
+//   sent under its file name as the user sees it (decodedNameOf: "nota#12 toko.pdf", never the
+//   escapes its address writes) and its type.
 // What the forms' designs give differently is a setting. The upload itself is the form's.
 class AttachmentSource {
 public:
     // A picture whose JPEG is over the size limit.
     enum class OversizePicture { Shrink, Refuse };
-    // The name a document goes under.
-    enum class DocumentName { AsWritten, Decoded };
     // A document that cannot be read.
     enum class UnreadableDocument { WarningAlert, Banner };
 
@@ -59,9 +58,6 @@ public:
         bool secondsWithFraction = false;
         // Shrunk until it fits, or refused with the "File size is too big" banner.
         OversizePicture oversizePicture = OversizePicture::Shrink;
-        // The last part of the address as written (percent escapes kept), or decoded and cleaned
-        // (decodedNameOf).
-        DocumentName documentName = DocumentName::AsWritten;
         // A warning alert with the reader's words, or the "File cannot be read" banner.
         UnreadableDocument unreadableDocument = UnreadableDocument::WarningAlert;
     };
@@ -104,7 +100,6 @@ public:
 
 private:
     std::optional<QByteArray> pictureData(const QImage& image);
-    QString documentNameOf(const QUrl& url) const;
     void tooBig();
     void unreadable(const QString& readersWords);
 

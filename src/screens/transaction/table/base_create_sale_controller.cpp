@@ -19,9 +19,8 @@ QString text(const char* key)
 BaseCreateSaleController::BaseCreateSaleController(QWidget* parent)
     : BaseCreateController(parent)
 {
-    // A picture over the limit is refused, not shrunk; a document goes under its plain name.
+    // A picture over the limit is refused, not shrunk.
     attachmentSource().settings().oversizePicture = AttachmentSource::OversizePicture::Refuse;
-    attachmentSource().settings().documentName = AttachmentSource::DocumentName::Decoded;
 }
 
 QString BaseCreateSaleController::kindText(qint64 variantType)

@@ -7,10 +7,15 @@
 
 #include "fake_person_search.h"
 
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "components/lk_notification_view.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/trx_create_normal.h"
+#include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/sheet.h"
@@ -260,6 +265,49 @@ TEST_F(SelectPersonListControllerTest, AnEmptyLaterPageEndsTheListAndAFailedPage
     EXPECT_TRUE(picker->pagingState().isEndOfList());
     picker->tableview()->triggerLoadMore();
     EXPECT_EQ(calls->size(), 3);
+}
+
+// Offline before any contact came: the failure banner, and over the list a view that says there
+// is no connection (the list would stay blank once the banner has gone) with Try Again, which asks
+// for the first page again; a service failure shows its text with Retry. The search stays in reach.
+TEST_F(SelectPersonListControllerTest, AFirstPageThatFailsSaysWhyOverTheListAndTriesAgain)
+{
+    const struct {
+        int code;
+        QString title;
+        QString button;
+    } cases[] = {{-1009, platform::localized("NoConnection-Title"), platform::localized("Common-TryAgain")},
+                 {-1005, platform::localized("NoConnection-Title"), platform::localized("Common-TryAgain")},
+                 {500, QStringLiteral("Server error"), platform::localized("Common-Retry")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        calls->clear();
+        open();
+        fail(0, c.code);
+        advance(Window::kTransitionMs);
+        auto* vMain = picker->findChild<BaseScreenView*>("vMain");
+        ASSERT_TRUE(vMain);
+        LKEmptyView* why = vMain->emptyView();
+        ASSERT_TRUE(why);
+        EXPECT_TRUE(why->isVisible());
+        EXPECT_EQ(why->textLabel()->text(), c.title);
+        EXPECT_EQ(why->btnAction()->text(), c.button);
+        EXPECT_EQ(why->geometry(), picker->tableview()->geometry()) << "the search stays in reach";
+        if (c.code < 0)
+            EXPECT_EQ(testsupport::lastBannerText(picker->arrNotification()), platform::localized("NoConnection-Detail"));
+        if (c.code == -1009)
+            screenshot("contact/select_person_list-offline");
+
+        QTest::mouseClick(why->btnAction(), Qt::LeftButton);
+        advance(Window::kTransitionMs);
+        ASSERT_EQ(calls->size(), 2);
+        EXPECT_EQ(calls->at(1).page, 1);
+        answer(1, people({"Ana", "Budi"}), 1);
+        EXPECT_FALSE(vMain->emptyView() && vMain->emptyView()->isVisible());
+        EXPECT_EQ(picker->contacts().size(), 2);
+        close();
+        opener = show(new PersonFilterOpener);
+    }
 }
 
 TEST_F(SelectPersonListControllerTest, ATimedOutPageOffersARetryOfThatPage)

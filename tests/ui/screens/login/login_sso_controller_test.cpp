@@ -8,13 +8,16 @@
 #include "components/lk_empty_view.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_label.h"
+#include "components/lk_notification_view.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/main_queue.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/web_engine_view.h"
+#include "platform/ui/window.h"
 #include "screens/login/login_sso_controller.h"
 #include "screens/login/sign_in_routes.h"
+#include "session/credential_util.h"
 #include "utils/constants_sign_on.h"
 
 #include "support/engine_view.h"
@@ -123,6 +126,26 @@ TEST_F(SignOnPageScreen, ThePageOfThisVisitLoadsUnderTheOverlayAndFillsTheScreen
     advance(1000);
     EXPECT_FALSE(loading());
     screenshot("login/login_sso-page");
+}
+
+// A session the service ended (a 403 answer) brings the user here with a word of why, once; a sign-on
+// page opened otherwise says nothing of it.
+TEST_F(SignOnPageScreen, AfterTheServiceEndedTheSessionThePageSaysWhyOnce)
+{
+    EXPECT_TRUE(screen->arrNotification().isEmpty());
+    CredentialUtil::forceLogout();
+    for (const bool ended : {true, false}) {
+        SCOPED_TRACE(ended);
+        close();
+        screen = new LoginSSOController;
+        screen->setViewModel(std::make_unique<FakeLoginViewModel>(calls));
+        show(screen);
+        advance(platform::ui::Window::kTransitionMs);
+        EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()),
+                  ended ? platform::localized("SignOn-SessionEnded") : QString());
+        if (ended)
+            screenshot("login/login_sso-session_ended");
+    }
 }
 
 TEST_F(SignOnPageScreen, WhatThePageMayLoad)

@@ -12,6 +12,8 @@
 #include "components/base_screen_view.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "components/lk_notification_view.h"
+#include "platform/localization.h"
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "models/report_group.h"
@@ -205,6 +207,35 @@ TEST_F(ReportsControllerTest, AFirstAnswerThatFailsOrHoldsNoMenuIsNeverABlankPag
         answer(1, threeGroups());
         EXPECT_TRUE(!shown || !shown->isVisible()) << c.name;
         EXPECT_EQ(menu->tableView()->numberOfSections(), 3) << c.name;
+        close();
+    }
+}
+
+// Offline before any menu came: the no-connection banner, and over the page the no-connection view
+// the lists show (not an error view of another look), whose Try Again asks again.
+TEST_F(ReportsControllerTest, OfflineTheFirstMenuShowsTheListsNoConnectionView)
+{
+    for (const int code : {-1009, -1005}) {
+        SCOPED_TRACE(code);
+        calls->clear();
+        open();
+        (*calls)[0](std::nullopt, platform::Error{QString(), code, QStringLiteral("offline"), 0, {}});
+        processEvents();
+        QPointer<LKEmptyView> shown = menu->vMain()->emptyView();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_NE(shown->objectName(), QStringLiteral("errorView"));
+        EXPECT_EQ(shown->textLabel()->text(), platform::localized("NoConnection-Title"));
+        EXPECT_EQ(shown->detailTextLabel()->text(), platform::localized("NoConnection-Detail"));
+        EXPECT_EQ(shown->btnAction()->text(), platform::localized("Common-TryAgain"));
+        EXPECT_EQ(testsupport::lastBannerText(menu->arrNotification()), platform::localized("NoConnection-Detail"));
+        if (code == -1009)
+            screenshot("reports/reports-first_answer_offline");
+        QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+        ASSERT_EQ(calls->size(), 2);
+        answer(1, threeGroups());
+        EXPECT_TRUE(!shown || !shown->isVisible());
+        EXPECT_EQ(menu->tableView()->numberOfSections(), 3);
         close();
     }
 }

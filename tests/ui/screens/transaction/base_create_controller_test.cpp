@@ -489,7 +489,7 @@ TEST_F(BaseCreateControllerTest, TheSourceSheetOffersCameraLibraryAndDocuments)
     picture.fill(Qt::blue);
     const QString photo = folder.filePath("photo.png");
     ASSERT_TRUE(picture.save(photo));
-    const QString document = folder.filePath("nota \"final\".pdf");
+    const QString document = folder.filePath("nota#12 toko.pdf");
     {
         QFile file(document);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -523,13 +523,13 @@ TEST_F(BaseCreateControllerTest, TheSourceSheetOffersCameraLibraryAndDocuments)
     EXPECT_TRUE(fake->uploads[0].fileName.endsWith(".jpg"));
     advance(0);
 
-    // A document goes as it is, under its file name as an address writes it.
+    // A document goes as it is, under its file name as the user sees it (no escapes of its address).
     answer = document;
     form->showAttachmentPickerOption();
     advance(platform::ui::Window::kTransitionMs);
     tap(text("TransactionCreate-Document"));
     ASSERT_EQ(fake->uploads.size(), 2);
-    EXPECT_EQ(fake->uploads[1].fileName, "nota%20%22final%22.pdf");
+    EXPECT_EQ(fake->uploads[1].fileName, "nota#12 toko.pdf");
     EXPECT_EQ(fake->uploads[1].mimeType, "application/pdf");
     EXPECT_TRUE(fake->uploads[1].data.startsWith("%PDF"));
     EXPECT_EQ(asked, (QList<platform::FilePicker::Kind>{platform::FilePicker::Kind::Images,

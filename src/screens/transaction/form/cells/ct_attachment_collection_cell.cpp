@@ -1,5 +1,6 @@
 #include "screens/transaction/form/cells/ct_attachment_collection_cell.h"
 
+#include "components/elided_label.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/image_loader.h"
@@ -38,8 +39,9 @@ void CTAttachmentCollectionCell::initialization()
     KitStyles::boxButton(btnDelete_, {.fillColor = UIColorExt::inkOverlayColor(), .cornerRadius = 11});
     platform::ui::pin(btnDelete_, [](const QWidget*) { return QRect(kWidth - 26, 4, 22, 22); });
     connect(btnDelete_, &QPushButton::clicked, this, [this] { btnDeleteDidClick(); });
-    lblTitle_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(),
-                                                            Qt::AlignHCenter | Qt::AlignVCenter));
+    // A name wider than the tile ends in "…"; its start stays in sight.
+    lblTitle_ = new Elided<LKLabel>(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(),
+                                                                    Qt::AlignHCenter | Qt::AlignVCenter));
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setWordWrap(false);
     platform::ui::pin(lblTitle_, [](const QWidget*) { return QRect(0, kWidth, kWidth, kNameHeight); });

@@ -7,6 +7,7 @@
 #include "screens/transaction/form/cells/ct_attachment_collection_cell.h"
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -20,7 +21,8 @@ public:
     QStringList told;
 
     int numberOfAttachments() override { return count; }
-    QString titleOfAttachmentAtIndex(int index) override { return QStringLiteral("file%1").arg(index); }
+    QString title;  // of every file when set
+    QString titleOfAttachmentAtIndex(int index) override { return title.isEmpty() ? QStringLiteral("file%1").arg(index) : title; }
     QUrl imageURLOfAttachmentAtIndex(int index) override { return QUrl(QStringLiteral("https://files.test/%1.jpg").arg(index)); }
     bool isAttachmentTypeImageAtIndex(int index) override { return index % 2 == 0; }
     QString extensionOfAttachmentAtIndex(int) override { return QStringLiteral("pdf"); }
@@ -146,6 +148,36 @@ TEST_F(CTAttachmentTableCellTest, ADeleteBadgeTellsItsTilesIndexAndOtherFilesSho
     EXPECT_FALSE(pdf->lblUnsupportedType()->isHidden());
     EXPECT_EQ(pdf->lblUnsupportedType()->text(), ".pdf");
     EXPECT_EQ(pdf->size(), QSize(CTAttachmentCollectionCell::kWidth, CTAttachmentCollectionCell::kHeight));
+}
+
+// A name wider than its tile shows from its start and ends in "…", as the user typed it, never cut
+// at both ends.
+TEST_F(CTAttachmentTableCellTest, ALongNameShowsItsStartAndEndsInAnEllipsis)
+{
+    attachments.title = QStringLiteral("nota#12 toko sumber rejeki makmur jaya.pdf");
+    showRow(1);
+    auto* named = qobject_cast<CTAttachmentCollectionCell*>(tile(0));
+    ASSERT_NE(named, nullptr);
+    QLabel* label = named->lblTitle();
+    EXPECT_EQ(label->text(), attachments.title);
+    const QString shown = label->fontMetrics().elidedText(attachments.title, Qt::ElideRight, label->contentsRect().width());
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    ASSERT_TRUE(shown.startsWith(QStringLiteral("nota#12"))) << shown.toStdString();
+
+    // What the tile paints is that text, centred, in the label's colour.
+    QImage painted(label->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    label->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage expected(label->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        painter.drawText(label->contentsRect(), int(label->alignment()), shown);
+    }
+    EXPECT_EQ(painted, expected) << "the name is not drawn as \"" << shown.toStdString() << "\"";
+    testsupport::saveScreenshot(cell, "transaction/ct_attachment_cell-long_name");
 }
 
 TEST_F(CTAttachmentTableCellTest, WithoutADataSourceTheStripIsEmpty)
