@@ -20,7 +20,6 @@
 #include "screens/product/cells/product_image_table_cell.h"
 #include "screens/product/product_form_picture.h"
 #include "services/answer_reading.h"
-#include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -234,9 +233,7 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         case 3:
             return lookupCell(productText("ProductDetail-Unit"), nameOfSelectedUnit());
         case 4:
-            // The key's text is also the plural word of the category picker's count: a caption here.
-            return lookupCell(NSStringExt::capitalizedFirstLetterString(productText("ProductCreate-Categories")),
-                              detailOfSelectedCategories());
+            return lookupCell(productText("ProductCreate-Categories"), detailOfSelectedCategories());
         }
         break;
     case ProductCreateSectionTrackInfo:

@@ -5,7 +5,6 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/product/cells/product_image_table_cell.h"
 #include "utils/localized_text.h"
-#include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 
 #include <QApplication>
@@ -211,9 +210,8 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         return cell;
     }
     if (cell == categoriesCell_) {
-        // The key's text is also the category picker's plural word: a caption here.
-        showValue(categoriesCell_, NSStringExt::capitalizedFirstLetterString(text("ProductCreate-Categories")),
-                  source->detailOfSelectedCategories(), source->isWaitingForDefaults());
+        showValue(categoriesCell_, text("ProductCreate-Categories"), source->detailOfSelectedCategories(),
+                  source->isWaitingForDefaults());
         return cell;
     }
     const auto toggle = [cell](const char* title, bool on, bool locked) {

@@ -15,6 +15,7 @@
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "platform/error.h"
+#include "platform/localization.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/file_picker.h"
@@ -184,6 +185,10 @@ TEST_F(ProductFormTest, ANewProductForEveryRoleShowsTheThreeSwitchesOffAndLoadsI
     auto* unit = cell<HorizontalSubtitleNewCell>(1, 3);
     EXPECT_TRUE(unit->isLoading()) << "the unit is still loading";
     EXPECT_EQ(valueOf(1, 4), "0 Selected");
+    // The two picker rows are titled with their keys' texts as they stand.
+    EXPECT_EQ(unit->lblTitle()->text(), platform::localized("ProductDetail-Unit", "Product"));
+    EXPECT_EQ(cell<HorizontalSubtitleNewCell>(1, 4)->lblTitle()->text(),
+              platform::localized("ProductCreate-Categories", "Product"));
     screenshot("product/product_create-new-loading");
 
     answerDefaults();

@@ -18,6 +18,7 @@
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "platform/error.h"
+#include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
@@ -222,6 +223,9 @@ TEST_F(ProductCreateViewControllerTest, SectionsFollowTheRolesAndGrowWithTheirSw
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 5, 1, 1, 1}));
     EXPECT_TRUE(view()->unitCell()->isLoading()) << "the unit turns its spinner until the defaults come";
     EXPECT_EQ(valueOf(view()->categoriesCell()), "0 Selected");
+    // The two picker rows are titled with their keys' texts as they stand.
+    EXPECT_EQ(view()->unitCell()->lblTitle()->text(), platform::localized("ProductDetail-Unit"));
+    EXPECT_EQ(view()->categoriesCell()->lblTitle()->text(), platform::localized("ProductCreate-Categories"));
     screenshot("product/product_create_view-new-loading");
 
     answerDefaults();
