@@ -183,6 +183,7 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         cell->setPlaceholder(kPricePlaceholder);
         text->binding.showIn(cell);
         cell->setNumberOnly(true, true);
+        fitCaptionRow(cell);
         return cell;
     }
 
@@ -215,6 +216,7 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         else
             cell->configure(productText(spec.title), spec.value);
         cell->setDisable(spec.disabled);
+        fitCaptionRow(cell);
         return cell;
     };
     const auto lookupCell = [&](const QString& title, const QString& value) -> TableViewCell* {

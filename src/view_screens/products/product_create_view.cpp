@@ -83,12 +83,15 @@ void ProductCreateView::initialization()
         cells_[size_t(tag)] = adopt(cell, name);
     };
     const auto pick = [&](ProductCreateCellTag tag, const char* name) {
-        cells_[size_t(tag)] = adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), name);
+        auto* cell = BaseTableViewCell::create<VerticalSubtitleCell>();
+        fitCaptionRow(cell);
+        cells_[size_t(tag)] = adopt(cell, name);
     };
     const auto price = [&](ProductCreateCellTag tag, const char* name, const char* title, TextBinding binding) {
         auto* cell = BaseTableViewCell::create<TextFieldSubtitleCell>();
         cell->setDelegate(this);
         cell->setNumberOnly(true, true);
+        fitCaptionRow(cell);
         cells_[size_t(tag)] = adopt(cell, name);
         textRows_.bind(cell, std::move(binding), [cell, title] {
             cell->setTitle(text(title));

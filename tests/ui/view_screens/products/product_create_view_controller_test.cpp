@@ -5,6 +5,7 @@
 // in the right order, failures, and the back question.
 #include "support/own_back_arrow.h"
 #include "support/screen_test.h"
+#include "ui/screens/product/product_form_rows_check.h"
 
 #include "components/lk_label.h"
 #include "components/lk_loading_view.h"
@@ -254,6 +255,28 @@ TEST_F(ProductCreateViewControllerTest, SectionsFollowTheRolesAndGrowWithTheirSw
     EXPECT_EQ(valueOf(ProductCreateTagBuyAccount), "(5-50000) Beban Pokok Pendapatan");
 }
 
+
+// Every row but the picture's is 44 points high, and a caption over its value (accounts, taxes,
+// prices) shows both its lines whole in it, on both phone heights.
+TEST_F(ProductCreateViewControllerTest, EveryRowButThePicturesIsFortyFourPointsAndShowsItsLinesWhole)
+{
+    for (const QSize size : {QSize(375, 812), QSize(375, 667)}) {
+        open();
+        window()->resize(size);
+        answerDefaults();
+        flip(ProductCreateTagTrackSwitch);
+        flip(ProductCreateTagBuySwitch);
+        flip(ProductCreateTagSellSwitch);
+        screen->shouldUpdateProductWithSellingPrice(QStringLiteral("150.000"));
+        view()->reloadData();
+        processEvents();
+        ASSERT_EQ(rowCounts(), (std::vector<int>{1, 5, 2, 4, 4}));
+        productform::expectRowsLaidOut(view()->tableView(), QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
+        if (size.height() == 667)
+            screenshot("product/product_create_view-rows-667");
+        close();
+    }
+}
 TEST_F(ProductCreateViewControllerTest, ASideTheUserMayNotCreateHasNoRowsAndNoGap)
 {
     open(nullptr, kSalesRolesOnly);
