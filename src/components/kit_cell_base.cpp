@@ -38,6 +38,26 @@ void KitRowCell::fitVerticalRoom(int room)
     }
 }
 
+void KitRowCell::fitIntoHeight(int height)
+{
+    auto* row = qobject_cast<QBoxLayout*>(layout());
+    if (!row)
+        return;
+    constexpr int kLeastEdge = 2;
+    const QMargins m = row->contentsMargins();
+    row->setContentsMargins(m.left(), 0, m.right(), 0);
+    int lines = row->sizeHint().height();
+    if (row->direction() == QBoxLayout::TopToBottom) {
+        while (lines > height - 2 * kLeastEdge && row->spacing() > 0) {
+            row->setSpacing(row->spacing() - 1);
+            lines = row->sizeHint().height();
+        }
+    }
+    const int above = std::max(0, (height - lines) / 2);
+    const int below = std::max(0, height - lines - above);
+    row->setContentsMargins(m.left(), above, m.right(), below);
+}
+
 QBoxLayout* KitRowCell::rowLayout(QWidget* cell, const KitCellStyle& style, QBoxLayout::Direction direction)
 {
     auto* layout = new QBoxLayout(direction, cell);

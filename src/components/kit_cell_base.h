@@ -39,6 +39,10 @@ public:
     // A caption-over-value row whose height is its labels plus `room`: the room is the space
     // between its two lines and equal margins above and below them.
     void fitVerticalRoom(int room);
+    // A row of a fixed height whose lines are centred in it: the room left above and below them
+    // is shared equally; a column of lines that would touch the row's edges (less than two
+    // points each) gives up some of the space between its lines first.
+    void fitIntoHeight(int height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

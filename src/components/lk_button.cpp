@@ -1,5 +1,6 @@
 #include "components/lk_button.h"
 
+#include "platform/ui/layer.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
@@ -148,6 +149,16 @@ void LKButton::paintEvent(QPaintEvent*)
     const QColor background = currentBackgroundColor();
     if (background.isValid())
         painter.fillPath(shape, background);
+    // A border given to the button's layer lies over the fill, inside the bounds (the layer
+    // itself draws before the button and would be covered).
+    if (const platform::ui::Layer* layer = platform::ui::Layer::find(this);
+        layer && layer->borderWidth() > 0 && layer->borderColor()) {
+        const qreal half = layer->borderWidth() / 2;
+        const qreal radius = std::max<qreal>(0, st_.cornerRadius - half);
+        QPainterPath rim;
+        rim.addRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), radius, radius);
+        painter.strokePath(rim, QPen(*layer->borderColor(), layer->borderWidth()));
+    }
     const QStringList lines = shownTitleLines();
     if (!lines.isEmpty()) {
         painter.setFont(font());

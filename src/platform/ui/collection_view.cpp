@@ -46,7 +46,8 @@ void CollectionView::setDelegate(CollectionViewDelegate* delegate)
 void CollectionView::setCollectionViewLayout(const CollectionViewFlowLayout& layout)
 {
     layout_ = layout;
-    flowWidth_ = -1;
+    flowSize_ = QSize(-1, -1);
+    setScrollsHorizontally(layout.scrollDirection == CollectionViewFlowLayout::ScrollDirection::Horizontal);
     layoutContent();
 }
 
@@ -106,14 +107,14 @@ void CollectionView::layoutContent()
     inLayout_ = true;
     for (int pass = 0; pass < kMaxRebuilds && needsReload(); ++pass)
         rebuild();
-    if (flowWidth_ != viewport()->width())
+    if (flowSize_ != viewport()->size())
         flow();
-    const int y = contentOffset().y();
+    const QPoint offset = contentOffset();
     for (const auto& items : sections_) {
         for (const Item& item : items) {
             if (!item.cell)
                 continue;
-            item.cell->setGeometry(item.frame.translated(0, -y));
+            item.cell->setGeometry(item.frame.translated(-offset));
             if (item.cell->isHidden())
                 item.cell->show();
         }
@@ -148,51 +149,75 @@ void CollectionView::rebuild()
             items[size_t(index)].cell = cell;
         }
     }
-    flowWidth_ = -1;
+    flowSize_ = QSize(-1, -1);
 }
 
 void CollectionView::flow()
 {
-    const int width = viewport()->width();
-    flowWidth_ = width;
-    CollectionViewDataSource* source = dataSource();
+    flowSize_ = viewport()->size();
+    // A line fills along one direction (rows: x; a sideways collection's columns: y) and lines
+    // follow one another across it.
+    const bool sideways = layout_.scrollDirection == CollectionViewFlowLayout::ScrollDirection::Horizontal;
+    const auto along = [sideways](const QSize& size) { return sideways ? size.height() : size.width(); };
+    const auto across = [sideways](const QSize& size) { return sideways ? size.width() : size.height(); };
+    const auto at = [sideways](int alongPos, int acrossPos) {
+        return sideways ? QPoint(acrossPos, alongPos) : QPoint(alongPos, acrossPos);
+    };
     const QMargins& inset = layout_.sectionInset;
-    const int right = width - inset.right();
-    int y = 0;
+    const int lineInset = sideways ? inset.top() : inset.left();
+    const int lineEnd = along(flowSize_) - (sideways ? inset.bottom() : inset.right());
+    int position = 0;
     for (size_t section = 0; section < sections_.size(); ++section) {
         auto& items = sections_[section];
         if (items.empty())
             continue;
-        y += inset.top();
+        position += sideways ? inset.left() : inset.top();
         size_t lineStart = 0;
-        int x = inset.left();
-        int lineHeight = 0;
-        // Items of a finished row are centred on its height.
+        int offset = lineInset;
+        int depth = 0;
+        // Items of a finished line are centred on its depth.
         auto closeLine = [&](size_t end) {
-            for (size_t i = lineStart; i < end; ++i)
-                items[i].frame.moveTop(y + (lineHeight - items[i].frame.height()) / 2);
+            for (size_t i = lineStart; i < end; ++i) {
+                QRect& frame = items[i].frame;
+                const int centred = position + (depth - across(frame.size())) / 2;
+                frame.moveTopLeft(at(sideways ? frame.top() : frame.left(), centred));
+            }
         };
         for (size_t index = 0; index < items.size(); ++index) {
-            QSize size = source ? source->sizeForItemAtIndexPath(this, IndexPath::forRow(int(index), int(section))) : QSize();
-            if (!size.isValid())
-                size = !layout_.itemSize.isEmpty() || !items[index].cell ? layout_.itemSize : items[index].cell->sizeHint();
-            size = size.expandedTo(QSize(0, 0));
-            size.setWidth(std::min(size.width(), std::max(right - inset.left(), 0)));
-            if (index > lineStart && x + size.width() > right) {
+            QSize size = sizeOfItem(section, index);
+            // Never longer than the line.
+            const int longest = std::max(lineEnd - lineInset, 0);
+            if (sideways)
+                size.setHeight(std::min(size.height(), longest));
+            else
+                size.setWidth(std::min(size.width(), longest));
+            if (index > lineStart && offset + along(size) > lineEnd) {
                 closeLine(index);
-                y += lineHeight + layout_.minimumLineSpacing;
+                position += depth + layout_.minimumLineSpacing;
                 lineStart = index;
-                x = inset.left();
-                lineHeight = 0;
+                offset = lineInset;
+                depth = 0;
             }
-            items[index].frame = QRect(QPoint(x, y), size);
-            x += size.width() + layout_.minimumInteritemSpacing;
-            lineHeight = std::max(lineHeight, size.height());
+            items[index].frame = QRect(at(offset, position), size);
+            offset += along(size) + layout_.minimumInteritemSpacing;
+            depth = std::max(depth, across(size));
         }
         closeLine(items.size());
-        y += lineHeight + inset.bottom();
+        position += depth + (sideways ? inset.right() : inset.bottom());
     }
-    setContentSize(QSize(width, y));
+    setContentSize(sideways ? QSize(position, flowSize_.height()) : QSize(flowSize_.width(), position));
+}
+
+QSize CollectionView::sizeOfItem(size_t section, size_t index) const
+{
+    CollectionViewDataSource* source = dataSource();
+    QSize size = source ? source->sizeForItemAtIndexPath(const_cast<CollectionView*>(this),
+                                                         IndexPath::forRow(int(index), int(section)))
+                        : QSize();
+    const Item& item = sections_[section][index];
+    if (!size.isValid())
+        size = !layout_.itemSize.isEmpty() || !item.cell ? layout_.itemSize : item.cell->sizeHint();
+    return size.expandedTo(QSize(0, 0));
 }
 
 void CollectionView::onCellTapped()

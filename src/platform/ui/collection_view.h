@@ -39,15 +39,22 @@ public:
 };
 
 // How a collection view places its items: in rows from the left edge, wrapping to a new row
-// when the next item does not fit; the items of a row are centred on the row's height.
+// when the next item does not fit; the items of a row are centred on the row's height (or, for
+// a sideways collection, in columns from the top, the items of a column centred on its width).
 struct CollectionViewFlowLayout {
+    enum class ScrollDirection { Vertical, Horizontal };
+
     QSize itemSize = QSize(50, 50);
-    int minimumInteritemSpacing = 10;
-    int minimumLineSpacing = 10;
+    int minimumInteritemSpacing = 10;  // between the items of a line
+    int minimumLineSpacing = 10;       // between lines
     QMargins sectionInset;
+    // Vertical: lines are rows, filled from the left and wrapping downwards; the view scrolls up
+    // and down. Horizontal: lines are columns, filled from the top and wrapping to the right; the
+    // view scrolls sideways.
+    ScrollDirection scrollDirection = ScrollDirection::Vertical;
 };
 
-// A vertically scrolling collection of items in a left-aligned flow layout. Collections are
+// A collection of items in a flow layout, scrolling up and down or sideways. Collections are
 // small (chips, thumbnails): every item's cell is alive; cells are reused by identifier across
 // reloads.
 class CollectionView : public ScrollView, public CellRegistry<CollectionViewCell> {
@@ -86,13 +93,15 @@ private:
 
     void rebuild();
     void flow();
+    // An item's size as the data source, the layout or the cell gives it.
+    QSize sizeOfItem(size_t section, size_t index) const;
     void onCellTapped();
 
     WeakDelegate<CollectionViewDataSource> dataSource_;
     WeakDelegate<CollectionViewDelegate> collectionDelegate_;
     CollectionViewFlowLayout layout_;
     std::vector<std::vector<Item>> sections_;
-    int flowWidth_ = -1;  // the width the items were last placed for
+    QSize flowSize_{-1, -1};  // the viewport size the items were last placed for
     bool inLayout_ = false;
 };
 

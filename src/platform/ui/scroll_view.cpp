@@ -10,6 +10,7 @@
 #include <QScrollerProperties>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace platform::ui {
@@ -17,13 +18,14 @@ namespace platform::ui {
 namespace {
 constexpr int kWheelStep = 20;  // pixels per wheel line
 
-void setVerticalOvershoot(QWidget* viewport, QScrollerProperties::OvershootPolicy policy)
+// Overshoot along the scrolling direction only.
+void setOvershoot(QWidget* viewport, QScrollerProperties::OvershootPolicy policy, bool horizontal)
 {
     QScroller* scroller = QScroller::scroller(viewport);
     QScrollerProperties properties = scroller->scrollerProperties();
-    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, QVariant::fromValue(policy));
-    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
-                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    const auto off = QScrollerProperties::OvershootAlwaysOff;
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, QVariant::fromValue(horizontal ? off : policy));
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, QVariant::fromValue(horizontal ? policy : off));
     scroller->setScrollerProperties(properties);
 }
 }  // namespace
@@ -66,7 +68,8 @@ ScrollView::ScrollView(QWidget* parent, const ScrollViewStyle& style) : QAbstrac
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(kWheelStep);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
-    setVerticalOvershoot(viewport(), QScrollerProperties::OvershootWhenScrollable);
+    horizontalScrollBar()->setSingleStep(kWheelStep);
+    setOvershoot(viewport(), QScrollerProperties::OvershootWhenScrollable, false);
     connect(QScroller::scroller(viewport()), &QScroller::stateChanged, this, &ScrollView::scrollerStateChanged);
     updateScrollRange();
 }
@@ -76,18 +79,37 @@ ScrollView::~ScrollView()
     QScroller::ungrabGesture(viewport());
 }
 
+void ScrollView::setScrollsHorizontally(bool horizontal)
+{
+    if (horizontal == horizontal_)
+        return;
+    horizontal_ = horizontal;
+    overshoot_ = 0;
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    setOvershoot(viewport(), QScrollerProperties::OvershootWhenScrollable, horizontal);
+    updateScrollRange();
+    layoutContent();
+}
+
+QScrollBar* ScrollView::offsetBar() const
+{
+    return horizontal_ ? horizontalScrollBar() : verticalScrollBar();
+}
+
 QPoint ScrollView::contentOffset() const
 {
-    return QPoint(0, verticalScrollBar()->value() + overshoot_);
+    const int along = offsetBar()->value() + overshoot_;
+    return horizontal_ ? QPoint(along, 0) : QPoint(0, along);
 }
 
 void ScrollView::setContentOffset(const QPoint& offset)
 {
-    QScrollBar* bar = verticalScrollBar();
+    QScrollBar* bar = offsetBar();
     const int before = bar->value();
     const bool hadOvershoot = overshoot_ != 0;
     overshoot_ = 0;
-    bar->setValue(offset.y());
+    bar->setValue(horizontal_ ? offset.x() : offset.y());
     if (bar->value() == before && hadOvershoot)
         contentOffsetDidChange();
 }
@@ -190,7 +212,7 @@ ScrollActionControl* ScrollView::addPullToRefresh(std::function<void()> handler)
     refreshControl_ = makeControl(std::move(handler));
     refreshControl_->activityIndicator()->setHidesWhenStopped(false);  // seen while pulling
     // Short content can be pulled down too.
-    setVerticalOvershoot(viewport(), QScrollerProperties::OvershootAlwaysOn);
+    setOvershoot(viewport(), QScrollerProperties::OvershootAlwaysOn, horizontal_);
     layoutControls();
     return refreshControl_;
 }
@@ -271,21 +293,26 @@ bool ScrollView::viewportEvent(QEvent* event)
             prepare->ignore();
             return false;
         }
-        const QScrollBar* bar = verticalScrollBar();
+        const QScrollBar* bar = offsetBar();
         prepare->setViewportSize(QSizeF(viewport()->size()));
-        prepare->setContentPosRange(QRectF(0, bar->minimum(), 0, bar->maximum() - bar->minimum()));
-        prepare->setContentPos(QPointF(0, bar->value()));
+        if (horizontal_) {
+            prepare->setContentPosRange(QRectF(bar->minimum(), 0, bar->maximum() - bar->minimum(), 0));
+            prepare->setContentPos(QPointF(bar->value(), 0));
+        } else {
+            prepare->setContentPosRange(QRectF(0, bar->minimum(), 0, bar->maximum() - bar->minimum()));
+            prepare->setContentPos(QPointF(0, bar->value()));
+        }
         prepare->accept();
         return true;
     }
     case QEvent::Scroll: {
         auto* scroll = static_cast<QScrollEvent*>(event);
-        QScrollBar* bar = verticalScrollBar();
+        QScrollBar* bar = offsetBar();
         const int before = bar->value();
-        const int overshoot = qRound(scroll->overshootDistance().y());
+        const int overshoot = qRound(horizontal_ ? scroll->overshootDistance().x() : scroll->overshootDistance().y());
         const bool overshootChanged = overshoot != overshoot_;
         overshoot_ = overshoot;
-        bar->setValue(qRound(scroll->contentPos().y()));
+        bar->setValue(qRound(horizontal_ ? scroll->contentPos().x() : scroll->contentPos().y()));
         if (bar->value() == before && overshootChanged)
             contentOffsetDidChange();
         return true;
@@ -333,6 +360,14 @@ void ScrollView::wheelEvent(QWheelEvent* event)
         event->ignore();  // the view around scrolls instead
         return;
     }
+    if (horizontal_) {
+        // A sideways strip takes the sideways turns; an upright one scrolls the view around it.
+        const QPoint delta = event->angleDelta();
+        if (std::abs(delta.x()) <= std::abs(delta.y())) {
+            event->ignore();
+            return;
+        }
+    }
     QAbstractScrollArea::wheelEvent(event);
 }
 
@@ -357,6 +392,16 @@ void ScrollView::contentOffsetDidChange()
 
 void ScrollView::updateScrollRange()
 {
+    if (horizontal_) {
+        const int viewportWidth = viewport()->width();
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setPageStep(std::max(viewportWidth, 1));
+        const bool wasAdjusting = std::exchange(adjustingRange_, true);
+        verticalScrollBar()->setRange(0, 0);
+        bar->setRange(0, std::max(0, contentSize_.width() - viewportWidth));
+        adjustingRange_ = wasAdjusting;
+        return;
+    }
     const QMargins inset = contentInset();
     const int viewportHeight = viewport()->height();
     const int minimum = -inset.top();

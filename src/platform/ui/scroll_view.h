@@ -92,6 +92,12 @@ public:
     // Measures that room again; a floating button calls it when it moves, shows or hides.
     void updateFloatingButtonInset();
 
+    // A strip that scrolls sideways instead (its content as high as the viewport): the offset and
+    // the content size run along x, the wheel's sideways turns and horizontal drags move it, and
+    // an upright turn goes on to the view around. It takes no refresh or load-more control.
+    bool scrollsHorizontally() const { return horizontal_; }
+    void setScrollsHorizontally(bool horizontal);
+
     bool isScrollEnabled() const { return scrollEnabled_; }
     // A scroll view that does not scroll hands the wheel to its parent and ignores drags.
     void setScrollEnabled(bool enabled);
@@ -153,7 +159,11 @@ private:
     ScrollViewStyle style_;
     WeakDelegate<ScrollViewDelegate> delegate_;
     QSize contentSize_;
+    // The bar that holds the offset: the vertical one, or the horizontal one of a sideways strip.
+    QScrollBar* offsetBar() const;
+
     int overshoot_ = 0;  // how far a drag pulls the content beyond its ends
+    bool horizontal_ = false;
     int viewportWidth_ = -1;
     bool scrollEnabled_ = true;
     QScroller::State scrollerState_ = QScroller::Inactive;

@@ -83,8 +83,7 @@ QWidget* ShareSheet::makeCard(QWidget* inView)
     return card;
 }
 
-ShareSheet* ShareSheet::toggle(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner, QWidget* source,
-                              QWidget* inView)
+bool ShareSheet::closeOrMake(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner)
 {
     if (slot) {
         const bool wasShown = slot->isShown();
@@ -92,10 +91,27 @@ ShareSheet* ShareSheet::toggle(QPointer<ShareSheet>& slot, const QUrl& item, QOb
         slot->deleteLater();
         slot = nullptr;
         if (wasShown)
-            return nullptr;
+            return true;
     }
     slot = new ShareSheet(item, owner);
+    return false;
+}
+
+ShareSheet* ShareSheet::toggle(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner, QWidget* source,
+                              QWidget* inView)
+{
+    if (closeOrMake(slot, item, owner))
+        return nullptr;
     slot->presentFrom(source, inView);
+    return slot;
+}
+
+ShareSheet* ShareSheet::toggleAt(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner, const QPoint& point,
+                                QWidget* inView)
+{
+    if (closeOrMake(slot, item, owner))
+        return nullptr;
+    slot->presentAt(point, inView);
     return slot;
 }
 

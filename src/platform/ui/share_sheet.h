@@ -34,6 +34,9 @@ public:
     // points at `source`. Answers the sheet on screen (null when one was closed).
     static ShareSheet* toggle(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner, QWidget* source,
                               QWidget* inView);
+    // The same, the new sheet pointing at `point` of `inView` (no control to point at).
+    static ShareSheet* toggleAt(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner, const QPoint& point,
+                                QWidget* inView);
 
     // What "copy" puts on the clipboard: the file's path for a file, else the address.
     static QString copiedText(const QUrl& item);
@@ -45,6 +48,8 @@ Q_SIGNALS:
     void openFailed();
 
 private:
+    // Closes the sheet still open in `slot` (true) or makes a new one there (false).
+    static bool closeOrMake(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner);
     // The card of choices, made anew inside `inView`.
     QWidget* makeCard(QWidget* inView);
 

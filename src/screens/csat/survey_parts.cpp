@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -35,6 +36,11 @@ constexpr int kKeyboardDistance = 60;
 constexpr int kFaceSide = 44;
 constexpr int kInputStartHeight = 36;
 constexpr int kInputFont = 14;
+// A measured text taller than one line grows the input by a margin, or by two when the view's
+// content runs more than a line past the measure.
+constexpr int kInputOneLine = 20;
+constexpr int kInputMargin = 17;
+constexpr int kInputTallMargin = 34;
 constexpr int kTallScreenSide = 568;
 constexpr int kTallScreenCap = 250;
 constexpr int kShortScreenCap = 120;
@@ -206,6 +212,18 @@ QWidget* makeTextInput(QWidget* parent, QPlainTextEdit*& input)
     return frame;
 }
 
+double contentHeight(const QPlainTextEdit* input)
+{
+    const QTextDocument* document = input->document();
+    const auto* layout = qobject_cast<const QPlainTextDocumentLayout*>(document->documentLayout());
+    double height = 2 * document->documentMargin();
+    if (!layout)
+        return height;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        height += layout->blockBoundingRect(block).height();
+    return height;
+}
+
 int inputHeight(QPlainTextEdit* input, int cap)
 {
     int height = kInputStartHeight;
@@ -213,8 +231,12 @@ int inputHeight(QPlainTextEdit* input, int cap)
     if (!text.isEmpty()) {
         const int width = std::max(1, input->viewport()->width());
         const double measured = Helpers::findHeightForText(text, width, UIFontExt::customRegularFont(kInputFont));
-        if (measured > 20)
-            height = int(measured) + 17;
+        if (measured > kInputOneLine) {
+            // A view whose content runs well past the measured text (a line the measure misses:
+            // a wrap of its own, a last empty line) takes a second margin for it.
+            const bool contentRunsPast = contentHeight(input) > measured + kInputOneLine;
+            height = int(measured) + (contentRunsPast ? kInputTallMargin : kInputMargin);
+        }
     }
     return std::min(height, cap);
 }

@@ -54,9 +54,12 @@ LKLabel* makeQuestion(QWidget* parent, const QString& name);
 // A framed box ("viewContainTextViewLikeInput") holding the text input ("textviewLikeInput")
 // with the placeholder of "csat_shareYourFeedbackDot".
 QWidget* makeTextInput(QWidget* parent, QPlainTextEdit*& input);
-// The text input's height for its text: 36 points while empty or one line, growing with the
-// text, at most `cap`.
+// The text input's height for its text: 36 points while empty or one line; for a text measured
+// h high at the input's width (more than one line), h + 17, or h + 34 when the input's content
+// is more than 20 points taller than h; at most `cap`.
 int inputHeight(QPlainTextEdit* input, int cap);
+// How tall the input's content is as it lays it out: its lines and the document's margins.
+double contentHeight(const QPlainTextEdit* input);
 // The cap of the input's height on this screen: 250 points on a screen whose longer side
 // exceeds 568 points, else 120.
 int inputHeightCap();

@@ -20,7 +20,6 @@
 #include "screens/product/cells/product_image_table_cell.h"
 #include "screens/product/product_form_picture.h"
 #include "services/answer_reading.h"
-#include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -184,6 +183,7 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         cell->setPlaceholder(kPricePlaceholder);
         text->binding.showIn(cell);
         cell->setNumberOnly(true, true);
+        fitCaptionRow(cell);
         return cell;
     }
 
@@ -216,6 +216,7 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         else
             cell->configure(productText(spec.title), spec.value);
         cell->setDisable(spec.disabled);
+        fitCaptionRow(cell);
         return cell;
     };
     const auto lookupCell = [&](const QString& title, const QString& value) -> TableViewCell* {
@@ -234,9 +235,7 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
         case 3:
             return lookupCell(productText("ProductDetail-Unit"), nameOfSelectedUnit());
         case 4:
-            // The key's text is also the plural word of the category picker's count: a caption here.
-            return lookupCell(NSStringExt::capitalizedFirstLetterString(productText("ProductCreate-Categories")),
-                              detailOfSelectedCategories());
+            return lookupCell(productText("ProductCreate-Categories"), detailOfSelectedCategories());
         }
         break;
     case ProductCreateSectionTrackInfo:

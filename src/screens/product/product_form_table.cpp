@@ -4,6 +4,8 @@
 #include "screens/product/product_form_model.h"
 #include "utils/constants_layout.h"
 
+#include <QLabel>
+
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 using platform::ui::TableViewCell;
@@ -12,10 +14,19 @@ int ProductFormTable::heightForRowAtIndexPath(TableView*, const IndexPath& index
 {
     if (indexPath.section == ProductFormModel::kImageSection)
         return kImageRowHeight;
-    // A caption over its value (accounts, taxes, prices) takes the height its two lines need: at
-    // the one-line height (44) the value's line would be cut off.
-    const bool oneLine = indexPath.section == ProductFormModel::kGeneralSection || indexPath.row == 0;
-    return oneLine ? oneLineRowHeight() : TableView::kAutomaticDimension;
+    // Every other row is one height; a caption over its value (accounts, taxes, prices) lays its
+    // two lines into it (fitCaptionRow).
+    return oneLineRowHeight();
+}
+
+void ProductFormTable::fitCaptionRow(KitRowCell* cell)
+{
+    if (!cell)
+        return;
+    // Each line stays one line: a long name runs to the row's edge rather than below it.
+    for (QLabel* line : cell->findChildren<QLabel*>())
+        line->setWordWrap(false);
+    cell->fitIntoHeight(kOneLineRowHeight);
 }
 
 int ProductFormTable::heightForHeaderInSection(TableView*, int section)

@@ -2,6 +2,8 @@
 
 #include "screens/forms/entry_form_table.h"
 
+class KitRowCell;
+
 // The table of a product form, written once for both product forms: the five sections with the
 // rows the form counts, the picture row's height, the clear gaps around each section that has
 // rows (none around one without), and a tap routed by the row's place and tag to the unit,
@@ -26,6 +28,9 @@ public:
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+    // A caption-over-value cell of either form, its two lines laid into the one row height.
+    static void fitCaptionRow(KitRowCell* cell);
 
 protected:
     // The height of a one-line row (the text fields and the switches): 44 points in both forms.

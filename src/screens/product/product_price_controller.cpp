@@ -119,9 +119,18 @@ void ProductPriceController::build()
     auto* track = new QVBoxLayout(containerTrack_);
     track->setContentsMargins(0, 0, 0, 0);
     track->setSpacing(kPaddingSmall);
+    // The section's head: its icon beside its title, as the card's own head.
+    auto* trackHead = new QHBoxLayout;
+    trackHead->setSpacing(kPaddingSmall);
+    imgTrackTitle_ = new platform::ui::ImageView(UIImageExt::imageNamed(QStringLiteral("Products")),
+                                                 platform::ui::ImageView::ContentMode::ScaleAspectFit, containerTrack_);
+    imgTrackTitle_->setObjectName(QStringLiteral("imgTrackTitle"));
+    imgTrackTitle_->setFixedSize(kIconSize, kIconSize);
+    trackHead->addWidget(imgTrackTitle_);
     lblTrackTitle_ = new LKLabel(containerTrack_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor()));
     lblTrackTitle_->setObjectName(QStringLiteral("lblTrackTitle"));
-    track->addWidget(lblTrackTitle_);
+    trackHead->addWidget(lblTrackTitle_, 1);
+    track->addLayout(trackHead);
     lblTrackAccountTitle_ = new LKLabel(containerTrack_, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
     lblTrackAccountTitle_->setObjectName(QStringLiteral("lblTrackAccountTitle"));
     track->addWidget(lblTrackAccountTitle_);
@@ -153,7 +162,8 @@ void ProductPriceController::setupData()
         setProductWithPrice(false, product_->formattedSellingPrice(), longNameOf(product_->sellAccount), track);
         break;
     default:
-        return;
+        // A mode of neither price fills nothing; the tracking still decides the section.
+        break;
     }
     // The product's own tracking decides last, whatever the tracking account's text.
     setTrackVisible(product_->isTrackInventory);

@@ -61,6 +61,7 @@ private:
     LKLabel* lblAccount_ = nullptr;
     QWidget* separator_ = nullptr;
     QWidget* containerTrack_ = nullptr;
+    platform::ui::ImageView* imgTrackTitle_ = nullptr;
     LKLabel* lblTrackTitle_ = nullptr;
     LKLabel* lblTrackAccountTitle_ = nullptr;
     LKLabel* lblTrackAccount_ = nullptr;

@@ -571,6 +571,14 @@ void TransactionDetailController::shareLinkAction()
                                                       {});
                                      return;
                                  }
+                                 // On a tablet-wide window the choices stand at half the width and a
+                                 // quarter of the height; on a phone they point at the floating button.
+                                 const platform::Screen& screen = platform::Screen::main();
+                                 if (screen.isTablet()) {
+                                     platform::ui::ShareSheet::toggleAt(shareSheet_, QUrl(link), this,
+                                                                        QPoint(screen.width() / 2, screen.height() / 4), this);
+                                     return;
+                                 }
                                  QWidget* source = btnAction ? static_cast<QWidget*>(btnAction.data()) : this;
                                  platform::ui::ShareSheet::toggle(shareSheet_, QUrl(link), this, source, this);
                              }));

@@ -429,6 +429,8 @@ void TransactionDetailView::build()
     flow.minimumInteritemSpacing = kPaddingSmall;
     flow.minimumLineSpacing = kPaddingSmall;
     flow.sectionInset = QMargins(kPadding, 0, kPadding, 0);
+    // A strip: the thumbnails stand side by side and it scrolls sideways.
+    flow.scrollDirection = platform::ui::CollectionViewFlowLayout::ScrollDirection::Horizontal;
     collectionViewAttachment_->setCollectionViewLayout(flow);
     collectionViewAttachment_->setDataSource(this);
     collectionViewAttachment_->setDelegate(this);
@@ -997,11 +999,9 @@ platform::ui::CollectionViewCell* TransactionDetailView::cellForItemAtIndexPath(
 
 QSize TransactionDetailView::sizeForItemAtIndexPath(platform::ui::CollectionView* view, const platform::ui::IndexPath&)
 {
-    // Two thumbnails side by side within the strip's insets, as tall as the strip. The strip flows
-    // downwards, so a thumbnail of half its whole width would leave no room for the insets and the
-    // spacing, and the second would wrap under the first.
-    const int width = std::max(0, (view->viewport()->width() - 2 * kPadding - kPaddingSmall) / 2);
-    return QSize(width, std::max(0, view->viewport()->height()));
+    // Half the strip's width and its whole height: the strip scrolls sideways, one thumbnail a
+    // column, so two show at a time with the next one coming in at the edge.
+    return QSize(std::max(0, view->width() / 2), std::max(0, view->height()));
 }
 
 void TransactionDetailView::didSelectItemAtIndexPath(platform::ui::CollectionView*,

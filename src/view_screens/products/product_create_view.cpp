@@ -5,7 +5,6 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/product/cells/product_image_table_cell.h"
 #include "utils/localized_text.h"
-#include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 
 #include <QApplication>
@@ -84,12 +83,15 @@ void ProductCreateView::initialization()
         cells_[size_t(tag)] = adopt(cell, name);
     };
     const auto pick = [&](ProductCreateCellTag tag, const char* name) {
-        cells_[size_t(tag)] = adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), name);
+        auto* cell = BaseTableViewCell::create<VerticalSubtitleCell>();
+        fitCaptionRow(cell);
+        cells_[size_t(tag)] = adopt(cell, name);
     };
     const auto price = [&](ProductCreateCellTag tag, const char* name, const char* title, TextBinding binding) {
         auto* cell = BaseTableViewCell::create<TextFieldSubtitleCell>();
         cell->setDelegate(this);
         cell->setNumberOnly(true, true);
+        fitCaptionRow(cell);
         cells_[size_t(tag)] = adopt(cell, name);
         textRows_.bind(cell, std::move(binding), [cell, title] {
             cell->setTitle(text(title));
@@ -211,9 +213,8 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         return cell;
     }
     if (cell == categoriesCell_) {
-        // The key's text is also the category picker's plural word: a caption here.
-        showValue(categoriesCell_, NSStringExt::capitalizedFirstLetterString(text("ProductCreate-Categories")),
-                  source->detailOfSelectedCategories(), source->isWaitingForDefaults());
+        showValue(categoriesCell_, text("ProductCreate-Categories"), source->detailOfSelectedCategories(),
+                  source->isWaitingForDefaults());
         return cell;
     }
     const auto toggle = [cell](const char* title, bool on, bool locked) {

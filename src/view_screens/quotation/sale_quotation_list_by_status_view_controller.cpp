@@ -6,6 +6,9 @@
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
+#include "platform/notification_center.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router.h"
 #include "session/analytics_helper.h"
@@ -13,6 +16,11 @@
 #include "view_screens/quotation/cells/empty_sale_quotation_item_cell.h"
 #include "view_screens/quotation/cells/show_order_table_cell.h"
 #include "view_screens/quotation/quotation_list_view.h"
+
+#include <QLayout>
+
+#include <algorithm>
+#include <cmath>
 
 using platform::ui::IndexPath;
 using platform::ui::PagedListState;
@@ -32,6 +40,45 @@ void SaleQuotationListByStatusViewController::viewDidLoad()
     FormBarButtons::installBackArrow(this, [this] { backButtonDidTap(); });
     initUI();
     getTransactionAtPage(quotes_.search(keyword_));
+}
+
+void SaleQuotationListByStatusViewController::viewWillAppear(bool animated)
+{
+    QuotationListController::viewWillAppear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    platform::ui::KeyboardManager::observe(
+        this, [this](int height) { keyboardWillShow(height); }, [this] { keyboardWillHide(); });
+}
+
+void SaleQuotationListByStatusViewController::viewWillDisappear(bool animated)
+{
+    QuotationListController::viewWillDisappear(animated);
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void SaleQuotationListByStatusViewController::keyboardWillShow(int height)
+{
+    moveBottomOfMainView(height);
+}
+
+void SaleQuotationListByStatusViewController::keyboardWillHide()
+{
+    moveBottomOfMainView(0);
+}
+
+void SaleQuotationListByStatusViewController::moveBottomOfMainView(int room)
+{
+    QLayout* column = layout();
+    if (!column)
+        return;
+    const int from = column->contentsMargins().bottom();
+    bottomOfMainView_ = std::max(0, room);
+    const int to = bottomOfMainView_;
+    platform::ui::Animation::animate(this, "keyboardRoom", kKeyboardMs, [column, from, to](double progress) {
+        QMargins margins = column->contentsMargins();
+        margins.setBottom(int(std::lround(from + (to - from) * progress)));
+        column->setContentsMargins(margins);
+    });
 }
 
 void SaleQuotationListByStatusViewController::initUI()

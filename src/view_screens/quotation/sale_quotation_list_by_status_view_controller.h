@@ -32,6 +32,8 @@ public:
     static constexpr int kTransactionPerPage = 20;
     static constexpr int kReloadDelayMs = 200;
     static constexpr int kPlaceholderTop = 32;
+    // The list's bottom follows the keyboard in this time.
+    static constexpr int kKeyboardMs = 500;
 
     explicit SaleQuotationListByStatusViewController(QWidget* parent = nullptr);
     ~SaleQuotationListByStatusViewController() override;
@@ -72,8 +74,13 @@ public:
     void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
     void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
 
+    // The room kept below the list: the keyboard's height while it shows, else 0.
+    int constraintBotomOfMainView() const { return bottomOfMainView_; }
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void initUI();
@@ -88,6 +95,10 @@ private:
     void reloadAfterDetailChange();
 
     void searchViewDidClear(LKSearchView* view) override;
+    // The list's bottom moves to `room` points above the screen's bottom, animated.
+    void keyboardWillShow(int height);
+    void keyboardWillHide();
+    void moveBottomOfMainView(int room);
 
     QString keyword_;
     platform::ui::PagedList<std::shared_ptr<TransInvoice>> quotes_{kTransactionPerPage};
@@ -96,4 +107,5 @@ private:
     bool isOpen_ = false;
     bool isReloadPage_ = false;
     qint64 transactionCount_ = 0;
+    int bottomOfMainView_ = 0;
 };

@@ -6,6 +6,7 @@
 // an attachment's file name cannot break out of its part's header.
 #include "form_e2e_fixture.h"
 
+#include "components/base_screen_view.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_navigation_view_controller.h"
 #include "components/lk_notification_view.h"
@@ -80,7 +81,12 @@ protected:
         return form;
     }
 
-    bool loading() const { return form && form->loadingView() && form->loadingView()->isPresented(); }
+    // A default list loading (the main view's spinner) or a save or stock refresh (the loading box).
+    bool loading() const
+    {
+        return form && ((form->loadingView() && form->loadingView()->isPresented()) ||
+                        (form->vMain() && form->vMain()->activityIndicator()));
+    }
 
     // The line editor stand-in: keeps what the form hands it and its answer.
     void holdLineEditor()

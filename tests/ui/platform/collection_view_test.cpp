@@ -107,3 +107,42 @@ TEST_F(CollectionViewUi, ATapTellsTheDelegateAndReloadsReuseTheCells)
         hidden += cell->isHidden() ? 1 : 0;
     EXPECT_EQ(hidden, 1);
 }
+
+// A sideways collection fills columns from the top and wraps to the right; it scrolls sideways,
+// by a sideways wheel turn or from code, and leaves an upright turn to the view around it.
+TEST_F(CollectionViewUi, ASidewaysCollectionFillsColumnsAndScrollsSideways)
+{
+    CollectionViewFlowLayout layout = view.collectionViewLayout();
+    layout.scrollDirection = CollectionViewFlowLayout::ScrollDirection::Horizontal;
+    view.setCollectionViewLayout(layout);
+    chips.sizes = {QSize(150, 400), QSize(150, 200), QSize(100, 150), QSize(120, 150)};
+    view.reloadData();
+    QCoreApplication::processEvents();
+    // The first as tall as the inner height (378), the next two share a column, the last wraps.
+    EXPECT_EQ(frame(0), QRect(16, 10, 150, 378));
+    EXPECT_EQ(frame(1), QRect(16 + 150 + 6, 10, 150, 200));
+    EXPECT_EQ(frame(2), QRect(16 + 150 + 6 + 25, 10 + 200 + 8, 100, 150)) << "centred on its column";
+    EXPECT_EQ(frame(3), QRect(16 + 150 + 6 + 150 + 6, 10, 120, 150));
+    EXPECT_EQ(view.contentSize(), QSize(16 + 150 + 6 + 150 + 6 + 120 + 16, 400));
+    EXPECT_TRUE(view.scrollsHorizontally());
+
+    CollectionViewCell* first = view.cellForItemAtIndexPath(IndexPath::forRow(0, 0));
+    view.setContentOffset(QPoint(40, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.contentOffset(), QPoint(40, 0));
+    EXPECT_EQ(first->geometry().topLeft(), QPoint(16 - 40, 10));
+    view.setContentOffset(QPoint(100000, 0));
+    EXPECT_EQ(view.contentOffset().x(), view.contentSize().width() - view.viewport()->width()) << "stops at the end";
+
+    view.setContentOffset(QPoint(0, 0));
+    QWheelEvent sideways(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(-120, 0), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &sideways);
+    EXPECT_GT(view.contentOffset().x(), 0);
+    const QPoint before = view.contentOffset();
+    QWheelEvent upright(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &upright);
+    EXPECT_FALSE(upright.isAccepted()) << "the view around scrolls";
+    EXPECT_EQ(view.contentOffset(), before);
+}

@@ -7,6 +7,7 @@
 
 #include "document_journey.h"
 
+#include "components/base_screen_view.h"
 #include "models/account.h"
 #include "models/trx_create_normal.h"
 #include "screens/pickers/selected_item_popup_view_controller.h"
@@ -18,6 +19,7 @@
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/list/transaction_list_data_set.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
+#include "components/base_screen_view.h"
 #include "components/web/qw_web_view_controller.h"
 #include "components/web/web_page_failure_view.h"
 #include "platform/localization.h"
@@ -341,6 +343,8 @@ TEST_F(ExpenseJourney, APictureAttachedToTheExpenseShowsInItsTilesAndOpensInTheV
     tapDetailOption(QStringLiteral("Edit"));
     auto* form = waitForScreen<CreateTransactionController>();
     ASSERT_TRUE(form) << where();
+    // The form's default lists come in under its spinner; the user waits for it to go.
+    ASSERT_TRUE(waitFor([&] { return !form->vMain()->activityIndicator(); })) << where();
 
     // Its other info, from the form's "Add other info" at its end, then the attachments' add tile.
     platform::ui::TableView* formTable = form->findChild<platform::ui::TableView*>();

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kArrowSize = 16;
 constexpr int kApproveButtonWidth = 120;
+constexpr int kApproveCornerRadius = 8;
 
 // A service text behind a sign: "0" when the service sent none.
 QString orZero(const QString& text)
@@ -279,10 +280,18 @@ void TotalsPanel::build()
     approveTexts->addWidget(balanceDueTitleApprove);
     approveTexts->addWidget(balanceDueValueApprove);
     approve->addLayout(approveTexts, 1);
+    // The approve button: rounder than the kit's buttons, with a one-point rim of its blue, and
+    // clipped to its corners.
     LKButtonStyle approveStyle;
     approveStyle.backgroundColor = UIColorExt::dodgerBlueColor();
+    approveStyle.cornerRadius = kApproveCornerRadius;
     btnApproval = new LKButton(balanceDueApproveView, approveStyle);
     btnApproval->setObjectName(QStringLiteral("btnApproval"));
+    platform::ui::Layer* rim = platform::ui::Layer::of(btnApproval);
+    rim->setBorderColor(UIColorExt::dodgerBlueColor());
+    rim->setBorderWidth(1);
+    rim->setCornerRadius(kApproveCornerRadius);
+    rim->setMasksToBounds(true);
     btnApproval->setFixedHeight(kButtonHeight);
     btnApproval->setMinimumWidth(kApproveButtonWidth);
     approve->addWidget(btnApproval, 0, Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 // The entry form: its set-up, its table and its pickers and editors.
 #include "screens/transaction/form/create_transaction_controller.h"
 
+#include "components/base_screen_view.h"
 #include "components/kit_styles.h"
 #include "components/lk_button.h"
 #include "components/lk_label.h"
@@ -186,14 +187,7 @@ void CreateTransactionController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    vMain_ = new QWidget(this);
-    vMain_->setObjectName(QStringLiteral("vMain"));
-    auto* main = new QVBoxLayout(vMain_);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setSpacing(0);
-    column->addWidget(vMain_);
-
-    vNavigation_ = new QWidget(vMain_);
+    vNavigation_ = new QWidget(this);
     vNavigation_->setObjectName(QStringLiteral("vNavigation"));
     platform::ui::setBackgroundColor(vNavigation_, UIColorExt::navyBlueColor());
     auto* barLayout = new QHBoxLayout(vNavigation_);
@@ -216,7 +210,16 @@ void CreateTransactionController::build()
     btnAction_->setMinimumWidth(kButtonHeight * 2);
     barLayout->addWidget(btnAction_);
     vNavigation_->setFixedHeight(int(Helpers::getTopPadding()) + 44);
-    main->addWidget(vNavigation_);
+    column->addWidget(vNavigation_);
+
+    // The main view under the bar: the band and the table, and the spinner over its white veil
+    // while a default list loads (the bar and its back button stay usable).
+    vMain_ = BaseView::create<BaseScreenView>(this);
+    vMain_->setObjectName(QStringLiteral("vMain"));
+    auto* main = new QVBoxLayout(vMain_);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    column->addWidget(vMain_, 1);
 
     const auto ground = OtherInfoTableView::overBand(vMain_, kGreenBandHeight, /*pageGround=*/false);
     viewGreen_ = ground.band;

@@ -23,6 +23,7 @@
 #include <optional>
 
 class Account;
+class BaseScreenView;
 class CompanyViewModel;
 class OtherInfoTableView;
 class Contact;
@@ -148,6 +149,8 @@ public:
     bool isOpenTransactionDate() const { return isOpenTransactionDate_; }
     platform::ui::TableView* tableView() const;
     QWidget* greenBand() const { return viewGreen_; }
+    // The main view under the bar; its spinner shows while a default list loads.
+    BaseScreenView* vMain() const { return vMain_; }
 
     // --- Buttons ---
     void backAction();
@@ -328,7 +331,7 @@ private:
     std::unique_ptr<CompanyViewModel> companyVM_;
     std::unique_ptr<ContactViewModel> contactVM_;
 
-    QWidget* vMain_ = nullptr;
+    BaseScreenView* vMain_ = nullptr;
     QWidget* vNavigation_ = nullptr;
     QWidget* viewGreen_ = nullptr;
     QLabel* lblTitle_ = nullptr;

@@ -166,7 +166,7 @@ void CreateTransactionController::getTermNotDefault()
 
 void CreateTransactionController::setRequestVisible(bool visible)
 {
-    setLoadingVisible(visible);
+    vMain_->setActivityIndicatorVisible(visible);
 }
 
 void CreateTransactionController::callDefaultApi()

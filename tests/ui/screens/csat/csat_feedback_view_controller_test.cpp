@@ -2,6 +2,7 @@
 // thank-you only for an answer the service took.
 #include "support/records.h"
 #include "support/screen_test.h"
+#include "ui/screens/csat/survey_input_cases.h"
 
 #include "platform/ui/keyboard_manager.h"
 
@@ -248,4 +249,18 @@ TEST_F(CSATFeedbackTest, AfterTheKeyboardGoesWithoutRoomBelowTheInsetTheSheetCan
     keyboardComesAndGoes();
     const int restTop = sheet->y();
     EXPECT_EQ(dragTo(30), restTop + 30);
+}
+
+// The topic step's input grows with what is typed, on both phone heights.
+TEST_F(CSATFeedbackTest, TheInputGrowsByItsMarginForWhatIsTyped)
+{
+    surveytest::expectEveryCaseGrown(
+        [this](const QSize& size) {
+            open();
+            window()->resize(size);
+            tap("buttonLevel2");
+            advance(1100);
+            return find<QPlainTextEdit>("textviewLikeInput");
+        },
+        [this] { advance(300); }, [this] { close(); });
 }

@@ -3,6 +3,7 @@
 // what Close and a drag send.
 #include "support/records.h"
 #include "support/screen_test.h"
+#include "ui/screens/csat/survey_input_cases.h"
 
 #include "components/lk_button.h"
 #include "components/lk_label.h"
@@ -295,6 +296,20 @@ TEST_F(CSATSpecialTest, ADragDownByHalfTheCardClosesItAShorterOneReturnsAndNoneW
     advance(kCloseMs);
     EXPECT_FALSE(opener->presentedViewController());
     EXPECT_EQ(opener->told, QList<bool>{false});
+}
+
+// The follow-up question's input grows with what is typed, on both phone heights.
+TEST_F(CSATSpecialTest, TheInputGrowsByItsMarginForWhatIsTyped)
+{
+    surveytest::expectEveryCaseGrown(
+        [this](const QSize& size) {
+            open(CSATType::kSalesQuote);
+            window()->resize(size);
+            rate(4);
+            advance(1100);
+            return find<QPlainTextEdit>("textviewLikeInput");
+        },
+        [this] { advance(300); }, [this] { close(); });
 }
 
 #include "csat_special_view_controller_test.moc"

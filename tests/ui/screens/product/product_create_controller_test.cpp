@@ -4,6 +4,7 @@
 // and that the opener's product changes only through the saved product it is handed.
 #include "support/own_back_arrow.h"
 #include "support/screen_test.h"
+#include "ui/screens/product/product_form_rows_check.h"
 
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
@@ -15,6 +16,7 @@
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "platform/error.h"
+#include "platform/localization.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/file_picker.h"
@@ -184,6 +186,10 @@ TEST_F(ProductFormTest, ANewProductForEveryRoleShowsTheThreeSwitchesOffAndLoadsI
     auto* unit = cell<HorizontalSubtitleNewCell>(1, 3);
     EXPECT_TRUE(unit->isLoading()) << "the unit is still loading";
     EXPECT_EQ(valueOf(1, 4), "0 Selected");
+    // The two picker rows are titled with their keys' texts as they stand.
+    EXPECT_EQ(unit->lblTitle()->text(), platform::localized("ProductDetail-Unit", "Product"));
+    EXPECT_EQ(cell<HorizontalSubtitleNewCell>(1, 4)->lblTitle()->text(),
+              platform::localized("ProductCreate-Categories", "Product"));
     screenshot("product/product_create-new-loading");
 
     answerDefaults();
@@ -204,6 +210,28 @@ TEST_F(ProductFormTest, ANewProductForEveryRoleShowsTheThreeSwitchesOffAndLoadsI
     EXPECT_EQ(valueOf(4, 2), "(4-40000) Pendapatan Penjualan");
     EXPECT_TRUE(form->isValueChanged());
     screenshot("product/product_create-every-part");
+}
+
+// Every row but the picture's is 44 points high, and a caption over its value (accounts, taxes,
+// prices) shows both its lines whole in it, on both phone heights.
+TEST_F(ProductFormTest, EveryRowButThePicturesIsFortyFourPointsAndShowsItsLinesWhole)
+{
+    for (const QSize size : {QSize(375, 812), QSize(375, 667)}) {
+        open();
+        window()->resize(size);
+        answerDefaults();
+        flip(Form::ProductCreateSectionTrackInfo);
+        flip(Form::ProductCreateSectionBuyInfo);
+        flip(Form::ProductCreateSectionSellInfo);
+        form->shouldUpdateProductWithSellingPrice(QStringLiteral("150.000"));
+        form->reloadData();
+        processEvents();
+        ASSERT_EQ(rowCounts(), (std::vector<int>{1, 5, 2, 4, 4}));
+        productform::expectRowsLaidOut(form->tableView(), QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
+        if (size.height() == 667)
+            screenshot("product/product_create-rows-667");
+        close();
+    }
 }
 
 TEST_F(ProductFormTest, SalesRolesOnlyLeaveNoTrackingOrBuyingRowsAndNoGapForThem)

@@ -98,18 +98,32 @@ TEST_F(ProductSubScreensTest, ThePriceShowsItsModesAccountAndTheInventorySection
     EXPECT_EQ(label("lblAccount")->text(), "(5-50000) Cost of Goods Sold");
     EXPECT_EQ(label("lblTrackAccount")->text(), "(1-10200) Inventory");
     EXPECT_TRUE(price->isTrackVisible());
+    // The section's icon stands beside its title, on the title's line.
+    auto* icon = find<QWidget>("imgTrackTitle");
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->parentWidget(), find<QWidget>("containerTrack"));
+    const QRect iconFrame = icon->geometry();
+    const QRect titleFrame = label("lblTrackTitle")->geometry();
+    EXPECT_LT(iconFrame.right(), titleFrame.left());
+    EXPECT_LE(std::abs(iconFrame.center().y() - titleFrame.center().y()), 1);
     screenshot("product/price-buying");
     close();
 
+    // A mode of neither price (any other raw value) fills no texts, and the product's tracking
+    // still decides the section.
+    const auto neither = static_cast<ProductPrice>(7);
     const struct {
         const char* name;
+        ProductPrice mode;
         bool tracks;
         bool trackAccount;
         bool shows;
     } cases[] = {
-        {"tracks, no inventory account", true, false, true},
-        {"does not track, has the account", false, true, false},
-        {"neither", false, false, false},
+        {"tracks, no inventory account", ProductPrice::ProductPriceSelling, true, false, true},
+        {"does not track, has the account", ProductPrice::ProductPriceSelling, false, true, false},
+        {"neither", ProductPrice::ProductPriceSelling, false, false, false},
+        {"another mode, does not track", neither, false, true, false},
+        {"another mode, tracks", neither, true, true, true},
     };
     for (const auto& c : cases) {
         QJsonObject answer = trackedDetail();
@@ -117,13 +131,13 @@ TEST_F(ProductSubScreensTest, ThePriceShowsItsModesAccountAndTheInventorySection
         answer.insert("inventory_asset_account", c.trackAccount ? QJsonValue(account(13, "1-10200", "Inventory"))
                                                                 : QJsonValue(QJsonValue::Null));
         answer.remove("sell_account");
-        openPrice(detailed(answer), ProductPrice::ProductPriceSelling);
+        openPrice(detailed(answer), c.mode);
         EXPECT_EQ(price->isTrackVisible(), c.shows) << c.name;
         EXPECT_EQ(find<QWidget>("containerTrack")->isVisible(), c.shows) << c.name;
         EXPECT_EQ(find<QWidget>("separator")->isVisible(), c.shows) << c.name;
         EXPECT_EQ(find<QWidget>("containerTrack")->maximumHeight() == 0, !c.shows) << c.name;
         EXPECT_EQ(label("lblAccount")->text(), "") << c.name << ": no sales account";
-        EXPECT_EQ(label("lblAccountTitle")->text(), "Sales account") << c.name;
+        EXPECT_EQ(label("lblAccountTitle")->text(), c.mode == neither ? "" : "Sales account") << c.name;
         if (!c.tracks && !c.trackAccount)
             screenshot("product/price-selling-untracked");
         close();

@@ -247,7 +247,7 @@ TEST_F(ProductFormTableTest, HeightsAndGapsFollowTheRowsAndTheOneLineSetting)
         EXPECT_EQ(table.heightForRowAtIndexPath(tableView, IndexPath::forRow(0, 0)), 160);
         EXPECT_EQ(table.heightForRowAtIndexPath(tableView, IndexPath::forRow(2, 1)), oneLine);
         EXPECT_EQ(table.heightForRowAtIndexPath(tableView, IndexPath::forRow(0, 3)), oneLine) << "a switch";
-        EXPECT_EQ(table.heightForRowAtIndexPath(tableView, IndexPath::forRow(2, 3)), TableView::kAutomaticDimension)
+        EXPECT_EQ(table.heightForRowAtIndexPath(tableView, IndexPath::forRow(2, 3)), oneLine)
             << "a caption over its value";
         // No gap around a section without rows, and none below the picture.
         EXPECT_EQ(table.heightForHeaderInSection(tableView, 2), 0);

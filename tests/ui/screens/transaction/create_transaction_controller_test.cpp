@@ -3,6 +3,7 @@
 #include "support/screen_test.h"
 #include "ui/screens/expenses/tour_flag_watch.h"
 
+#include "components/base_screen_view.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
 #include "components/text_field_subtitle_cell.h"
@@ -24,6 +25,7 @@
 #include "models/warehouse_inventory.h"
 #include "components/lk_button.h"
 #include "platform/main_queue.h"
+#include "platform/ui/activity_indicator.h"
 #include "platform/remote_config.h"
 #include "platform/screen.h"
 #include "platform/secure_store.h"
@@ -130,8 +132,15 @@ public:
     void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
     {
         form_->calls << "terms";
+        if (holdTerms) {
+            heldTerms = std::move(completion);
+            return;
+        }
         completion(form_->terms, 1, std::nullopt);
     }
+    // The terms' answer waits for the test (held here) while set.
+    bool holdTerms = false;
+    mutable ListCompletion<Term> heldTerms;
     void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
     {
         form_->calls << "payment methods";
@@ -221,7 +230,10 @@ protected:
         fake->methods = {method(3, "Transfer Bank"), method(4, "Tunai")};
         viewModel = fake.get();
         sent = fake->sent;
-        form->setCompanyViewModel(std::make_unique<FakeFormCompanyViewModel>(fake.get()));
+        auto company = std::make_unique<FakeFormCompanyViewModel>(fake.get());
+        company->holdTerms = holdTerms;
+        companyViewModel = company.get();
+        form->setCompanyViewModel(std::move(company));
         form->setContactViewModel(fake->accounts());
         form->setViewModel(std::move(fake));
         form->setTransaction(draft);
@@ -286,6 +298,9 @@ protected:
     Opener* opener = nullptr;
     CreateTransactionController* form = nullptr;
     FakeFormViewModel* viewModel = nullptr;
+    // Set before open(): the form's terms request waits in the company view model.
+    bool holdTerms = false;
+    FakeFormCompanyViewModel* companyViewModel = nullptr;
     std::shared_ptr<QList<std::shared_ptr<const TRXCreateNormal>>> sent;
 };
 
@@ -407,6 +422,48 @@ TEST_F(CreateTransactionControllerTest, NewSalesInvoiceTakesTheCompanyDefaultsTh
     EXPECT_EQ(headerText("lblTermValue"), "Net 15");
     EXPECT_EQ(headerText("lblDueDateValue"), "16/03/2025");
     picture("transaction/create_transaction-new_sales_invoice");
+}
+
+// While a default list loads, the spinner turns over a white veil on the form's main view under
+// the bar, which stays usable; no loading box covers the window.
+TEST_F(CreateTransactionControllerTest, WhileADefaultListLoadsTheMainViewShowsItsSpinnerUnderTheBar)
+{
+    signIn();
+    for (const QSize size : {QSize(375, 812), QSize(375, 667)}) {
+        holdTerms = true;
+        open(draftOf(TransactionTypeSalesInvoice));
+        window()->resize(size);
+        advance(1000);
+        ASSERT_TRUE(companyViewModel->heldTerms) << "the terms are asked for last";
+        BaseScreenView* main = form->vMain();
+        QWidget* veil = main->overlay();
+        ASSERT_TRUE(veil) << size.height();
+        EXPECT_TRUE(veil->isVisible());
+        EXPECT_EQ(veil->geometry(), main->rect()) << "the veil covers the whole main view";
+        EXPECT_EQ(veil->palette().color(QPalette::Window), QColor(Qt::white));
+        ASSERT_TRUE(main->activityIndicator());
+        EXPECT_TRUE(main->activityIndicator()->isVisible());
+        EXPECT_EQ(main->activityIndicator()->geometry().center(), main->rect().center());
+        // The bar above it is not covered: its back button is where a tap reaches it.
+        auto* bar = find<QWidget>("vNavigation");
+        const QRect barInWindow(bar->mapTo(window(), QPoint()), bar->size());
+        const QRect veilInWindow(veil->mapTo(window(), QPoint()), veil->size());
+        EXPECT_FALSE(barInWindow.intersects(veilInWindow));
+        EXPECT_EQ(barInWindow.bottom() + 1, veilInWindow.top());
+        EXPECT_EQ(veilInWindow.bottom(), window()->height() - 1);
+        auto* back = find<QPushButton>("btnBack");
+        EXPECT_EQ(window()->childAt(back->mapTo(window(), back->rect().center())), back);
+        for (LKLoadingView* box : window()->findChildren<LKLoadingView*>())
+            EXPECT_FALSE(box->isVisible()) << "no loading box over the window";
+        if (size.height() == 812)
+            screenshot("transaction/create_transaction-loading_defaults");
+
+        companyViewModel->heldTerms(companyTerms, 1, std::nullopt);
+        processEvents();
+        EXPECT_FALSE(main->overlay());
+        EXPECT_FALSE(main->activityIndicator());
+        close();
+    }
 }
 
 TEST_F(CreateTransactionControllerTest, ChainsAndTermsOfTheOtherKinds)

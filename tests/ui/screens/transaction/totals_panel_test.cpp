@@ -8,11 +8,13 @@
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "models/trans_tax.h"
+#include "platform/ui/layer.h"
 #include "screens/transaction/detail/totals_panel.h"
 
 #include "support/records.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -303,6 +305,27 @@ TEST_F(TotalsPanelTest, ThePaymentLayoutAndTheApproveLine)
     EXPECT_EQ(approve->text(), "Approve");
     EXPECT_TRUE(find<QWidget>(QStringLiteral("btnDownload"))->isHidden());
     screenshot(QStringLiteral("transaction/totals_panel-payment-approve"));
+
+    // The button's corners are rounded by 8 points and clipped, and a one-point rim of #009BDE
+    // runs round it (seen while it is pressed, over its darker fill).
+    const platform::ui::Layer* rim = platform::ui::Layer::find(approve);
+    ASSERT_TRUE(rim);
+    EXPECT_DOUBLE_EQ(rim->cornerRadius(), 8.0);
+    EXPECT_TRUE(rim->masksToBounds());
+    EXPECT_DOUBLE_EQ(rim->borderWidth(), 1.0);
+    ASSERT_TRUE(rim->borderColor());
+    EXPECT_EQ(rim->borderColor()->rgb(), QColor(0x00, 0x9B, 0xDE).rgb());
+    const QSize size = approve->size();
+    EXPECT_FALSE(approve->mask().contains(QPoint(1, 1))) << "a corner of radius 8 is cut away";
+    EXPECT_TRUE(approve->mask().contains(QPoint(size.width() / 2, size.height() / 2)));
+    approve->setDown(true);
+    QImage pressed(size, QImage::Format_ARGB32);
+    pressed.fill(Qt::transparent);
+    approve->render(&pressed, QPoint(), QRegion(), QWidget::DrawChildren);
+    approve->setDown(false);
+    EXPECT_EQ(qAlpha(pressed.pixel(1, 1)), 0) << "nothing is drawn outside the rounded corner";
+    EXPECT_EQ(QColor(pressed.pixel(size.width() / 2, 0)).rgb(), QColor(0x00, 0x9B, 0xDE).rgb()) << "the rim";
+    EXPECT_NE(QColor(pressed.pixel(size.width() / 2, 3)).rgb(), QColor(0x00, 0x9B, 0xDE).rgb()) << "the pressed fill";
 
     int approvals = 0;
     panel->onApprove = [&] { ++approvals; };

@@ -17,6 +17,8 @@
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "ui/screens/transaction/held_document_requests.h"
+#include "platform/screen.h"
+#include "platform/ui/popover.h"
 #include "platform/ui/share_sheet.h"
 #include "session/realm_util.h"
 #include "session/user_default_util.h"
@@ -423,6 +425,57 @@ TEST_F(TransactionDetailActionsTest, TheFloatingMenusAndTheirItems)
     screen->setupFloatingButtonForPaymentTransaction();
     EXPECT_EQ(titles(), (QStringList{"Approval log", "Download as PDF"}));
     platform::SecureStore::standard().setSecret(QString());
+}
+
+// Where the share choices stand: on a phone they point at the floating button; on a tablet-wide
+// window at half the screen's width and a quarter of its height.
+TEST_F(TransactionDetailActionsTest, TheShareChoicesStandAtTheButtonOnAPhoneAndAtAQuarterOfATablet)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
+    RealmUtil::setupRealm();
+    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    const struct {
+        const char* name;
+        QSize window;
+        bool tablet;
+    } cases[] = {
+        {"phone", QSize(375, 812), false},
+        {"small phone", QSize(375, 667), false},
+        {"tablet", QSize(768, 1024), true},
+    };
+    for (const auto& c : cases) {
+        auto quote = testsupport::document(TransactionTypeSalesQuote, 11, QStringLiteral("SQ/0011"));
+        quote->status = TransactionStatusOpen;
+        open(quote);
+        window()->resize(c.window);
+        processEvents();
+        ASSERT_EQ(platform::Screen::main().size(), c.window) << c.name;
+        screen->setupActionButton();
+        for (platform::ui::FloatingActionButtonItem* item : screen->btnAction->items())
+            if (item->title() == QStringLiteral("Share quote link"))
+                item->tap();
+        advance(platform::ui::FloatingActionButton::kAnimationMs);
+        ASSERT_EQ(requests->shareLinks.size(), 1) << c.name;
+        requests->shareLinks.takeFirst()(QStringLiteral("http://127.0.0.1:8787/s/B"), std::nullopt);
+        advance(platform::ui::PopoverStyle().fadeMs);
+        auto* panel = screen->findChild<platform::ui::PopoverPanel*>();
+        ASSERT_TRUE(panel) << c.name;
+        // The arrow's tip, in the screen's coordinates.
+        const QPoint tip = panel->mapTo(screen.data(), QPoint(panel->arrowX(), 0));
+        if (c.tablet) {
+            EXPECT_EQ(tip.x(), c.window.width() / 2) << c.name;
+            // The panel hangs from the point, its shadow margin above it.
+            const int top = panel->mapTo(screen.data(), panel->cardRect().topLeft()).y();
+            EXPECT_NEAR(top, c.window.height() / 4, platform::ui::PopoverStyle().shadowRadius +
+                                                        platform::ui::PopoverStyle().arrowHeight) << c.name;
+            screenshot(QStringLiteral("transaction/transaction_detail-share-tablet"));
+        } else {
+            QWidget* anchor = screen->btnAction.data();
+            const QRect button(anchor->mapTo(screen.data(), QPoint()), anchor->QWidget::size());
+            EXPECT_EQ(tip.x(), button.center().x()) << c.name;
+        }
+        close();
+    }
 }
 
 #include "transaction_detail_actions_test.moc"

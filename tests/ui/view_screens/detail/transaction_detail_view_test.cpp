@@ -422,23 +422,47 @@ TEST_F(TransactionDetailViewTest, ALineShowsWhatTheDataSourceAnswersAndATapRepor
 
 TEST_F(TransactionDetailViewTest, AttachmentsShowAsThumbnailsAsTallAsTheStrip)
 {
-    make();
-    fillAll();
-    lines.attachments = 3;
-    view->reloadAttachment();
-    view->setAttachmentVisible(true);
-    processEvents();
-    platform::ui::CollectionView* strip = view->attachmentCollection();
-    ASSERT_EQ(strip->numberOfItemsInSection(0), 3);
-    const QSize item = view->sizeForItemAtIndexPath(strip, {0, 0});
-    EXPECT_EQ(item.height(), strip->viewport()->height());
-    EXPECT_LE(2 * item.width(), strip->viewport()->width());
-    EXPECT_GT(2 * item.width(), strip->viewport()->width() / 2);
-    view->didSelectItemAtIndexPath(strip, {0, 2});
-    EXPECT_EQ(taps.told, QStringList{"attachment 2"});
-    view->contentScrollView()->setContentOffset(QPoint(0, 100000));
-    processEvents();
-    screenshot(QStringLiteral("detail/transaction_detail_view-attachments"));
+    for (const QSize size : {QSize(375, 812), QSize(375, 667)}) {
+        make();
+        window()->resize(size);
+        fillAll();
+        lines.attachments = 3;
+        view->reloadAttachment();
+        view->setAttachmentVisible(true);
+        processEvents();
+        platform::ui::CollectionView* strip = view->attachmentCollection();
+        ASSERT_EQ(strip->numberOfItemsInSection(0), 3);
+        // Each thumbnail, as laid out: half the strip's width and its whole height, side by side
+        // from the strip's left inset with 8 points between them, the third beyond the edge.
+        const int half = strip->width() / 2;
+        EXPECT_EQ(strip->width(), size.width()) << size.height();
+        for (int index = 0; index < 3; ++index) {
+            platform::ui::CollectionViewCell* thumbnail = strip->cellForItemAtIndexPath(platform::ui::IndexPath::forRow(index, 0));
+            ASSERT_TRUE(thumbnail);
+            const QRect frame(thumbnail->mapTo(strip, QPoint()), thumbnail->size());
+            EXPECT_EQ(frame.width(), half) << index;
+            EXPECT_EQ(frame.height(), strip->height()) << index;
+            EXPECT_EQ(frame.top(), 0) << index;
+            EXPECT_EQ(frame.left(), 16 + index * (half + 8)) << index;
+        }
+        // It scrolls sideways to its last thumbnail and its right inset.
+        EXPECT_TRUE(strip->scrollsHorizontally());
+        EXPECT_EQ(strip->contentSize(), QSize(16 + 3 * half + 2 * 8 + 16, strip->height()));
+        strip->setContentOffset(QPoint(100000, 0));
+        processEvents();
+        platform::ui::CollectionViewCell* last = strip->cellForItemAtIndexPath(platform::ui::IndexPath::forRow(2, 0));
+        EXPECT_EQ(last->mapTo(strip, QPoint(last->width(), 0)).x() + 16, strip->width());
+        strip->setContentOffset(QPoint(0, 0));
+        processEvents();
+        view->didSelectItemAtIndexPath(strip, {0, 2});
+        EXPECT_EQ(taps.told, QStringList{"attachment 2"});
+        view->contentScrollView()->setContentOffset(QPoint(0, 100000));
+        processEvents();
+        if (size.height() == 812)
+            screenshot(QStringLiteral("detail/transaction_detail_view-attachments"));
+        taps.told.clear();
+        close();
+    }
 }
 
 TEST_F(TransactionDetailViewTest, TheFloatingMenuHoldsWhatWasAddedInOrderAndHidesWhenEmpty)

@@ -5,6 +5,7 @@
 // in the right order, failures, and the back question.
 #include "support/own_back_arrow.h"
 #include "support/screen_test.h"
+#include "ui/screens/product/product_form_rows_check.h"
 
 #include "components/lk_label.h"
 #include "components/lk_loading_view.h"
@@ -18,6 +19,7 @@
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "platform/error.h"
+#include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
@@ -222,6 +224,9 @@ TEST_F(ProductCreateViewControllerTest, SectionsFollowTheRolesAndGrowWithTheirSw
     EXPECT_EQ(rowCounts(), (std::vector<int>{1, 5, 1, 1, 1}));
     EXPECT_TRUE(view()->unitCell()->isLoading()) << "the unit turns its spinner until the defaults come";
     EXPECT_EQ(valueOf(view()->categoriesCell()), "0 Selected");
+    // The two picker rows are titled with their keys' texts as they stand.
+    EXPECT_EQ(view()->unitCell()->lblTitle()->text(), platform::localized("ProductDetail-Unit"));
+    EXPECT_EQ(view()->categoriesCell()->lblTitle()->text(), platform::localized("ProductCreate-Categories"));
     screenshot("product/product_create_view-new-loading");
 
     answerDefaults();
@@ -250,6 +255,28 @@ TEST_F(ProductCreateViewControllerTest, SectionsFollowTheRolesAndGrowWithTheirSw
     EXPECT_EQ(valueOf(ProductCreateTagBuyAccount), "(5-50000) Beban Pokok Pendapatan");
 }
 
+
+// Every row but the picture's is 44 points high, and a caption over its value (accounts, taxes,
+// prices) shows both its lines whole in it, on both phone heights.
+TEST_F(ProductCreateViewControllerTest, EveryRowButThePicturesIsFortyFourPointsAndShowsItsLinesWhole)
+{
+    for (const QSize size : {QSize(375, 812), QSize(375, 667)}) {
+        open();
+        window()->resize(size);
+        answerDefaults();
+        flip(ProductCreateTagTrackSwitch);
+        flip(ProductCreateTagBuySwitch);
+        flip(ProductCreateTagSellSwitch);
+        screen->shouldUpdateProductWithSellingPrice(QStringLiteral("150.000"));
+        view()->reloadData();
+        processEvents();
+        ASSERT_EQ(rowCounts(), (std::vector<int>{1, 5, 2, 4, 4}));
+        productform::expectRowsLaidOut(view()->tableView(), QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
+        if (size.height() == 667)
+            screenshot("product/product_create_view-rows-667");
+        close();
+    }
+}
 TEST_F(ProductCreateViewControllerTest, ASideTheUserMayNotCreateHasNoRowsAndNoGap)
 {
     open(nullptr, kSalesRolesOnly);

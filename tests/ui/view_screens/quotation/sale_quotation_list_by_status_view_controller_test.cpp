@@ -8,6 +8,7 @@
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
 #include "screens/shell/router.h"
@@ -359,6 +360,47 @@ TEST_F(SaleQuotationListByStatusTest, TheDetailScreensReportsReloadPageOneAndAre
     advance(1000);
     EXPECT_EQ(opener.reloaded, QList<qint64>{20});
     EXPECT_EQ(navigationController()->topViewController(), root);
+}
+
+// The list's bottom follows the keyboard: it rises by the keyboard's height over half a second
+// as the keyboard shows, and goes back down as it hides; a list no longer on screen stays put.
+TEST_F(SaleQuotationListByStatusTest, TheListsBottomFollowsTheKeyboard)
+{
+    for (const QSize size : {QSize(375, 812), QSize(375, 667)}) {
+        open();
+        window()->resize(size);
+        answer(quotes(20), 45);
+        processEvents();
+        QWidget* list = screen->mainView();
+        const auto bottomGap = [this, list] {
+            return screen->height() - (list->mapTo(screen.data(), QPoint(0, list->height())).y());
+        };
+        EXPECT_EQ(bottomGap(), 0);
+        const int keyboard = 291;
+        platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, size.height() - keyboard, size.width(), keyboard));
+        advance(SaleQuotationListByStatusViewController::kKeyboardMs / 2);
+        EXPECT_GT(bottomGap(), 0) << "on its way";
+        EXPECT_LT(bottomGap(), keyboard) << "on its way";
+        advance(SaleQuotationListByStatusViewController::kKeyboardMs);
+        EXPECT_EQ(bottomGap(), keyboard) << size.height();
+        EXPECT_EQ(screen->constraintBotomOfMainView(), keyboard);
+        if (size.height() == 812)
+            screenshot("view_screens/sale_quotation_list_by_status-keyboard");
+        platform::ui::KeyboardManager::shared().keyboardWillHide();
+        advance(SaleQuotationListByStatusViewController::kKeyboardMs);
+        EXPECT_EQ(bottomGap(), 0) << size.height();
+        close();
+    }
+
+    // Once another screen covers it, the list no longer listens.
+    open();
+    answer(quotes(3), 3);
+    auto* cover = new platform::ui::ViewController;
+    navigationController()->pushViewController(cover, false);
+    processEvents();
+    platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, 500, 375, 312));
+    advance(SaleQuotationListByStatusViewController::kKeyboardMs);
+    EXPECT_EQ(screen->constraintBotomOfMainView(), 0);
 }
 
 }  // namespace
