@@ -578,8 +578,8 @@ TEST_F(CreateTransactionControllerTest, NewQuotesAndExpensesCountTowardsTheirSat
         qint64 csatType;
         const char* create;
     };
-    const Case cases[] = {{TransactionTypeSalesQuote, CSATType::kSalesQuote, "Create quote"},
-                          {TransactionTypeExpense, CSATType::kExpenses, "Create expense"}};
+    const Case cases[] = {{TransactionTypeSalesQuote, CSATTypeSalesQuote, "Create quote"},
+                          {TransactionTypeExpense, CSATTypeExpenses, "Create expense"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         prompts.clear();
@@ -622,7 +622,7 @@ TEST_F(CreateTransactionControllerTest, NewQuotesAndExpensesCountTowardsTheirSat
         EXPECT_EQ(opener->told.size(), 1) << type;
         close();
     }
-    EXPECT_EQ(prompts, QList<qint64>{CSATType::kSalesQuote});  // due again (never answered)
+    EXPECT_EQ(prompts, QList<qint64>{CSATTypeSalesQuote});  // due again (never answered)
 }
 
 TEST_F(CreateTransactionControllerTest, TheSatisfactionPromptIsNotOfferedWhileSwitchedOffOrAfterAnEdit)
@@ -634,7 +634,7 @@ TEST_F(CreateTransactionControllerTest, TheSatisfactionPromptIsNotOfferedWhileSw
         return true;
     };
     for (int i = 0; i < 5; ++i)
-        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);  // switched off: not counted
+        UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);  // switched off: not counted
     platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", false}});
     auto draft = draftOf(TransactionTypeExpense);
     open(draft);
@@ -648,7 +648,7 @@ TEST_F(CreateTransactionControllerTest, TheSatisfactionPromptIsNotOfferedWhileSw
     // Switched on and due, but an edit never counts nor asks.
     platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
     for (int i = 0; i < 5; ++i)
-        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);
+        UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
     ASSERT_TRUE(UserDefaultUtil::isCheckCSATExpenses());
     draft = draftOf(TransactionTypeExpense);
     draft->id = 77;
