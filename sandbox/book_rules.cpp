@@ -153,16 +153,18 @@ QString quantityText(double quantity)
     return QString::number(quantity, 'g', 16);
 }
 
-// The date a body gives its document: today when it names none.
-QDate dateOfBody(const QJsonObject& body)
-{
-    const QString text = body.value("transaction_date").toString();
-    return text.isEmpty() ? QDate::currentDate() : serviceDate(text);
-}
-
 QDate dateOf(const QJsonObject& document)
 {
     return serviceDate(document.value("transaction_date").toString());
+}
+
+// The date a body gives its document: an edit's own date when it names none, a create's today.
+QDate dateOfBody(const Write& write)
+{
+    const QString text = write.body.value("transaction_date").toString();
+    if (!text.isEmpty())
+        return serviceDate(text);
+    return write.existing ? dateOf(*write.existing) : QDate::currentDate();
 }
 
 // The refusals of a rule, each added once, in the order found.
@@ -219,14 +221,21 @@ public:
             add(QString("%1 is not a valid id").arg(what));
     }
 
-    // Each of the id `members` and each id of the id `lists` of a body.
+    // Each of the id `members` and each id of the id `lists` of a body, each list naming a record
+    // once.
     void ids(const QJsonObject& body, std::span<const IdMember> members, std::span<const IdMember> lists = {})
     {
         for (const IdMember& member : members)
             id(member.what, body.value(member.key), member.minusOneIsNone);
         for (const IdMember& list : lists) {
-            for (const QJsonValue& each : body.value(list.key).toArray())
+            QSet<qint64> named;
+            for (const QJsonValue& each : body.value(list.key).toArray()) {
                 id(list.what, each, list.minusOneIsNone);
+                const qint64 id = each.toInteger(0);
+                if (id > 0 && named.contains(id))
+                    add(QString("%1 is named more than once").arg(list.what));
+                named.insert(id);
+            }
         }
     }
 
@@ -371,10 +380,14 @@ QStringList contactRefusals(const Write& write)
 {
     Problems problems;
     const qint64 type = write.type;
+    const qint64 personID = idOf(write.body.value("person_id"));
+    // The bank's documents and a journal entry may name a contact, one that exists.
     if (type == books::kBankDeposit || type == books::kBankTransfer || type == books::kBankWithdrawal ||
-        type == books::kJournalEntry)
-        return {};
-    const auto person = write.store.find("persons", idOf(write.body.value("person_id")));
+        type == books::kJournalEntry) {
+        problems.known(write.store, "persons", personID, "Person");
+        return problems.list();
+    }
+    const auto person = write.store.find("persons", personID);
     if (!person)
         return {"Person can't be blank"};
     const QString kind = person->value("people_type").toString();
@@ -402,6 +415,7 @@ QStringList lineRefusals(const Write& write)
         if (discount < 0 || discount > 100)
             problems.add("Line discount must be between 0 and 100%");
         problems.known(store, "taxes", idOf(line.value("line_tax_id")), "Tax");
+        problems.known(store, "units", idOf(line.value("unit_id")), "Unit");
     }
     const QJsonArray accountLines = accountLinesOf(write.body);
     const qint64 bankAccount = bankAccountOf(write);
@@ -423,7 +437,7 @@ QStringList lineRefusals(const Write& write)
             else if (books::isDraft(*expense))
                 problems.add(QString("%1 is waiting for approval and cannot be paid yet")
                                  .arg(expense->value("transaction_no").toString()));
-            else if (const QDate paying = dateOfBody(write.body), expenseDate = dateOf(*expense);
+            else if (const QDate paying = dateOfBody(write), expenseDate = dateOf(*expense);
                      paying.isValid() && expenseDate.isValid() && paying < expenseDate)
                 problems.add(QString("A payment of %1 cannot be dated before it (%2)")
                                  .arg(expense->value("transaction_no").toString(),
@@ -452,7 +466,7 @@ QStringList recordRefusals(const Write& write)
     const QJsonArray records = recordsOf(write.body);
     if (records.isEmpty())
         problems.add("Records can't be blank");
-    const QDate date = dateOfBody(write.body);
+    const QDate date = dateOfBody(write);
     for (const QJsonValue& value : records) {
         const QJsonObject record = value.toObject();
         const auto paid = write.store.find("documents", idOf(record.value("transaction_id")));
@@ -479,6 +493,50 @@ QStringList recordRefusals(const Write& write)
         if (date.isValid() && paidDate.isValid() && date < paidDate)
             problems.add(QString("A payment of %1 cannot be dated before it (%2)")
                              .arg(number, paid->value("transaction_date").toString()));
+    }
+    return problems.list();
+}
+
+namespace {
+
+bool isQuote(qint64 type)
+{
+    return type == books::kSalesQuote || type == books::kPurchaseQuote;
+}
+
+// Why the document a body is made from (`origin`, which it would be `made` by, "invoiced by") is
+// not of the body's own side and contact.
+std::optional<QString> originRefusal(const Write& write, const QJsonObject& origin, const char* made)
+{
+    const QString number = origin.value("transaction_no").toString();
+    const bool sale = isSaleSide(write.type);
+    if (isSaleSide(typeOf(origin)) != sale)
+        return QString("%1 is a %2 and cannot be %3 a %4").arg(number, sale ? "purchase" : "sale", made, sale ? "sale" : "purchase");
+    if (origin.value("_person_id").toInteger() != idOf(write.body.value("person_id")))
+        return QString("%1 belongs to another %2 and cannot be %3 this %4")
+            .arg(number, sale ? "customer" : "vendor", made, isInvoice(write.type) ? "invoice" : "order");
+    return std::nullopt;
+}
+
+}  // namespace
+
+QStringList originRefusals(const Write& write)
+{
+    Problems problems;
+    const DemoStore& store = write.store;
+    if (const qint64 id = idOf(write.body.value("selected_po_id")); id > 0) {
+        const auto order = store.find("documents", id);
+        if (!order || !books::isOrder(typeOf(*order)))
+            problems.add("Order does not exist");
+        else if (isInvoice(write.type))
+            problems.addIf(originRefusal(write, *order, "invoiced by"));
+    }
+    if (const qint64 id = idOf(write.body.value("selected_pq_id")); id > 0) {
+        const auto quote = store.find("documents", id);
+        if (!quote || !isQuote(typeOf(*quote)))
+            problems.add("Quote does not exist");
+        else if (isInvoice(write.type) || books::isOrder(write.type))
+            problems.addIf(originRefusal(write, *quote, "made into"));
     }
     return problems.list();
 }
@@ -561,6 +619,7 @@ QStringList accountRefusals(const Write& write)
     problems.known(store, "accounts", idOf(body.value("witholding_account_id")), "Withholding account");
     problems.known(store, "warehouses", idOf(body.value("warehouse_id")), "Warehouse");
     problems.known(store, "terms", idOf(body.value("term_id")), "Term");
+    problems.known(store, "payment_methods", idOf(body.value("payment_method_id")), "Payment method");
     for (const QJsonValue& tag : body.value("tag_ids").toArray())
         problems.known(store, "tags", idOf(tag), "Tag");
     for (const QJsonValue& attachment : body.value("included_attachment_ids").toArray())
@@ -678,7 +737,7 @@ QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject&
 {
     const Write write{store, type, body, existing};
     QStringList problems;
-    for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, accountRefusals,
+    for (const auto rule : {contactRefusals, figureRefusals, lineRefusals, recordRefusals, originRefusals, accountRefusals,
                             postingAccountRefusals, attachmentRefusals, dateRefusals, numberRefusals, textRefusals}) {
         for (const QString& problem : rule(write)) {
             if (!problems.contains(problem))
@@ -968,8 +1027,23 @@ QStringList personRecordRefusals(const RecordWrite& write)
 {
     Problems problems;
     problems.ids(write.body, kPersonIds);
-    problems.known(write.store, "accounts", idOf(write.body.value("default_ar_account_id")), "Account receivable");
-    problems.known(write.store, "accounts", idOf(write.body.value("default_ap_account_id")), "Account payable");
+    // The receivable account one of the receivables, the payable one of the payables, and neither
+    // one that holds sub-accounts.
+    const QSet<qint64> parents = accountsWithSubAccounts(write.store);
+    for (const auto& [key, what, category, kind] :
+         {std::tuple{"default_ar_account_id", "Account receivable", books::kReceivableCategory, "receivable"},
+          std::tuple{"default_ap_account_id", "Account payable", books::kPayableCategory, "payable"}}) {
+        const qint64 id = idOf(write.body.value(key));
+        problems.known(write.store, "accounts", id, what);
+        const auto account = id > 0 ? write.store.find("accounts", id) : std::nullopt;
+        if (!account)
+            continue;
+        if (account->value("category").toObject().value("id").toInteger() != category)
+            problems.add(QString("%1 is not a %2 account")
+                             .arg(account->value("name").toString().isEmpty() ? QString("Account") : account->value("name").toString(),
+                                  kind));
+        problems.addIf(subAccountsRefusal(write.store, parents, id));
+    }
     problems.known(write.store, "terms", idOf(write.body.value("term_id")), "Term");
     return problems.list();
 }
@@ -1015,6 +1089,8 @@ QStringList productRecordRefusals(const RecordWrite& write)
     problems.ids(body, kProductIds, kProductIdLists);
     if (body.contains("unit_id") && !write.store.find("units", std::max<qint64>(0, body.value("unit_id").toInteger(0))))
         problems.add("Unit is invalid");
+    for (const QJsonValue& category : body.value("product_category_ids").toArray())
+        problems.known(write.store, "product_categories", idOf(category), "Product category");
     problems.known(write.store, "taxes", idOf(body.value("sell_tax_id")), "Sell tax");
     problems.known(write.store, "taxes", idOf(body.value("buy_tax_id")), "Buy tax");
     // The accounts its sales and purchases post to (productStockRefusals asks that its inventory

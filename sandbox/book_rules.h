@@ -71,27 +71,31 @@ struct Write {
 };
 
 // The rules of a body, each of its own part of it; none reads more of the store than it names.
-// The contact: one for every document but the bank's and a journal entry, and a customer for a
-// sale (a vendor for a purchase).
+// The contact: one for every document but the bank's and a journal entry (which may name one that
+// exists), and a customer for a sale (a vendor for a purchase).
 QStringList contactRefusals(const Write& write);
 // The lines: a product line's product, a quantity above 0, a rate of at least 0 and a discount of
 // 0..100 %; an account line's account (or the expense a withdrawal pays, which must wait for its
 // payment and not for its approval, and not be dated after the withdrawal), a debit or a credit
 // of at least 0 and not both, and not the account the bank document moves its money from or into;
-// a known tax. The lines a kind needs.
+// a known tax and unit. The lines a kind needs.
 QStringList lineRefusals(const Write& write);
 // A payment's records: at least one, each of an invoice or order of the payment's side and of
 // its own contact that counts in the books (not one waiting for its approval), of an amount above
 // 0, and the payment not dated before it.
 QStringList recordRefusals(const Write& write);
+// The documents a body is made from: an order ("selected_po_id") and a quote ("selected_pq_id"),
+// each that it names one that exists, and on an invoice (an order or invoice for a quote) one of
+// the body's own side and contact.
+QStringList originRefusals(const Write& write);
 // The figures: every amount a number within kLargestAmount (an amount sent as text is none), and
 // every id a whole number from 0 to the largest an id can be (a text idsRead left, -1 and 1e308
 // are none; an attachment list may begin with -1, as the app sends it); shipping, discount, deposit
 // and withholding of at least 0, a percentage at most 100, a withdrawal or deposit above 0, a
-// transfer's amount above 0.
+// transfer's amount above 0; a list of ids (tags, attachments) naming each once.
 QStringList figureRefusals(const Write& write);
 // The accounts the money goes to or comes from: a payment's, a bank document's, a paid expense's,
-// a deposit's; a transfer between two; each id named (accounts, warehouse, term, tags,
+// a deposit's; a transfer between two; each id named (accounts, warehouse, term, payment method, tags,
 // attachments) of a record that exists.
 QStringList accountRefusals(const Write& write);
 // The accounts the document posts to (the one its money goes to or comes from, a deposit's, a
@@ -111,7 +115,7 @@ QStringList numberRefusals(const Write& write);
 // kLongestText.
 QStringList textRefusals(const Write& write);
 
-// Every rule of a body (the contact, the figures, the lines, the records, the accounts, the
+// Every rule of a body (the contact, the figures, the lines, the records, the origins, the accounts, the
 // accounts it posts to, the attachments, the dates, the number, the texts, in that order): what the service refuses in the
 // body of a create or an edit (as idsRead gave it) before it builds the document.
 QStringList bodyRefusals(const DemoStore& store, qint64 type, const QJsonObject& body,
@@ -170,7 +174,8 @@ QStringList personNameRefusals(const RecordWrite& write);
 // kLongestName) and an e-mail with an "@";
 QStringList personTextRefusals(const RecordWrite& write);
 // the receivable and payable accounts and the term (as personIdsRead gave them): each a valid id
-// (-1 and 0 name none, as the app sends them) of one that exists;
+// (-1 and 0 name none, as the app sends them) of one that exists, the receivable one of the
+// receivables and the payable one of the payables, neither with sub-accounts;
 QStringList personRecordRefusals(const RecordWrite& write);
 // the credit limit and the opening balance: a number (or null) from 0 to kLargestAmount.
 QStringList personFigureRefusals(const RecordWrite& write);
@@ -184,8 +189,9 @@ QStringList productNameRefusals(const RecordWrite& write);
 QStringList productTextRefusals(const RecordWrite& write);
 // the code: within kLongestName, and no other product has it, whatever its case;
 QStringList productCodeRefusals(const RecordWrite& write);
-// the ids (as productIdsRead gave them; -1 and 0 name none, as the app sends them): a unit, taxes
-// and sell and buy accounts that exist, and no account that holds sub-accounts;
+// the ids (as productIdsRead gave them; -1 and 0 name none, as the app sends them): a unit, taxes,
+// categories (each once) and sell and buy accounts that exist, and no account that holds
+// sub-accounts;
 QStringList productRecordRefusals(const RecordWrite& write);
 // the stock: a product whose stock is kept names an inventory account that exists, and once an
 // invoice moved the product (or a bundle holding it, sold) neither whether its stock is kept nor

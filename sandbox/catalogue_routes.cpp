@@ -56,18 +56,29 @@ double stockIn(const DemoStore& store, const QJsonObject& product, qint64 wareho
 }
 
 // The address part of a product's stored picture, one no one can guess (the app loads pictures
-// without its session): made when the picture is first answered and kept with it; "" without one.
-QString pictureLink(DemoStore& store, qint64 productID)
+// without its session): made when the picture is stored and kept with it until it is replaced or
+// removed, so that a read only reads it; "" without one.
+QString pictureLink(const DemoStore& store, qint64 productID)
 {
     const auto image = store.find("product_images", productID);
-    if (!image)
-        return QString();
-    QString link = image->value("link").toString();
-    if (link.isEmpty()) {
-        link = sandboxFileLink(store, "product_images", productID);
-        store.update("product_images", productID, QJsonObject{{"link", link}});
+    return image ? image->value("link").toString() : QString();
+}
+
+// Takes a product's picture out of the store, and with it its address.
+void removePicture(DemoStore& store, qint64 productID)
+{
+    if (const auto image = store.find("product_images", productID)) {
+        sandboxEndFileLink(store, image->value("link").toString());
+        store.remove("product_images", productID);
     }
-    return link;
+}
+
+// Stores `png` (base64) as a product's picture, in place of the one it had, at an address of its own.
+void storePicture(DemoStore& store, qint64 productID, const QString& png)
+{
+    removePicture(store, productID);
+    store.insert("product_images",
+                 QJsonObject{{"id", productID}, {"png", png}, {"link", sandboxFileLink(store, "product_images", productID)}});
 }
 
 QJsonValue imageJson(DemoStore& store, const QJsonObject& product, const QString& host)
@@ -401,6 +412,11 @@ void registerCatalogueRoutes(SandboxServer& server)
 {
     catalogue::seedCatalogue(server.store());
     DemoStore& store = server.store();
+    // The seeded pictures at addresses of their own, as an upload's.
+    for (const QJsonValue& image : store.all("product_images")) {
+        if (image["link"].toString().isEmpty())
+            storePicture(store, image["id"].toInteger(), image["png"].toString());
+    }
 
     // --- Products --------------------------------------------------------------------------
 
@@ -557,7 +573,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             return;
         }
         store.remove("products", id);
-        store.remove("product_images", id);
+        removePicture(store, id);
         SandboxServer::sendJson(res, QJsonObject{{"message", "Product deleted"}});
     });
 
@@ -572,7 +588,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         const QByteArray bytes = QByteArray::fromStdString(file.content);
         if (const auto refusal = book_rules::productImageRefusal(QString::fromStdString(file.content_type), bytes))
             return invalid(res, {*refusal});
-        store.insert("product_images", QJsonObject{{"id", id}, {"png", QString::fromLatin1(bytes.toBase64())}});
+        storePicture(store, id, QString::fromLatin1(bytes.toBase64()));
         const auto stored = store.update("products", id, QJsonObject{{"image_file", "image.png"}});
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *stored, hostOf(req))}});
     });
@@ -581,7 +597,7 @@ void registerCatalogueRoutes(SandboxServer& server)
         const qint64 id = request_reading::pathID(req, 1);
         if (!store.find("products", id))
             return notFound(res, "Product");
-        store.remove("product_images", id);
+        removePicture(store, id);
         const auto stored = store.update("products", id, QJsonObject{{"image_file", QJsonValue::Null}});
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *stored, hostOf(req))}});
     });

@@ -268,4 +268,25 @@ QString contentTypeOf(const QString& exportType)
     return {};
 }
 
+void Shelf::keep(const QString& token, File file)
+{
+    const std::lock_guard lock(mutex_);
+    files_.insert(token, std::move(file));
+    order_.push_back(token);
+    while (order_.size() > kKept) {
+        files_.remove(order_.front());
+        order_.pop_front();
+    }
+}
+
+std::optional<Shelf::File> Shelf::find(const QString& token) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto it = files_.constFind(token);
+    if (it == files_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
 }  // namespace ExportFiles
+

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 // The report menu, the four reports of the first resource (balance sheet, profit and loss,
 // cash flow, sales by customer), the second cash-flow resource with its layouts, and the
@@ -22,7 +23,8 @@
 // profit and loss and the cash flow from the postings of the stored documents, the sales by
 // customer from the period's documents on the same basis as the profit and loss's sales income.
 //
-// Collections: "report_cash_flow_layouts" and "report_exports" (the files made by export requests).
+// Collections: "report_cash_flow_layouts"; the files made by export requests lie on a shelf of their
+// own (ExportFiles::Shelf), apart from the books.
 
 namespace {
 
@@ -68,6 +70,27 @@ struct Period {
 Period periodOf(const httplib::Request& req)
 {
     return Period{dateOfText(param(req, "start_date")), dateOfText(param(req, "end_date"))};
+}
+
+// A request whose period cannot be read is refused with its reason (422), rather than read as a
+// period open at that end: a date sent that is no day ("31/12/2O26"), or a start after its end
+// (`endsToday`: a report that ends today when it names no end, as the balance sheet does). True
+// when the request was refused.
+bool refusedPeriod(const httplib::Request& req, httplib::Response& res, bool endsToday = false)
+{
+    QString reason;
+    const Period asked = periodOf(req);
+    const QDate end = asked.end.isValid() || !endsToday ? asked.end : QDate::currentDate();
+    if (!param(req, "start_date").isEmpty() && !asked.start.isValid())
+        reason = QStringLiteral("Start date is not a valid date");
+    else if (!param(req, "end_date").isEmpty() && !asked.end.isValid())
+        reason = QStringLiteral("End date is not a valid date");
+    else if (asked.start.isValid() && end.isValid() && asked.start > end)
+        reason = QStringLiteral("Start date cannot be after the end date (%1)").arg(dateText(end));
+    if (reason.isEmpty())
+        return false;
+    SandboxServer::sendJson(res, QJsonObject{{"errors", reason}}, 422);
+    return true;
 }
 
 QSet<qint64> idsOf(const QString& list)
@@ -627,28 +650,25 @@ bool isExportType(const QString& type)
     return type == QLatin1String("csv") || type == QLatin1String("xlsx") || type == QLatin1String("pdf");
 }
 
-// Keeps a made file; its id.
-qint64 storeExport(DemoStore& store, const QString& fileName, const QString& exportType, const QByteArray& bytes)
+// Keeps a made file on the shelf of exports, of the books of the request's company; its address
+// part, one no one can guess.
+QString storeExport(ExportFiles::Shelf& shelf, const DemoStore& store, const QString& fileName, const QString& exportType,
+                    const QByteArray& bytes)
 {
-    return store
-        .insert("report_exports", QJsonObject{{"file_name", fileName},
-                                              {"content_type", ExportFiles::contentTypeOf(exportType)},
-                                              {"content", QString::fromLatin1(bytes.toBase64())}})
-        .value("id")
-        .toInteger();
+    const QString token = sandboxRandomHex(16);
+    shelf.keep(token, ExportFiles::Shelf::File{store.company(), fileName, ExportFiles::contentTypeOf(exportType), bytes});
+    return token;
 }
 
 // The export `file` if the request names it by its file name.
-void sendExport(const std::optional<QJsonObject>& file, const httplib::Request& req, httplib::Response& res)
+void sendExport(const std::optional<ExportFiles::Shelf::File>& file, const httplib::Request& req, httplib::Response& res)
 {
-    if (!file || (*file)["file_name"].toString() != QString::fromStdString(req.matches[2].str())) {
+    if (!file || file->name != QString::fromStdString(req.matches[2].str())) {
         SandboxServer::sendJson(res, QJsonObject{{"errors", "File not found"}}, 404);
         return;
     }
-    const QByteArray bytes = QByteArray::fromBase64((*file)["content"].toString().toLatin1());
-    res.set_header("Content-Disposition",
-                   ("attachment; filename=\"" + (*file)["file_name"].toString() + "\"").toStdString());
-    res.set_content(bytes.toStdString(), (*file)["content_type"].toString().toStdString());
+    res.set_header("Content-Disposition", ("attachment; filename=\"" + file->name + "\"").toStdString());
+    res.set_content(file->bytes.toStdString(), file->contentType.toStdString());
 }
 
 }  // namespace
@@ -657,6 +677,8 @@ void registerReportRoutes(SandboxServer& server)
 {
     seedReports(server.store());
     DemoStore& store = server.store();
+    // The files the exports made, apart from the books: an export is a read.
+    const auto shelf = std::make_shared<ExportFiles::Shelf>();
 
     // A user whose roles open no report gets the menu without any group.
     server.route("GET", R"(v1/reports/menu)", [&store](const httplib::Request& req, httplib::Response& res) {
@@ -665,15 +687,23 @@ void registerReportRoutes(SandboxServer& server)
     });
 
     server.route("GET", R"(v1/balance_sheet)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res, true))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"balance_sheet", balanceSheet(store, req, nullptr)}});
     });
     server.route("GET", R"(v1/profit_and_loss)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"profit_and_loss", profitAndLoss(store, req, nullptr)}});
     });
     server.route("GET", R"(v1/cash_flow)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"cash_flow", cashFlowV1(store, req, nullptr)}});
     });
     server.route("GET", R"(v1/sales_by_customers)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         SandboxServer::sendJson(res, QJsonObject{{"sales_by_customers", salesByCustomers(store, req)}});
     });
 
@@ -685,7 +715,9 @@ void registerReportRoutes(SandboxServer& server)
         const std::string kind = exportKind.first;
         const Builder builder = exportKind.second;
         server.route("GET", "v1/" + kind + "/export",
-                     [&server, &store, kind, builder](const httplib::Request& req, httplib::Response& res) {
+                     [&server, &store, shelf, kind, builder](const httplib::Request& req, httplib::Response& res) {
+                         if (refusedPeriod(req, res, kind == "balance_sheet"))
+                             return;
                          const QString type = param(req, "export_type");
                          if (!isExportType(type)) {
                              SandboxServer::sendJson(res, QJsonObject{{"errors", "Export type is not supported"}}, 422);
@@ -695,21 +727,22 @@ void registerReportRoutes(SandboxServer& server)
                          table.header = QStringList{"Number", "Account", "Balance"};
                          builder(store, req, &table);
                          const QString fileName = QString::fromStdString(kind) + "." + type;
-                         const qint64 id = storeExport(store, fileName, type, ExportFiles::fileOfType(type, table));
                          // The app downloads the file outside its session: its address is one no
                          // one can guess.
-                         SandboxServer::sendJson(
-                             res, QJsonObject{{"url", QString("http://127.0.0.1:%1/exports/%2/%3")
-                                                          .arg(server.port())
-                                                          .arg(sandboxFileLink(store, "report_exports", id), fileName)}});
+                         const QString link = storeExport(*shelf, store, fileName, type, ExportFiles::fileOfType(type, table));
+                         SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://127.0.0.1:%1/exports/%2/%3")
+                                                                              .arg(server.port())
+                                                                              .arg(link, fileName)}});
                      });
     }
-    server.routeAbsolute("GET", R"(/exports/([0-9a-f]+)/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        sendExport(sandboxLinkedFile(store, QString::fromStdString(req.matches[1].str()), "report_exports"), req, res);
+    server.routeAbsolute("GET", R"(/exports/([0-9a-f]+)/([^/]+))", [shelf](const httplib::Request& req, httplib::Response& res) {
+        sendExport(shelf->find(QString::fromStdString(req.matches[1].str())), req, res);
     });
 
     // The second cash-flow resource: the report, or with "export_type" the path of its file.
-    server.route("GET", R"(v2/cash_flow)", [&store](const httplib::Request& req, httplib::Response& res) {
+    server.route("GET", R"(v2/cash_flow)", [&store, shelf](const httplib::Request& req, httplib::Response& res) {
+        if (refusedPeriod(req, res))
+            return;
         if (!req.has_param("export_type")) {
             SandboxServer::sendJson(res, QJsonObject{{"cash_flow", cashFlowV2(store, req, false, nullptr)}});
             return;
@@ -723,11 +756,15 @@ void registerReportRoutes(SandboxServer& server)
         table.header = QStringList{"Number", "Line", "Amount"};
         cashFlowV2(store, req, param(req, "show_account") == QLatin1String("true"), &table);
         const QString fileName = "cash_flow." + type;
-        const qint64 id = storeExport(store, fileName, type, ExportFiles::fileOfType(type, table));
-        SandboxServer::sendJson(res, QJsonObject{{"path", QString("/api/v2/cash_flow/exports/%1/%2").arg(id).arg(fileName)}});
+        const QString link = storeExport(*shelf, store, fileName, type, ExportFiles::fileOfType(type, table));
+        SandboxServer::sendJson(res, QJsonObject{{"path", QString("/api/v2/cash_flow/exports/%1/%2").arg(link, fileName)}});
     });
-    server.route("GET", R"(v2/cash_flow/exports/(\d+)/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        sendExport(store.find("report_exports", request_reading::pathID(req, 1)), req, res);
+    // Read in the session: only a file of the session's own company.
+    server.route("GET", R"(v2/cash_flow/exports/([0-9a-f]+)/([^/]+))", [&store, shelf](const httplib::Request& req, httplib::Response& res) {
+        auto file = shelf->find(QString::fromStdString(req.matches[1].str()));
+        if (file && file->company != store.company())
+            file.reset();
+        sendExport(file, req, res);
     });
     server.route("GET", R"(v2/cash_flow/list_layout)", [&store](const httplib::Request&, httplib::Response& res) {
         SandboxServer::sendJson(res, QJsonObject{{"list_layouts", store.all("report_cash_flow_layouts")}});

@@ -475,6 +475,12 @@ QString sandboxFileLink(DemoStore& store, const QString& collection, qint64 id)
     return token;
 }
 
+void sandboxEndFileLink(DemoStore& store, const QString& token)
+{
+    if (const auto link = token.isEmpty() ? std::nullopt : store.findLookedUp("file_links", "token", token))
+        store.remove("file_links", link->value("id").toInteger());
+}
+
 std::optional<QJsonObject> sandboxLinkedFile(const DemoStore& store, const QString& token, const QString& collection)
 {
     if (token.isEmpty())

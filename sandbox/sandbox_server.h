@@ -181,6 +181,8 @@ QString sandboxRandomHex(int bytes);
 // books of this thread's company: the files the app opens outside its session (a report export,
 // a document's PDF) are served only at such addresses.
 QString sandboxFileLink(DemoStore& store, const QString& collection, qint64 id);
+// Ends the link `token`: its address is no file's any more.
+void sandboxEndFileLink(DemoStore& store, const QString& token);
 // The object of `collection` that the link `token` names, read from the books it was made in;
 // none for a token no link has.
 std::optional<QJsonObject> sandboxLinkedFile(const DemoStore& store, const QString& token, const QString& collection);

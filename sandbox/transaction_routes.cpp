@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 // The business documents of the demo company: sales quotes, orders and invoices with their
@@ -359,6 +360,14 @@ void sendPdf(httplib::Response& res, const QJsonObject& document)
     res.set_content(pdfOf(document).toStdString(), "application/pdf");
 }
 
+// Whether a file of the type `type` runs nothing where a browser opens it: a PNG, JPEG, GIF or
+// WebP picture or a PDF, whatever the case of its type and with any parameters it names.
+bool runsNothing(const QString& type)
+{
+    static const QStringList kPlain{"image/png", "image/jpeg", "image/gif", "image/webp", "application/pdf"};
+    return kPlain.contains(type.section(QLatin1Char(';'), 0, 0).trimmed().toLower());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Building a document from a request body (create, edit) or from the seed
 
@@ -580,7 +589,10 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         }
     }
 
-    const QString date = body["transaction_date"].toString().isEmpty() ? today() : body["transaction_date"].toString();
+    // An edit that names no date keeps the document's own; a create's is today.
+    QString date = body["transaction_date"].toString();
+    if (date.isEmpty())
+        date = existing && !(*existing)["transaction_date"].toString().isEmpty() ? (*existing)["transaction_date"].toString() : today();
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
     // A document waiting for its approval is a draft until it is approved, and a draft pays nothing.
     const bool needsApproval = existing ? (*existing)["_needs_approval"].toBool() : false;
@@ -1277,7 +1289,9 @@ void registerTransactionRoutes(SandboxServer& server)
                  });
 
     // The exported PDF: a link the client downloads without its headers.
-    server.route("POST", R"(v1/transaction_pdfs/export)", [&store](const httplib::Request& req, httplib::Response& res) {
+    // The documents' PDFs made by exports, apart from the books.
+    const auto pdfs = std::make_shared<ExportFiles::Shelf>();
+    server.route("POST", R"(v1/transaction_pdfs/export)", [&store, pdfs](const httplib::Request& req, httplib::Response& res) {
         const auto record = request_reading::record(req, res, "export");
         if (!record)
             return;
@@ -1287,18 +1301,20 @@ void registerTransactionRoutes(SandboxServer& server)
         const QList<QJsonObject> found = documentsNumbered(store, type, number);
         if (found.isEmpty())
             return notFound(res, "Transaction");
-        // The app opens the link outside its session: its address is one no one can guess.
-        const QString link = sandboxFileLink(store, "documents", found.first()["id"].toInteger());
-        SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://%1/files/transaction_pdfs/%2/%3")
-                                                             .arg(hostOf(req), link, pdfNameOf(found.first()))}});
+        // The app opens the file outside its session: it lies on the shelf of exports, at an
+        // address no one can guess, until it goes with the oldest.
+        const QString link = sandboxRandomHex(16);
+        const QString name = pdfNameOf(found.first());
+        pdfs->keep(link, ExportFiles::Shelf::File{store.company(), name, "application/pdf", pdfOf(found.first())});
+        SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://%1/files/transaction_pdfs/%2/%3").arg(hostOf(req), link, name)}});
     });
     server.routeAbsolute("GET", R"(/files/transaction_pdfs/([0-9a-f]+)/([A-Za-z0-9_.-]+))",
-                         [&store](const httplib::Request& req, httplib::Response& res) {
-                             const auto document =
-                                 sandboxLinkedFile(store, QString::fromStdString(req.matches[1].str()), "documents");
-                             if (!document || pdfNameOf(*document) != QString::fromStdString(req.matches[2].str()))
+                         [pdfs](const httplib::Request& req, httplib::Response& res) {
+                             const auto file = pdfs->find(QString::fromStdString(req.matches[1].str()));
+                             if (!file || file->name != QString::fromStdString(req.matches[2].str()))
                                  return notFound(res, "File");
-                             sendPdf(res, *document);
+                             res.set_header("Content-Disposition", ("attachment; filename=\"" + file->name + "\"").toStdString());
+                             res.set_content(file->bytes.toStdString(), "application/pdf");
                          });
 
     // --- E-mail --------------------------------------------------------------------------------
@@ -1369,8 +1385,9 @@ void registerTransactionRoutes(SandboxServer& server)
             return invalid(res, problems);
         if (!existing)
             document.insert("id", store.takeID());
-        // A quote made into an order or an invoice is closed by it.
-        if (!existing) {
+        // A quote made into an order or an invoice is closed by it (originRefusals took it).
+        if (!existing && (books::isOrder(kind->code) || kind->code == books::kSalesInvoice ||
+                          kind->code == books::kPurchaseInvoice)) {
             const QJsonValue quoteID = (*body)["selected_pq_id"];
             const auto origin = quoteID.isDouble() ? store.find("documents", quoteID.toInteger()) : std::nullopt;
             if (origin && ((*origin)["_type"].toInteger() == 20 || (*origin)["_type"].toInteger() == 19)) {
@@ -1439,9 +1456,7 @@ void registerTransactionRoutes(SandboxServer& server)
         // Served as the type it came with and never as another; one that is no picture or PDF (a
         // page a client uploaded, say) runs nothing at this origin.
         res.set_header("X-Content-Type-Options", "nosniff");
-        const bool plain = type == QLatin1String("application/pdf") ||
-                           (type.startsWith(QLatin1String("image/")) && !type.contains(QLatin1String("svg")));
-        if (!plain)
+        if (!runsNothing(type))
             res.set_header("Content-Security-Policy", "sandbox");
         res.set_content(QByteArray::fromBase64((*attachment)["content"].toString().toLatin1()).toStdString(),
                         type.isEmpty() ? std::string("application/octet-stream") : type.toStdString());

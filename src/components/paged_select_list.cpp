@@ -84,7 +84,6 @@ void PagedSelectList::searchViewEndSearching(LKSearchView*)
 
 void PagedSelectList::searchViewDidClear(LKSearchView*)
 {
-    searchDebouncer_.cancel();
     tell(hooks_.searchCleared);
 }
 

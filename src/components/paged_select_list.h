@@ -15,7 +15,8 @@ class QObject;
 // under the last section (turning until the owner marks the end of the list, then the end-of-list
 // text), the next page asked for as the last row is built, a tapped row deselected, and the search
 // field's keyword read one second after its last change (an empty keyword ends the search). The
-// clear button ends the search at once and drops a read still waiting, which would only repeat it.
+// clear button ends the search at once; a read still waiting from the typing before it is left to
+// run, and finding the field empty, ends the search a second time.
 //
 // A select view derives from it beside its screen view base and sets its hooks once, to its own
 // data source and delegate.

@@ -186,9 +186,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each edit of the user: in currency mode the text regrouped, then the font fitted and the
+    // delegate told.
+    virtual void textDidChange();
 
 private:
-    void textDidChange();
     void textFieldShouldReturn();
 
     platform::ui::WeakDelegate<TextFieldSubtitleCellDelegate> delegate_;

@@ -24,13 +24,15 @@ public:
 Q_DECLARE_INTERFACE(TourExpenseStep2ControllerDelegate, "TourExpenseStep2ControllerDelegate")
 
 // What the older expense tour overlays ask of the screen below them, and tell it once they have
-// gone (next, close, or back to the expenses section). A screen answers what it has a use for.
+// gone (next, close, or back to the expenses section). A screen answers what it has a use for;
+// `okAction` is offered to adopters, though no overlay of the expense tour sends it.
 class TourExpenseViewControllerDelegate {
 public:
     virtual ~TourExpenseViewControllerDelegate() = default;
     virtual void nextStep() {}
     virtual void closeStep() {}
     virtual void backStep() {}
+    virtual void okAction() {}
     virtual double getContentSizeHeight() { return 0; }
     virtual void scrollTableTo(double offset) { Q_UNUSED(offset); }
 };

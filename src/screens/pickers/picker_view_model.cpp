@@ -10,6 +10,7 @@
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
+#include "services/resource_web_service.h"
 #include "services/select_resources_service.h"
 #include "services/tag_web_service.h"
 
@@ -210,6 +211,16 @@ void PickerViewModel::getResources(qint64 kind, qint64 page, const QString& keyw
         break;
     case SelectTypeWarehouse:
         service.getWarehouseResourceOnPage(page, keyword, pageBlock<Warehouse>(kind, std::move(onSuccess)), failure);
+        break;
+    case SelectTypeDepositTo:
+        // The cash and bank accounts, through the older look-up (30 a page).
+        ResourceWebService::sharedInstance().getSearchAccountWithType(
+            AccountTypeCash, AccountPriorityCashBank, page, keyword,
+            [block = pageBlock<Account>(kind, std::move(onSuccess))](const QList<std::shared_ptr<Account>>& accounts,
+                                                                     const QJsonValue& totalPages, const QString&) {
+                block(accounts, totalPages);
+            },
+            failure);
         break;
     default:
         break;

@@ -80,8 +80,9 @@ public:
 
     virtual ~PickerViewModel() = default;
 
-    // One page of the list of `kind` (SelectType 0 to 18) for `keyword` ("" for the whole list):
-    // the look-up of that kind. Kinds above 18 send nothing and answer nothing.
+    // One page of the list of `kind` (SelectType 0 to 19) for `keyword` ("" for the whole list):
+    // the look-up of that kind; 19, the deposit-to accounts, the cash and bank accounts of the
+    // older look-up. Kinds above 19 send nothing and answer nothing.
     virtual void getResources(qint64 kind, qint64 page, const QString& keyword, PageCompletion onSuccess,
                               FailureCompletion onFailure);
     // Creates a product category (kind 13) or a tag (14) named `name`.

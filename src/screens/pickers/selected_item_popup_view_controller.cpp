@@ -45,6 +45,7 @@ qint64 SelectedItemPopupViewController::fetchedKind() const
     case SelectTypeAccountCashBank:
     case SelectTypeTerm:
     case SelectTypePaymentMethod:
+    case SelectTypeDepositTo:
         return selectType;
     default:
         return -1;

@@ -179,9 +179,12 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
                                            Completion<QUrl> completion) const
 {
     const ReportCashFlow fallback;
+    const std::weak_ptr<const int> self = alive_;
     NetworkService::shared().get(
         ReportService::exportReportCashFlow(report ? *report : fallback, reportExportType),
-        [completion](const QJsonValue& answer) {
+        [self, completion](const QJsonValue& answer) {
+            if (self.expired())
+                return;
             const std::optional<QString> filePath = exportPathOf(answer);
             if (!filePath) {
                 // Also a path that would take the session token to an address of the answer's choosing.
@@ -191,7 +194,10 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
             }
             exportFile(*filePath, completion);
         },
-        failureTo(completion));
+        [self, failed = failureTo(completion)](const platform::Error& error) {
+            if (!self.expired())
+                failed(error);
+        });
 }
 
 void ReportViewModel::exportFile(const QString& path, Completion<QUrl> completion)

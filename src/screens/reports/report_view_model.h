@@ -26,7 +26,8 @@ class JsonAnswer;
 // (the session ends). The records given are filled in place. A malformed answer is ErrorUtil's
 // "Invalid Response Format" with code 200. Its operations are virtual so that a test can hand the
 // screen a fake; screens guard their completions (platform::ui::guarded), so that an answer for a
-// screen that is gone does nothing.
+// screen that is gone does nothing. The cash-flow export's answer is dropped as well once this
+// view model itself is gone.
 class ReportViewModel {
 public:
     template <typename Result>
@@ -37,6 +38,8 @@ public:
 
     ReportViewModel() = default;
     virtual ~ReportViewModel() = default;
+    ReportViewModel(const ReportViewModel&) = delete;
+    ReportViewModel& operator=(const ReportViewModel&) = delete;
 
     // The groups of "report_credentials" "report" (possibly none); a missing or malformed
     // menu is an error.
@@ -49,7 +52,8 @@ public:
     // Asks for the export, then downloads the answer's "path" (every "/api/" removed) below the
     // signed-in base address with the service headers; the local file. A path that is not a
     // plain relative path (ReportService::exportFilePath) is never requested: the malformed-
-    // answer error instead.
+    // answer error instead. The answer is held against this view model: once it is gone, the
+    // answer (or failure) of the export request does nothing and the completion is not called.
     virtual void exportReportCashFlow(const std::shared_ptr<ReportCashFlow>& report, qint64 reportExportType,
                                       Completion<QUrl> completion) const;
     // Fills the report from the object under its kind's key and hands it back; no report and
@@ -92,4 +96,7 @@ private:
     static void exportFile(const QString& path, Completion<QUrl> completion);
     static void exportFileFromRawString(const QUrl& url, Completion<QUrl> completion);
     static void exportFileOfURL(const QString& text, Completion<QUrl> completion);
+
+    // Outlived by the cash-flow export's answer handler, which holds it weakly.
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

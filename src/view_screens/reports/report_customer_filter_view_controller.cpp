@@ -45,11 +45,6 @@ const ReportCustomerFilterTexts& ReportCustomerFilterViewController::viewTexts()
     return kViewTexts;
 }
 
-bool ReportCustomerFilterViewController::isSameCustomer(const Contact& listed, const Contact& other) const
-{
-    return listed.ID == other.ID;
-}
-
 // Customers only, a tapped one handed back at once without the confirmation popup.
 void ReportCustomerFilterViewController::openCustomerPicker()
 {

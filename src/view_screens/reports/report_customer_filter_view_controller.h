@@ -5,13 +5,11 @@
 #include "screens/reports/report_customer_filter_delegate.h"
 
 // The view-based sales-by-customer filter, opened from the view-based report: the older filter's
-// period, document kind and customer chips on a working copy written back on submit, with the
-// chosen customers told apart by their identifier: two customers of one name can both be chosen,
-// and a chip tap takes off the customer it shows. Its words are the app's own texts (the ones the
-// pull-up pickers list, so that a picked period or document kind is read back in every language),
-// a period text that names no preset is last year, and customers are picked from the contact
-// list picker, which hands back a tapped customer at once. The filtered report goes to its own
-// delegate, the view-based report.
+// period, document kind and customer chips on a working copy written back on submit. Its words
+// are the app's own texts (the ones the pull-up pickers list, so that a picked period or document
+// kind is read back in every language), a period text that names no preset is last year, and
+// customers are picked from the contact list picker, which hands back a tapped customer at once.
+// The filtered report goes to its own delegate, the view-based report.
 class ReportCustomerFilterViewController : public ReportCustomerFilterController {
     Q_OBJECT
 public:
@@ -25,7 +23,6 @@ public:
     ReportCustomerFilterViewControllerDelegate* delegate() const { return viewDelegate_.get(); }
 
 protected:
-    bool isSameCustomer(const Contact& listed, const Contact& other) const override;
     const ReportCustomerFilterTexts& texts() const override { return viewTexts(); }
     void openCustomerPicker() override;
     FilteredAnswer filteredAnswer() const override;

@@ -291,12 +291,36 @@ TEST_F(SandboxClerkFilesE2E, AnAttachedFileIsServedOnlyAtItsOwnAddressAndAsWhatI
         EXPECT_EQ(jsonOf(refused)["error_full_messages"][0].toString(), "Name cannot be dots alone");
     }
 
-    const QJsonObject page = uploadedAs(owner, "halaman.html", "<script>alert(1)</script>", "text/html");
-    const auto served = fetched(sandbox, QUrl(page["file"].toObject()["url"].toString()));
-    ASSERT_TRUE(served);
-    EXPECT_EQ(served->status, 200);
-    EXPECT_EQ(served->get_header_value("Content-Security-Policy"), "sandbox");
-    EXPECT_EQ(served->get_header_value("X-Content-Type-Options"), "nosniff");
+    // What runs nothing is served as it is; everything else, whatever the case of its type, under
+    // a sandbox, so that nothing uploaded runs at the stand-in's address.
+    const struct {
+        const char* name;
+        const char* type;
+        bool sandboxed;
+    } types[] = {
+        {"halaman.html", "text/html", true},
+        {"gambar.svg", "image/svg+xml", true},
+        {"gambar2.svg", "image/SVG+xml", true},
+        {"gambar3.svg", "IMAGE/SVG+XML; charset=utf-8", true},
+        {"ikon.ico", "image/x-icon", true},
+        {"data.xml", "application/xml", true},
+        {"foto.png", "image/png", false},
+        {"foto2.png", "IMAGE/PNG", false},
+        {"foto.jpg", "image/jpeg", false},
+        {"animasi.gif", "image/gif", false},
+        {"foto.webp", "image/webp", false},
+        {"nota.pdf", "Application/PDF", false},
+    };
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.type);
+        const QJsonObject page = uploadedAs(owner, t.name, "<svg><script>alert(1)</script></svg>", t.type);
+        const auto served = fetched(sandbox, QUrl(page["file"].toObject()["url"].toString()));
+        ASSERT_TRUE(served);
+        EXPECT_EQ(served->status, 200);
+        EXPECT_EQ(served->get_header_value("Content-Type"), t.type);
+        EXPECT_EQ(served->get_header_value("Content-Security-Policy"), t.sandboxed ? "sandbox" : "");
+        EXPECT_EQ(served->get_header_value("X-Content-Type-Options"), "nosniff");
+    }
 
     ASSERT_EQ(deleting(owner, attachment["id"].toInteger())->status, 200);
     const auto gone = fetched(sandbox, url);

@@ -110,6 +110,10 @@ struct Case {
     // The body with its ids as numbers, made after whatever it names was made; it adds the
     // records it moves besides the books to `moved`.
     std::function<QJsonObject(httplib::Client&, QStringList& moved)> body;
+    // The reason of the member naming a record that does not exist; of a list naming one twice.
+    const char* missing = "";
+    const char* repeated = "";
+    const char* counted = nullptr;  // the list that counts the records, when not the route's
 };
 
 std::vector<Case> idCases()
@@ -134,35 +138,35 @@ std::vector<Case> idCases()
     };
     return {
         {"records_attributes/transaction_id", "v1/receive_payments", "receive_payment",
-         fixed(receipt(), {"v1/sales_invoices/3110"})},
-        {"deposit_to_id", "v1/receive_payments", "receive_payment", fixed(receipt())},
-        {"payment_method_id", "v1/receive_payments", "receive_payment", fixed(receipt({{"payment_method_id", 1}}))},
-        {"person_id", "v1/sales_invoices", "sales_invoice", fixed(sale({}))},
-        {"transaction_lines_attributes/product_id", "v1/sales_invoices", "sales_invoice", fixed(sale({}), {"v1/products/1/transaction_info"})},
+         fixed(receipt(), {"v1/sales_invoices/3110"}), "Transaction can't be blank"},
+        {"deposit_to_id", "v1/receive_payments", "receive_payment", fixed(receipt()), "Deposit to can't be blank"},
+        {"payment_method_id", "v1/receive_payments", "receive_payment", fixed(receipt({{"payment_method_id", 1}})), "Payment method does not exist"},
+        {"person_id", "v1/sales_invoices", "sales_invoice", fixed(sale({})), "Person can't be blank"},
+        {"transaction_lines_attributes/product_id", "v1/sales_invoices", "sales_invoice", fixed(sale({}), {"v1/products/1/transaction_info"}), "Product can't be blank"},
         {"transaction_lines_attributes/line_tax_id", "v1/sales_invoices", "sales_invoice",
-         fixed(sale({}, productLine(1, 2, 65000, {{"line_tax_id", 1}})))},
+         fixed(sale({}, productLine(1, 2, 65000, {{"line_tax_id", 1}}))), "Tax does not exist"},
         {"transaction_lines_attributes/unit_id", "v1/sales_invoices", "sales_invoice",
-         fixed(sale({}, productLine(1, 2, 65000, {{"unit_id", 2}})))},
-        {"warehouse_id", "v1/sales_invoices", "sales_invoice", fixed(sale({{"warehouse_id", 2}}), {"v1/products/1/stock_info"})},
-        {"term_id", "v1/sales_invoices", "sales_invoice", fixed(sale({{"term_id", 3}}))},
-        {"tag_ids", "v1/sales_invoices", "sales_invoice", fixed(sale({{"tag_ids", QJsonArray{1, 2}}}))},
+         fixed(sale({}, productLine(1, 2, 65000, {{"unit_id", 2}}))), "Unit does not exist"},
+        {"warehouse_id", "v1/sales_invoices", "sales_invoice", fixed(sale({{"warehouse_id", 2}}), {"v1/products/1/stock_info"}), "Warehouse does not exist"},
+        {"term_id", "v1/sales_invoices", "sales_invoice", fixed(sale({{"term_id", 3}})), "Term does not exist"},
+        {"tag_ids", "v1/sales_invoices", "sales_invoice", fixed(sale({{"tag_ids", QJsonArray{1, 2}}})), "Tag does not exist", "Tag is named more than once"},
         {"witholding_account_id", "v1/sales_invoices", "sales_invoice",
-         fixed(sale({{"witholding_account_id", 5}, {"witholding_type", "value"}, {"witholding_value", 1000}}))},
+         fixed(sale({{"witholding_account_id", 5}, {"witholding_type", "value"}, {"witholding_value", 1000}})), "Withholding account does not exist"},
         // SO/00003 (3201) has 10 of its Keripik left to invoice; SQ/00002 (3301) is open.
         {"selected_po_id", "v1/sales_invoices", "sales_invoice",
-         fixed(sale({{"person_id", 203}, {"selected_po_id", 3201}}, productLine(3, 5, 12000)), {"v1/sales_orders/3201"})},
+         fixed(sale({{"person_id", 203}, {"selected_po_id", 3201}}, productLine(3, 5, 12000)), {"v1/sales_orders/3201"}), "Order does not exist"},
         {"selected_pq_id", "v1/sales_orders", "sales_order",
-         fixed(sale({{"person_id", 202}, {"selected_pq_id", 3301}}, productLine(11, 4, 95000)), {"v1/sales_quotes/3301"})},
+         fixed(sale({{"person_id", 202}, {"selected_pq_id", 3301}}, productLine(11, 4, 95000)), {"v1/sales_quotes/3301"}), "Quote does not exist"},
         {"included_attachment_ids", "v1/sales_invoices", "sales_invoice",
          [sale](httplib::Client& client, QStringList&) {
              return sale({{"included_attachment_ids", QJsonArray{uploadedAttachment(client)}}});
-         }},
+         }, "Attachment does not exist", "Attachment is named more than once"},
         {"transaction_account_lines_attributes/account_id", "v1/bank_deposits", "bank_deposit",
          fixed({{"deposit_to_id", 104},
-                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}})},
+                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}}), "Account does not exist"},
         {"refund_from_id", "v1/bank_withdrawals", "bank_withdrawal",
          fixed({{"refund_from_id", 104},
-                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 40000}}}}})},
+                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 40000}}}}}), "Pay from can't be blank"},
         {"transaction_account_lines_attributes/expense_id", "v1/bank_withdrawals", "bank_withdrawal",
          [](httplib::Client& client, QStringList& moved) {
              const qint64 bill = billToPay(client);
@@ -170,7 +174,36 @@ std::vector<Case> idCases()
              return QJsonObject{{"refund_from_id", 104},
                                 {"transaction_account_lines_attributes",
                                  QJsonArray{QJsonObject{{"expense_id", bill}, {"debit", 50000}}}}};
-         }},
+         },
+         "Expense does not exist"},
+        {"person_id", "v1/bank_deposits", "bank_deposit",
+         fixed({{"person_id", 201}, {"deposit_to_id", 104},
+                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}}),
+         "Person does not exist"},
+    };
+}
+
+// The id members of a contact's and a product's body, where -1 and 0 name none.
+std::vector<Case> recordIdCases()
+{
+    const QJsonObject customer{{"display_name", "Toko Baru"}, {"term_id", 3}, {"default_ar_account_id", 3}, {"default_ap_account_id", 5}};
+    const QJsonObject product{{"name", "Teh Hijau"}, {"unit_id", 1}, {"is_sold", true}, {"is_bought", true}, {"sell_tax_id", 1},
+                              {"buy_tax_id", 1}, {"sell_account_id", 6}, {"buy_account_id", 8}, {"track_inventory", "true"},
+                              {"inventory_asset_account_id", 4}, {"product_category_ids", QJsonArray{1, 2}}};
+    const auto of = [](const QJsonObject& body) { return [body](httplib::Client&, QStringList&) { return body; }; };
+    const char* const products = "v1/products/minified_data";
+    return {
+        {"term_id", "v1/customers", "customer", of(customer), "Term does not exist"},
+        {"default_ar_account_id", "v1/customers", "customer", of(customer), "Account receivable does not exist"},
+        {"default_ap_account_id", "v1/customers", "customer", of(customer), "Account payable does not exist"},
+        {"unit_id", "v1/products", "product", of(product), "Unit is invalid", "", products},
+        {"sell_tax_id", "v1/products", "product", of(product), "Sell tax does not exist", "", products},
+        {"buy_tax_id", "v1/products", "product", of(product), "Buy tax does not exist", "", products},
+        {"sell_account_id", "v1/products", "product", of(product), "Sell account does not exist", "", products},
+        {"buy_account_id", "v1/products", "product", of(product), "Buy account does not exist", "", products},
+        {"inventory_asset_account_id", "v1/products", "product", of(product), "Inventory account can't be blank", "", products},
+        {"product_category_ids", "v1/products", "product", of(product), "Product category does not exist",
+         "Product category is named more than once", products},
     };
 }
 
@@ -306,6 +339,43 @@ TEST(SandboxIdsE2E, AContactsAndAProductsIdsAreReadAsTheDocumentsAre)
                 EXPECT_EQ(refused.first, 422) << refused.second.toStdString();
                 EXPECT_EQ(count(r.counted), before);
             }
+        }
+    }
+}
+
+TEST(SandboxIdsE2E, EveryIdMemberOfEveryRouteNamesARecordThatExistsAndAListNamesEachOnce)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client = clientWith(sandbox, sandbox.signIn());
+    const auto count = [&client](const QString& list) {
+        const QJsonObject page = jsonOf(client.Get(pathOf(list)));
+        return page.contains("total_data") ? page["total_data"].toInteger() : page["total_count"].toInteger(-1);
+    };
+    std::vector<Case> cases = idCases();
+    for (Case& c : recordIdCases())
+        cases.push_back(std::move(c));
+    for (const Case& c : cases) {
+        QStringList moved;
+        const QJsonObject body = c.body(client, moved);
+        // An id that names nothing, and (a list) the first one it names twice.
+        std::vector<std::pair<QJsonObject, QString>> sent{
+            {withIds(body, c.member, [](const QJsonValue&) { return QJsonValue(999999); }), c.missing}};
+        if (body[c.member].isArray()) {
+            const QJsonValue first = body[c.member].toArray().first();
+            QJsonObject twice = body;
+            twice.insert(c.member, QJsonArray{first, first});
+            sent.emplace_back(twice, c.repeated);
+        }
+        for (const auto& [refused, reason] : sent) {
+            SCOPED_TRACE(std::string(c.member) + " " + reason.toStdString());
+            ASSERT_FALSE(reason.isEmpty());
+            const QString counted = c.counted ? c.counted : c.list;
+            const qint64 before = count(counted);
+            const auto res = client.Post(pathOf(c.list), json(QJsonObject{{c.key, refused}}), "application/json");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 422) << res->body.substr(0, 300);
+            EXPECT_TRUE(jsonOf(res)["error_full_messages"].toArray().contains(reason)) << res->body.substr(0, 300);
+            EXPECT_EQ(count(counted), before);
         }
     }
 }

@@ -789,3 +789,115 @@ TEST_F(SandboxJournalE2E, ThePayMoneyBillPickerListsTheExpensesStillToPayAndAWit
     const QJsonObject overview = get("v1/overview/expenses")["overview"].toObject();
     EXPECT_EQ(cents(overview["open_expense"]["total"].toString()), 10000000);
 }
+
+TEST_F(SandboxJournalE2E, AReportAskedWithADateItCannotReadIsRefusedWithItsReason)
+{
+    const QString today = SandboxJournalE2E::today();
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("dd/MM/yyyy");
+    const QString afterEnd = "Start date cannot be after the end date (31/05/2026)";
+    const struct {
+        QString path;
+        QString reason;  // "" when it is read
+    } cases[] = {
+        {"v1/balance_sheet?end_date=31/12/2O26", "End date is not a valid date"},
+        {"v1/profit_and_loss?start_date=01/01/2026&end_date=31/12/2O26", "End date is not a valid date"},
+        {"v1/cash_flow?start_date=31/02/2026&end_date=31/03/2026", "Start date is not a valid date"},
+        {"v1/sales_by_customers?start_date=01/01/2026&end_date=2026-12-31", "End date is not a valid date"},
+        {"v2/cash_flow?start_date=1/1/2026", "Start date is not a valid date"},
+        {"v1/profit_and_loss/export?export_type=pdf&end_date=31/12/2O26", "End date is not a valid date"},
+        {"v1/balance_sheet?start_date=01/06/2026&end_date=31/05/2026", afterEnd},
+        {"v1/balance_sheet?start_date=" + tomorrow, "Start date cannot be after the end date (" + today + ")"},
+        {"v1/balance_sheet/export?export_type=csv&start_date=01/06/2026&end_date=31/05/2026", afterEnd},
+        {"v1/profit_and_loss?start_date=01/06/2026&end_date=31/05/2026", afterEnd},
+        {"v1/cash_flow?start_date=01/06/2026&end_date=31/05/2026", afterEnd},
+        {"v2/cash_flow?start_date=01/06/2026&end_date=31/05/2026", afterEnd},
+        {"v1/sales_by_customers?start_date=01/06/2026&end_date=31/05/2026", afterEnd},
+        // What it reads: one day, an open end, and none.
+        {"v1/balance_sheet?start_date=31/05/2026&end_date=31/05/2026", ""},
+        {"v1/profit_and_loss?start_date=" + tomorrow, ""},
+        {"v1/cash_flow?end_date=31/05/2026", ""},
+        {"v1/sales_by_customers", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto res = client.Get(pathOf(c.path));
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.reason.isEmpty() ? 200 : 422) << res->body.substr(0, 200);
+        if (!c.reason.isEmpty())
+            EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["errors"].toString(), c.reason);
+    }
+}
+
+TEST_F(SandboxJournalE2E, AnEditThatNamesNoDateKeepsTheDocumentsDate)
+{
+    const QString earlier = QDate::currentDate().addDays(-9).toString("dd/MM/yyyy");
+    QJsonObject body = sale({{1, 1, 65000}});
+    body.insert("transaction_date", earlier);
+    const qint64 id = send("POST", "v1/sales_invoices", {{"sales_invoice", body}})["sales_invoice"].toObject()["id"].toInteger();
+    ASSERT_GT(id, 0);
+    for (const QJsonValue& date : {QJsonValue(QJsonValue::Undefined), QJsonValue(QJsonValue::Null), QJsonValue("")}) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{date}).toJson(QJsonDocument::Compact).toStdString());
+        QJsonObject edit = sale({{1, 2, 65000}});
+        edit.remove("transaction_date");
+        if (!date.isUndefined())
+            edit.insert("transaction_date", date);
+        const QJsonObject edited =
+            send("PATCH", QString("v1/sales_invoices/%1").arg(id), {{"sales_invoice", edit}})["sales_invoice"].toObject();
+        EXPECT_EQ(edited["transaction_date"].toString(), earlier);
+        EXPECT_EQ(invoice(id)["transaction_date"].toString(), earlier);
+    }
+}
+
+// A report asked with tags reads the documents that hold them, one without tags the sums the store
+// keeps: over documents that all hold the tag, the two agree, whichever days a period starts and
+// ends on (a month's 1st or 2nd, its 28th or its last, across a year's end).
+TEST_F(SandboxJournalE2E, AReportAskedWithTagsAgreesWithTheSameReportWithoutThemOverTheDocumentsThatHoldThem)
+{
+    // Documents of a year that holds no other: Promo's (tag 1) sales, expenses and deposits on the
+    // edges of its months.
+    const int year = QDate::currentDate().year() + 3;
+    const auto day = [](int y, int m, int d) { return QDate(y, m, d).toString("dd/MM/yyyy"); };
+    int n = 0;
+    for (const auto& [y, m, d] : {std::tuple{year - 1, 12, 1}, {year - 1, 12, 2}, {year - 1, 12, 28}, {year - 1, 12, 31},
+                                  {year, 1, 1}, {year, 1, 2}, {year, 1, 28}, {year, 1, 31}, {year, 2, 1}, {year, 2, 28}}) {
+        const double amount = 10000.0 * ++n;
+        QJsonObject invoice = sale({{1, 1, amount}}, {{"tag_ids", QJsonArray{1}}});
+        invoice.insert("transaction_date", day(y, m, d));
+        send("POST", "v1/sales_invoices", {{"sales_invoice", invoice}});
+        send("POST", "v1/expenses",
+             {{"expense", QJsonObject{{"person_id", 206}, {"refund_from_id", "1"}, {"transaction_date", day(y, m, d)},
+                                      {"tag_ids", QJsonArray{1}},
+                                      {"transaction_account_lines_attributes",
+                                       QJsonArray{QJsonObject{{"account_id", 10}, {"debit", amount / 4}}}}}}});
+        send("POST", "v1/bank_deposits",
+             {{"bank_deposit", QJsonObject{{"deposit_to_id", 104}, {"transaction_date", day(y, m, d)}, {"tag_ids", QJsonArray{1}},
+                                           {"transaction_account_lines_attributes",
+                                            QJsonArray{QJsonObject{{"account_id", 6}, {"credit", amount / 2}}}}}}});
+    }
+    const std::pair<QDate, QDate> periods[] = {
+        {QDate(year - 1, 12, 2), QDate(year, 1, 28)}, {QDate(year - 1, 12, 1), QDate(year, 1, 31)},
+        {QDate(year, 1, 2), QDate(year, 2, 28)},      {QDate(year - 1, 12, 28), QDate(year, 1, 2)},
+        {QDate(year, 1, 1), QDate(year, 1, 28)},      {QDate(year - 1, 12, 31), QDate(year, 2, 1)},
+    };
+    for (const auto& [start, end] : periods) {
+        const QString period = "start_date=" + start.toString("dd/MM/yyyy") + "&end_date=" + end.toString("dd/MM/yyyy");
+        SCOPED_TRACE(period.toStdString());
+        for (const char* report : {"profit_and_loss", "cash_flow"}) {
+            SCOPED_TRACE(report);
+            const QJsonObject plain = get(QString("v1/%1?%2").arg(report, period));
+            const QJsonObject tagged = get(QString("v1/%1?%2&tag_ids=1").arg(report, period));
+            ASSERT_FALSE(plain.isEmpty());
+            EXPECT_EQ(tagged, plain);
+        }
+        const QJsonObject plain = get("v2/cash_flow?" + period);
+        EXPECT_EQ(get("v2/cash_flow?" + period + "&tag_ids=1"), plain);
+    }
+    // The tags are read: another tag's report of the same period holds none of them.
+    const QString first = "v1/profit_and_loss?start_date=" + day(year - 1, 12, 2) + "&end_date=" + day(year, 1, 28);
+    const auto netIncome = [this](const QString& path) {
+        const QJsonObject report = get(path)["profit_and_loss"].toObject();
+        return cents(report["header"]["net_income"][0]["balance"].toString());
+    };
+    EXPECT_NE(netIncome(first + "&tag_ids=1"), 0);
+    EXPECT_EQ(netIncome(first + "&tag_ids=2"), 0);
+}

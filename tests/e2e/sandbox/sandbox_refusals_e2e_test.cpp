@@ -60,12 +60,14 @@ QString shown(const Answer& answer)
 }
 
 // Every figure a refused write could have moved: the cash and bank overview, the sales overview,
-// INV/00012 (paid) and INV/00020 (open, 20.000), the contacts' and products' first pages.
+// INV/00012 (paid) and INV/00020 (open, 20.000), the orders SO/00003 and PO/00002 with what is
+// left of them to invoice, the open quote SQ/00002, the contacts' and products' first pages.
 QString figures(httplib::Client& client)
 {
     QString all;
     for (const char* path : {"v1/overview/registers", "v1/overview/sales", "v1/sales_invoices/3101", "v1/sales_invoices/3110",
-                             "v1/sales_orders/3201", "v1/customers", "v1/products/1", "v1/customers/201"})
+                             "v1/sales_orders/3201", "v1/purchase_orders/3501", "v1/sales_quotes/3301", "v1/customers",
+                             "v1/products/1", "v1/customers/201"})
         all += QString::fromStdString(send(client, "GET", path).text);
     return all;
 }
@@ -154,7 +156,11 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
         {"POST", invoices, invoice(sale({{"transaction_no", "INV/00012"}})), "Number INV/00012 has already been taken", invoices},
         {"POST", invoices, invoice(sale({{"memo", QString(1000000, 'x')}})), "Memo is too long (at most 5000 characters)", invoices},
         // SO/00003 has 10 of its 20 Keripik left to invoice.
-        {"POST", invoices, invoice(sale({{"selected_po_id", 3201}}, line(3, 11, 12000))),
+        {"POST", invoices, invoice([] {
+             QJsonObject body = sale({{"selected_po_id", 3201}}, line(3, 11, 12000));
+             body.insert("person_id", 203);  // SO/00003's customer
+             return body;
+         }()),
          "SO/00003 has only 10 of Keripik Singkong Pedas left to invoice", invoices},
         // INV/00012 is paid in full (130.000): an edit cannot bring it below that.
         {"PATCH", invoices + "/3101", invoice(sale({}, line(1, 1, 65000))),
@@ -318,6 +324,47 @@ TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAnd
          "A text of the request holds a character that is not whole", invoices},
         {"POST", "v1/customers", R"({"customer": {"display_name": "Toko", "\ud800": "x"}})",
          "A text of the request holds a character that is not whole", "v1/customers"},
+        // A document made from another takes an origin of its own contact and side: SO/00003 is
+        // PT Maju Jaya's, PO/00002 CV Sumber Kopi's, the open quote SQ/00002 Warung Siti's.
+        {"POST", invoices, invoice(sale({{"selected_po_id", 3201}}, line(3, 5, 12000))),
+         "SO/00003 belongs to another customer and cannot be invoiced by this invoice", invoices},
+        {"POST", invoices, invoice(sale({{"selected_po_id", "3501"}}, line(1, 5, 45000))),
+         "PO/00002 is a purchase and cannot be invoiced by a sale", invoices},
+        {"POST", "v1/purchase_invoices",
+         document("purchase_invoice", {{"person_id", 205}, {"selected_po_id", 3201}, {"transaction_lines_attributes", line(3, 5, 12000)}}),
+         "SO/00003 is a sale and cannot be invoiced by a purchase", "v1/purchase_invoices"},
+        {"POST", invoices, invoice(sale({{"selected_po_id", 999999}})), "Order does not exist", invoices},
+        {"POST", invoices, invoice(sale({{"selected_po_id", 3101}})), "Order does not exist", invoices},
+        {"POST", "v1/sales_orders", document("sales_order", sale({{"selected_pq_id", 3301}}, line(11, 4, 95000))),
+         "SQ/00002 belongs to another customer and cannot be made into this order", "v1/sales_orders"},
+        {"POST", "v1/purchase_orders",
+         document("purchase_order", {{"person_id", 205}, {"selected_pq_id", 3301}, {"transaction_lines_attributes", line(11, 4, 95000)}}),
+         "SQ/00002 is a sale and cannot be made into a purchase", "v1/purchase_orders"},
+        {"POST", "v1/sales_orders", document("sales_order", sale({{"selected_pq_id", 999999}})), "Quote does not exist",
+         "v1/sales_orders"},
+        // Every id names what exists, and a list each once.
+        {"POST", receipts, document("receive_payment", [] {
+             QJsonObject body = receipt({paying(3110, 1000)});
+             body.insert("payment_method_id", 999);
+             return body;
+         }()),
+         "Payment method does not exist", receipts},
+        {"POST", invoices, invoice(sale({}, line(1, 1, 65000, {{"unit_id", 999}}))), "Unit does not exist", invoices},
+        {"POST", "v1/bank_deposits",
+         document("bank_deposit", {{"person_id", 999999}, {"deposit_to_id", 104},
+                                   {"transaction_account_lines_attributes", accountLine(6, "credit", 5000)}}),
+         "Person does not exist", "v1/bank_deposits"},
+        {"POST", invoices, invoice(sale({{"tag_ids", QJsonArray{1, "1"}}})), "Tag is named more than once", invoices},
+        {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"product_category_ids", QJsonArray{999}}}),
+         "Product category does not exist", "v1/products/minified_data"},
+        {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"product_category_ids", QJsonArray{1, 1}}}),
+         "Product category is named more than once", "v1/products/minified_data"},
+        {"POST", "v1/customers", document("customer", {{"display_name", "Toko"}, {"default_ar_account_id", 5}}),
+         "Hutang Usaha is not a receivable account", "v1/customers"},
+        {"POST", "v1/customers", document("customer", {{"display_name", "Toko"}, {"default_ap_account_id", "3"}}),
+         "Piutang Usaha is not a payable account", "v1/customers"},
+        {"PATCH", "v1/customers/201", document("customer", {{"default_ar_account_id", 2}}),
+         "Rekening Bank is not a receivable account", "v1/customers"},
         // A body that is not the record.
         {"POST", invoices, "not json", "The request carries no sales invoice record", invoices},
         {"POST", invoices, R"({"sales_invoice": "INV"})", "The request carries no sales invoice record", invoices},

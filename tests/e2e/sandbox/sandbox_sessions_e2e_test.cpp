@@ -624,6 +624,74 @@ TEST(SandboxSessionsE2E, FilesOpenedOutsideTheSessionLieAtAddressesNoOneCanGuess
     EXPECT_EQ(file->status, 200);
 }
 
+// A read changes nothing the books share: a picture's address is made when the picture is stored,
+// so readers at once all read the one address; it ends when the picture is replaced. An export
+// is a file of its own at its own address, which ends with its file when the oldest go.
+TEST(SandboxSessionsE2E, AReadMakesNoAddressAndAnExportsAddressEndsWithItsFile)
+{
+    const SandboxProcess sandbox;
+    const QString token = sandbox.signIn();
+    httplib::Client files("127.0.0.1", sandbox.port());
+    const auto pathOf = [](const QString& url) { return QUrl(url).path(QUrl::FullyEncoded).toStdString(); };
+    const auto picture = [&] {
+        const QJsonObject product = bodyOf(send(sandbox, token, "GET", servicePath("v1/products/1")))["product"].toObject();
+        return product["image"].toObject()["url"].toString();
+    };
+    // The first reads of the seeded picture, at once.
+    std::vector<QString> seen(8);
+    std::vector<std::thread> readers;
+    for (QString& url : seen)
+        readers.emplace_back([&url, &picture] { url = picture(); });
+    for (std::thread& reader : readers)
+        reader.join();
+    const QString first = seen.front();
+    ASSERT_FALSE(first.isEmpty());
+    for (const QString& url : seen)
+        EXPECT_EQ(url, first);
+    EXPECT_EQ(files.Get(pathOf(first))->status, 200);
+    // Replaced: the new picture at a new address, the old one's gone.
+    httplib::Client owner("127.0.0.1", sandbox.port());
+    owner.set_bearer_token_auth(token.toStdString());
+    const std::string png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==").toStdString();
+    const auto uploaded =
+        owner.Post(servicePath("v1/products/1/upload_product_image"),
+                   httplib::MultipartFormDataItems{{"product[image]", png, "product_1_image.png", "image/png"}});
+    ASSERT_TRUE(uploaded && uploaded->status == 200) << (uploaded ? uploaded->body : std::string());
+    const QString replaced = picture();
+    EXPECT_NE(replaced, first);
+    EXPECT_EQ(files.Get(pathOf(first))->status, 404);
+    EXPECT_EQ(files.Get(pathOf(replaced))->status, 200);
+    ASSERT_TRUE(owner.Delete(servicePath("v1/products/1/remove_product_image")));
+    EXPECT_EQ(files.Get(pathOf(replaced))->status, 404);
+
+    // Each export its own file, the latest 200 of each kind kept: the oldest's address ends with it.
+    const struct {
+        const char* what;
+        std::function<QString()> exported;
+    } exports[] = {
+        {"a report", [&] { return bodyOf(send(sandbox, token, "GET", servicePath("v1/balance_sheet/export?export_type=csv")))["url"].toString(); }},
+        {"a document's PDF",
+         [&] {
+             return bodyOf(send(sandbox, token, "POST", servicePath("v1/transaction_pdfs/export"),
+                                QJsonObject{{"export", QJsonObject{{"transaction_type_id", 1}, {"transaction_no", "INV/00012"}}}}))["url"]
+                 .toString();
+         }},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.what);
+        const QString oldest = e.exported();
+        const QString second = e.exported();
+        for (int more = 0; more < 198; ++more)
+            e.exported();
+        EXPECT_EQ(files.Get(pathOf(oldest))->status, 200);
+        const QString latest = e.exported();
+        EXPECT_EQ(files.Get(pathOf(oldest))->status, 404);
+        EXPECT_EQ(files.Get(pathOf(second))->status, 200);
+        EXPECT_EQ(files.Get(pathOf(latest))->status, 200);
+    }
+}
+
 TEST(SandboxSessionsE2E, AUsageRecordIsKeptOnlyWithTheManageIdItsAccountWasGiven)
 {
     const SandboxProcess sandbox;

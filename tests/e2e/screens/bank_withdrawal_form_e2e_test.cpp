@@ -125,7 +125,7 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
     Form* form = open(draft);
     const qint64 payFromID = draft->payFromAccount->ID;
 
-    auto vendor = testsupport::contact(5, "PT Sumber Rejeki");
+    auto vendor = testsupport::contact(206, "PT Kertas Nusantara");
     vendor->type = 2;
     post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(vendor)}});
     auto rent = TransactionUtil::transactionItemWithAccount(*accountOf(233, "Beban Sewa"));
@@ -146,7 +146,7 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
     const QJsonObject created = save(form, "POST");
     const QJsonObject expected{{"bank_withdrawal", QJsonObject{
         {"refund_from_id", payFromID},
-        {"person_id", 5},
+        {"person_id", 206},
         {"transaction_date", "02/03/2026"},
         {"transaction_no", QJsonValue::Null},
         {"memo", "Sewa dan listrik Maret"},
@@ -181,7 +181,7 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
     const QJsonObject updated = save(editForm, "PATCH");
     const QJsonObject expectedUpdate{{"bank_withdrawal", QJsonObject{
         {"refund_from_id", payFromID},
-        {"person_id", 5},
+        {"person_id", 206},
         {"transaction_date", "02/03/2026"},
         {"transaction_no", opener.created->transactionNo},
         {"memo", "Sewa Maret"},
@@ -211,11 +211,11 @@ TEST_F(BankWithdrawalFormE2E, PayingBillsSendsExpenseLinesAndAnUpdateKeepsThem)
     form->createWithdrawalDidSelectPaymentForAtIndex(1);
     ASSERT_EQ(draft->payForType, 1);
 
-    auto vendor = testsupport::contact(5, "PT Sumber Rejeki");
+    auto vendor = testsupport::contact(206, "PT Kertas Nusantara");
     vendor->type = 2;
     const qint64 billID = storedBill();
     auto expense = testsupport::document(TransactionTypeExpense, billID, "EXP/00012");
-    expense->personID = 5;
+    expense->personID = 206;
     expense->balanceDue = 320000;
     auto bill = TransactionUtil::transactionItemWithExpense(*expense);
     bill->amount = 300000;
@@ -226,7 +226,7 @@ TEST_F(BankWithdrawalFormE2E, PayingBillsSendsExpenseLinesAndAnUpdateKeepsThem)
     const QJsonObject created = save(form, "POST");
     const QJsonObject expected{{"bank_withdrawal", QJsonObject{
         {"refund_from_id", payFromID},
-        {"person_id", 5},
+        {"person_id", 206},
         {"transaction_date", "09/03/2026"},
         {"transaction_no", QJsonValue::Null},
         {"memo", ""},

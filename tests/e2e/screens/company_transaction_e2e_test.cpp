@@ -83,7 +83,13 @@ TEST_F(CompanyTransactionE2E, SavingSendsTheWholeCompanyWithTheChangedSettings)
     tap("btnSave");
     ASSERT_TRUE(settle([&] { return host->updates == 1; }));
 
-    const QJsonArray requests = sandbox.requests();
+    // What the save sends: its writes (a page the picker asked for before the clear may still be
+    // logged after it).
+    QJsonArray requests;
+    for (const QJsonValue& request : sandbox.requests()) {
+        if (request["method"].toString() != QLatin1String("GET"))
+            requests.append(request);
+    }
     ASSERT_EQ(requests.size(), 1);
     const QJsonObject patch = requests.first().toObject();
     EXPECT_EQ(patch["method"].toString(), "PATCH");

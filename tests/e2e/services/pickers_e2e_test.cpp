@@ -1,12 +1,13 @@
 // The pickers against the sandbox: the resource picker pages and searches accounts, tags and
 // customers (the typed keyword travels unchanged, whatever it holds), creates a tag and a
 // product category on demand and finds them again; the pull-up sheets load payment methods,
-// cash and bank accounts and terms.
+// cash and bank accounts, deposit-to accounts and terms.
 #include "signed_in_e2e_fixture.h"
 
 #include "models/transaction_tag.h"
 #include "screens/pickers/new_select_term_controller.h"
 #include "screens/pickers/selected_item_popup_controller.h"
+#include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
 
 #include <QJsonDocument>
@@ -172,6 +173,30 @@ TEST_P(PickersE2E, TheSheetsLoadTheirListsFromTheService)
     delete methods;
     delete accounts;
     delete terms;
+}
+
+// The older sheet's deposit-to kind asks the older account look-up for the cash and bank
+// accounts, 30 a page.
+TEST_P(PickersE2E, TheOlderSheetAsksForTheDepositToAccounts)
+{
+    sandbox.clearRequests();
+    auto sheet = std::make_unique<SelectedItemPopupViewController>();
+    sheet->selectType = 19;
+    sheet->resize(375, 812);
+    sheet->loadViewIfNeeded();
+    EXPECT_TRUE(settle([&sheet] { return !sheet->paging().isLoading(); }));
+    const QJsonArray requests = takeRequests();
+    ASSERT_EQ(requests.size(), 1);
+    const QJsonObject request = requests[0].toObject();
+    EXPECT_EQ(request["method"].toString(), "GET");
+    EXPECT_EQ(request["path"].toString(), signedInPath("internal/select2_resources/get_account"));
+    const QJsonObject query = request["query"].toObject();
+    EXPECT_EQ(query["type"].toString(), "cash");
+    EXPECT_EQ(query["priority"].toString(), "cash-bank");
+    EXPECT_EQ(query["page"].toString(), "1");
+    EXPECT_EQ(query["size"].toString(), "30");
+    EXPECT_EQ(query["q"].toString("absent"), "");
+    EXPECT_FALSE(sheet->rowTexts().isEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/ui/guarded.h"
 #include "screens/reports/report_view_model.h"
 #include "services/report_service.h"
+#include "utils/member_probe.h"
 #include "utils/service_codes.h"
 
 #include <QDir>
@@ -327,6 +328,38 @@ TEST_P(ReportEndpointsE2E, AnExportForAScreenThatIsGoneCallsNothing)
     EXPECT_TRUE(settle([&] { return arrived > 0; }));
     EXPECT_EQ(arrived, 1);
     EXPECT_EQ(shown.calls(), 0);
+}
+
+// The export's answer handler holds the view model weakly: an answer that comes once the view
+// model is gone leads to no download, and the completion is not called (neither with the file
+// nor with the malformed-answer error).
+TEST_P(ReportEndpointsE2E, AnExportAnsweredAfterItsViewModelIsGoneDoesNothing)
+{
+    struct Answers : MemberProbe::Listener {
+        int count = 0;
+        void lookedUp(const QJsonObject&, const QString&, bool) override {}
+        void answered(const QJsonValue&) override { ++count; }
+    };
+    for (const bool withPath : {true, false}) {
+        SCOPED_TRACE(withPath ? "the file's path" : "an answer without a path");
+        sandbox.clearRequests();
+        if (!withPath)
+            sandbox.fault(QJsonObject{{"status", 200}, {"body", "{}"}});
+        Answers answers;
+        const MemberProbe::Scope listening(answers);
+        auto viewModel = std::make_unique<ReportViewModel>();
+        int calls = 0;
+        viewModel->exportReportCashFlow(cashFlowReport(), ReportExportTypeCSV,
+                                        [&calls](const QUrl&, const std::optional<platform::Error>&) { ++calls; });
+        viewModel.reset();
+        ASSERT_TRUE(settle([&] { return answers.count > 0; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls, 0);
+        const QJsonArray requests = sandbox.requests();
+        ASSERT_EQ(requests.size(), 1);  // the export request, and no download after it
+        const QString path = requests[0]["path"].toString();
+        EXPECT_TRUE(path.startsWith(signedInPath("v2/cash_flow"))) << path.toStdString();
+    }
 }
 
 TEST_P(ReportEndpointsE2E, ExportPathFromTheAnswerNeverLeavesTheService)

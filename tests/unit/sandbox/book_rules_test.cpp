@@ -44,9 +44,10 @@ QJsonArray records(const QList<std::pair<qint64, double>>& paid)
 }
 
 // Accounts 1 and 2, Bank (30) with its sub-accounts 31 and 32, tax 1, warehouse 1, term 3, tag 1,
-// customer 201 and product 1; the sales invoice INV/00001 (10) of 20.000 with a payment (11) of
-// 5.000, the purchase invoice PI/00001 (12) of CV Kopi (205), the order SO/00001 (13) of 10 of
-// product 1 with the invoice INV/00002 (14) of 6 of it, which includes the attachment 50.
+// unit 1, payment method 1, customer 201 and product 1; the sales invoice INV/00001 (10) of 20.000
+// with a payment (11) of 5.000, the purchase invoice PI/00001 (12) of CV Kopi (205), Budi's order
+// SO/00001 (13) of 10 of product 1 with the invoice INV/00002 (14) of 6 of it, which includes the
+// attachment 50.
 class BookRules : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,7 +79,7 @@ protected:
         store.insert("documents", QJsonObject{{"id", 12}, {"_type", books::kPurchaseInvoice}, {"transaction_no", "PI/00001"},
                                               {"_person_id", 205}, {"original_amount", 40000}});
         store.insert("documents", QJsonObject{{"id", 13}, {"_type", books::kSalesOrder}, {"transaction_no", "SO/00001"},
-                                              {"original_amount", 100000},
+                                              {"_person_id", 201}, {"original_amount", 100000},
                                               {"transaction_lines_attributes", storedLines({{1, 10}})}});
         store.insert("documents", QJsonObject{{"id", 14}, {"_type", books::kSalesInvoice}, {"transaction_no", "INV/00002"},
                                               {"_order_id", 13}, {"original_amount", 60000},
@@ -96,6 +97,12 @@ protected:
                                               {"original_amount", 250000}, {"is_payable", false}});
         store.insert("documents", QJsonObject{{"id", 18}, {"_type", books::kExpense}, {"transaction_no", "EXP/00003"},
                                               {"original_amount", 250000}, {"is_payable", true}, {"_needs_approval", true}});
+        // CV Kopi's purchase order PO/00001 (24) and Budi's quote SQ/00001 (25).
+        store.insert("documents", QJsonObject{{"id", 24}, {"_type", books::kPurchaseOrder}, {"transaction_no", "PO/00001"},
+                                              {"_person_id", 205}, {"transaction_lines_attributes", storedLines({{1, 10}})}});
+        store.insert("documents", QJsonObject{{"id", 25}, {"_type", books::kSalesQuote}, {"transaction_no", "SQ/00001"},
+                                              {"_person_id", 201}, {"transaction_lines_attributes", storedLines({{1, 2}})}});
+        store.insert("payment_methods", QJsonObject{{"id", 1}});
     }
 
     // The first reason of one rule on a body, "" when it keeps it.
@@ -197,6 +204,33 @@ TEST_F(BookRules, ABodyIsRefusedForWhatTheBooksCannotKeepAndAValidOneIsNot)
         {books::kPurchasePayment, {{"records_attributes", records({{10, 1000}})}},
          "INV/00001 is a sale and cannot be paid by a payment to a vendor"},
         {books::kReceivePayment, {{"records_attributes", records({{10, 1000}})}}, ""},
+        // Every id names what exists, and a list each once.
+        {books::kReceivePayment, {{"records_attributes", records({{10, 1000}})}, {"payment_method_id", 9}},
+         "Payment method does not exist"},
+        {books::kReceivePayment, {{"records_attributes", records({{10, 1000}})}, {"payment_method_id", "1"}}, ""},
+        {books::kSalesInvoice, {{"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 1}, {"rate", 100}, {"unit_id", 9}}}}},
+         "Unit does not exist"},
+        {books::kBankDeposit, {{"person_id", 999}, {"deposit_to_id", 1}, {"transaction_account_lines_attributes", accountLine(2, 1000)}},
+         "Person does not exist"},
+        {books::kBankDeposit, {{"person_id", 201}, {"deposit_to_id", 1}, {"transaction_account_lines_attributes", accountLine(2, 1000)}}, ""},
+        {books::kSalesInvoice, sale({{"tag_ids", QJsonArray{1, "1"}}}), "Tag is named more than once"},
+        {books::kSalesInvoice, sale({{"included_attachment_ids", QJsonArray{-1, 51, 51}}}), "Attachment is named more than once"},
+        // A document made from another takes an origin of its own contact and side.
+        {books::kSalesInvoice, sale({{"selected_po_id", 13}}), ""},
+        {books::kSalesInvoice, sale({{"person_id", 202}, {"selected_po_id", 13}}),
+         "SO/00001 belongs to another customer and cannot be invoiced by this invoice"},
+        {books::kSalesInvoice, sale({{"selected_po_id", "24"}}), "PO/00001 is a purchase and cannot be invoiced by a sale"},
+        {books::kPurchaseInvoice, sale({{"person_id", 205}, {"selected_po_id", 13}}),
+         "SO/00001 is a sale and cannot be invoiced by a purchase"},
+        {books::kSalesInvoice, sale({{"selected_po_id", 10}}), "Order does not exist"},
+        {books::kSalesInvoice, sale({{"selected_po_id", 999}}), "Order does not exist"},
+        {books::kSalesOrder, sale({{"selected_pq_id", 25}}), ""},
+        {books::kSalesInvoice, sale({{"selected_pq_id", 25}}), ""},
+        {books::kSalesOrder, sale({{"person_id", 202}, {"selected_pq_id", 25}}),
+         "SQ/00001 belongs to another customer and cannot be made into this order"},
+        {books::kPurchaseOrder, sale({{"person_id", 205}, {"selected_pq_id", 25}}),
+         "SQ/00001 is a sale and cannot be made into a purchase"},
+        {books::kSalesOrder, sale({{"selected_pq_id", 13}}), "Quote does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -391,6 +425,14 @@ TEST_F(BookRules, AnAccountWithSubAccountsTakesNoPostingsOnAnyDocument)
 
 TEST_F(BookRules, AContactsAndAProductsIdsAreNumbersOrTheirTextOfRecordsThatExist)
 {
+    // The receivables Piutang Usaha (3) and Piutang (33, above 34), the payables Hutang Usaha (5);
+    // the product categories 1 and 2.
+    for (const auto& [id, name, category] : {std::tuple{3, "Piutang Usaha", 1}, {5, "Hutang Usaha", 8}, {33, "Piutang", 1},
+                                             {34, "Piutang Karyawan", 1}})
+        store.insert("accounts", QJsonObject{{"id", id}, {"name", name}, {"category", QJsonObject{{"id", category}}}});
+    store.insert("account_balances", QJsonObject{{"id", 34}, {"parent_id", 33}});
+    for (const qint64 id : {1, 2})
+        store.insert("product_categories", QJsonObject{{"id", id}});
     const std::optional<QJsonObject> none;
     const struct {
         const char* what;
@@ -398,7 +440,16 @@ TEST_F(BookRules, AContactsAndAProductsIdsAreNumbersOrTheirTextOfRecordsThatExis
         QJsonObject body;
         QString reason;
     } cases[] = {
-        {"a contact's ids as text", false, {{"term_id", "3"}, {"default_ar_account_id", " 1 "}, {"default_ap_account_id", "2"}}, ""},
+        {"a contact's ids as text", false, {{"term_id", "3"}, {"default_ar_account_id", " 3 "}, {"default_ap_account_id", "5"}}, ""},
+        {"a contact's receivable account among the payables", false, {{"default_ar_account_id", 5}},
+         "Hutang Usaha is not a receivable account"},
+        {"a contact's payable account among the receivables", false, {{"default_ap_account_id", "3"}},
+         "Piutang Usaha is not a payable account"},
+        {"a contact's receivable account of another category", false, {{"default_ar_account_id", 1}},
+         "Account is not a receivable account"},
+        {"a contact's receivable account with sub-accounts", false, {{"default_ar_account_id", 33}},
+         "Piutang has sub-accounts and takes no postings of its own"},
+        {"a contact's receivable sub-account", false, {{"default_ar_account_id", 34}}, ""},
         {"a contact's none, as the app sends it", false, {{"term_id", -1}, {"default_ar_account_id", 0}, {"default_ap_account_id", -1}}, ""},
         {"a contact's term that is no number", false, {{"term_id", "abc"}}, "Term is not a valid id"},
         {"a contact's account of a fraction", false, {{"default_ar_account_id", 1.5}}, "Account receivable is not a valid id"},
@@ -417,6 +468,11 @@ TEST_F(BookRules, AContactsAndAProductsIdsAreNumbersOrTheirTextOfRecordsThatExis
         {"a product's account that does not exist", true, {{"buy_account_id", "9"}}, "Buy account does not exist"},
         {"a product's category that is no number", true, {{"product_category_ids", QJsonArray{"Minuman"}}},
          "Product category is not a valid id"},
+        {"a product's category that does not exist", true, {{"product_category_ids", QJsonArray{1, 9}}},
+         "Product category does not exist"},
+        {"a product's category named twice", true, {{"product_category_ids", QJsonArray{1, "1"}}},
+         "Product category is named more than once"},
+        {"a product's categories", true, {{"product_category_ids", QJsonArray{-1, 1, 2}}}, ""},
         {"a product sold to an account with sub-accounts", true, {{"sell_account_id", 30}},
          "Bank has sub-accounts and takes no postings of its own"},
         {"a product bought from one", true, {{"buy_account_id", "30"}}, "Bank has sub-accounts and takes no postings of its own"},
@@ -505,7 +561,7 @@ TEST_F(BookRules, APaymentPaysWhatCountsInTheBooksAndIsNotDatedBeforeIt)
                          "INV/00004 is a sale and cannot be paid by a payment to a vendor"},
                         {books::kReceivePayment, paying(15, "09/03/2026"),
                          "INV/00004 is waiting for approval and cannot be paid yet"},
-                        {books::kSalesOrderPayment, paying(13), ""}});
+                        {books::kSalesOrderPayment, {{"person_id", 201}, {"records_attributes", records({{13, 1000}})}}, ""}});
     // Dated before the invoice it pays.
     store.update("documents", 15, QJsonObject{{"_needs_approval", false}});
     expectFirstReasons(book_rules::recordRefusals,

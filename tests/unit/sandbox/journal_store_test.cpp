@@ -66,7 +66,18 @@ protected:
     }
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
-    QString date() { return QDate(2024, 1, 1).addDays(pick(0, 150)).toString("dd/MM/yyyy"); }
+    // A day from the middle of November 2023 to the end of April 2024, across the year's end; one
+    // in four at a month's edge (its 1st, its 2nd, its 28th or its last day), where a period's
+    // whole months and its days meet.
+    QString date()
+    {
+        if (pick(0, 3) == 0) {
+            const QDate month = QDate(2023, 12, 1).addMonths(pick(0, 4));
+            const int days[] = {1, 2, 28, month.daysInMonth()};
+            return QDate(month.year(), month.month(), days[pick(0, 3)]).toString("dd/MM/yyyy");
+        }
+        return QDate(2023, 11, 15).addDays(pick(0, 167)).toString("dd/MM/yyyy");
+    }
 
     // A new document (or `id` again): a sale of a service, an expense paid from cash or a deposit
     // into the bank, or a payment of a stored sale.
@@ -107,7 +118,9 @@ protected:
     void expectReadersAnswerTheDocuments(const std::string& where)
     {
         SCOPED_TRACE(where);
-        // Whole months, a part of one, parts of two, open ends, and a period that ends before it starts.
+        // Whole months, a part of one, parts of two, open ends, and a period that ends before it
+        // starts; one that starts on a month's 2nd or ends on a 28th that is not its last day, and
+        // ones across the year's end.
         const QDate none;
         const std::pair<QDate, QDate> periods[] = {
             {none, none},
@@ -121,6 +134,15 @@ protected:
             {QDate(2024, 3, 16), none},
             {none, QDate(2024, 4, 30)},
             {QDate(2024, 4, 1), QDate(2024, 3, 31)},
+            {QDate(2024, 3, 2), QDate(2024, 3, 31)},
+            {QDate(2024, 1, 2), QDate(2024, 2, 28)},
+            {QDate(2024, 3, 1), QDate(2024, 3, 28)},
+            {QDate(2023, 12, 2), QDate(2024, 1, 28)},
+            {QDate(2023, 12, 1), QDate(2024, 1, 31)},
+            {QDate(2023, 11, 20), QDate(2024, 2, 10)},
+            {QDate(2023, 12, 31), QDate(2024, 1, 1)},
+            {none, QDate(2023, 12, 31)},
+            {QDate(2024, 1, 1), none},
         };
         for (const auto& [start, end] : periods) {
             SCOPED_TRACE(start.toString("dd/MM/yyyy").toStdString() + " - " + end.toString("dd/MM/yyyy").toStdString());

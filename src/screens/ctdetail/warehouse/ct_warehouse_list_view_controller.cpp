@@ -26,21 +26,16 @@ QString nameOf(const std::shared_ptr<Warehouse>& warehouse)
 }  // namespace
 
 CTWarehouseListViewController::CTWarehouseListViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<CTWarehouseListViewModel>()), warehouses_(kPageSize)
+    : CTWarehouseListViewController(nullptr, parent)
 {
 }
 
-CTWarehouseListViewController::~CTWarehouseListViewController() = default;
-
-void CTWarehouseListViewController::setViewModel(std::unique_ptr<CTWarehouseListViewModel> viewModel)
+CTWarehouseListViewController::CTWarehouseListViewController(std::unique_ptr<CTWarehouseListViewModel> viewModel,
+                                                             QWidget* parent)
+    : BaseViewController(parent),
+      viewModel_(viewModel ? std::move(viewModel) : std::make_unique<CTWarehouseListViewModel>()),
+      warehouses_(kPageSize)
 {
-    if (viewModel)
-        viewModel_ = std::move(viewModel);
-}
-
-void CTWarehouseListViewController::viewDidLoad()
-{
-    BaseViewController::viewDidLoad();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mView_ = BaseView::create<CTWarehouseListView>(this);
@@ -50,6 +45,8 @@ void CTWarehouseListViewController::viewDidLoad()
     layout->addWidget(mView_);
     getWarehouse(warehouses_.refresh());
 }
+
+CTWarehouseListViewController::~CTWarehouseListViewController() = default;
 
 // --- Loading ---------------------------------------------------------------------------------
 

@@ -24,11 +24,13 @@ class CTWarehouseListViewController : public BaseViewController,
 public:
     using Warehouses = QList<std::shared_ptr<Warehouse>>;
 
+    // The first page is asked for as the picker is made, before it is shown, through the
+    // picker's own view model or `viewModel` (a test's fake).
     explicit CTWarehouseListViewController(QWidget* parent = nullptr);
+    explicit CTWarehouseListViewController(std::unique_ptr<CTWarehouseListViewModel> viewModel,
+                                           QWidget* parent = nullptr);
     ~CTWarehouseListViewController() override;
 
-    // Set before the picker loads.
-    void setViewModel(std::unique_ptr<CTWarehouseListViewModel> viewModel);
     // The form that gets the answer.
     void setAnswerTarget(QObject* form) { answerTarget_.setForm(form); }
 
@@ -47,9 +49,6 @@ public:
     void warehouseDidSelectUnassigned() override;
     void warehouseDidSelectAtIndexPath(const platform::ui::IndexPath& indexPath) override;
     void warehouseTableViewShouldRefresh() override;
-
-protected:
-    void viewDidLoad() override;
 
 private:
     using List = platform::ui::PagedList<std::shared_ptr<Warehouse>>;

@@ -14,7 +14,6 @@ void TextFieldSubtitleNewCell::setNumberOnly(bool isNumber, bool currencyMode)
 // the owner puts its value back in the field's editable form.
 void TextFieldSubtitleNewCell::textFieldSubtitleCellDidStartEditing(TextFieldSubtitleCell*)
 {
-    isEditing_ = true;
     if (TextFieldSubtitleNewCellDelegate* delegate = newDelegate_.get())
         delegate->textFieldSubtitleCellDidStartEditing(this);
 }
@@ -26,12 +25,17 @@ void TextFieldSubtitleNewCell::textFieldSubtitleCellSubtitleDidChangeWithText(Te
         delegate->textFieldSubtitleCell(this, text);
 }
 
-// Return ends editing and so does the field's loss of focus that follows: the delegate hears once.
+// Outside currency mode the kit row's shrink-to-fit and change report stay off.
+void TextFieldSubtitleNewCell::textDidChange()
+{
+    if (isCurrencyMode())
+        TextFieldSubtitleCell::textDidChange();
+}
+
+// Return ends editing and so does the field's loss of focus that follows: the owner's handler
+// bears hearing it twice.
 void TextFieldSubtitleNewCell::textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleCell*)
 {
-    if (!isEditing_)
-        return;
-    isEditing_ = false;
     if (TextFieldSubtitleNewCellDelegate* delegate = newDelegate_.get())
         delegate->textFieldSubtitleCellDidFinishEditing(this);
 }

@@ -466,9 +466,9 @@ void ReportCustomerFilterController::openCustomerPicker()
     presentViewController(picker, true);
 }
 
-bool ReportCustomerFilterController::isSameCustomer(const Contact& listed, const Contact& other) const
+bool ReportCustomerFilterController::isSameCustomer(const Contact& listed, const Contact& other)
 {
-    return listed.displayName == other.displayName;
+    return listed.ID == other.ID;
 }
 
 // A customer already listed is not added twice.
@@ -476,7 +476,7 @@ void ReportCustomerFilterController::selectedContact(const std::shared_ptr<Conta
 {
     if (!contact)
         return;
-    const bool listed = std::any_of(customers_.cbegin(), customers_.cend(), [this, &contact](const auto& customer) {
+    const bool listed = std::any_of(customers_.cbegin(), customers_.cend(), [&contact](const auto& customer) {
         return customer && isSameCustomer(*customer, *contact);
     });
     if (!listed)
@@ -551,8 +551,6 @@ void ReportCustomerFilterController::dismissView()
     ReportFilterGround::dismiss(this);
 }
 
-// The screen goes first; then the working copy is written into the report's filter (its
-// customer list kept as the same list) and the delegate is handed the same report.
 ReportCustomerFilterController::FilteredAnswer ReportCustomerFilterController::filteredAnswer() const
 {
     return [delegate = delegate_](const std::shared_ptr<Report>& report) {
@@ -561,6 +559,8 @@ ReportCustomerFilterController::FilteredAnswer ReportCustomerFilterController::f
     };
 }
 
+// The screen goes first; then the working copy is written into the report's filter (its
+// customer list kept as the same list) and the delegate is handed the same report.
 void ReportCustomerFilterController::filterButtonTouchUpInside()
 {
     std::shared_ptr<Report> report = report_;

@@ -127,9 +127,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Whether two chosen customers are the same one (here: by display name); a picked customer
-    // already listed is not added again, and a chip tap takes off the first one listed.
-    virtual bool isSameCustomer(const Contact& listed, const Contact& other) const;
     // The words this screen shows (table "Reports" here).
     virtual const ReportCustomerFilterTexts& texts() const { return olderTexts(); }
     // Opens the picker whose chosen customer comes back through selectedContact (here the person
@@ -141,6 +138,10 @@ protected:
     virtual FilteredAnswer filteredAnswer() const;
 
 private:
+    // Whether two chosen customers are the same one: by their identifier, so that two customers
+    // of one name can both be chosen. A picked customer already listed is not added again, and a
+    // chip tap takes off the customer it shows.
+    static bool isSameCustomer(const Contact& listed, const Contact& other);
     void build();
     void initData();
     void setBarButton();

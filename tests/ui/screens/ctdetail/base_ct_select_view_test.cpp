@@ -92,10 +92,11 @@ TEST_F(BaseCTSelectViewTest, ABurstOfTypingMakesOneSearchASecondAfterTheLastKey)
 
     list.events.clear();
     QTest::keyClicks(field(), QStringLiteral("kopi "));
-    view->searchViewDidClear(view->searchView());
-    EXPECT_EQ(list.events, QStringList{QStringLiteral("clear")});
+    view->searchView()->resetKeyword();  // as the clear button does
+    EXPECT_EQ(list.events.count(QStringLiteral("clear")), 1);
     advance(1000);
-    EXPECT_EQ(list.events, QStringList{QStringLiteral("clear")}) << "the read still waiting is dropped";
+    EXPECT_EQ(list.events.count(QStringLiteral("clear")), 2) << "the read still waiting finds the field empty";
+    EXPECT_TRUE(list.events.filter(QStringLiteral("search:")).isEmpty());
 }
 
 TEST_F(BaseCTSelectViewTest, OneSectionHasNoVisibleHeaderAndSeveralShowTheirTitles)

@@ -77,8 +77,7 @@ protected:
     {
         auto* root = new platform::ui::ViewController;
         show(root, Container::Navigation);
-        picker = new CTWarehouseListViewController;
-        picker->setViewModel(std::make_unique<FakeWarehouses>(calls));
+        picker = new CTWarehouseListViewController(std::make_unique<FakeWarehouses>(calls));
         picker->setAnswerTarget(&form);
         navigationController()->pushViewController(picker, false);
         processEvents();
@@ -103,6 +102,21 @@ protected:
     Form form;
     QPointer<CTWarehouseListViewController> picker;
 };
+
+// The first page is asked for as the picker is made, before it is shown; showing it asks for
+// nothing more.
+TEST_F(CTWarehouseListTest, TheFirstPageIsAskedForAsThePickerIsMade)
+{
+    auto* made = new CTWarehouseListViewController(std::make_unique<FakeWarehouses>(calls));
+    ASSERT_EQ(calls->size(), 1);
+    EXPECT_EQ(calls->at(0).page, 1);
+    EXPECT_FALSE(made->isViewLoaded());
+    auto* root = new platform::ui::ViewController;
+    show(root, Container::Navigation);
+    navigationController()->pushViewController(made, false);
+    processEvents();
+    EXPECT_EQ(calls->size(), 1);
+}
 
 // Each warehouse is a WarehouseCell whose name opens nothing (the toolkit's dark grey), under its
 // letter; nothing is ticked.

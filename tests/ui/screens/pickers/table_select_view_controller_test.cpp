@@ -477,9 +477,9 @@ TEST_F(TableSelectViewControllerTest, AContactCreatedOnTheSpotIsTheChoiceAndTheP
     TableSelectViewController::setContactFormMaker({});
 }
 
-// The clear button ends a search at once; the read of the keyword still waiting from the typing
-// before it does not end it a second time.
-TEST_F(TableSelectViewControllerTest, TheClearButtonEndsTheSearchOnceWithAReadStillWaiting)
+// The clear button ends a search at once, and the read of the keyword still waiting from the
+// typing before it finds the field empty and ends it a second time.
+TEST_F(TableSelectViewControllerTest, TheClearButtonEndsTheSearchAtOnceAndAgainWhenTheWaitingReadComes)
 {
     struct Clears : LKTableSelectViewDelegate {
         int count = 0;
@@ -489,10 +489,12 @@ TEST_F(TableSelectViewControllerTest, TheClearButtonEndsTheSearchOnceWithAReadSt
     std::unique_ptr<LKTableSelectView> owned(selectView);
     selectView->setDelegate(&clears);
     selectView->searchViewDidChangeCharactersInRangeWithNewString(selectView->searchView(), 0, 0, QStringLiteral("a"));
-    selectView->searchViewDidClear(selectView->searchView());
+    selectView->resetSearchView();  // as the clear button does
     EXPECT_EQ(clears.count, 1);
-    advance(LKTableSelectView::kSearchDelayMs);
+    advance(LKTableSelectView::kSearchDelayMs - 1);
     EXPECT_EQ(clears.count, 1);
+    advance(1);
+    EXPECT_EQ(clears.count, 2);
 }
 
 }  // namespace

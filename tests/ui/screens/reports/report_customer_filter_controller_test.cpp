@@ -260,7 +260,7 @@ TEST_F(CustomerFilterTest, APickedDateThatCrossesTheOtherMovesIt)
     EXPECT_EQ(screen->compareType(), 8);
 }
 
-TEST_F(CustomerFilterTest, CustomersComeFromThePickerOncePerNameAndLeaveByTheirChips)
+TEST_F(CustomerFilterTest, CustomersComeFromThePickerOnceEachAndLeaveByTheirChips)
 {
     open();
     QTest::mouseClick(find<QPushButton>("selectCustomerButton"), Qt::LeftButton);
@@ -278,13 +278,19 @@ TEST_F(CustomerFilterTest, CustomersComeFromThePickerOncePerNameAndLeaveByTheirC
     advance(Window::kTransitionMs);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 
-    // What the picker hands back once it has closed.
-    screen->selectedContact(customer(9, "Budi Santoso"));  // the same name: not twice
+    // What the picker hands back once it has closed. Customers are told apart by their
+    // identifier: another customer of the same name is listed, the same customer not twice.
+    screen->selectedContact(customer(5, "Budi Santoso"));
+    screen->selectedContact(customer(9, "Budi Santoso"));
     screen->selectedContact(customer(7, "CV Maju Bersama"));
     advance(0);
-    EXPECT_EQ(chips(), (QStringList{"Budi Santoso", "CV Maju Bersama"}));
+    EXPECT_EQ(chips(), (QStringList{"Budi Santoso", "Budi Santoso", "CV Maju Bersama"}));
     screenshot("reports/customer_filter-customers");
 
+    tapChip(1);  // the second Budi goes, not the first
+    ASSERT_EQ(screen->customers().size(), 2);
+    EXPECT_EQ(screen->customers()[0]->ID, 5);
+    EXPECT_EQ(screen->customers()[1]->ID, 7);
     tapChip(0);
     EXPECT_EQ(chips(), QStringList{"CV Maju Bersama"});
     tapChip(0);  // the last one goes and "All" is back

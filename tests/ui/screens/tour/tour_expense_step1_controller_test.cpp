@@ -124,6 +124,21 @@ TEST_F(TourExpenseStep1Test, ShowsThePhoneOrTheTabletCalloutWithItsTextsAndCount
 
 // Each generation tells only its own delegate's answers, after the overlay has gone; without a
 // delegate (or one answering nothing) the buttons only dismiss.
+// The older overlays' delegate declares OK beside Next, Back and Close: an adopter that answers
+// it hears it, and one that does not is left alone.
+TEST_F(TourExpenseStep1Test, TheOlderDelegateDeclaresOkAction)
+{
+    struct Answering : TourExpenseViewControllerDelegate {
+        int oks = 0;
+        void okAction() override { ++oks; }
+    } answering;
+    TourExpenseViewControllerDelegate& told = answering;
+    told.okAction();
+    EXPECT_EQ(answering.oks, 1);
+    SilentHost silent;
+    static_cast<TourExpenseViewControllerDelegate&>(silent).okAction();
+}
+
 TEST_F(TourExpenseStep1Test, EveryButtonDismissesFirstAndThenTellsTheHost)
 {
     struct Case {
