@@ -106,6 +106,12 @@ constexpr IdMember kProductIds[] = {{"unit_id", "Unit", true},
                                     {"inventory_asset_account_id", "Inventory account", true}};
 constexpr IdMember kProductIdLists[] = {{"product_category_ids", "Product category", true},
                                         {"product_bundles_attributes", "Bundle item"}};
+// The ids of a company profile update: what its settings link to (the app sends null for none).
+constexpr IdMember kCompanyIds[] = {{"company_currency_id", "Currency", true},
+                                    {"preferred_invoice_term_id", "Invoice term", true},
+                                    {"preferred_purchase_term_id", "Purchase term", true},
+                                    {"sale_shipping_account_id", "Sales shipping account", true},
+                                    {"purchase_shipping_account_id", "Purchase shipping account", true}};
 const PartIds kPartIds[] = {
     {"transaction_lines_attributes", "A line's product, unit or tax", {"product_id", "unit_id", "line_tax_id"}},
     {"transaction_account_lines_attributes", "A line's account, expense or tax", {"account_id", "expense_id", "line_tax_id"}},
@@ -350,6 +356,11 @@ QJsonObject productIdsRead(const QJsonObject& body)
     return withIdsRead(body, kProductIds, kProductIdLists);
 }
 
+QJsonObject companyIdsRead(const QJsonObject& update)
+{
+    return withIdsRead(update, kCompanyIds, {});
+}
+
 bool isVisibleName(const QString& name)
 {
     for (const char32_t c : name.toUcs4()) {
@@ -467,8 +478,14 @@ QStringList recordRefusals(const Write& write)
     if (records.isEmpty())
         problems.add("Records can't be blank");
     const QDate date = dateOfBody(write);
+    // A record's own id names one of the records of the payment it edits (a new record has none).
+    QSet<qint64> own;
+    for (const QJsonValue& record : write.existing.value_or(QJsonObject()).value("records").toArray())
+        own.insert(record["id"].toInteger());
     for (const QJsonValue& value : records) {
         const QJsonObject record = value.toObject();
+        if (const qint64 id = idOf(record.value("id")); id > 0 && !own.contains(id))
+            problems.add("Record does not exist");
         const auto paid = write.store.find("documents", idOf(record.value("transaction_id")));
         if (!paid || !books::isPayable(typeOf(*paid))) {
             problems.add("Transaction can't be blank");
@@ -1091,6 +1108,17 @@ QStringList productRecordRefusals(const RecordWrite& write)
         problems.add("Unit is invalid");
     for (const QJsonValue& category : body.value("product_category_ids").toArray())
         problems.known(write.store, "product_categories", idOf(category), "Product category");
+    // A bundle's entries are its own: an id names one of the entries the product holds (a new
+    // product holds none).
+    if (body.value("product_bundles_attributes").isArray()) {
+        QSet<qint64> own;
+        for (const QJsonValue& item : write.existing.value_or(QJsonObject()).value("bundle_items").toArray())
+            own.insert(item["id"].toInteger());
+        for (const QJsonValue& item : body.value("product_bundles_attributes").toArray()) {
+            if (idOf(item) > 0 && !own.contains(idOf(item)))
+                problems.add("Bundle item does not exist");
+        }
+    }
     problems.known(write.store, "taxes", idOf(body.value("sell_tax_id")), "Sell tax");
     problems.known(write.store, "taxes", idOf(body.value("buy_tax_id")), "Buy tax");
     // The accounts its sales and purchases post to (productStockRefusals asks that its inventory
@@ -1332,6 +1360,18 @@ std::optional<QString> companyNameRefusal(const QJsonObject& update)
     return std::nullopt;
 }
 
+QStringList companyRecordRefusals(const DemoStore& store, const QJsonObject& update)
+{
+    Problems problems;
+    problems.ids(update, kCompanyIds);
+    problems.known(store, "currencies", idOf(update.value("company_currency_id")), "Currency");
+    problems.known(store, "terms", idOf(update.value("preferred_invoice_term_id")), "Invoice term");
+    problems.known(store, "terms", idOf(update.value("preferred_purchase_term_id")), "Purchase term");
+    problems.known(store, "accounts", idOf(update.value("sale_shipping_account_id")), "Sales shipping account");
+    problems.known(store, "accounts", idOf(update.value("purchase_shipping_account_id")), "Purchase shipping account");
+    return problems.list();
+}
+
 std::optional<QString> companyMemberRefusal(const QString& key, const QJsonValue& value)
 {
     QString what = key;
@@ -1360,6 +1400,11 @@ QStringList signUpRefusals(const QJsonObject& user, bool emailTaken)
         problems << "Password is too short (minimum is 6 characters)";
     if (company.value("name").toString().trimmed().isEmpty())
         problems << "Company name can't be blank";
+    // The app's languages: 1 English, 2 Bahasa Indonesia (none, when it sends none).
+    if (const QJsonValue language = company.value("language_id");
+        !language.isUndefined() && !language.isNull() &&
+        !(language.isDouble() && (language.toDouble() == 1 || language.toDouble() == 2)))
+        problems << "Language does not exist";
     for (const auto& [what, value, longest] :
          {std::tuple{"Full name", user.value("full_name"), kLongestName},
           std::tuple{"Email", user.value("email"), kLongestName},

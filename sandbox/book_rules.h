@@ -51,11 +51,12 @@ std::optional<QString> lengthRefusal(const QString& what, const QJsonValue& valu
 // body's contact, accounts, warehouse, term, payment method, order and quote, its tags and
 // attachments, each line's product, unit, account, expense and tax, and each record's document.
 QJsonObject idsRead(const QJsonObject& body);
-// The same of a contact's body (its receivable and payable accounts and its term) and of a
-// product's (its unit, taxes, accounts, categories and bundle entries), read before its rules
-// and kept as read.
+// The same of a contact's body (its receivable and payable accounts and its term), of a
+// product's (its unit, taxes, accounts, categories and bundle entries) and of a company profile
+// update (its currency, terms and shipping accounts), read before its rules and kept as read.
 QJsonObject personIdsRead(const QJsonObject& body);
 QJsonObject productIdsRead(const QJsonObject& body);
+QJsonObject companyIdsRead(const QJsonObject& update);
 
 // The accounts that hold sub-accounts. Each holds what its sub-accounts hold and takes no postings
 // of its own: no look-up offers one, and no body names one where it would post.
@@ -82,7 +83,7 @@ QStringList contactRefusals(const Write& write);
 QStringList lineRefusals(const Write& write);
 // A payment's records: at least one, each of an invoice or order of the payment's side and of
 // its own contact that counts in the books (not one waiting for its approval), of an amount above
-// 0, and the payment not dated before it.
+// 0, and the payment not dated before it; a record's own id one of the edited payment's records.
 QStringList recordRefusals(const Write& write);
 // The documents a body is made from: an order ("selected_po_id") and a quote ("selected_pq_id"),
 // each that it names one that exists, and on an invoice (an order or invoice for a quote) one of
@@ -191,7 +192,7 @@ QStringList productTextRefusals(const RecordWrite& write);
 QStringList productCodeRefusals(const RecordWrite& write);
 // the ids (as productIdsRead gave them; -1 and 0 name none, as the app sends them): a unit, taxes,
 // categories (each once) and sell and buy accounts that exist, and no account that holds
-// sub-accounts;
+// sub-accounts; bundle entries (each once) of the product's own;
 QStringList productRecordRefusals(const RecordWrite& write);
 // the stock: a product whose stock is kept names an inventory account that exists, and once an
 // invoice moved the product (or a bundle holding it, sold) neither whether its stock is kept nor
@@ -239,6 +240,11 @@ std::optional<QString> productImageRefusal(const QString& contentType, const QBy
 
 // A company profile update's name, when the update sends one: not blank.
 std::optional<QString> companyNameRefusal(const QJsonObject& update);
+// The ids of a company profile update (as companyIdsRead gave them; -1 and 0 name none, and so
+// does null, as the app sends it): each a valid id of a currency, a term (the invoices' and the
+// purchases') and an account (the shipping of sales and of purchases) that exist, in the books of
+// the company it updates.
+QStringList companyRecordRefusals(const DemoStore& store, const QJsonObject& update);
 // A member `key` ("bank_address") of a company profile update: a text, number, flag or null; a
 // text within kLongestText for an address or a document message, within kLongestName otherwise.
 // The reason names the member in words ("Bank address is too long (at most 5000 characters)").
@@ -248,7 +254,8 @@ std::optional<QString> companyMemberRefusal(const QString& key, const QJsonValue
 inline constexpr int kLongestPassword = 128;
 // A new account's body (the "user" with its "company"): a full name, an e-mail with an "@" that
 // no account has (`emailTaken`: one has it), a password of 6 characters or more, the company's
-// name; names, e-mail and phone within kLongestName, the password within kLongestPassword.
+// name and a language of the app's (1 or 2, or none); names, e-mail and phone within kLongestName,
+// the password within kLongestPassword.
 QStringList signUpRefusals(const QJsonObject& user, bool emailTaken);
 
 }  // namespace book_rules

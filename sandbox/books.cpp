@@ -434,7 +434,8 @@ Totals totalsOf(const QJsonObject& document)
                 share = line.net * (p / 100);
             else if (afterOwn != 0)
                 share = discount * line.net / afterOwn;
-            base = line.net - share;
+            // A share larger than the line leaves it nothing to tax, as the entry form takes it.
+            base = line.net - share < 0 && line.net >= 0 ? 0.0 : line.net - share;
         } else if (line.product && taxBeforeDiscount) {
             base = line.gross;
         }

@@ -708,11 +708,16 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("GET", R"(internal/select2_resources/get_taggings)", [&store](const httplib::Request& req, httplib::Response& res) {
-        QJsonArray rows;
+        QList<QJsonObject> taggings;
         for (const QJsonValue& value : store.all(taggingCollection(text(req, "type")))) {
             if (matchesKeyword(value.toObject(), text(req, "q"), {"name"}))
-                rows.append(value);
+                taggings.append(value.toObject());
         }
+        // By name, as the pickers list them under their first letters.
+        listorder::sortByName(taggings, "name");
+        QJsonArray rows;
+        for (const QJsonObject& tagging : taggings)
+            rows.append(tagging);
         SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "size", 10), "data"));
     });
 

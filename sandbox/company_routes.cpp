@@ -11,7 +11,7 @@
 //
 // Collections: "companies" (seeded with the demo account's companies by the user routes; the
 // demo company gets its bank detail and shipping accounts here), read with "currencies",
-// "terms" and "accounts" to link what an update names by identifier.
+// "terms" and "accounts" (the company's own) to link what an update names by identifier.
 
 namespace {
 
@@ -94,7 +94,8 @@ std::optional<QJsonObject> companyOfUser(const DemoStore& store, const QJsonObje
     return store.find("companies", id);
 }
 
-// A linked record named by "<member>": the stored object, null for 0, unchanged when unknown.
+// A linked record named by "<member>" (companyRecordRefusals took an id that names none): the
+// stored object, null for none.
 void link(const DemoStore& store, const QJsonObject& body, QJsonObject& changes, const char* member,
           const char* answerKey, const QString& collection)
 {
@@ -105,10 +106,9 @@ void link(const DemoStore& store, const QJsonObject& body, QJsonObject& changes,
         changes.insert(QLatin1String(answerKey), QJsonValue::Null);
         return;
     }
-    const QJsonObject record = collection == QLatin1String("accounts") ? shippingAccount(store, id)
-                                                                        : store.find(collection, id).value_or(QJsonObject());
-    if (!record.isEmpty())
-        changes.insert(QLatin1String(answerKey), record);
+    changes.insert(QLatin1String(answerKey), collection == QLatin1String("accounts")
+                                                 ? shippingAccount(store, id)
+                                                 : store.find(collection, id).value_or(QJsonObject()));
 }
 
 // The members of a bank detail that an update keeps.
@@ -121,20 +121,23 @@ QString boundRefusal(const QString& key, const QJsonValue& value)
     return book_rules::companyMemberRefusal(key, value).value_or(QString());
 }
 
-// What a profile update changes, in the answer's names; an error text for a refused update.
-QString changesOf(DemoStore& store, const QJsonObject& current, const QJsonObject& body, QJsonObject& changes)
+// What a profile update changes, in the answer's names (its ids as companyIdsRead gave them, read
+// in the books of the company it updates); the reasons of a refused update.
+QStringList changesOf(DemoStore& store, const QJsonObject& current, const QJsonObject& body, QJsonObject& changes)
 {
     if (const auto refused = book_rules::companyNameRefusal(body))
-        return *refused;
+        return {*refused};
     for (const char* key : kSameName) {
         if (const QString refused = boundRefusal(QLatin1String(key), body.value(QLatin1String(key))); !refused.isEmpty())
-            return refused;
+            return {refused};
     }
     for (const auto& [request, answer] : kRenamed) {
         if (const QString refused = boundRefusal(QLatin1String(answer), body.value(QLatin1String(request)));
             !refused.isEmpty())
-            return refused;
+            return {refused};
     }
+    if (const QStringList refused = book_rules::companyRecordRefusals(store, body); !refused.isEmpty())
+        return refused;
     for (const char* key : kSameName) {
         if (body.contains(QLatin1String(key)))
             changes.insert(QLatin1String(key), body.value(QLatin1String(key)));
@@ -157,7 +160,7 @@ QString changesOf(DemoStore& store, const QJsonObject& current, const QJsonObjec
             if (!sent.contains(QLatin1String(key)))
                 continue;
             if (const QString refused = boundRefusal(QLatin1String(key), sent.value(QLatin1String(key))); !refused.isEmpty())
-                return refused;
+                return {refused};
             bank.insert(QLatin1String(key), sent.value(QLatin1String(key)));
         }
         const bool empty = std::all_of(bank.begin(), bank.end(), [](const QJsonValue& v) {
@@ -173,7 +176,7 @@ QString changesOf(DemoStore& store, const QJsonObject& current, const QJsonObjec
             changes.insert("company_bank_detail", bank);
         }
     }
-    return QString();
+    return {};
 }
 
 }  // namespace
@@ -213,9 +216,14 @@ void registerCompanyRoutes(SandboxServer& server)
             return;
         }
         QJsonObject changes;
-        const QString refused = changesOf(server.store(), *company, body.toObject(), changes);
+        QStringList refused;
+        {
+            // What the settings name is of the company's own books, whichever company the session works in.
+            const DemoStore::CompanyScope books(server.store(), id);
+            refused = changesOf(server.store(), *company, book_rules::companyIdsRead(body.toObject()), changes);
+        }
         if (!refused.isEmpty()) {
-            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray{refused}}}, 422);
+            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(refused)}}, 422);
             return;
         }
         const auto updated = server.store().update("companies", id, changes);

@@ -6,6 +6,12 @@
 
 #include <QJsonArray>
 
+double TransTax::baseAfterDiscount(double base, double share)
+{
+    const double after = base - share;
+    return after < 0 && base >= 0 ? 0.0 : after;
+}
+
 std::shared_ptr<TransTax> TransTax::initWithDictionary(const QJsonObject& dictionary)
 {
     return initWithDictionary(RecordReading::Node(dictionary));

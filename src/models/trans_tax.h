@@ -34,6 +34,11 @@ public:
     // The "None" entry of the tax pickers: ID -1, rate 0, name "None", no texts and no children.
     static std::shared_ptr<TransTax> initEmptyTax();
 
+    // A line's tax base with its share of the document discount taken off. A discount larger than
+    // the line leaves nothing to tax there (0): a document's discount never turns its tax into a
+    // refund. A line below 0 of its own (a credit) keeps its base less the share.
+    static double baseAfterDiscount(double base, double share);
+
     // `amountStr` when it is not empty, otherwise `amount` in the app format with the currency.
     QString formattedAmount() const;
 

@@ -136,11 +136,11 @@ void TRXCreateNormal::calculateTaxDetails()
             else
                 share = discountShare(subtotal, inclusiveDivisor(line), *sums);
             if (isUseTaxInclusive) {
-                base = base - share;
+                base = TransTax::baseAfterDiscount(base, share);
                 if (tax->rate < 0)
-                    base = subtotal - share;
+                    base = TransTax::baseAfterDiscount(subtotal, share);
             } else {
-                base = subtotal - share;
+                base = TransTax::baseAfterDiscount(subtotal, share);
             }
         } else if (!discountTrans.isTaxAfterDiscount && isShowDiscount) {
             base = line.subtotalWithoutDiscount();

@@ -121,7 +121,7 @@ void TRXInvoiceOrder::calculateTaxDetails()
         if (isTaxAfterDiscount) {
             const double share =
                 discountType == 1 ? line->subtotal() * (discount / 100.0) : discountProportionForItem(*line);
-            base = line->subtotal() - share;
+            base = TransTax::baseAfterDiscount(line->subtotal(), share);
         }
         QList<std::shared_ptr<TransTax>> components;
         if (line->tax->children.size() > 1)

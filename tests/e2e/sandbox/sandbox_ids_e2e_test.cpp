@@ -1,6 +1,8 @@
 // An id a body sends as its decimal text is the id it names: the document stored and every figure
 // of the books are those of the same body with the id as a number; a number no id can be is
-// refused, on every member, and so is a contact's or a product's id that is no number.
+// refused, on every member, and so is a contact's or a product's id that is no number. Every id
+// member of every route names a record that exists (of the written record's own, where it names a
+// part of it), and a list names each once; nothing of a refused write is kept.
 #include "sandbox_calls.h"
 
 #include <httplib.h>
@@ -28,12 +30,16 @@ QJsonValue asText(const QJsonValue& id)
 }
 
 // The body with `member` sent as `sent` makes it of the id: a member of the body ("term_id"),
-// each id of a list ("tag_ids"), or the member of each line or record
-// ("records_attributes/transaction_id").
+// each id of a list ("tag_ids"), the member of each line or record
+// ("records_attributes/transaction_id"), or of an object the body holds ("company/language_id").
 QJsonObject withIds(QJsonObject body, const QString& member, const std::function<QJsonValue(const QJsonValue&)>& sent)
 {
     const QStringList path = member.split('/');
-    if (path.size() == 2) {
+    if (path.size() == 2 && body[path[0]].isObject()) {
+        QJsonObject part = body[path[0]].toObject();
+        part.insert(path[1], sent(part[path[1]]));
+        body.insert(path[0], part);
+    } else if (path.size() == 2) {
         QJsonArray parts;
         for (const QJsonValue& value : body[path[0]].toArray()) {
             QJsonObject part = value.toObject();
@@ -114,6 +120,11 @@ struct Case {
     const char* missing = "";
     const char* repeated = "";
     const char* counted = nullptr;  // the list that counts the records, when not the route's
+    const char* method = "POST";
+    // What a refused write leaves as it was, when not the count of the route's records.
+    std::function<QString(httplib::Client&)> state = {};
+    // An id of a record that exists but is not the written record's own (refused as missing).
+    std::function<QJsonValue(httplib::Client&)> foreign = {};
 };
 
 std::vector<Case> idCases()
@@ -180,6 +191,27 @@ std::vector<Case> idCases()
          fixed({{"person_id", 201}, {"deposit_to_id", 104},
                 {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}}}}}),
          "Person does not exist"},
+        {"transaction_account_lines_attributes/line_tax_id", "v1/bank_deposits", "bank_deposit",
+         fixed({{"deposit_to_id", 104},
+                {"transaction_account_lines_attributes",
+                 QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 40000}, {"line_tax_id", 1}}}}}),
+         "Tax does not exist"},
+        {"deposit_to_id", "v1/sales_invoices", "sales_invoice", fixed(sale({{"deposit", 10000}, {"deposit_to_id", 1}})),
+         "Deposit account can't be blank"},
+        {"refund_from_id", "v1/bank_transfers", "bank_transfer",
+         fixed({{"refund_from_id", 1}, {"deposit_to_id", 104}, {"transfer_amount", 100000}}), "Transfer from can't be blank"},
+        {"deposit_to_id", "v1/bank_transfers", "bank_transfer",
+         fixed({{"refund_from_id", 1}, {"deposit_to_id", 104}, {"transfer_amount", 100000}}), "Deposit to can't be blank"},
+        {"refund_from_id", "v1/expenses", "expense",
+         fixed({{"person_id", 206}, {"refund_from_id", 1},
+                {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", 50000}}}}}),
+         "Pay from can't be blank"},
+        // PI/00005 (3803) of Sentosa Bahan Baku (225) leaves 1.200.000 to pay.
+        {"refund_from_id", "v1/purchase_payments", "purchase_payment",
+         fixed({{"person_id", 225}, {"refund_from_id", 104},
+                {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3803}, {"amount", 100000}}}}},
+               {"v1/purchase_invoices/3803"}),
+         "Pay from can't be blank"},
     };
 }
 
@@ -204,6 +236,71 @@ std::vector<Case> recordIdCases()
         {"inventory_asset_account_id", "v1/products", "product", of(product), "Inventory account can't be blank", "", products},
         {"product_category_ids", "v1/products", "product", of(product), "Product category does not exist",
          "Product category is named more than once", products},
+        {"default_ap_account_id", "v1/vendors", "vendor", of(customer), "Account payable does not exist"},
+    };
+}
+
+// The id members of the writes of a record that exists (the company's settings, a bundle's
+// entries, a payment's records) and of a sign-up.
+std::vector<Case> writeIdCases()
+{
+    const auto of = [](const QJsonObject& body) { return [body](httplib::Client&, QStringList&) { return body; }; };
+    const auto read = [](QStringList paths) {
+        return [paths](httplib::Client& client) {
+            QString state;
+            for (const QString& path : paths)
+                state += get(client, path) + "\n";
+            return state;
+        };
+    };
+    // The demo company's settings as its settings screen sends them, with a change of its phone.
+    const QJsonObject company{{"phone", "021-5559999"},          {"company_currency_id", 1},
+                              {"preferred_invoice_term_id", 2},  {"preferred_purchase_term_id", 4},
+                              {"sale_shipping_account_id", 204}, {"purchase_shipping_account_id", 222}};
+    const auto settings = read({"v1/companies/11"});
+    // Paket Sarapan (11) holds the bundle entries 1101 and 1102; 1201 is Paket Alat Tulis Sekolah's.
+    const QJsonObject bundle{{"name", "Paket Sarapan Besar"}, {"product_bundles_attributes", QJsonArray{1101, 1102}}};
+    // RP/00006 (3802) pays 250.000 of INV/00017 (3801) in one record of its own; RP/00007 (3401)
+    // has records of its own.
+    const auto recordOf = [](httplib::Client& client, qint64 payment) -> QJsonValue {
+        const QString path = QString("v1/receive_payments/%1").arg(payment);
+        const QJsonObject answer = jsonOf(client.Get(pathOf(path)));
+        return answer.value("receive_payment").toObject().value("records").toArray().first().toObject().value("id");
+    };
+    const auto payment = [recordOf](httplib::Client& client, QStringList&) -> QJsonObject {
+        return QJsonObject{{"person_id", 208},
+                           {"deposit_to_id", 1},
+                           {"memo", "Dibayar sebagian"},
+                           {"records_attributes",
+                            QJsonArray{QJsonObject{{"id", recordOf(client, 3802)}, {"transaction_id", 3801}, {"amount", 200000}}}}};
+    };
+    const QJsonObject signUp{{"full_name", "Rina"},
+                             {"email", "rina@toko.test"},
+                             {"password", "rahasia"},
+                             {"company", QJsonObject{{"name", "Toko Rina"}, {"industry", "Retail / Online Shop"}, {"language_id", 2}}}};
+    // Whether the account was made: whether it signs in.
+    const auto signedUp = [](httplib::Client& client) {
+        const auto res = client.Post(pathOf("v1/login"), json(QJsonObject{{"email", "rina@toko.test"}, {"password", "rahasia"}}),
+                                     "application/json");
+        return QString::number(res ? res->status : 0);
+    };
+    return {
+        {"company_currency_id", "v1/companies/11", "company", of(company), "Currency does not exist", "", nullptr, "PATCH", settings},
+        {"preferred_invoice_term_id", "v1/companies/11", "company", of(company), "Invoice term does not exist", "", nullptr, "PATCH",
+         settings},
+        {"preferred_purchase_term_id", "v1/companies/11", "company", of(company), "Purchase term does not exist", "", nullptr,
+         "PATCH", settings},
+        {"sale_shipping_account_id", "v1/companies/11", "company", of(company), "Sales shipping account does not exist", "",
+         nullptr, "PATCH", settings},
+        {"purchase_shipping_account_id", "v1/companies/11", "company", of(company), "Purchase shipping account does not exist", "",
+         nullptr, "PATCH", settings},
+        {"product_bundles_attributes", "v1/products/11", "product", of(bundle), "Bundle item does not exist",
+         "Bundle item is named more than once", nullptr, "PATCH", read({"v1/products/11"}),
+         [](httplib::Client&) { return QJsonValue(1201); }},
+        {"records_attributes/id", "v1/receive_payments/3802", "receive_payment", payment, "Record does not exist", "", nullptr,
+         "PATCH", read({"v1/receive_payments/3802", "v1/sales_invoices/3801"}),
+         [recordOf](httplib::Client& client) { return recordOf(client, 3401); }},
+        {"company/language_id", "internal/users", "user", of(signUp), "Language does not exist", "", nullptr, "POST", signedUp},
     };
 }
 
@@ -352,30 +449,114 @@ TEST(SandboxIdsE2E, EveryIdMemberOfEveryRouteNamesARecordThatExistsAndAListNames
         return page.contains("total_data") ? page["total_data"].toInteger() : page["total_count"].toInteger(-1);
     };
     std::vector<Case> cases = idCases();
-    for (Case& c : recordIdCases())
-        cases.push_back(std::move(c));
+    for (std::vector<Case> more : {recordIdCases(), writeIdCases()}) {
+        for (Case& c : more)
+            cases.push_back(std::move(c));
+    }
     for (const Case& c : cases) {
         QStringList moved;
         const QJsonObject body = c.body(client, moved);
-        // An id that names nothing, and (a list) the first one it names twice.
-        std::vector<std::pair<QJsonObject, QString>> sent{
-            {withIds(body, c.member, [](const QJsonValue&) { return QJsonValue(999999); }), c.missing}};
+        const auto naming = [&body, &c](const QJsonValue& id) {
+            return withIds(body, c.member, [&id](const QJsonValue&) { return id; });
+        };
+        // An id that names nothing, one of a record not the written one's own, and (a list) the
+        // first one it names twice.
+        std::vector<std::pair<QJsonObject, QString>> sent{{naming(999999), c.missing}};
+        if (c.foreign)
+            sent.emplace_back(naming(c.foreign(client)), c.missing);
         if (body[c.member].isArray()) {
             const QJsonValue first = body[c.member].toArray().first();
             QJsonObject twice = body;
             twice.insert(c.member, QJsonArray{first, first});
             sent.emplace_back(twice, c.repeated);
         }
+        // The route's records, counted, or what the write would change.
+        const QString counted = c.counted ? c.counted : c.list;
+        const auto state = [&] { return c.state ? c.state(client) : QString::number(count(counted)); };
+        const auto send = [&client, &c](const QJsonObject& written) {
+            const std::string request = json(QJsonObject{{c.key, written}});
+            return QString(c.method) == "PATCH" ? client.Patch(pathOf(c.list), request, "application/json")
+                                                : client.Post(pathOf(c.list), request, "application/json");
+        };
         for (const auto& [refused, reason] : sent) {
-            SCOPED_TRACE(std::string(c.member) + " " + reason.toStdString());
+            SCOPED_TRACE(std::string(c.list) + " " + c.member + " " + reason.toStdString());
             ASSERT_FALSE(reason.isEmpty());
-            const QString counted = c.counted ? c.counted : c.list;
-            const qint64 before = count(counted);
-            const auto res = client.Post(pathOf(c.list), json(QJsonObject{{c.key, refused}}), "application/json");
+            const QString before = state();
+            const auto res = send(refused);
             ASSERT_TRUE(res);
             EXPECT_EQ(res->status, 422) << res->body.substr(0, 300);
             EXPECT_TRUE(jsonOf(res)["error_full_messages"].toArray().contains(reason)) << res->body.substr(0, 300);
-            EXPECT_EQ(count(counted), before);
+            EXPECT_EQ(state(), before);
+        }
+        // A write of a record that exists (and a sign-up) goes through as its body names what exists.
+        SCOPED_TRACE(std::string(c.list) + " " + c.member + " as it is");
+        if (c.state) {
+            const auto res = send(body);
+            ASSERT_TRUE(res);
+            EXPECT_LT(res->status, 300) << res->body.substr(0, 300);
         }
     }
+}
+
+TEST(SandboxIdsE2E, EveryCompanysSettingsNameRecordsOfItsOwnBooksAndSaveAsTheyAre)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client = clientWith(sandbox, sandbox.signIn());
+    const QJsonObject account{{"full_name", "Sari"},
+                              {"email", "sari@toko.test"},
+                              {"password", "rahasia"},
+                              {"company", QJsonObject{{"name", "Toko Sari"}, {"industry", "Service"}, {"language_id", 1}}}};
+    const auto made = client.Post(pathOf("internal/users"), json(QJsonObject{{"user", account}}), "application/json");
+    ASSERT_TRUE(made && made->status == 201) << (made ? made->body : std::string());
+    // The settings screen sends each linked record's id, null for none.
+    const auto idOf = [](const QJsonObject& company, const char* linked) {
+        const QJsonValue record = company[linked];
+        return record.isObject() ? record["id"] : QJsonValue(QJsonValue::Null);
+    };
+    const char* const linked[][2] = {{"company_currency_id", "currency"},
+                                     {"preferred_invoice_term_id", "preferred_invoice_term"},
+                                     {"preferred_purchase_term_id", "preferred_purchase_term"},
+                                     {"sale_shipping_account_id", "sale_shipping_account"},
+                                     {"purchase_shipping_account_id", "purchase_shipping_account"}};
+    int companies = 0;
+    for (const char* email : {"owner@lekora.test", "sari@toko.test"}) {
+        const auto signedIn = client.Post(pathOf("v1/login"), json(QJsonObject{{"email", email}, {"password", "rahasia"}}),
+                                          "application/json");
+        const QJsonObject user = jsonOf(signedIn)["user"].toObject();
+        httplib::Client own = clientWith(sandbox, user["token"].toString());
+        for (const QJsonValue& value : user["company_lists"].toArray()) {
+            const qint64 id = value["id"].toInteger();
+            SCOPED_TRACE(std::string(email) + " " + std::to_string(id));
+            ++companies;
+            const QJsonObject company = jsonOf(own.Get(pathOf(QString("v1/companies/%1").arg(id))))["company"].toObject();
+            QJsonObject update;
+            for (const auto& [member, record] : linked)
+                update.insert(member, idOf(company, record));
+            // Each company names a currency and the terms of its invoices and purchases.
+            for (const char* member : {"company_currency_id", "preferred_invoice_term_id", "preferred_purchase_term_id"})
+                EXPECT_GT(update[member].toInteger(), 0) << member;
+            const auto res = own.Patch(pathOf(QString("v1/companies/%1").arg(id)), json(QJsonObject{{"company", update}}),
+                                       "application/json");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, 200) << res->body.substr(0, 300);
+            const QJsonObject saved = jsonOf(res)["company"].toObject();
+            for (const auto& [member, record] : linked)
+                EXPECT_EQ(idOf(saved, record), idOf(company, record)) << record;
+        }
+    }
+    EXPECT_EQ(companies, 3);
+}
+
+TEST(SandboxIdsE2E, ABundleEntryWithoutItsIdIsNoRefusalAndTheNamedOnesStay)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client = clientWith(sandbox, sandbox.signIn());
+    const QJsonObject body{{"product_bundles_attributes", QJsonArray{1102, QJsonValue::Null, 0}}};
+    const auto res = client.Patch(pathOf("v1/products/11"), json(QJsonObject{{"product", body}}), "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200) << res->body.substr(0, 300);
+    const QJsonArray entries =
+        jsonOf(client.Get(pathOf("v1/products/11")))["product"].toObject()["product_bundles"].toArray();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0]["id"], QJsonValue(1102));
 }

@@ -209,8 +209,10 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
         ++look.successes, tags = t;
     }, look.failure());
     testsupport::awaitOne(look);
+    // In its place by name, among the five seeded ones.
     ASSERT_EQ(tags.size(), 6);
-    EXPECT_EQ(tags.last()->ID, created->ID);
+    EXPECT_EQ(tags.at(3)->ID, created->ID);
+    EXPECT_EQ(tags.at(3)->name, "Lebaran");
 
     // A 2xx answer to a tag creation that is no JSON object.
     sandbox.fault(QJsonObject{{"status", 201}, {"body", "[]"}});

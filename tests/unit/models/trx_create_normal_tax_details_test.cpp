@@ -67,12 +67,16 @@ QList<std::shared_ptr<TransTax>> referenceTaxDetails(const TRXCreateNormal& draf
                 share = draft.isUseTaxInclusive ? (gross - lineDiscount) * (p / 100) : line.subtotal() * (p / 100);
             else
                 share = referenceShare(draft, line);
+            // A share larger than the line leaves it nothing to tax.
+            const auto discounted = [share](double before) {
+                return before - share < 0 && before >= 0 ? 0.0 : before - share;
+            };
             if (draft.isUseTaxInclusive) {
-                base = base - share;
+                base = discounted(base);
                 if (tax->rate < 0)
-                    base = line.subtotal() - share;
+                    base = discounted(line.subtotal());
             } else {
-                base = line.subtotal() - share;
+                base = discounted(line.subtotal());
             }
         } else if (!discount.isTaxAfterDiscount && draft.isShowDiscount) {
             base = line.subtotalWithoutDiscount();

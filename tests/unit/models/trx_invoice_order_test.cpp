@@ -81,6 +81,9 @@ const TotalsCase kTotalsCases[] = {
      500, 0, 500, 100, 0, 400, 0, 400, 0},
     {"percent withholding on net less discount only", netOf1000WithTax, 0, 100, true, 40, 0, 1, 2, 0, 0,
      1000, 0, 1000, 100, 90, 1030, 18, 1012, 0},
+    // A discount larger than the lines leaves no tax, never a negative one.
+    {"value discount above the subtotal leaves no tax", netOf1000WithTax, 0, 1500, true, 0, 0, 0, 0, 0, 0,
+     1000, 0, 1000, 1500, 0, -500, 0, -500, 500},
     {"deposit and value withholding reduce the balance into a credit memo", netOf500, 0, 0, true, 0, 500, 0, 25, 0, 0,
      500, 0, 500, 0, 0, 500, 25, -25, 25},
 };

@@ -507,9 +507,9 @@ TEST(FormTotalsAgreement, TheFormsOwnCasesComeOutTheSameInTheBooks)
         {"a discount of 0 with the tax after it leaves the bases at the line subtotals",
          with(invoice({{1, 1000, 10, kTen}}), [](DocSpec& s) { s.discount = row(ValueDataType::percent, 0, true); }),
          1000, 100, 0, {{kTen, 90}}, 990},
-        {"a discount over 100 % makes the bases negative and the balance 0",
+        {"a discount over 100 % leaves no tax and the balance 0",
          with(invoice({{1, 1000, 0, kTen}}), [](DocSpec& s) { s.discount = row(ValueDataType::percent, 150, true); }),
-         1000, 0, 1500, {{kTen, -50}}, 0},
+         1000, 0, 1500, {{kTen, 0}}, 0},
         {"a 2 % withholding on lines of 1,000 less a discount of 100 is 18, whatever the tax",
          with(invoice({{1, 1000, 0, kPpn}}),
               [](DocSpec& s) {

@@ -12,6 +12,7 @@
 #include "models/trx_deposit.h"
 #include "models/trx_transfer.h"
 #include "models/trx_withdrawal.h"
+#include "components/default_header.h"
 #include "components/lk_subtitle_cell.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/ui/detail_table_view_cell.h"
@@ -32,6 +33,7 @@
 #include "screens/ctdetail/expense/ct_expense_detail_view.h"
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "models/enum_util.h"
 #include "components/lk_search_view.h"
@@ -134,6 +136,55 @@ protected:
             })) << where();
         }
         click(waitForShown<QWidget>(QStringLiteral("btnSave")));
+    }
+
+    // On a bank form: Add Account, then `keyword` typed into the account picker's search without
+    // a pause. The picker reads the word once the typing has stopped (one look-up, for the whole
+    // word) and lists the one account `account` it finds with its number `number`; a list of one
+    // group shows no group header. Pictured as `pictureName`; then back to the form.
+    static void expectOneAccountFound(QWidget* addRow, const QString& keyword, const QString& account,
+                                      const QString& number, const QString& pictureName)
+    {
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(addRow); })) << where();
+        click(addRow);
+        auto* accounts = waitForScreen<TableSelectViewController>();
+        ASSERT_TRUE(accounts) << where();
+        QLineEdit* search = accounts->mView()->searchView()->searchField();
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(search) && accounts->keyArray().size() > 1; })) << where();
+        // The full list goes under its groups' headers.
+        platform::ui::TableView* table = accounts->mView()->tableView();
+        const auto firstHeaderShown = [table] {
+            QWidget* header = table->headerViewForSection(0);
+            return header && header->isVisible() && header->height() > 1;
+        };
+        EXPECT_TRUE(waitFor(firstHeaderShown)) << where();
+        sandbox->clearRequests();
+        click(search);
+        QTest::keyClicks(search, keyword);
+        ASSERT_TRUE(waitFor([&] {
+            return accounts->isSearching() && accounts->keyArray().size() == 1 && walk::reachable(walk::shownLabel(account));
+        })) << accounts->keyArray().join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+        EXPECT_TRUE(walk::reachable(walk::shownLabel(number))) << where();
+        EXPECT_FALSE(firstHeaderShown());
+        QStringList lookups;
+        for (const QJsonValue& request : sandbox->requests()) {
+            if (request["path"].toString().endsWith(QStringLiteral("select2_resources/get_account")))
+                lookups << request["query"]["q"].toString();
+        }
+        EXPECT_EQ(lookups, QStringList{keyword});
+        picture(pictureName);
+        click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+        ASSERT_TRUE(waitFor([] { return walk::noneShown<TableSelectViewController>(); })) << where();
+    }
+
+    // Leaves the bank form on top by its back button, its changes (if any) dropped, back to the
+    // section.
+    static void leaveBankForm()
+    {
+        click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+        if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+            click(walk::shownButton(QStringLiteral("Yes")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
     }
 
     // The tax rows of a bank form's amounts that the user sees, each its name and its amount's
@@ -298,6 +349,72 @@ protected:
 TEST_F(CashBankJourney, TheOwnerSignsOn)
 {
     startAndSignOn();
+}
+
+// The account pickers of Receive Money and Pay Money, searched by a word typed without a pause,
+// each find the one account the word names.
+TEST_F(CashBankJourney, AnAccountTypedWithoutAPauseIsFoundInTheAccountPicker)
+{
+    auto* deposit = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(deposit) << where();
+    expectOneAccountFound(deposit->mView()->cellAddItem(), QStringLiteral("jasa"), QStringLiteral("Pendapatan Jasa"),
+                          QStringLiteral("4-40100"), QStringLiteral("deposit-account-search"));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == deposit; })) << where();
+    EXPECT_TRUE(deposit->transaction()->items.isEmpty());
+    leaveBankForm();
+
+    auto* withdrawal = openNewBankForm<CreateBankWithdrawalViewController>(QStringLiteral("itemBankWithdrawal"));
+    ASSERT_TRUE(withdrawal) << where();
+    expectOneAccountFound(withdrawal->mView()->cellAddItem(), QStringLiteral("sewa"), QStringLiteral("Beban Sewa"),
+                          QStringLiteral("6-60400"), QStringLiteral("withdrawal-account-search"));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == withdrawal; })) << where();
+    leaveBankForm();
+}
+
+// The tag picker of a Receive Money form lists the company's tags under their first letters, the
+// letters in alphabetical order.
+TEST_F(CashBankJourney, TheTagPickerListsTheTagsUnderTheirLettersInOrder)
+{
+    auto* form = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(form) << where();
+    // Additional info, Tags (the second of Memo, Tags and Attachment), then its tag row.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddInfo()); })) << where();
+    click(form->mView()->cellAddInfo());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(popoverRow(1)) && fadedIn(popoverRow(1)); })) << where();
+    click(popoverRow(1));
+    auto* tags = waitForScreen<CTTagListViewController>();
+    ASSERT_TRUE(tags) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(tags->cellTag()); })) << where();
+    click(tags->cellTag());
+    auto* picker = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(picker) << where();
+    const QStringList letters{"B", "G", "J", "O", "P"};
+    ASSERT_TRUE(waitFor([&] { return picker->keyArray() == letters; }))
+        << picker->keyArray().join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    // The headers the user sees, top to bottom.
+    platform::ui::TableView* table = picker->mView()->tableView();
+    QStringList shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown.clear();
+        int above = -1;
+        for (int section = 0; section < letters.size(); ++section) {
+            auto* header = qobject_cast<DefaultHeader*>(table->headerViewForSection(section));
+            if (!header || !walk::reachable(header->label()) || header->mapTo(table, QPoint()).y() <= above)
+                return false;
+            above = header->mapTo(table, QPoint()).y();
+            shown << header->label()->text();
+        }
+        return true;
+    })) << shown.join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    EXPECT_EQ(shown, letters);
+    picture(QStringLiteral("tag-picker"));
+
+    // Back without a choice, to the tags, to the form, which leaves.
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CTTagListViewController>() == tags; })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form; })) << where();
+    leaveBankForm();
 }
 
 TEST_F(CashBankJourney, KassBalanceStandsInCashAndBankAndOnTheBalanceSheet)
@@ -537,8 +654,5 @@ TEST_F(CashBankJourney, ThePaidBillIsNoLongerPayableNorInTheBillPicker)
     click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == form; })) << where();
     // Nothing to pay was added: the form's back leaves it.
-    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
-    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
-        click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    leaveBankForm();
 }

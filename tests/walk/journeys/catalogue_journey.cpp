@@ -13,6 +13,7 @@
 #include "platform/ui/text_field.h"
 #include "screens/contact/contact_controller.h"
 #include "models/contact.h"
+#include "models/product.h"
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/contact_detail_transaction_view_controller.h"
 #include "screens/contact/contact_list_controller.h"
@@ -292,6 +293,48 @@ TEST_F(CatalogueJourney, TheTitleBarsLogoStaysWhenTheSecondTabOfProductsOrContac
     click(contacts->customerButton());
     ASSERT_TRUE(waitFor([&] { return contacts->selectedMenu() == ContactMenu::customer; })) << where();
     EXPECT_TRUE(logoShown()) << where();
+}
+
+// The products section opened again from the side menu comes back as it was left: a search
+// stays in its field with its results, and emptying the field brings the whole list back.
+TEST_F(CatalogueJourney, AProductSearchStaysWithItsResultsWhenTheMenuOpensProductsAgain)
+{
+    openSection(QStringLiteral("Products"));
+    ProductListController* list = productList();
+    ASSERT_TRUE(list) << where();
+    const auto names = [&] {
+        QStringList shown;
+        for (const auto& group : list->groups()) {
+            for (const auto& product : group)
+                shown << (product ? product->name : QString());
+        }
+        return shown;
+    };
+    const auto onlyCoffee = [&] {
+        const QStringList shown = names();
+        return list->isSearching() && !shown.isEmpty() &&
+               std::all_of(shown.begin(), shown.end(), [](const QString& name) { return name.contains(QStringLiteral("Kopi")); });
+    };
+    const qsizetype everything = names().size();
+    click(list->txtSearch());
+    QTest::keyClicks(list->txtSearch(), QStringLiteral("kopi"));
+    ASSERT_TRUE(waitFor(onlyCoffee)) << names().join(QStringLiteral(" | ")).toStdString() << "\n" << where();
+    picture(QStringLiteral("products-searched"));
+
+    openSection(QStringLiteral("Contacts"));
+    ASSERT_TRUE(waitForScreen<ContactController>()) << where();
+    openSection(QStringLiteral("Products"));
+    ASSERT_EQ(productList(), list) << where();
+    // The field and the list say the same: the search of "kopi".
+    EXPECT_EQ(list->txtSearch()->text(), QStringLiteral("kopi"));
+    EXPECT_TRUE(onlyCoffee()) << names().join(QStringLiteral(" | ")).toStdString();
+    picture(QStringLiteral("products-searched-again"));
+
+    click(list->txtSearch());
+    QTest::keyClick(list->txtSearch(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list->txtSearch(), Qt::Key_Backspace);
+    ASSERT_TRUE(waitFor([&] { return !list->isSearching() && names().size() == everything; }))
+        << names().join(QStringLiteral(" | ")).toStdString() << "\n" << where();
 }
 
 TEST_F(CatalogueJourney, ANewProductOpensInItsDetailWithTheTypedValuesAndShowsInTheList)

@@ -10,6 +10,8 @@
 
 #include "models/trans_overview.h"
 #include "models/trans_overview_total.h"
+#include "platform/ui/toast.h"
+#include "screens/transaction/lines/discount_controller.h"
 #include "screens/transaction/list/cells/transaction_list_cell.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
 
@@ -35,6 +37,42 @@ protected:
     {
         const auto shownFigures = overview ? overview->overviewObject() : nullptr;
         return shownFigures && shownFigures->openTransaction ? shownFigures->openTransaction->count : -1;
+    }
+
+    // The widget `name` of the entry form's totals row, brought into the user's sight (a row's
+    // tap target lies over its labels); null while it is hidden.
+    template <class T = QWidget>
+    static T* totalsPart(const QString& name)
+    {
+        auto* cell = shown<QWidget>(QStringLiteral("vTotals"));
+        auto* part = cell ? cell->findChild<T*>(name) : nullptr;
+        if (!part || !part->isVisible())
+            return nullptr;
+        bringIntoSight(part);
+        return part;
+    }
+
+    // What the totals row's label `name` reads, once the user sees its row.
+    static QString totalsText(const char* name)
+    {
+        auto* label = totalsPart<QLabel>(QLatin1String(name));
+        return label && !label->visibleRegion().isEmpty() ? label->text() : QString();
+    }
+
+    // Scrolls the list that holds `widget` until the widget stands in its upper half.
+    static void bringIntoSight(QWidget* widget)
+    {
+        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+            auto* scroll = qobject_cast<platform::ui::ScrollView*>(up);
+            if (!scroll)
+                continue;
+            // A table lays its rows in its viewport, a scroll view in its content.
+            const int y = scroll->contentWidget() ? widget->mapTo(scroll->contentWidget(), QPoint()).y()
+                                                  : widget->mapTo(scroll->viewport(), QPoint()).y() + scroll->contentOffset().y();
+            if (widget->visibleRegion().isEmpty() || !walk::reachable(widget))
+                scroll->setContentOffset(QPoint(0, std::max(0, y - 200)));
+            return;
+        }
     }
 
     // Whether the overview's open card shows its count of invoices ("13 transactions").
@@ -70,6 +108,10 @@ TEST_F(DocumentsJourney, AQuoteSavedThroughItsFormStandsInTheQuoteListWithItsAmo
     ASSERT_TRUE(form) << where();
     fillPersonAndLine(form, QStringLiteral("Siti"), QStringLiteral("Siti Rahma"), QStringLiteral("123456"));
     quoteAmount = formBalanceDue();
+    auto* formTerm = shown<QLabel>(QStringLiteral("lblTermValue"));
+    ASSERT_TRUE(formTerm) << where();
+    const QString term = formTerm->text();
+    ASSERT_FALSE(term.isEmpty()) << where();
     ASSERT_FALSE(figures(quoteAmount).isEmpty()) << where();
     picture(QStringLiteral("quote-filled"));
 
@@ -77,6 +119,11 @@ TEST_F(DocumentsJourney, AQuoteSavedThroughItsFormStandsInTheQuoteListWithItsAmo
     ASSERT_FALSE(quote.isEmpty());
     ASSERT_FALSE(before.contains(quote));
     EXPECT_EQ(shownStatus(), QStringLiteral("OPEN"));
+    // Its term, the customer's that the form showed, stands in the detail's term row.
+    EXPECT_TRUE(waitFor([&] {
+        auto* shownTerm = shown<QLabel>(QStringLiteral("lblTypeValue3"));
+        return shownTerm && shownTerm->text() == term;
+    })) << term.toStdString() << "\n" << where();
     picture(QStringLiteral("quote-saved"));
     leaveDetail();
 
@@ -305,4 +352,85 @@ TEST_F(DocumentsJourney, ATaxInclusiveInvoiceKeepsItsFormTotalInItsListDetailAnd
         return rowOf(taxInclusive) && figures(rowOf(taxInclusive)->lblBalance->text()) == QStringLiteral("111000");
     })) << (rowOf(taxInclusive) ? rowOf(taxInclusive)->lblBalance->text().toStdString() : std::string()) << "\n"
         << where();
+}
+
+// A discount above what an invoice sells takes its tax to nothing, not below: the form's rows read
+// a tax of 0 and nothing due, More amounts what they take off the subtotal, and the service
+// refuses the invoice with its reason, the form still open with what was typed.
+TEST_F(DocumentsJourney, ADiscountAboveTheSubtotalLeavesNoTaxAndTheInvoiceIsRefused)
+{
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    tapTab(section, QStringLiteral("Invoice"));
+    auto* form = openCreateForm(QStringLiteral("create invoice"));
+    ASSERT_TRUE(form) << where();
+    // A coffee at 69.000 with its PPN of 11 %.
+    fillPersonAndLine(form, QStringLiteral("Siti"), QStringLiteral("Siti Rahma"), QStringLiteral("69000"));
+    ASSERT_TRUE(waitFor([] { return figures(formBalanceDue()) == QStringLiteral("76590"); }))
+        << formBalanceDue().toStdString() << "\n" << where();
+
+    // "+ Add other field", Discount, in Rp, of 100.000.
+    QWidget* addOther = nullptr;
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(addOther = totalsPart(QStringLiteral("btnAddOtherField"))); }))
+        << where();
+    click(addOther);
+    ASSERT_TRUE(waitFor([] {
+        auto* discount = walk::shownButton(QStringLiteral("Discount"));
+        return discount && platform::ui::Animation::running() == 0;
+    })) << where();
+    click(walk::shownButton(QStringLiteral("Discount")));
+    auto* using_ = waitForShown<QWidget>(QStringLiteral("vDiscountUsing"));
+    ASSERT_TRUE(using_ && waitFor([&] { return walk::reachable(using_) && platform::ui::Animation::running() == 0; }))
+        << where();
+    click(using_);
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Rp")) != nullptr; })) << where();
+    click(walk::shownLabel(QStringLiteral("Rp")));
+    auto* amount = waitForShown<QLineEdit>(QStringLiteral("txtAmount"));
+    ASSERT_TRUE(amount && waitFor([&] { return walk::reachable(amount); })) << where();
+    click(amount);
+    QTest::keyClicks(amount, QStringLiteral("100000"));
+    ASSERT_TRUE(waitFor([&] { return figures(amount->text()) == QStringLiteral("100000"); })) << amount->text().toStdString();
+    picture(QStringLiteral("discount-above-subtotal-typed"));
+    click(waitForShown<QWidget>(QStringLiteral("btnAdd")));
+    ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Kopi Arabika 250g")) && walk::noneShown<DiscountController>(); }))
+        << where();
+
+    // The rows: the discount as typed, the tax at nothing, nothing due, and More amounts the
+    // discount taken off the subtotal.
+    const auto reads = [](const char* name, const char* text) {
+        return waitFor([&] { return totalsText(name) == QLatin1String(text); });
+    };
+    EXPECT_TRUE(reads("lblDiscountValue", "Rp. 100.000,00")) << totalsText("lblDiscountValue").toStdString();
+    EXPECT_TRUE(reads("lblTaxValue", "Rp. 0,00")) << totalsText("lblTaxValue").toStdString();
+    EXPECT_TRUE(reads("lblMoreAmountValue", "Rp. 100.000,00")) << totalsText("lblMoreAmountValue").toStdString();
+    EXPECT_TRUE(reads("lblBalanceDueValue", "Rp. 0,00")) << totalsText("lblBalanceDueValue").toStdString();
+    picture(QStringLiteral("discount-above-subtotal"));
+
+    // Create: refused with the service's reason; the form stays.
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([&] {
+        auto* create = walk::shownButton(QStringLiteral("Create invoice"));
+        return create && fadedIn(create) && platform::ui::Animation::running() == 0;
+    })) << where();
+    click(walk::shownButton(QStringLiteral("Create invoice")));
+    // The service's reason, in a toast over the form.
+    ASSERT_TRUE(waitFor([] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (auto* toast : top->isVisible() ? top->findChildren<platform::ui::Toast*>() : QList<platform::ui::Toast*>()) {
+                if (toast->isVisible() && toast->message().startsWith(QStringLiteral("Discount cannot be more than the subtotal")))
+                    return true;
+            }
+        }
+        return false;
+    }, 30000)) << where();
+    picture(QStringLiteral("discount-above-subtotal-refused"));
+    EXPECT_EQ(topScreen<CreateTransactionController>(), form);
+    EXPECT_TRUE(shownDocumentNumber().isEmpty());
+
+    // The form leaves by its own back button, its changes dropped.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(shown<QWidget>(QStringLiteral("btnBack"))); })) << where();
+    click(shown<QWidget>(QStringLiteral("btnBack")));
+    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 3000))
+        click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<CreateTransactionController>(); })) << where();
 }
