@@ -281,6 +281,11 @@ double TRXCreateNormal::totalTax() const
     return sum;
 }
 
+double TRXCreateNormal::totalAmount() const
+{
+    return paymentAmount - withholdingAmount();
+}
+
 double TRXCreateNormal::withholdingAmount() const
 {
     if (!withholdingTrans)

@@ -108,6 +108,8 @@ public:
     // Discounts, deposit, withholding and amount received, less tax and shipping.
     double moreAmount() const;
     double balanceDueAmount() const;  // never below 0
+    // A payment's total (kinds 2 and 10): what is paid less what is withheld.
+    double totalAmount() const;
 
     // Takes over what the other-info page hands back. `isBack` (the page was left with its back
     // button) takes over the attachments only.

@@ -146,12 +146,20 @@ void TRXInvoiceOrder::calculateTaxDetails()
     taxDetails = details;
 }
 
-bool TRXInvoiceOrder::rescaleDiscountFromOrigin(const TransInvoice& origin)
+std::optional<double> TRXInvoiceOrder::recalculatedDiscountFrom(const TransInvoice& origin) const
 {
     const double originNet = origin.subtotal - origin.discountPerLine;
     if (originNet == 0.0)
+        return std::nullopt;
+    return subtotalWithDiscount() / originNet * origin.discount;
+}
+
+bool TRXInvoiceOrder::rescaleDiscountFromOrigin(const TransInvoice& origin)
+{
+    const std::optional<double> scaled = recalculatedDiscountFrom(origin);
+    if (!scaled)
         return false;
-    discount = subtotalWithDiscount() / originNet * origin.discount;
+    discount = *scaled;
     calculateTaxDetails();
     return true;
 }

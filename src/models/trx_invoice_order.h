@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <optional>
+
 class Account;
 class Term;
 class TransInvoice;
@@ -80,6 +82,8 @@ public:
     // then rebuilt. `origin` is the origin as read in full. When the origin's net is 0 there is
     // nothing to scale by and the stored discount stays. Answers whether the discount was set.
     bool rescaleDiscountFromOrigin(const TransInvoice& origin);
+    // That scaled discount alone, none when the origin's net is 0.
+    std::optional<double> recalculatedDiscountFrom(const TransInvoice& origin) const;
     static std::shared_ptr<TransTax> taxInArray(const QList<std::shared_ptr<TransTax>>& array, qint64 taxID);
     double totalTax();
     double total();

@@ -228,9 +228,7 @@ std::optional<QJsonObject> ContactService::body() const
         return LookupResource::pagedQuery(
             NSStringExt::nullToEmptyWithString(EnumUtil::stringForContactType(contactType_)), page_, keyword_);
     case Case::getAccount:
-        return LookupResource::accountQuery(
-            NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType_)),
-            NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority_)), page_, keyword_, size_);
+        return LookupResource::accountQueryOfKinds(accountType_, priority_, page_, keyword_, size_);
     case Case::getContactWithType:
         return LookupResource::listPageQuery(page_, Constants::PageSize::kItem10, keyword_, QStringLiteral("asc"));
     case Case::updateContactWithContact:

@@ -6,8 +6,23 @@
 #include "models/term.h"
 #include "services/contact_service.h"
 #include "services/error_util.h"
+#include "utils/nsdictionary_ext.h"
 
 namespace {
+
+// The list's key ("customers", "vendors") and the detail's flag of a customer or a vendor; ""
+// for any other type.
+QString pluralKey(qint64 type)
+{
+    const QString key = ContactService::contactKey(type);
+    return key.isEmpty() ? key : key + QLatin1Char('s');
+}
+
+QString showTransactionsKey(qint64 type)
+{
+    const QString key = ContactService::contactKey(type);
+    return key.isEmpty() ? key : QStringLiteral("show_%1_transactions").arg(key);
+}
 
 std::shared_ptr<Contact> orNewContact(const std::shared_ptr<Contact>& contact)
 {
@@ -15,6 +30,74 @@ std::shared_ptr<Contact> orNewContact(const std::shared_ptr<Contact>& contact)
 }
 
 }  // namespace
+
+void ContactWebService::getContactsWithType(qint64 contactType, const QString& keyword, qint64 page,
+                                            ContactsBlock onSuccess, FailureBlock onFailure) const
+{
+    const ContactService endpoint = ContactService::getContactWithType(contactType, keyword, page);
+    const QString key = pluralKey(contactType);
+    const auto answered = [contactType, onSuccess = std::move(onSuccess)](const QJsonArray& rows,
+                                                                          const QJsonObject& answer) {
+        if (onSuccess)
+            onSuccess(Contact::initWithArray(rows, contactType),
+                      NSDictionaryExt::boolValueForKey(answer, QStringLiteral("show_total")));
+    };
+    // A kind without a list word reads no rows.
+    if (key.isEmpty()) {
+        request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+                [answered](const QJsonObject& answer) { answered(QJsonArray(), answer); }, std::move(onFailure));
+        return;
+    }
+    requestList(jwtManager(), Method::Get, endpoint.path(), endpoint.body(), key, answered, std::move(onFailure));
+}
+
+void ContactWebService::getContactDetailWithCustomer(const std::shared_ptr<Contact>& given,
+                                                     ContactDetailBlock onSuccess, FailureBlock onFailure) const
+{
+    const std::shared_ptr<Contact> contact = orNewContact(given);
+    const qint64 type = contact->type;
+    const ContactService endpoint = ContactService::getContactDetailWithCustomer(type, contact->ID);
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QString key = ContactService::contactKey(type);
+                const QJsonObject detail = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
+                const bool show = !key.isEmpty() && NSDictionaryExt::boolValueForKey(answer, showTransactionsKey(type));
+                contact->setDetailWithDictionary(detail);
+                if (onSuccess)
+                    onSuccess(contact, show);
+            },
+            std::move(onFailure));
+}
+
+void ContactWebService::deleteContactWithCustomer(const std::shared_ptr<Contact>& given, ContactBlock onSuccess,
+                                                  FailureBlock onFailure) const
+{
+    const std::shared_ptr<Contact> contact = orNewContact(given);
+    const ContactService endpoint = ContactService::deleteContactWithCustomer(contact->type, contact->ID);
+    requestAnswer(jwtManager(), Method::Delete, endpoint.path(), endpoint.body(),
+                  [contact, onSuccess = std::move(onSuccess)](const QJsonValue&) {
+                      if (onSuccess)
+                          onSuccess(contact);
+                  },
+                  std::move(onFailure));
+}
+
+void ContactWebService::getContactTransactionWithContact(const std::shared_ptr<Contact>& given,
+                                                         ContactBlock onSuccess, FailureBlock onFailure) const
+{
+    const std::shared_ptr<Contact> contact = orNewContact(given);
+    const qint64 type = contact->type;
+    const ContactService endpoint = ContactService::getContactTransactionWithContact(type, contact->ID);
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QString key = ContactService::contactKey(type);
+                const QJsonObject owner = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
+                contact->setTransactionWithArray(owner.value(QStringLiteral("transactions")));
+                if (onSuccess)
+                    onSuccess(contact);
+            },
+            std::move(onFailure));
+}
 
 void ContactWebService::getDefaultContactForActiveCompanyOnSuccess(DefaultAccountsBlock onSuccess,
                                                                    FailureBlock onFailure) const

@@ -1,5 +1,6 @@
 #include "services/lookup_resource.h"
 
+#include "models/enum_util.h"
 #include "utils/nsstring_ext.h"
 
 #include <QStringList>
@@ -70,6 +71,13 @@ QString stockPath(const QList<qint64>& itemIDs)
     return QStringLiteral("internal/products/get_product_quantity_per_warehouse/") + ids.join(QLatin1Char(','));
 }
 
+QJsonObject stockQuery(const QJsonValue& warehouseID)
+{
+    return QJsonObject{{QStringLiteral("warehouse_id"), warehouseID.isUndefined() || warehouseID.isNull()
+                                                            ? QJsonValue(QJsonValue::Null)
+                                                            : warehouseID}};
+}
+
 std::optional<std::pair<QString, QString>> accountSubsetForSelectType(qint64 selectType)
 {
     switch (selectType) {
@@ -118,6 +126,14 @@ QJsonObject accountQuery(const QString& type, const QString& priority, qint64 pa
     query.insert(QStringLiteral("priority"), priority);
     query.insert(QStringLiteral("category"), QStringLiteral(""));
     return query;
+}
+
+QJsonObject accountQueryOfKinds(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
+                                qint64 size)
+{
+    return accountQuery(NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType)),
+                        NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority)), page,
+                        keyword, size);
 }
 
 QJsonObject productQuery(const QString& type, qint64 page, const QString& keyword, qint64 size,

@@ -30,6 +30,8 @@ QString paymentMethodPath();  // "payment_methods"; "key" only
 // The stock of products in one warehouse: the item identifiers in the given order, in decimal,
 // joined by "," (a repeated identifier is written again); answers "products".
 QString stockPath(const QList<qint64>& itemIDs);
+// Its query: "warehouse_id" = the warehouse's identifier, null for none (absent counts as none).
+QJsonObject stockQuery(const QJsonValue& warehouseID);
 
 // "type" and "priority" of the account kinds of a picker (SelectType 0 to 7); none for any
 // other kind, for which each layer has its own fallback.
@@ -43,6 +45,10 @@ QJsonObject pickerQuery(const QString& type, qint64 page, const QString& keyword
 // An account picker's query: `pickerQuery` with "priority" and "category" = "".
 QJsonObject accountQuery(const QString& type, const QString& priority, qint64 page, const QString& keyword,
                          qint64 size);
+// The same for an AccountType and an AccountPriority, by their service words ("" for a value
+// without one).
+QJsonObject accountQueryOfKinds(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
+                                qint64 size);
 // A product picker's query: `pickerQuery` with "warehouse_id".
 QJsonObject productQuery(const QString& type, qint64 page, const QString& keyword, qint64 size,
                          const QJsonValue& warehouseID);

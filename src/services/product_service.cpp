@@ -41,6 +41,16 @@ ProductService ProductService::getSearchProductOnPage(qint64 page, qint64 create
     return service;
 }
 
+ProductService ProductService::getAccount(qint64 type, qint64 priority, qint64 page, const QString& keyword)
+{
+    ProductService service(Case::getAccount);
+    service.accountType_ = type;
+    service.priority_ = priority;
+    service.page_ = page;
+    service.keyword_ = keyword;
+    return service;
+}
+
 ProductService ProductService::getTaxDetailForID(qint64 taxID)
 {
     ProductService service(Case::getTaxDetailForID);
@@ -157,6 +167,8 @@ QString ProductService::path() const
     switch (case_) {
     case Case::getSearchProductOnPage:
         return QStringLiteral("internal/select2_resources/get_product");
+    case Case::getAccount:
+        return LookupResource::accountPath();
     case Case::getTaxDetailForID:
         return QStringLiteral("v1/taxes/") + decimal(taxID_);
     case Case::getProductsOnPage:
@@ -194,6 +206,8 @@ std::optional<QJsonObject> ProductService::body() const
         return LookupResource::productQuery(
             EnumUtil::stringForTransactionCreateType(createType_), page_, keyword_, kItem10,
             warehouseID_ != 0 ? QJsonValue(warehouseID_) : QJsonValue(QStringLiteral("")));
+    case Case::getAccount:
+        return LookupResource::accountQueryOfKinds(accountType_, priority_, page_, keyword_, kItem10);
     case Case::getProductsOnPage:
         return LookupResource::listPageQuery(page_, kItem10, keyword_, QStringLiteral("asc"));
     case Case::getWarehousesOnPage:

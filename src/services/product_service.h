@@ -17,6 +17,7 @@ class Warehouse;
 //
 // | case                             | verb (NetworkService) | path                                         | query or body |
 // | getSearchProductOnPage           | get                | internal/select2_resources/get_product           | page, q, type, size 10, warehouse_id ("" for 0), exclude "" |
+// | getAccount                       | get                | internal/select2_resources/get_account           | type, page, q, priority, category "", size 10, exclude "" |
 // | getTaxDetailForID                | get                | v1/taxes/<id>                                    | none |
 // | getProductsOnPage                | get                | v1/products/minified_data                        | page, page_size 10, sort_order "asc", key |
 // | getWarehousesOnPage              | get                | v1/warehouses/minified_data                      | page, page_size 100, sort_order "asc" |
@@ -37,6 +38,7 @@ class ProductService : public Endpoint {
 public:
     enum class Case {
         getSearchProductOnPage,
+        getAccount,
         getTaxDetailForID,
         getProductsOnPage,
         getWarehousesOnPage,
@@ -55,6 +57,8 @@ public:
     // `createType` a TransactionCreateType; `warehouseID` 0 for no warehouse filter.
     static ProductService getSearchProductOnPage(qint64 page, qint64 createType, const QString& keyword,
                                                  qint64 warehouseID);
+    // The product form's account look-up: `type` an AccountType, `priority` an AccountPriority.
+    static ProductService getAccount(qint64 type, qint64 priority, qint64 page, const QString& keyword);
     static ProductService getTaxDetailForID(qint64 taxID);
     static ProductService getProductsOnPage(qint64 page, const QString& keyword);
     static ProductService getWarehousesOnPage(qint64 page);
@@ -90,6 +94,8 @@ private:
     qint64 page_ = 0;
     qint64 createType_ = 0;
     qint64 warehouseID_ = 0;  // 0: no warehouse filter
+    qint64 accountType_ = 0;
+    qint64 priority_ = 0;
     qint64 taxID_ = 0;
     qint64 productID_ = 0;    // the image cases; the other product cases carry the product
     QString keyword_;

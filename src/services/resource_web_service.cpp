@@ -34,10 +34,7 @@ QJsonObject productQuery(qint64 page, qint64 createType, const QString& keyword,
 
 QJsonObject accountQuery(qint64 accountType, qint64 priority, qint64 page, const QString& keyword)
 {
-    return LookupResource::accountQuery(
-        NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType)),
-        NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority)), page, keyword,
-        kAccountPageSize);
+    return LookupResource::accountQueryOfKinds(accountType, priority, page, keyword, kAccountPageSize);
 }
 
 }  // namespace
@@ -128,8 +125,7 @@ void ResourceWebService::getSearchAccountWithType(qint64 accountType, qint64 pri
 void ResourceWebService::getStockInfoForProducts(const QList<qint64>& itemIDs, const QJsonValue& warehouseID,
                                                  ListBlock<Product> onSuccess, FailureBlock onFailure) const
 {
-    request(jwtManager(), Method::Get, LookupResource::stockPath(itemIDs),
-            QJsonObject{{QStringLiteral("warehouse_id"), warehouseValue(warehouseID)}},
+    request(jwtManager(), Method::Get, LookupResource::stockPath(itemIDs), LookupResource::stockQuery(warehouseID),
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)
                     onSuccess(Product::initWithArray(NSDictionaryExt::arrayValueForKey(answer, QStringLiteral("products")),

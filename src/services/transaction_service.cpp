@@ -4,6 +4,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trx_create_normal.h"
+#include "models/warehouse.h"
 #include "services/helper.h"
 #include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
@@ -149,6 +150,18 @@ TransactionService TransactionService::uploadAttachment(const QString& fileName,
     return service;
 }
 
+TransactionService TransactionService::updateProductsStock(const QList<std::shared_ptr<TransItem>>& items,
+                                                           std::shared_ptr<const Warehouse> warehouse)
+{
+    TransactionService service(Case::updateProductsStock);
+    for (const auto& item : items)
+        service.itemIDs_.append(item ? item->itemID : 0);
+    // A warehouse without an identifier counts as none.
+    if (warehouse && !warehouse->ID.isUndefined() && !warehouse->ID.isNull())
+        service.warehouseID_ = NSDictionaryExt::integerReading(warehouse->ID);
+    return service;
+}
+
 TransactionService TransactionService::editTransaction(std::shared_ptr<const TRXCreateNormal> transaction)
 {
     TransactionService service(Case::editTransaction);
@@ -254,6 +267,8 @@ QString TransactionService::path() const
         return QStringLiteral("internal/transaction_attachments/") + decimal(id_);
     case Case::uploadAttachment:
         return QStringLiteral("internal/transaction_attachments");
+    case Case::updateProductsStock:
+        return LookupResource::stockPath(itemIDs_);
     case Case::editTransaction:
         return draft_ ? Helper::getUrl(*draft_) : v1;
     case Case::sendEmailWithTransaction:
@@ -291,6 +306,8 @@ std::optional<QJsonObject> TransactionService::body() const
     case Case::uploadAttachment:
         return QJsonObject{{QStringLiteral("transaction_token"), NSStringExt::nullToEmptyWithString(token_)},
                            {QStringLiteral("source"), NSStringExt::nullToEmptyWithString(fileName_)}};
+    case Case::updateProductsStock:
+        return LookupResource::stockQuery(warehouseID_);
     case Case::editTransaction: {
         if (!draft_)
             return QJsonObject{{QStringLiteral(""), QJsonObject()}};

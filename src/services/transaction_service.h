@@ -2,6 +2,7 @@
 
 #include "services/endpoint.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -10,10 +11,12 @@
 
 class TRXCreateNormal;
 class TransInvoice;
+class TransItem;
+class Warehouse;
 
 // The document requests of the newer layer: overviews, paged lists, approval inboxes, related
 // and order histories, detail, PDF export and download, share links, delete, approve,
-// attachments, create and edit, e-mail, the approver check and the
+// attachments, stock per warehouse, create and edit, e-mail, the approver check and the
 // approval log. Every case is signed in ("jwt/" + BASE_CORE in production, BASE_CORE in
 // staging; `downloadFromUrl` none) with the signed-in headers. P(kind) is the kind's path word,
 // L(kind) its list path, K(kind) its answer key; a kind without one gives "".
@@ -33,6 +36,7 @@ class TransInvoice;
 // | approve                     | patch               | v1/P(kind)/<ID>/approve_rule_based?source=iOS              | {} |
 // | deleteAttachment            | deleteResource      | internal/transaction_attachments/<id>                      | {} |
 // | uploadAttachment            | uploadAttachment    | internal/transaction_attachments                           | transaction_token, source |
+// | updateProductsStock         | get                 | LookupResource::stockPath(the lines' itemIDs)              | LookupResource::stockQuery: warehouse_id (null without one) |
 // | editTransaction             | post / patch        | Helper::getUrl(draft)                                      | {K(kind): getParamForCreate(), or createParamForPayment() for 2 and 10} |
 // | sendEmailWithTransaction    | post                | v1/transaction_pdfs/send_email                             | {"email": {...}} |
 // | checkUserApprove            | getApprove          | v1/transactions/<ID>/check_approver                        | none |
@@ -58,6 +62,7 @@ public:
         approve,
         deleteAttachment,
         uploadAttachment,
+        updateProductsStock,
         editTransaction,
         sendEmailWithTransaction,
         checkUserApprove,
@@ -85,6 +90,10 @@ public:
     static TransactionService approve(const TransInvoice& transaction);
     static TransactionService deleteAttachment(qint64 attachmentID);
     static TransactionService uploadAttachment(const QString& fileName, const QString& token);
+    // The stock look-up shared with the older layer: the lines' product ids, in order, repeats
+    // kept; `warehouse` none, or one without an identifier, for "warehouse_id" null.
+    static TransactionService updateProductsStock(const QList<std::shared_ptr<TransItem>>& items,
+                                                  std::shared_ptr<const Warehouse> warehouse);
     // The draft's path and body are read when the request is described (the draft is only read).
     static TransactionService editTransaction(std::shared_ptr<const TRXCreateNormal> transaction);
     static TransactionService sendEmailWithTransaction(const TransInvoice& transaction, const QString& emailFrom,
@@ -124,5 +133,7 @@ private:
     QString emailCc_;
     QString message_;
     QUrl url_;
+    QList<qint64> itemIDs_;
+    QJsonValue warehouseID_{QJsonValue::Null};  // the stock look-up's warehouse; null for none
     std::shared_ptr<const TRXCreateNormal> draft_;
 };

@@ -28,7 +28,7 @@ const Feature* feature(qint64 csatType)
             {QStringLiteral("customer_report"), kCountCSAT_3, &kCheckCustomerReportTour},
             {QStringLiteral("expense_tour"), kCountCSAT_5, &kCheckExpensesTour},
     };
-    if (csatType < CSATType::kSalesQuote || csatType > CSATType::kExpenses)
+    if (csatType < CSATTypeSalesQuote || csatType > CSATTypeExpenses)
         return nullptr;
     return &features[csatType - 1];
 }
@@ -184,32 +184,32 @@ bool UserDefaultUtil::isCheckCSATExpenses()
 
 bool UserDefaultUtil::isCheckCSATSalesQuote(const QVariantMap& dictionary)
 {
-    return isDue(dictionary, CSATType::kSalesQuote);
+    return isDue(dictionary, CSATTypeSalesQuote);
 }
 
 bool UserDefaultUtil::isCheckCSATSalesApproval(const QVariantMap& dictionary)
 {
-    return isDue(dictionary, CSATType::kSalesApproval);
+    return isDue(dictionary, CSATTypeSalesApproval);
 }
 
 bool UserDefaultUtil::isCheckCSATCustomerReport(const QVariantMap& dictionary)
 {
-    return isDue(dictionary, CSATType::kCustomerReport);
+    return isDue(dictionary, CSATTypeCustomerReport);
 }
 
 bool UserDefaultUtil::isCheckCSATExpenseTour(const QVariantMap& dictionary)
 {
-    return isDue(dictionary, CSATType::kExpenses);
+    return isDue(dictionary, CSATTypeExpenses);
 }
 
 qint64 UserDefaultUtil::checkReturnCSATType()
 {
     const QVariantMap survey = readSurvey();
-    for (qint64 type = CSATType::kSalesQuote; type <= CSATType::kExpenses; ++type) {
+    for (qint64 type = CSATTypeSalesQuote; type <= CSATTypeExpenses; ++type) {
         if (isDue(survey, type))
             return type;
     }
-    return CSATType::kNone;
+    return CSATTypeNone;
 }
 
 QString UserDefaultUtil::getDate()

@@ -4,15 +4,13 @@
 #include <QVariantMap>
 #include <QtGlobal>
 
-// The four features that have a guided tour and a satisfaction survey. Any other number is no
-// feature.
-namespace CSATType {
-inline constexpr qint64 kNone = 0;
-inline constexpr qint64 kSalesQuote = 1;
-inline constexpr qint64 kSalesApproval = 2;
-inline constexpr qint64 kCustomerReport = 3;
-inline constexpr qint64 kExpenses = 4;
-}  // namespace CSATType
+// CSATType: the four features that have a guided tour and a satisfaction survey, stored as an
+// integer; 0 is unset and any other number is no feature.
+inline constexpr qint64 CSATTypeNone = 0;
+inline constexpr qint64 CSATTypeSalesQuote = 1;
+inline constexpr qint64 CSATTypeSalesApproval = 2;
+inline constexpr qint64 CSATTypeCustomerReport = 3;
+inline constexpr qint64 CSATTypeExpenses = 4;
 
 // The preferences of the settings and survey screens: the per-user survey counters
 // ("csat_<user ID>", a dictionary of texts), the survey switch, the tour-seen flags and the

@@ -51,13 +51,13 @@ const Questions* questionsOf(qint64 type)
                                     "What can we enhance on Expenses feature?",
                                     "What do you like from Expenses feature?"};
     switch (type) {
-    case CSATType::kSalesQuote:
+    case CSATTypeSalesQuote:
         return &salesQuote;
-    case CSATType::kSalesApproval:
+    case CSATTypeSalesApproval:
         return &salesApproval;
-    case CSATType::kCustomerReport:
+    case CSATTypeCustomerReport:
         return &customerReport;
-    case CSATType::kExpenses:
+    case CSATTypeExpenses:
         return &expenses;
     default:
         return nullptr;

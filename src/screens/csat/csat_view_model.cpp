@@ -58,13 +58,13 @@ UserFeedback CSATViewModel::answerFromUser(bool withIndustry)
 QString CSATViewModel::csatTypeValue(qint64 type)
 {
     switch (type) {
-    case CSATType::kSalesQuote:
+    case CSATTypeSalesQuote:
         return kAnalyticsCSATSalesQuote;
-    case CSATType::kSalesApproval:
+    case CSATTypeSalesApproval:
         return kAnalyticsCSATSalesApproval;
-    case CSATType::kCustomerReport:
+    case CSATTypeCustomerReport:
         return kAnalyticsCSATCustmerReport;
-    case CSATType::kExpenses:
+    case CSATTypeExpenses:
         return kAnalyticsCSATExpenses;
     default:
         return QString();

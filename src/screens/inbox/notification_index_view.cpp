@@ -210,15 +210,21 @@ void NotificationIndexView::initialization()
     layout->addWidget(containerEditAction_);
     containerEditAction_->setFixedHeight(0);
     containerEditAction_->hide();
-    connect(btnMarkAsRead_, &QPushButton::clicked, this, [this] {
-        if (NotificationIndexViewDelegate* d = delegate_.get())
-            d->markAsReadButtonDidClick(this);
-    });
-    connect(btnDelete_, &QPushButton::clicked, this, [this] {
-        if (NotificationIndexViewDelegate* d = delegate_.get())
-            d->deleteButtonDidClick(this);
-    });
+    connect(btnMarkAsRead_, &QPushButton::clicked, this, [this] { btnMarkAsReadDidClick(); });
+    connect(btnDelete_, &QPushButton::clicked, this, [this] { btnDeleteDidClick(); });
     enableEditAction(false);
+}
+
+void NotificationIndexView::btnMarkAsReadDidClick()
+{
+    if (NotificationIndexViewDelegate* d = delegate_.get())
+        d->markAsReadButtonDidClick(this);
+}
+
+void NotificationIndexView::btnDeleteDidClick()
+{
+    if (NotificationIndexViewDelegate* d = delegate_.get())
+        d->deleteButtonDidClick(this);
 }
 
 void NotificationIndexView::resizeEvent(QResizeEvent* event)

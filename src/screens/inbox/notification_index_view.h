@@ -144,6 +144,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The edit bar's two buttons: told to the delegate.
+    void btnMarkAsReadDidClick();
+    void btnDeleteDidClick();
     bool isLastSection(int section) const;
     // Whether the rows and headers, at the heights they lay out to, are taller than the room
     // above the edit bar.

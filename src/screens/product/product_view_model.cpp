@@ -7,7 +7,6 @@
 #include "models/warehouse.h"
 #include "screens/contact/contact_view_model.h"
 #include "services/answer_reading.h"
-#include "services/contact_service.h"
 #include "services/error_util.h"
 #include "services/network_service.h"
 #include "services/product_service.h"
@@ -300,7 +299,7 @@ void ProductViewModel::getAccount(qint64 type, qint64 priority, int page, const 
                                   AccountPage completion) const
 {
     NetworkService::shared().get(
-        ContactService::getAccount(type, priority, page, keyword),
+        ProductService::getAccount(type, priority, page, keyword),
         [completion](const QJsonValue& answer) { readAccountPage(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)

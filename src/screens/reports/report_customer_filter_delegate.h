@@ -14,3 +14,11 @@ public:
     virtual void filterSaleByCustomerWithReport(const std::shared_ptr<Report>& report) = 0;
 };
 Q_DECLARE_INTERFACE(ReportCustomerFilterControllerDelegate, "ReportCustomerFilterControllerDelegate")
+
+// The view-based sales-by-customer screen's side of its own filter, answered the same way.
+class ReportCustomerFilterViewControllerDelegate {
+public:
+    virtual ~ReportCustomerFilterViewControllerDelegate() = default;
+    virtual void filterCustomerReport(const std::shared_ptr<Report>& report) = 0;
+};
+Q_DECLARE_INTERFACE(ReportCustomerFilterViewControllerDelegate, "ReportCustomerFilterViewControllerDelegate")

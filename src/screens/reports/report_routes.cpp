@@ -49,9 +49,9 @@ Screen* makeCustomerDetail(const QString& storyboard, const QString& identifier,
     return screen;
 }
 
-template <class Screen>
+template <class Screen, class Delegate>
 Screen* makeCustomerFilterOf(const QString& storyboard, const QString& identifier,
-                             const std::shared_ptr<Report>& report, ReportCustomerFilterControllerDelegate* delegate)
+                             const std::shared_ptr<Report>& report, Delegate* delegate)
 {
     auto* filter = platform::ui::ScreenFactory::shared().make<Screen>(storyboard, identifier);
     if (filter) {
@@ -98,7 +98,7 @@ platform::ui::ViewController* makeSalesByCustomerDetailView(const std::shared_pt
 }
 
 platform::ui::ViewController* makeCustomerFilterView(const std::shared_ptr<Report>& report,
-                                                     ReportCustomerFilterControllerDelegate* delegate)
+                                                     ReportCustomerFilterViewControllerDelegate* delegate)
 {
     return makeCustomerFilterOf<ReportCustomerFilterViewController>(
         ReportViewsStoryboard::kReportCustomerFilterViewController,

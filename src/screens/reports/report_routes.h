@@ -10,6 +10,7 @@ class Report;
 class ReportCashFlow;
 class ReportCashFlowLayout;
 class ReportCustomerFilterControllerDelegate;
+class ReportCustomerFilterViewControllerDelegate;
 class ReportCustomerData;
 class ReportData;
 class ReportFilter;
@@ -43,7 +44,7 @@ platform::ui::ViewController* makeSalesByCustomerDetailView(const std::shared_pt
 // The view-based sales-by-customer filter ("ReportCustomerFilterViewController", its own interface
 // file) on `report`; `delegate` (held weakly) is handed the report after a submit.
 platform::ui::ViewController* makeCustomerFilterView(const std::shared_ptr<Report>& report,
-                                                     ReportCustomerFilterControllerDelegate* delegate);
+                                                     ReportCustomerFilterViewControllerDelegate* delegate);
 
 // The balance-sheet or profit-and-loss screen of `report` ("Reports", "ReportDetailController"),
 // which shares the record (and its filter) with the opener.

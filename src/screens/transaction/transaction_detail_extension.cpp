@@ -147,11 +147,11 @@ void TransactionDetailController::callApproval()
                                }
                                logApprovalEvent();
                                isReloadPageParent = true;
-                               UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
+                               UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
                                if (UserDefaultUtil::isCheckCSATSalesApproval() &&
                                    UserDefaultUtil::checkCSATEnabled()) {
                                    // The survey's closing reloads the document.
-                                   Router::gotoCSAT(this, CSATType::kSalesApproval);
+                                   Router::gotoCSAT(this, CSATTypeSalesApproval);
                                    return;
                                }
                                localization();

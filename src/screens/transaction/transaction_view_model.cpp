@@ -10,12 +10,10 @@
 #include "models/trans_item.h"
 #include "models/trans_overview.h"
 #include "models/trx_create_normal.h"
-#include "models/warehouse.h"
 #include "platform/log.h"
 #include "services/answer_reading.h"
 #include "services/document_changes.h"
 #include "services/network_service.h"
-#include "services/resource_web_service.h"
 #include "services/transaction_service.h"
 #include "services/transaction_web_service.h"
 #include "session/analytics_helper.h"
@@ -236,6 +234,19 @@ void TransactionViewModel::readCanApproveAnswer(const QJsonValue& answer, const 
     const bool canApprove = flag.isBool() && flag.toBool();
     qCInfo(platform::lcApp, "canApprove: %s", canApprove ? "true" : "false");
     completion(canApprove, std::nullopt);
+}
+
+void TransactionViewModel::readProductsStockAnswer(const QJsonValue& answer, const ProductsCompletion& completion)
+{
+    if (!completion)
+        return;
+    const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
+    // Any other answer is an empty list, without an error.
+    if (!answer.isObject() || !AnswerReading::isArrayOfObjects(products)) {
+        completion({}, std::nullopt);
+        return;
+    }
+    completion(Product::initWithArray(products, QStringLiteral("product")), std::nullopt);
 }
 
 void TransactionViewModel::readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion)
@@ -459,17 +470,10 @@ void TransactionViewModel::updateProductsStock(const QList<std::shared_ptr<Trans
                                                std::shared_ptr<const Warehouse> warehouse,
                                                ProductsCompletion completion) const
 {
-    // A warehouse without an identifier counts as none.
-    QJsonValue warehouseID(QJsonValue::Null);
-    if (warehouse && !warehouse->ID.isUndefined() && !warehouse->ID.isNull())
-        warehouseID = NSDictionaryExt::integerReading(warehouse->ID);
-    ResourceWebService::sharedInstance().getStockInfoForProducts(
-        items, warehouseID,
-        [completion](const QList<std::shared_ptr<Product>>& products) {
-            if (completion)
-                completion(products, std::nullopt);
-        },
-        [completion](const platform::Error& error, int) {
+    NetworkService::shared().get(
+        TransactionService::updateProductsStock(items, std::move(warehouse)),
+        [completion](const QJsonValue& answer) { readProductsStockAnswer(answer, completion); },
+        [completion](const platform::Error& error) {
             if (completion)
                 completion({}, error);
         });

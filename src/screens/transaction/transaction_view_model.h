@@ -103,8 +103,9 @@ public:
     virtual void uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType,
                                   const QString& token, AttachmentCompletion completion) const;
     // The stock of the lines' products in the warehouse (none, or one without an identifier:
-    // "warehouse_id" null), through the one stock request of ResourceWebService: the products
-    // of the answer's "products" (each element's "product"); never none.
+    // "warehouse_id" null): the products of the answer's "products" (each element's "product");
+    // never none. Any other answer is an empty list without an error; a failure an empty list and
+    // the error.
     virtual void updateProductsStock(const QList<std::shared_ptr<TransItem>>& items,
                                      std::shared_ptr<const Warehouse> warehouse, ProductsCompletion completion) const;
     // PATCH of the draft to "v1/<path word>/<id>"; see create.
@@ -143,6 +144,7 @@ public:
     static void readApprovalLogAnswer(const QJsonValue& answer, const ApprovalLogCompletion& completion);
     // An answer that is not a JSON object (also a failure read in its place) is the shape error.
     static void readCanApproveAnswer(const QJsonValue& answer, const FlagCompletion& completion);
+    static void readProductsStockAnswer(const QJsonValue& answer, const ProductsCompletion& completion);
     static void readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion);
     static void readUrlAnswer(const QJsonValue& answer, const TextCompletion& completion);
     static void readEmailAnswer(const QJsonValue& answer, const EmailCompletion& completion);

@@ -473,15 +473,15 @@ void DetailFrame::callApproveApi()
             return;
         }
         isReloadPageParent_ = true;
-        UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
+        UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
         const bool survey = UserDefaultUtil::isCheckCSATSalesApproval() && UserDefaultUtil::checkCSATEnabled();
         if (!settings_.readsAgainAfterSurvey) {
             approvalSuccess();
             if (survey)
-                Router::gotoCSAT(this, CSATType::kSalesApproval);
+                Router::gotoCSAT(this, CSATTypeSalesApproval);
             return;
         }
-        if (survey && Router::gotoCSAT(this, CSATType::kSalesApproval))
+        if (survey && Router::gotoCSAT(this, CSATTypeSalesApproval))
             return;  // the survey's close goes on
         approvalSuccess();
     }));

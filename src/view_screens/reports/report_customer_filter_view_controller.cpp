@@ -53,3 +53,11 @@ void ReportCustomerFilterViewController::openCustomerPicker()
                                  selectedContact(contact);
                              }));
 }
+
+ReportCustomerFilterController::FilteredAnswer ReportCustomerFilterViewController::filteredAnswer() const
+{
+    return [delegate = viewDelegate_](const std::shared_ptr<Report>& report) {
+        if (ReportCustomerFilterViewControllerDelegate* target = delegate.get())
+            target->filterCustomerReport(report);
+    };
+}

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/ui/weak_delegate.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
+#include "screens/reports/report_customer_filter_delegate.h"
 
 // The view-based sales-by-customer filter, opened from the view-based report: the older filter's
 // period, document kind and customer chips on a working copy written back on submit. Its words
 // are the app's own texts (the ones the pull-up pickers list, so that a picked period or document
 // kind is read back in every language), a period text that names no preset is last year, and
 // customers are picked from the contact list picker, which hands back a tapped customer at once.
+// The filtered report goes to its own delegate, the view-based report.
 class ReportCustomerFilterViewController : public ReportCustomerFilterController {
     Q_OBJECT
 public:
@@ -15,7 +18,15 @@ public:
     // Its words, with the texts of the periods and document kinds and back.
     static const ReportCustomerFilterTexts& viewTexts();
 
+    // Held weakly; handed the report after a submit.
+    void setDelegate(ReportCustomerFilterViewControllerDelegate* delegate) { viewDelegate_ = delegate; }
+    ReportCustomerFilterViewControllerDelegate* delegate() const { return viewDelegate_.get(); }
+
 protected:
     const ReportCustomerFilterTexts& texts() const override { return viewTexts(); }
     void openCustomerPicker() override;
+    FilteredAnswer filteredAnswer() const override;
+
+private:
+    platform::ui::WeakDelegate<ReportCustomerFilterViewControllerDelegate> viewDelegate_;
 };

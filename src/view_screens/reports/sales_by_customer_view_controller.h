@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/reports/report_customer_filter_delegate.h"
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/tour/tour_customer_report_delegates.h"
 
@@ -10,13 +11,19 @@
 // on. Its top bar is the top inset and 44 points on every device. It opens the view-based filter
 // and customer detail, and as the older tour's second step lays TourCustomerReportStep2VC over
 // itself.
-class SalesByCustomerViewController : public SalesByCustomerController, public TourCustomerReportVCDelegate {
+class SalesByCustomerViewController : public SalesByCustomerController,
+                                      public ReportCustomerFilterViewControllerDelegate,
+                                      public TourCustomerReportVCDelegate {
     Q_OBJECT
-    Q_INTERFACES(TourCustomerReportVCDelegate)
+    Q_INTERFACES(ReportCustomerFilterViewControllerDelegate TourCustomerReportVCDelegate)
 public:
     explicit SalesByCustomerViewController(QWidget* parent = nullptr);
 
     BaseScreenView* mView() const { return mainView(); }
+
+    // ReportCustomerFilterViewControllerDelegate: the filtered report is fetched again, as the
+    // older filter's answer does.
+    void filterCustomerReport(const std::shared_ptr<Report>& report) override { filterSaleByCustomerWithReport(report); }
 
     // TourCustomerReportVCDelegate: the overlay's Back and OK, once it has gone.
     void backStep() override { backStepTourCustomerReport2(); }

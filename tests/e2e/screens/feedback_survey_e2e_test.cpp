@@ -148,7 +148,7 @@ TEST_F(FeedbackSurveyE2E, TheFeaturePopupPostsItsAnswerAndThanksOnlyWhenTheServi
 {
     platform::MainQueue::setManual(true);
     auto* opener = show(new BaseViewController);
-    ASSERT_TRUE(Router::gotoCSAT(opener, CSATType::kCustomerReport));
+    ASSERT_TRUE(Router::gotoCSAT(opener, CSATTypeCustomerReport));
     platform::MainQueue::advance(1000);
     auto* popup = qobject_cast<CSATSpecialViewController*>(opener->presentedViewController());
     ASSERT_TRUE(popup);

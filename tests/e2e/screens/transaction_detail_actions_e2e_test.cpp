@@ -153,7 +153,7 @@ TEST_F(TransactionDetailActionsE2E, AnApprovalThatMakesItsSurveyDueOpensThePopup
 {
     platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
     for (int i = 0; i < 2; ++i)
-        UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
+        UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
     open(document(TransactionTypeSalesInvoice, 3105, QStringLiteral("INV/00016")));
     screen->checkIfUserCanApprove();
     ASSERT_TRUE(settle([&] { return screen->userCanApprove; }));
@@ -165,7 +165,7 @@ TEST_F(TransactionDetailActionsE2E, AnApprovalThatMakesItsSurveyDueOpensThePopup
         popup = qobject_cast<CSATSpecialViewController*>(window->topViewController());
         return popup != nullptr;
     }, 10000));
-    EXPECT_EQ(popup->type(), CSATType::kSalesApproval);
+    EXPECT_EQ(popup->type(), CSATTypeSalesApproval);
     QTest::mouseClick(popup->findChild<QPushButton*>("buttonLevel5"), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return popup->findChild<QWidget*>("viewImproveLikeLekora")->isVisibleTo(popup); }));
     EXPECT_FALSE(UserDefaultUtil::isCheckCSATSalesApproval());

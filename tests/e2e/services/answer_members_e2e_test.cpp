@@ -122,6 +122,7 @@ QString nameOf(ProductService::Case c)
     using C = ProductService::Case;
     switch (c) {
     case C::getSearchProductOnPage: return "ProductService::getSearchProductOnPage";
+    case C::getAccount: return "ProductService::getAccount";
     case C::getTaxDetailForID: return "ProductService::getTaxDetailForID";
     case C::getProductsOnPage: return "ProductService::getProductsOnPage";
     case C::getWarehousesOnPage: return "ProductService::getWarehousesOnPage";
@@ -171,6 +172,7 @@ QString nameOf(TransactionService::Case c)
     case C::approve: return "TransactionService::approve";
     case C::deleteAttachment: return "TransactionService::deleteAttachment";
     case C::uploadAttachment: return "TransactionService::uploadAttachment";
+    case C::updateProductsStock: return "TransactionService::updateProductsStock";
     case C::editTransaction: return "TransactionService::editTransaction";
     case C::sendEmailWithTransaction: return "TransactionService::sendEmailWithTransaction";
     case C::checkUserApprove: return "TransactionService::checkUserApprove";
@@ -479,7 +481,7 @@ const QList<Route>& routes()
          [](Self& s, const Done& d) { s.contacts.getAccount(0, 0, 1, "", then(d)); }},
         {"account look-up of a deposit", {"ContactService::getAccount"},
          [](Self& s, const Done& d) { s.contacts.getAccountDeposit(0, 0, 1, "", then(d)); }},
-        {"account look-up of the product form", {"ContactService::getAccount"},
+        {"account look-up of the product form", {"ProductService::getAccount"},
          [](Self& s, const Done& d) { s.products.getAccount(0, 0, 1, "", then(d)); }},
         {"customers", {"ContactService::getContactWithType"},
          [](Self& s, const Done& d) { s.contacts.getContactsWithType(ContactTypeCustomer, "", 1, then(d)); }},
@@ -719,6 +721,28 @@ const QList<Route>& routes()
          [](Self& s, const Done& d) {
              s.documents.uploadAttachment("%PDF-1.4 nota", "nota.pdf", "application/pdf", "TOKEN-9", then(d));
          }},
+        {"stock of an entry form's lines", {"TransactionService::updateProductsStock"},
+         [](Self& s, const Done& d) {
+             s.documents.updateProductsStock({demoProductLine(1), demoProductLine(3)},
+                                             Warehouse::initWithDictionary(QJsonObject{{"id", 2}}), then(d));
+         },
+         // The stock answer holds each product's identity and its stock, not its whole record.
+         {
+             "products[].product.buy_price_per_unit", "products[].product.sell_price_per_unit",
+             "products[].product.average_price", "products[].product.buy_price_per_unit_currency_format",
+             "products[].product.sell_price_per_unit_currency_format",
+             "products[].product.average_price_currency_format", "products[].product.unit",
+             "products[].product.unit_id", "products[].product.unit_name", "products[].product.archive",
+             "products[].product.is_bundle", "products[].product.bundle_info",
+             "products[].product.product_categories", "products[].product.product_categories_string",
+             "products[].product.description", "products[].product.buy_account", "products[].product.sell_account",
+             "products[].product.inventory_asset_account", "products[].product.buy_tax_id",
+             "products[].product.sell_tax_id", "products[].product.total_bundle_cost_currency_format",
+             "products[].product.product_bundles", "products[].product.bundle_costs", "products[].product.image",
+             "products[].product.editable", "products[].product.deletable", "products[].product.is_bought",
+             "products[].product.is_sold", "products[].product.has_sales", "products[].product.has_purchase",
+             "products[].product.has_transaction_before_last_close_the_book",
+             "products[].product.warehouse_inventory[].name", "products[].product.warehouse_inventory[].code"}},
         {"document create", {"TransactionService::editTransaction"},
          [](Self& s, const Done& d) { s.documents.create(salesInvoiceDraft(), then(d)); }, {}, {},
          kNotServedYet},

@@ -265,6 +265,77 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
     EXPECT_EQ(bandung->ID.toInteger(), 2);
 }
 
+// The older layer's contact list, detail, documents and delete read their answers as that layer
+// does: a type other than customer or vendor asks the empty path and reads nothing, the delete
+// takes any 2xx answer.
+TEST_F(CatalogueBehaviourE2E, TheOlderLayersContactListDetailDocumentsAndDeleteReadTheirAnswers)
+{
+    const auto& service = ContactWebService::sharedInstance();
+    QList<std::shared_ptr<Contact>> vendors;
+    bool showTotal = false;
+    WebOutcome list;
+    service.getContactsWithType(ContactTypeVendor, "", 1, [&](const QList<std::shared_ptr<Contact>>& c, bool total) {
+        ++list.successes, vendors = c, showTotal = total;
+    }, list.failure());
+    testsupport::awaitOne(list);
+    ASSERT_EQ(vendors.size(), 10);
+    EXPECT_TRUE(showTotal);
+    EXPECT_EQ(vendors.first()->displayName, "CV Sumber Kopi");
+    EXPECT_EQ(vendors.first()->type, ContactTypeVendor);
+
+    // Type all: the answer's list is under the empty key, so the page is empty; the flag is read.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"customers":[{"id":1}],"show_total":true})"}});
+    WebOutcome all;
+    vendors = {std::make_shared<Contact>()};
+    showTotal = false;
+    service.getContactsWithType(ContactTypeAll, "", 1, [&](const QList<std::shared_ptr<Contact>>& c, bool total) {
+        ++all.successes, vendors = c, showTotal = total;
+    }, all.failure());
+    testsupport::awaitOne(all);
+    EXPECT_EQ(all.successes, 1);
+    EXPECT_TRUE(vendors.isEmpty());
+    EXPECT_TRUE(showTotal);
+
+    auto customer = Contact::initWithDictionary(QJsonObject{{"id", 203}}, ContactTypeCustomer);
+    bool showTransactions = false;
+    WebOutcome detail;
+    service.getContactDetailWithCustomer(customer, [&](const std::shared_ptr<Contact>& c, bool show) {
+        ++detail.successes, showTransactions = show;
+        EXPECT_EQ(c, customer);
+    }, detail.failure());
+    testsupport::awaitOne(detail);
+    EXPECT_TRUE(showTransactions);
+    EXPECT_EQ(customer->displayName, "PT Maju Jaya");
+
+    auto budi = Contact::initWithDictionary(QJsonObject{{"id", 201}}, ContactTypeCustomer);
+    WebOutcome documents;
+    service.getContactTransactionWithContact(budi, [&](const std::shared_ptr<Contact>& c) {
+        ++documents.successes;
+        EXPECT_EQ(c, budi);
+    }, documents.failure());
+    testsupport::awaitOne(documents);
+    EXPECT_FALSE(budi->transactions.isEmpty());
+
+    // An answer that is not an object is the shape error with 200.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "[]"}});
+    WebOutcome odd;
+    service.getContactDetailWithCustomer(customer, odd.success(), odd.failure());
+    testsupport::awaitOne(odd);
+    EXPECT_EQ(odd.failures, 1);
+    EXPECT_EQ(odd.code, 200);
+    EXPECT_EQ(odd.error.message, ErrorUtil::invalidFormatError().message);
+
+    // A delete answered with an empty body gives the contact that was to be deleted.
+    auto unused = Contact::initWithDictionary(QJsonObject{{"id", 226}}, ContactTypeVendor);
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", ""}});
+    std::shared_ptr<Contact> deleted;
+    WebOutcome removal;
+    service.deleteContactWithCustomer(unused, [&](const std::shared_ptr<Contact>& c) { ++removal.successes, deleted = c; },
+                                      removal.failure());
+    testsupport::awaitOne(removal);
+    EXPECT_EQ(deleted, unused);
+}
+
 TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
 {
     auto& service = ContactWebService::sharedInstance();

@@ -169,6 +169,9 @@ TEST_P(CatalogueWebServicesE2E, ProductRequests)
 TEST_P(CatalogueWebServicesE2E, ContactRequests)
 {
     const auto& contacts = ContactWebService::sharedInstance();
+    auto vendor = Contact::initWithDictionary(QJsonObject{{"id", 205}}, ContactTypeVendor);
+    auto budi = Contact::initWithDictionary(QJsonObject{{"id", 201}}, ContactTypeCustomer);
+    auto unused = Contact::initWithDictionary(QJsonObject{{"id", 226}}, ContactTypeVendor);  // holds no document
     auto newVendor = std::make_shared<Contact>();
     newVendor->type = ContactTypeVendor;
     newVendor->displayName = "CV Kemasan Prima";
@@ -178,6 +181,22 @@ TEST_P(CatalogueWebServicesE2E, ContactRequests)
     edited->openingBalance = 3000000;
 
     const std::vector<WebCase> cases = {
+        {"vendor list, page 2",
+         [&](WebOutcome& o) { contacts.getContactsWithType(ContactTypeVendor, "", 2, o.success(), o.failure()); }, Verb::Get,
+         "v1/vendors", QJsonObject{{"page", "2"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}}},
+        {"customer list with a keyword",
+         [&](WebOutcome& o) { contacts.getContactsWithType(ContactTypeCustomer, "budi", 1, o.success(), o.failure()); },
+         Verb::Get, "v1/customers", QJsonObject{{"page", "1"}, {"page_size", "10"}, {"key", "budi"}, {"sort_order", "asc"}}},
+        {"vendor detail", [&](WebOutcome& o) { contacts.getContactDetailWithCustomer(vendor, o.success(), o.failure()); },
+         Verb::Get, "v1/vendors/205", {}},
+        {"customer documents",
+         [&](WebOutcome& o) { contacts.getContactTransactionWithContact(budi, o.success(), o.failure()); }, Verb::Get,
+         "internal/persons/201/customer_transactions", {}},
+        {"vendor documents",
+         [&](WebOutcome& o) { contacts.getContactTransactionWithContact(vendor, o.success(), o.failure()); }, Verb::Get,
+         "internal/persons/205/vendor_transactions", {}},
+        {"delete", [&](WebOutcome& o) { contacts.deleteContactWithCustomer(unused, o.success(), o.failure()); },
+         Verb::Delete, "v1/vendors/226", {}},
         {"company defaults",
          [&](WebOutcome& o) { contacts.getDefaultContactForActiveCompanyOnSuccess(o.success(), o.failure()); }, Verb::Get,
          "v1/companies/active", {}},
@@ -191,6 +210,9 @@ TEST_P(CatalogueWebServicesE2E, ContactRequests)
     };
     runTable(cases);
 
+    int status = 0;
+    fetch("v1/vendors/226", &status);
+    EXPECT_EQ(status, 404);
     const QJsonObject updated = fetch("v1/customers/203")["customer"].toObject();
     EXPECT_EQ(updated["display_name"].toString(), "PT Maju Jaya Abadi");
     EXPECT_EQ(updated["opening_balance"].toInt(), 3000000);

@@ -8,6 +8,7 @@
 #include "models/trans_item.h"
 #include "models/trx_create_normal.h"
 #include "models/unit.h"
+#include "models/warehouse.h"
 #include "services/transaction_service.h"
 
 #include <QJsonDocument>
@@ -133,6 +134,9 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
     payment->depositAccount = testsupport::account(1, "Kas");
     const QJsonObject paymentBody{{"receive_payment", payment->createParamForPayment()}};
 
+    auto warehouse = std::make_shared<Warehouse>();
+    warehouse->ID = 2;
+
     // The address the service gives the invoice's PDF, one no one can guess.
     httplib::Client client("127.0.0.1", sandbox.port());
     carrySession(client);
@@ -192,6 +196,15 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
          wirePath("v1/sales_invoices/3105/approve_rule_based"), QJsonObject{{"source", "iOS"}}, QJsonObject()},
         {"approval log", caseOf(TransactionService::getApprovalLog(3105)), Send::Get, "GET",
          wirePath("v1/transactions/3105/approval_log"), {}},
+        // The lines' item ids in order, a repeat written again; the warehouse's id, or null.
+        {"stock of repeated lines in a warehouse",
+         caseOf(TransactionService::updateProductsStock({demoProductLine(1), demoProductLine(1), demoProductLine(3)},
+                                                         warehouse)),
+         Send::Get, "GET", wirePath("internal/products/get_product_quantity_per_warehouse/1,1,3"),
+         QJsonObject{{"warehouse_id", "2"}}},
+        {"stock without a warehouse", caseOf(TransactionService::updateProductsStock({demoProductLine(4)}, nullptr)),
+         Send::Get, "GET", wirePath("internal/products/get_product_quantity_per_warehouse/4"),
+         QJsonObject{{"warehouse_id", ""}}},
         {"create", caseOf(TransactionService::editTransaction(draft)), Send::Post, "POST", wirePath("v1/sales_invoices"),
          {}, createBody},
         {"edit", caseOf(TransactionService::editTransaction(edit)), Send::Patch, "PATCH",
@@ -251,6 +264,17 @@ TEST_P(TransactionEndpointsE2E, DescriptionsOfKindsWithoutWordsAndTheLinkCase)
     EXPECT_EQ(link.baseCore(), "");
     EXPECT_EQ(link.fullUrl(), "https://files.example.test/a%20b.pdf");
     EXPECT_FALSE(TransactionService::checkUserApprove(*document(1, 1)).body().has_value());
+    // The stock look-up: no lines end the path in "/"; a warehouse without an identifier counts as none.
+    EXPECT_EQ(TransactionService::updateProductsStock({demoProductLine(12), demoProductLine(12), demoProductLine(40)},
+                                                      nullptr)
+                  .path(),
+              "internal/products/get_product_quantity_per_warehouse/12,12,40");
+    EXPECT_EQ(TransactionService::updateProductsStock({}, nullptr).path(),
+              "internal/products/get_product_quantity_per_warehouse/");
+    EXPECT_EQ(TransactionService::updateProductsStock({}, nullptr).body(), QJsonObject({{"warehouse_id", QJsonValue::Null}}));
+    EXPECT_EQ(TransactionService::updateProductsStock({}, std::make_shared<Warehouse>()).body(),
+              QJsonObject({{"warehouse_id", QJsonValue::Null}}));
+    EXPECT_EQ(TransactionService::updateProductsStock({}, nullptr).kind(), TransactionService::Case::updateProductsStock);
     EXPECT_EQ(TransactionService::approve(*document(1, 1)).body(), QJsonObject());
     EXPECT_EQ(TransactionService::getOverview(0).fullUrl(),
               (production ? "jwt/" : "") + Helper::getBaseCore() + "v1/overview/purchases/");

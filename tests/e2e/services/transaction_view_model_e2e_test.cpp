@@ -886,4 +886,14 @@ TEST_F(TransactionViewModelE2E, ShareLinkEmailAttachmentsAndStock)
         EXPECT_FALSE(e);
     });
     await(calls, "stock without products");
+    // The view model sends the document layer's own stock case: an answer that is not an object
+    // is an empty list, not a shape error.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "[]"}});
+    calls = 0;
+    model.updateProductsStock({line}, nullptr, [&](const QList<std::shared_ptr<Product>>& products, const Error& e) {
+        ++calls;
+        EXPECT_TRUE(products.isEmpty());
+        EXPECT_FALSE(e);
+    });
+    await(calls, "stock answered with a list");
 }

@@ -271,6 +271,8 @@ TEST(TRXCreateNormalTotals, TableOfCases)
         }
         EXPECT_NEAR(draft->totalTax(), taxSum, 1e-9);
         EXPECT_NEAR(draft->balanceDueAmount(), c.balanceDue, 1e-9);
+        if (c.type == TransactionTypeReceivePayment || c.type == TransactionTypePurchasePayment)
+            EXPECT_NEAR(draft->totalAmount(), c.paymentAmount - c.withholdingAmount, 1e-9);
     }
 }
 

@@ -204,6 +204,8 @@ TEST(TRXInvoiceOrder, DiscountRescaledToTheOriginsNetUnlessThatNetIsZero)
     TRXInvoiceOrder model;
     model.discount = 80;
     model.items = {productLine(5, 100, 0, tax(3, "VAT", 10))};
+    EXPECT_EQ(model.recalculatedDiscountFrom(origin), std::optional<double>(50));
+    EXPECT_DOUBLE_EQ(model.discount, 80);  // only asked
     EXPECT_TRUE(model.rescaleDiscountFromOrigin(origin));
     EXPECT_DOUBLE_EQ(model.discount, 50);
     ASSERT_EQ(model.taxDetails.size(), 1);
@@ -219,6 +221,7 @@ TEST(TRXInvoiceOrder, DiscountRescaledToTheOriginsNetUnlessThatNetIsZero)
         TRXInvoiceOrder kept;
         kept.discount = 80;
         kept.items = {productLine(5, 100)};
+        EXPECT_EQ(kept.recalculatedDiscountFrom(empty), std::nullopt);
         EXPECT_FALSE(kept.rescaleDiscountFromOrigin(empty));
         EXPECT_DOUBLE_EQ(kept.discount, 80);
     }

@@ -1,6 +1,7 @@
 // What the company and look-up requests carry, built without sending them.
 #include "models/term.h"
 #include "services/company_service.h"
+#include "models/enum_util.h"
 #include "services/lookup_resource.h"
 #include "services/select_resources_service.h"
 #include "session/bank_detail.h"
@@ -53,6 +54,15 @@ TEST(LookupRequests, QueryShapesCarryExactlyTheirKeys)
     EXPECT_EQ(LookupResource::productQuery("sales", 2, "kopi", 10, QJsonValue(QJsonValue::Null)),
               (QJsonObject{{"type", "sales"}, {"page", 2}, {"q", "kopi"}, {"size", 10}, {"exclude", ""},
                            {"warehouse_id", QJsonValue::Null}}));
+    // The kinds' service words, "" for a kind without one.
+    EXPECT_EQ(LookupResource::accountQueryOfKinds(AccountTypeExpense, AccountPriorityCOGSExpense, 2, "beban", 10),
+              LookupResource::accountQuery("expense", "cogs-expense", 2, "beban", 10));
+    EXPECT_EQ(LookupResource::accountQueryOfKinds(42, 42, 1, "", 10), LookupResource::accountQuery("", "", 1, "", 10));
+    // The stock look-up: a warehouse's identifier, or null for none.
+    EXPECT_EQ(LookupResource::stockQuery(QJsonValue(2)), (QJsonObject{{"warehouse_id", 2}}));
+    EXPECT_EQ(LookupResource::stockQuery(QJsonValue()), (QJsonObject{{"warehouse_id", QJsonValue::Null}}));
+    EXPECT_EQ(LookupResource::stockQuery(QJsonValue(QJsonValue::Undefined)),
+              (QJsonObject{{"warehouse_id", QJsonValue::Null}}));
     // A v1 list page: the keyword and the order only when given; a null keyword is sent as "".
     EXPECT_EQ(LookupResource::listPageQuery(4, 100), (QJsonObject{{"page", 4}, {"page_size", 100}}));
     EXPECT_EQ(LookupResource::listPageQuery(1, 10, QString(), "asc"),

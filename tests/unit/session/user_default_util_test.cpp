@@ -62,7 +62,7 @@ TEST_F(UserDefaultUtilTest, RemoveUserDefaultClearsTheSessionAndKeepsSurveysAndT
     const QString secret = kUserDefaultSecretKey();
     if (!secret.isEmpty())
         defaults.setObject(QStringLiteral("sealed"), secret);
-    UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
+    UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
     const QStringList kept{kCheckSalesQuoteTour, kCheckSalesApprovalTour, kCheckCustomerReportTour, kCheckExpensesTour,
                            QStringLiteral("unrelated")};
     for (const QString& key : kept)
@@ -168,11 +168,11 @@ TEST_F(UserDefaultUtilTest, SurveyStateMachine)
         EXPECT_EQ(dueNow[step.type], step.due);
     }
     // Both the quote and the approval survey are due: the quote comes first.
-    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATType::kSalesQuote);
-    UserDefaultUtil::saveCSAT(CSATType::kSalesQuote);
-    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATType::kSalesApproval);
-    UserDefaultUtil::saveCSAT(CSATType::kSalesApproval);
-    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATType::kNone);
+    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATTypeSalesQuote);
+    UserDefaultUtil::saveCSAT(CSATTypeSalesQuote);
+    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATTypeSalesApproval);
+    UserDefaultUtil::saveCSAT(CSATTypeSalesApproval);
+    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATTypeNone);
 }
 
 TEST_F(UserDefaultUtilTest, NothingIsCountedWhileSurveysAreOffButAnswersAreKept)
@@ -182,9 +182,9 @@ TEST_F(UserDefaultUtilTest, NothingIsCountedWhileSurveysAreOffButAnswersAreKept)
 
     switchSurveys(false);
     EXPECT_FALSE(UserDefaultUtil::checkCSATEnabled());
-    UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);
+    UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
     EXPECT_FALSE(platform::UserDefaults::standard().contains(PreferenceKeys::csatKeyForUser(57)));
-    UserDefaultUtil::saveCSAT(CSATType::kExpenses);
+    UserDefaultUtil::saveCSAT(CSATTypeExpenses);
     EXPECT_EQ(stored().value("expense_tour_save").toString(), "1");
 
     // A switch the configuration file gives as text or number.
@@ -203,7 +203,7 @@ TEST_F(UserDefaultUtilTest, NothingIsCountedWhileSurveysAreOffButAnswersAreKept)
     signInAs({"owner"}, {}, QJsonObject{{"id", 58}, {"email", tester}});
     EXPECT_TRUE(UserDefaultUtil::checkQAEmail());
     EXPECT_FALSE(UserDefaultUtil::checkCSATEnabled());
-    UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
+    UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
     EXPECT_FALSE(platform::UserDefaults::standard().contains(PreferenceKeys::csatKeyForUser(58)));
 }
 
@@ -248,12 +248,12 @@ TEST_F(UserDefaultUtilTest, EachUserKeepsOwnCountersAndOtherNumbersChangeNothing
 {
     onDay("2026-04-01");
     for (int i = 0; i < 3; ++i)
-        UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
+        UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
     EXPECT_TRUE(UserDefaultUtil::isCheckCSATSalesApproval());
 
     signInAs({"owner"}, {}, QJsonObject{{"id", 90}});
     EXPECT_FALSE(UserDefaultUtil::isCheckCSATSalesApproval());
-    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATType::kNone);
+    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATTypeNone);
     for (qint64 other : {0, 5, -3}) {
         UserDefaultUtil::updateCountCSAT(other);
         UserDefaultUtil::saveCSAT(other);
@@ -295,9 +295,9 @@ TEST_F(UserDefaultUtilTest, DueTestReadsTextsLeniently)
 
     // A stored value that is no dictionary reads as none; a garbled count counts from zero.
     platform::UserDefaults::standard().setObject(QStringLiteral("garbage"), PreferenceKeys::csatKeyForUser(57));
-    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATType::kNone);
+    EXPECT_EQ(UserDefaultUtil::checkReturnCSATType(), CSATTypeNone);
     onDay("2026-04-01");
-    UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
+    UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
     EXPECT_EQ(stored().value("sales_quote_count").toString(), "1");
 }
 

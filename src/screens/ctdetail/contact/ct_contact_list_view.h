@@ -28,6 +28,10 @@ public:
 class ContactTableViewDelegate {
 public:
     virtual ~ContactTableViewDelegate() = default;
+    // A refresh or the next page of the list; the views send neither (refresh and load-more reach
+    // their screens through the scroll view), so no answer is needed.
+    virtual void contactTableViewShouldRefresh(CTContactListView* view) { Q_UNUSED(view); }
+    virtual void contactTableViewShouldLoadMore(CTContactListView* view) { Q_UNUSED(view); }
     virtual void contactTableViewDidBeginSearching(CTContactListView* view) = 0;
     virtual void contactTableViewDidFinishSearching(CTContactListView* view) = 0;
     virtual void contactTableViewShouldSearchWithKeyword(CTContactListView* view, const QString& keyword) = 0;

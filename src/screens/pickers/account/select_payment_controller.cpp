@@ -68,7 +68,7 @@ void SelectPaymentController::viewDidLoad()
     heighOfMainView_ = kInitialHeight;
     placePanel(screenHeight(), kInitialHeight);
     setRestingTop(currentTopMain_);
-    send(full_.refresh(), false);
+    getAccountList(full_.refresh(), false);
     searchView_->hide();
     cancelSearchView_->hide();
     clearButton_->hide();
@@ -169,7 +169,7 @@ void SelectPaymentController::build()
     connect(closeButton_, &QPushButton::clicked, this, [this] { closeButtonAction(); });
     connect(cancelSearchButton_, &QPushButton::clicked, this, [this] { cancelSearchButtonAction(); });
     connect(clearButton_, &QPushButton::clicked, this, [this] { clearButtonAction(); });
-    connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& value) { textChanged(value); });
+    connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& value) { textFieldDidChange(value); });
     connect(txtSearch_, &QLineEdit::returnPressed, txtSearch_, &QLineEdit::clearFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now == txtSearch_)
@@ -217,7 +217,7 @@ void SelectPaymentController::viewDidAppear(bool animated)
 
 // --- Requests ---
 
-void SelectPaymentController::send(const platform::ui::PagedListState::Request& request, bool searching)
+void SelectPaymentController::getAccountList(const platform::ui::PagedListState::Request& request, bool searching)
 {
     if (!contactVM_)
         return;
@@ -247,9 +247,9 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
                     Accounts& again = searching ? self->search_ : self->full_;
                     // The same page with the same text once more.
                     if (request.page <= 1)
-                        self->send(searching ? again.search(request.keyword) : again.refresh(), searching);
+                        self->getAccountList(searching ? again.search(request.keyword) : again.refresh(), searching);
                     else if (auto next = again.loadMore())
-                        self->send(*next, searching);
+                        self->getAccountList(*next, searching);
                 }, shown);
                 if (shown.view)
                     fitSheet();
@@ -266,7 +266,7 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
                 groups.clear();
             }
             // An empty later page adds nothing and ends the list; it never empties what is shown.
-            bindAccounts(*page, names, groups);
+            bindingAccountData(*page, names, groups);
             if (!page->isEmpty() || searching) {
                 searchView_->show();
                 cancelSearchView_->show();
@@ -277,8 +277,8 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
         }));
 }
 
-void SelectPaymentController::bindAccounts(const QList<std::shared_ptr<Account>>& page, QStringList& names,
-                                           QList<QList<std::shared_ptr<Account>>>& groups)
+void SelectPaymentController::bindingAccountData(const QList<std::shared_ptr<Account>>& page, QStringList& names,
+                                                 QList<QList<std::shared_ptr<Account>>>& groups)
 {
     for (const auto& account : page) {
         if (!account)
@@ -298,7 +298,7 @@ void SelectPaymentController::loadMore()
 {
     Accounts& list = isSearching_ ? search_ : full_;
     if (auto next = list.loadMore()) {
-        send(*next, isSearching_);
+        getAccountList(*next, isSearching_);
         return;
     }
     if (auto* control = tableView_->loadMoreControl())
@@ -324,13 +324,13 @@ void SelectPaymentController::reloadData(bool nextPage)
 
 // --- Search ---
 
-void SelectPaymentController::textChanged(const QString& value)
+void SelectPaymentController::textFieldDidChange(const QString& value)
 {
     clearButton_->setHidden(value.isEmpty());
-    searchDebouncer_.schedule(this, [this] { searchFromField(txtSearch_->text()); });
+    searchDebouncer_.schedule(this, [this] { getHintsFromTextField(txtSearch_->text()); });
 }
 
-void SelectPaymentController::searchFromField(const QString& value)
+void SelectPaymentController::getHintsFromTextField(const QString& value)
 {
     if (value.isEmpty()) {
         endSearch();
@@ -343,7 +343,7 @@ void SelectPaymentController::searchFromField(const QString& value)
     searchingPerAlphabet_.clear();
     // The table drops the old rows at once, so no row of the emptied list can be asked for.
     tableView_->reloadData();
-    send(search_.search(value), true);
+    getAccountList(search_.search(value), true);
 }
 
 void SelectPaymentController::endSearch()

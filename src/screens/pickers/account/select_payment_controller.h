@@ -96,8 +96,8 @@ public:
     int heightOfKeyBoard() const { return heightOfKeyBoard_; }
     // Group names and groups of a page merged into a pair: a new name opens a group at the end,
     // a known one takes the account at the end of its group.
-    static void bindAccounts(const QList<std::shared_ptr<Account>>& page, QStringList& names,
-                             QList<QList<std::shared_ptr<Account>>>& groups);
+    static void bindingAccountData(const QList<std::shared_ptr<Account>>& page, QStringList& names,
+                                   QList<QList<std::shared_ptr<Account>>>& groups);
 
     void closeButtonAction();
     void cancelSearchButtonAction();
@@ -128,9 +128,9 @@ protected:
 private:
     void build();
     void localization();
-    void send(const platform::ui::PagedListState::Request& request, bool searching);
-    void textChanged(const QString& text);
-    void searchFromField(const QString& text);
+    void getAccountList(const platform::ui::PagedListState::Request& request, bool searching);
+    void textFieldDidChange(const QString& text);
+    void getHintsFromTextField(const QString& text);
     void endSearch();
     void hideCancelSearchView(bool hide);
     void keyboardWillShow(int keyboardHeight);

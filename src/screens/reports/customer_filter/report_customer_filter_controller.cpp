@@ -551,12 +551,20 @@ void ReportCustomerFilterController::dismissView()
     ReportFilterGround::dismiss(this);
 }
 
+ReportCustomerFilterController::FilteredAnswer ReportCustomerFilterController::filteredAnswer() const
+{
+    return [delegate = delegate_](const std::shared_ptr<Report>& report) {
+        if (ReportCustomerFilterControllerDelegate* target = delegate.get())
+            target->filterSaleByCustomerWithReport(report);
+    };
+}
+
 // The screen goes first; then the working copy is written into the report's filter (its
 // customer list kept as the same list) and the delegate is handed the same report.
 void ReportCustomerFilterController::filterButtonTouchUpInside()
 {
     std::shared_ptr<Report> report = report_;
-    platform::ui::WeakDelegate<ReportCustomerFilterControllerDelegate> delegate = delegate_;
+    const FilteredAnswer answer = filteredAnswer();
     const qint64 compareType = compareType_;
     const QDateTime startDate = startDate_;
     const QDateTime endDate = endDate_;
@@ -572,7 +580,7 @@ void ReportCustomerFilterController::filterButtonTouchUpInside()
         filter.transactionType = transactionType;
         filter.customers.clear();
         filter.customers.append(customers);
-        if (ReportCustomerFilterControllerDelegate* target = delegate.get())
-            target->filterSaleByCustomerWithReport(report);
+        if (answer)
+            answer(report);
     });
 }

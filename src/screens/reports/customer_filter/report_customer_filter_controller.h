@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class Contact;
@@ -131,6 +132,10 @@ protected:
     // Opens the picker whose chosen customer comes back through selectedContact (here the person
     // picker of the report filters).
     virtual void openCustomerPicker();
+    // Who is handed the filtered report after a submit, read before the screen closes (here the
+    // delegate set by setDelegate).
+    using FilteredAnswer = std::function<void(const std::shared_ptr<Report>& report)>;
+    virtual FilteredAnswer filteredAnswer() const;
 
 private:
     // Whether two chosen customers are the same one: by their identifier, so that two customers

@@ -222,9 +222,9 @@ void SalesByCustomerController::reportDidLoad(const std::shared_ptr<Report>& rep
     platform::MainQueue::after(0, this, [this] { tableView_->reloadData(); });
     customersDidLoad(customerCount());
     if (!isOpenTour_) {
-        UserDefaultUtil::updateCountCSAT(CSATType::kCustomerReport);
+        UserDefaultUtil::updateCountCSAT(CSATTypeCustomerReport);
         if (UserDefaultUtil::isCheckCSATCustomerReport() && UserDefaultUtil::checkCSATEnabled())
-            Router::gotoCSAT(this, CSATType::kCustomerReport);
+            Router::gotoCSAT(this, CSATTypeCustomerReport);
     }
     tellTourFirstCustomer(report);
 }

@@ -67,7 +67,7 @@ void AttachmentSource::showSourceChoice()
         return;
     auto* sheet = formOptionSheet(QStringLiteral("attachmentSourceSheet"));
     sheet->addAction({text("ProductCreate-TakePhoto", "Product"), AlertAction::Style::Default,
-                      platform::ui::guarded(screen, [this] { presentCamera(); })});
+                      platform::ui::guarded(screen, [this] { presentCameraPhoto(); })});
     sheet->addAction({text("TransactionCreate-PhotoVideoLibrary", "Transaction"), AlertAction::Style::Default,
                       platform::ui::guarded(screen, [this] { presentPhotoLibrary(); })});
     sheet->addAction({text("TransactionCreate-Document", "Transaction"), AlertAction::Style::Default,
@@ -76,7 +76,7 @@ void AttachmentSource::showSourceChoice()
     screen->presentViewController(sheet, true);
 }
 
-void AttachmentSource::presentCamera()
+void AttachmentSource::presentCameraPhoto()
 {
     // The only camera a form could use is the device's own.
     if (screen_ && !platform::FilePicker::isCameraAvailable())

@@ -73,7 +73,7 @@ public:
 
     void showSourceChoice();
     // This desktop has no camera: says so.
-    void presentCamera();
+    void presentCameraPhoto();
     // The open-file dialog for pictures; the picture goes on as a photo of the library.
     void presentPhotoLibrary();
     // The open-file dialog for pictures and PDF files.

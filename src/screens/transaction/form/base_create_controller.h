@@ -155,7 +155,7 @@ public:
     // a picture over the limit shrunk, a document under its address's last part as written, an
     // unreadable one told in a warning).
     void showAttachmentPickerOption() { attachments_.showSourceChoice(); }
-    void presentCamera() { attachments_.presentCamera(); }
+    void presentCamera() { attachments_.presentCameraPhoto(); }
     void presentPhotoLibrary() { attachments_.presentPhotoLibrary(); }
     void presentDocumentBrowser() { attachments_.presentDocumentBrowser(); }
     void imagePickerControllerDidFinishPickingMediaWithInfo(const ImagePickerResult& result)

@@ -535,14 +535,14 @@ void CreateTransactionController::checkCSAT(const std::shared_ptr<TransInvoice>&
 {
     const qint64 type = document ? document->type : 0;
     if (type == TransactionTypeSalesQuote) {
-        UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
+        UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
         if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
-            && openCSAT(CSATType::kSalesQuote))
+            && openCSAT(CSATTypeSalesQuote))
             return;
     } else if (type == TransactionTypeExpense) {
-        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);
+        UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
         if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
-            && openCSAT(CSATType::kExpenses))
+            && openCSAT(CSATTypeExpenses))
             return;
     }
     createdSuccess(document);

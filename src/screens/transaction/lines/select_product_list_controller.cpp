@@ -163,13 +163,13 @@ void SelectProductListController::build()
     warehouseValueLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("warehouseValueLabel"), 1,
                                                   LinesChrome::darkText(), LabelWeight::Medium);
     warehouseView_ = makeRow(mainView_, QStringLiteral("warehouseView"), warhouseTitleLabel_, warehouseValueLabel_);
-    platform::ui::addTapRecognizer(warehouseView_, [this] { selectedWarehouseButtonTouchUpInside(); });
+    platform::ui::addTapRecognizer(warehouseView_, [this] { selectedWarehouse(); });
     column->addWidget(warehouseView_);
 
     createNewProductTitleLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("createNewProductTitleLabel"), 1,
                                                          UIColorExt::blueColor(), LabelWeight::Medium);
     viewCreateProduct_ = makeRow(mainView_, QStringLiteral("viewCreateProduct"), createNewProductTitleLabel_, nullptr);
-    platform::ui::addTapRecognizer(viewCreateProduct_, [this] { createNewProductTouchUpInside(); });
+    platform::ui::addTapRecognizer(viewCreateProduct_, [this] { createNewProductAction(); });
     column->addSpacing(1);
     column->addWidget(viewCreateProduct_);
     column->addSpacing(kPaddingSmall);
@@ -405,7 +405,7 @@ void SelectProductListController::cancelButtonTouchUpInside()
     searchFromStart();
 }
 
-void SelectProductListController::selectedWarehouseButtonTouchUpInside()
+void SelectProductListController::selectedWarehouse()
 {
     if (isExpenses_)
         return;
@@ -425,7 +425,7 @@ void SelectProductListController::selectedWarehouseButtonTouchUpInside()
     });
 }
 
-void SelectProductListController::createNewProductTouchUpInside()
+void SelectProductListController::createNewProductAction()
 {
     if (isExpenses_)
         return;

@@ -80,8 +80,8 @@ public:
     void closeScreenButtonTouchUpInside();
     void searchTextfieldEditingChanged();
     void cancelButtonTouchUpInside();
-    void selectedWarehouseButtonTouchUpInside();
-    void createNewProductTouchUpInside();
+    void selectedWarehouse();
+    void createNewProductAction();
 
     // The list's answers.
     int numberOfSections(platform::ui::TableView* tableView) override;

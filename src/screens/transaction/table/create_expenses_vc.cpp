@@ -488,9 +488,9 @@ void CreateExpensesVC::onSuccessfullyCreatedTransaction(const std::shared_ptr<Tr
 {
     transactionDetail_ = document;
     showSuccessNotificationWithMessage(platform::localized("Expense-Created"));
-    UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);
+    UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
     if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
-        && Router::gotoCSAT(this, CSATType::kExpenses))
+        && Router::gotoCSAT(this, CSATTypeExpenses))
         return;
     closeCSATScreen(false);
 }

@@ -779,11 +779,22 @@ void CreateNewPurchaseViewController::getTransactionOriginDetail()
         return;
     const std::shared_ptr<TRXPurchase> draft = transaction_;
     viewModel().getInvoiceDetailWithTransaction(
-        origin, platform::ui::guarded(this, [draft](const std::shared_ptr<TransInvoice>& detail,
-                                                    const CreateFormViewModel::Error& error) {
-            if (error || !detail)
+        origin, platform::ui::guarded(this, [this, draft](const std::shared_ptr<TransInvoice>& detail,
+                                                          const CreateFormViewModel::Error& error) {
+            if (error || !detail || draft != transaction_)
                 return;
-            if (draft->rescaleDiscountFromOrigin(*detail) && draft->discountTrans)
+            const std::optional<double> discount = getRecalculateDiscountFromTransaction(*detail);
+            if (!discount)
+                return;
+            draft->discount = *discount;
+            draft->calculateTaxDetails();
+            if (draft->discountTrans)
                 draft->discountTrans->amount = draft->discount;
         }));
+}
+
+std::optional<double> CreateNewPurchaseViewController::getRecalculateDiscountFromTransaction(
+    const TransInvoice& origin) const
+{
+    return transaction_ ? transaction_->recalculatedDiscountFrom(origin) : std::nullopt;
 }

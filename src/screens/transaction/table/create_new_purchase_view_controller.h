@@ -158,6 +158,8 @@ public:
     // The value discount of an edited invoice made from an order, scaled to its lines by the order
     // read in full. Kept when the order's net is 0.
     void getTransactionOriginDetail();
+    // That discount for the order `origin` read in full; none when the order's net is 0.
+    std::optional<double> getRecalculateDiscountFromTransaction(const TransInvoice& origin) const;
 
     // The add-more chooser and its answer (the title of the amount chosen).
     void addMoreBalance() override;

@@ -273,9 +273,9 @@ void CreateSaleQuoteViewController::onSuccessfullyCreatedTransaction(const std::
     } else {
         showSuccessNotificationWithMessage(text("SalesQuote-Created"));
         AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesQuote);
-        UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
+        UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
         if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
-            && Router::gotoCSAT(this, CSATType::kSalesQuote))
+            && Router::gotoCSAT(this, CSATTypeSalesQuote))
             return;  // the survey goes on with closeCSATScreen
     }
     closeCSATScreen(false);

@@ -110,13 +110,13 @@ TEST_F(CSATSpecialTest, EachFeatureAsksItsQuestionsPostsItsTypeAndThanksOnceAcce
         QString csatType;
     };
     const Case cases[] = {
-        {CSATType::kSalesQuote, 4, "How satisfied are you with Sales Quote feature?",
+        {CSATTypeSalesQuote, 4, "How satisfied are you with Sales Quote feature?",
          "What do you like from Sales Quote feature?", "SALES_QUOTE"},
-        {CSATType::kSalesApproval, 3, "How satisfied are you with Sales Approval feature?",
+        {CSATTypeSalesApproval, 3, "How satisfied are you with Sales Approval feature?",
          "What can we enhance on Sales Approval feature?", "SALES_APPROVAL"},
-        {CSATType::kCustomerReport, 5, "How satisfied are you with Sales by Customer report?",
+        {CSATTypeCustomerReport, 5, "How satisfied are you with Sales by Customer report?",
          "What do you like from Sales by Customer report?", "SALES_BY_CUSTOMER_REPORT"},
-        {CSATType::kExpenses, 1, "How satisfied are you with Expenses feature?",
+        {CSATTypeExpenses, 1, "How satisfied are you with Expenses feature?",
          "What can we enhance on Expenses feature?", "EXPENSES"},
     };
     for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST_F(CSATSpecialTest, EachFeatureAsksItsQuestionsPostsItsTypeAndThanksOnceAcce
         EXPECT_EQ(find<LKLabel>("labelSatisfied")->text(), c.question);
         EXPECT_TRUE(shows("viewSatisfied"));
         EXPECT_FALSE(shows("viewImproveLikeLekora"));
-        if (c.type == CSATType::kSalesQuote)
+        if (c.type == CSATTypeSalesQuote)
             screenshot("csat/csat_special-rating");
 
         rate(c.rating);
@@ -144,7 +144,7 @@ TEST_F(CSATSpecialTest, EachFeatureAsksItsQuestionsPostsItsTypeAndThanksOnceAcce
 
         write("  Rapi sekali\n ");
         advance(250);  // the input grows with its second line
-        if (c.type == CSATType::kSalesQuote)
+        if (c.type == CSATTypeSalesQuote)
             screenshot("csat/csat_special-follow-up");
         send();
         send();  // a second tap while sending posts nothing
@@ -160,14 +160,14 @@ TEST_F(CSATSpecialTest, EachFeatureAsksItsQuestionsPostsItsTypeAndThanksOnceAcce
         EXPECT_EQ(answer.employee_email, "sari@contoh.invalid");
         EXPECT_EQ(answer.lekora_role, "owner, sales");
         EXPECT_EQ(find<LKButton>("buttonShareFeedback")->text(), "");
-        if (c.type == CSATType::kSalesQuote)
+        if (c.type == CSATTypeSalesQuote)
             screenshot("csat/csat_special-sending");
 
         posts.answers.first()(true);
         advance(600);
         EXPECT_TRUE(shows("viewSuccess"));
         EXPECT_FALSE(shows("viewImproveLikeLekora"));
-        if (c.type == CSATType::kSalesQuote)
+        if (c.type == CSATTypeSalesQuote)
             screenshot("csat/csat_special-thank-you");
 
         closePopup();
@@ -194,7 +194,7 @@ TEST_F(CSATSpecialTest, ANumberThatIsNoFeatureAsksNothingOfItsOwnAndPostsNoType)
 
 TEST_F(CSATSpecialTest, AnAnswerTheServiceDidNotTakeShowsNoThankYouAndCanBeSentAgain)
 {
-    open(CSATType::kSalesApproval);
+    open(CSATTypeSalesApproval);
     rate(4);
     advance(1100);
     write("Cepat");
@@ -226,8 +226,8 @@ TEST_F(CSATSpecialTest, CloseSendsTheRatingOnlyWhenOneWasChosenAndNotYetSent)
 {
     // Before any rating: nothing posted, nothing recorded.
     for (int i = 0; i < 3; ++i)
-        UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
-    open(CSATType::kSalesApproval);
+        UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
+    open(CSATTypeSalesApproval);
     closePopup();
     advance(kCloseMs);
     EXPECT_TRUE(posts.sent.isEmpty());
@@ -236,7 +236,7 @@ TEST_F(CSATSpecialTest, CloseSendsTheRatingOnlyWhenOneWasChosenAndNotYetSent)
     close();
 
     // Within the half second after a rating: nothing posted, but the answer is recorded.
-    open(CSATType::kSalesApproval);
+    open(CSATTypeSalesApproval);
     rate(2);
     closePopup();
     advance(kCloseMs);
@@ -246,7 +246,7 @@ TEST_F(CSATSpecialTest, CloseSendsTheRatingOnlyWhenOneWasChosenAndNotYetSent)
     close();
 
     // On the follow-up: the rating goes out with an empty text, whatever was typed.
-    open(CSATType::kExpenses);
+    open(CSATTypeExpenses);
     rate(5);
     advance(1100);
     write("belum selesai");
@@ -261,7 +261,7 @@ TEST_F(CSATSpecialTest, CloseSendsTheRatingOnlyWhenOneWasChosenAndNotYetSent)
 
 TEST_F(CSATSpecialTest, ADragDownByHalfTheCardClosesItAShorterOneReturnsAndNoneWhileTyping)
 {
-    auto* popup = open(CSATType::kSalesQuote);
+    auto* popup = open(CSATTypeSalesQuote);
     QWidget* card = find<QWidget>("mainView");
     const int restTop = card->y();
     const auto drag = [card](int dy, bool release) {

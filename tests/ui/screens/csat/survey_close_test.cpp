@@ -40,7 +40,7 @@ TEST_F(SurveyClose, SinksByItsDistanceAndIsDismissedWithAnimationBeforeTheOpener
         bool tellsOpener;
     };
     const Case cases[] = {
-        {"feature popup", [](platform::ui::ViewController* opener) { Router::gotoCSAT(opener, CSATType::kSalesQuote); },
+        {"feature popup", [](platform::ui::ViewController* opener) { Router::gotoCSAT(opener, CSATTypeSalesQuote); },
          [](int, int windowHeight) { return windowHeight; }, true},
         {"general survey", [](platform::ui::ViewController* opener) { Router::gotoCSATFeedback(opener); },
          [](int height, int windowHeight) { return windowHeight + 300 - height; }, false},

@@ -635,8 +635,8 @@ TEST_F(CreateTransactionControllerTest, NewQuotesAndExpensesCountTowardsTheirSat
         qint64 csatType;
         const char* create;
     };
-    const Case cases[] = {{TransactionTypeSalesQuote, CSATType::kSalesQuote, "Create quote"},
-                          {TransactionTypeExpense, CSATType::kExpenses, "Create expense"}};
+    const Case cases[] = {{TransactionTypeSalesQuote, CSATTypeSalesQuote, "Create quote"},
+                          {TransactionTypeExpense, CSATTypeExpenses, "Create expense"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         prompts.clear();
@@ -679,7 +679,7 @@ TEST_F(CreateTransactionControllerTest, NewQuotesAndExpensesCountTowardsTheirSat
         EXPECT_EQ(opener->told.size(), 1) << type;
         close();
     }
-    EXPECT_EQ(prompts, QList<qint64>{CSATType::kSalesQuote});  // due again (never answered)
+    EXPECT_EQ(prompts, QList<qint64>{CSATTypeSalesQuote});  // due again (never answered)
 }
 
 TEST_F(CreateTransactionControllerTest, TheSatisfactionPromptIsNotOfferedWhileSwitchedOffOrAfterAnEdit)
@@ -691,7 +691,7 @@ TEST_F(CreateTransactionControllerTest, TheSatisfactionPromptIsNotOfferedWhileSw
         return true;
     };
     for (int i = 0; i < 5; ++i)
-        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);  // switched off: not counted
+        UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);  // switched off: not counted
     platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", false}});
     auto draft = draftOf(TransactionTypeExpense);
     open(draft);
@@ -705,7 +705,7 @@ TEST_F(CreateTransactionControllerTest, TheSatisfactionPromptIsNotOfferedWhileSw
     // Switched on and due, but an edit never counts nor asks.
     platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
     for (int i = 0; i < 5; ++i)
-        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);
+        UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
     ASSERT_TRUE(UserDefaultUtil::isCheckCSATExpenses());
     draft = draftOf(TransactionTypeExpense);
     draft->id = 77;

@@ -237,8 +237,8 @@ TEST_F(TransactionDetailActionsTest, AnApprovalThatMakesTheSurveyDueOpensItInPla
     RealmUtil::setupRealm();
     testsupport::signInAs({"owner"}, testsupport::companyWith(true, false), QJsonObject{{"id", 58}});
     platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
-    UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
-    UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
+    UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
+    UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
     ASSERT_FALSE(UserDefaultUtil::isCheckCSATSalesApproval());
 
     open(draftInvoice());

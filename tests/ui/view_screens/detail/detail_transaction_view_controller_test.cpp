@@ -549,8 +549,8 @@ TEST_F(DetailTransactionTest, ApprovingIsConfirmedSentOnceRetriedAndCountsToward
 TEST_F(DetailTransactionTest, AnApprovalThatMakesTheSurveyDueOpensItAndItsCloseReadsTheDocument)
 {
     platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
-    UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
-    UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
+    UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
+    UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
     ASSERT_FALSE(UserDefaultUtil::isCheckCSATSalesApproval());
     ASSERT_TRUE(open());
     answer(invoice(TransactionTypeSalesInvoice, TransactionStatusDraft));

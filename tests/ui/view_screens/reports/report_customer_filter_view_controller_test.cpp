@@ -19,6 +19,7 @@
 #include "platform/ui/window.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/pickers_storyboard.h"
+#include "screens/reports/report_customer_filter_delegate.h"
 #include "screens/reports/report_routes.h"
 #include "ui/screens/pickers/fake_picker_view_model.h"
 #include "ui/screens/reports/customer_filter_support.h"
@@ -34,7 +35,13 @@ using platform::ui::Window;
 namespace {
 
 using reporttest::customer;
-using Receiver = reporttest::FilterReceiver;
+// The view-based report's side: handed the filtered report through the view-based filter's own
+// delegate.
+class Receiver : public QObject, public ReportCustomerFilterViewControllerDelegate {
+public:
+    void filterCustomerReport(const std::shared_ptr<Report>& report) override { handed.append(report); }
+    QList<std::shared_ptr<Report>> handed;
+};
 
 class ReportCustomerFilterViewControllerTest : public testsupport::ScreenTest {
 protected:

@@ -196,6 +196,25 @@ TEST_F(SalesByCustomerViewControllerTest, FailuresCoverAnEmptyListAndLeaveShownR
     EXPECT_FALSE(emptyShown());
 }
 
+// The real view-based filter answers this screen through its own delegate: a submit fetches the
+// same report again.
+TEST_F(SalesByCustomerViewControllerTest, TheViewBasedFiltersSubmitFetchesTheReportAgain)
+{
+    open();
+    answer("reports/sales_by_customers.json");
+    const auto asked = calls->calls.size();
+    QTest::mouseClick(find<QPushButton>("filterButton"), Qt::LeftButton);
+    advance(Window::kTransitionMs);
+    auto* filter = qobject_cast<ReportCustomerFilterViewController*>(presentedRoot());
+    ASSERT_NE(filter, nullptr);
+    auto* submit = filter->findChild<QPushButton*>(QStringLiteral("filterButton"));
+    ASSERT_NE(submit, nullptr);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    advance(Window::kTransitionMs);
+    ASSERT_EQ(calls->calls.size(), asked + 1);
+    EXPECT_EQ(calls->calls.back().report, report);
+}
+
 TEST_F(SalesByCustomerViewControllerTest, OpensTheViewBasedFilterAndDetailOnItsOwnReport)
 {
     open();
@@ -205,7 +224,7 @@ TEST_F(SalesByCustomerViewControllerTest, OpensTheViewBasedFilterAndDetailOnItsO
     auto* filter = qobject_cast<ReportCustomerFilterViewController*>(presentedRoot());
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->report(), report);
-    EXPECT_EQ(filter->delegate(), static_cast<ReportCustomerFilterControllerDelegate*>(screen.data()));
+    EXPECT_EQ(filter->delegate(), static_cast<ReportCustomerFilterViewControllerDelegate*>(screen.data()));
     filter->dismissView();
     advance(Window::kTransitionMs);
 

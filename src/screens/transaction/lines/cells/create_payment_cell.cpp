@@ -78,12 +78,10 @@ void CreatePaymentCell::loadData(const TRXCreateNormal& draft)
     lblPaymentAmountTitle_->setText(title("PaymentCreate-PaymentAmount"));
     lblWithholdingTitle_->setText(title("TransactionDetail-Withholding"));
     lblTotalAmountTitle_->setText(title("TransactionDetail-TotalAmount"));
-    const double withholding = draft.withholdingAmount();
     lblBalanceDueValue_->setText(DoubleExt::formatToString(draft.balanceDueAmount()));
     lblPaymentAmountValue_->setText(DoubleExt::formatToString(draft.paymentAmount));
-    lblWithholdingValue_->setText(DoubleExt::formatToString(withholding));
-    // The payment's total: what is paid less what is withheld.
-    lblTotalAmountValue_->setText(DoubleExt::formatToString(draft.paymentAmount - withholding));
+    lblWithholdingValue_->setText(DoubleExt::formatToString(draft.withholdingAmount()));
+    lblTotalAmountValue_->setText(DoubleExt::formatToString(draft.totalAmount()));
 }
 
 void CreatePaymentCell::paymentAmountAction()

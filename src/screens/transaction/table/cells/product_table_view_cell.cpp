@@ -226,7 +226,7 @@ void ProductTableViewCell::reloadInvoiceOrder(TRXInvoiceOrder& draft, qint64 ove
         platform::ui::setTextColor(depositValueLabel, UIColorExt::greyTextColor());
     }
     moreAmountSelected_ = isShowMoreAmount;
-    loadShowMoreAmount(draft, isShowDiscount, isShowDeposit, isShowWithholding, isHiddenAddMoreOtherInfo);
+    loadShowMoreAmountAction(draft, isShowDiscount, isShowDeposit, isShowWithholding, isHiddenAddMoreOtherInfo);
     if (draft.isInvoice() && draft.isConvertFromOrder()) {
         selectProductView->hide();
         setConstraintTopBalance(kTopBalanceWithoutSelect);
@@ -234,8 +234,9 @@ void ProductTableViewCell::reloadInvoiceOrder(TRXInvoiceOrder& draft, qint64 ove
     update();
 }
 
-void ProductTableViewCell::loadShowMoreAmount(TRXInvoiceOrder& draft, bool isShowDiscount, bool isShowDeposit,
-                                              bool isShowWithholding, bool isHiddenAddMoreOtherInfo)
+void ProductTableViewCell::loadShowMoreAmountAction(TRXInvoiceOrder& draft, bool isShowDiscount,
+                                                    bool isShowDeposit, bool isShowWithholding,
+                                                    bool isHiddenAddMoreOtherInfo)
 {
     const bool expanded = moreAmountSelected_;
     if (expanded) {

@@ -116,8 +116,8 @@ private:
     // purchase form.
     void reloadInvoiceOrder(TRXInvoiceOrder& draft, qint64 overviewType, bool isShowDiscount, bool isShowDeposit,
                             bool isShowWithholding, bool isHiddenAddMoreOtherInfo, bool isShowMoreAmount);
-    void loadShowMoreAmount(TRXInvoiceOrder& draft, bool isShowDiscount, bool isShowDeposit,
-                            bool isShowWithholding, bool isHiddenAddMoreOtherInfo);
+    void loadShowMoreAmountAction(TRXInvoiceOrder& draft, bool isShowDiscount, bool isShowDeposit,
+                                  bool isShowWithholding, bool isHiddenAddMoreOtherInfo);
     void calculateTotalBalance(TRXInvoiceOrder& draft);
     void calculateExpensesBalance(TRXExpense& draft);
     void setMoreAmountImage(bool expanded);

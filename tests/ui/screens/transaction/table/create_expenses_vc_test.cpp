@@ -408,7 +408,7 @@ TEST_F(CreateExpensesVCTest, CreateNewResetsTheFormAndCreateExpensesHandsTheDocu
 // goes on as a plain save: the opener gets the document.
 TEST_F(CreateExpensesVCTest, TheFifthSaveOpensTheSatisfactionPromptAndClosingItGoesOnAsAPlainSave)
 {
-    formtest::primeSatisfactionPrompt(CSATType::kExpenses);
+    formtest::primeSatisfactionPrompt(CSATTypeExpenses);
     open();
     answerDefaults();
     form->selectedItems({line(250000)});
@@ -419,7 +419,7 @@ TEST_F(CreateExpensesVCTest, TheFifthSaveOpensTheSatisfactionPromptAndClosingItG
     advance(platform::ui::Window::kTransitionMs);
     CSATSpecialViewController* prompt = formtest::shownSatisfactionPrompt(window());
     ASSERT_TRUE(prompt);
-    EXPECT_EQ(prompt->type(), CSATType::kExpenses);
+    EXPECT_EQ(prompt->type(), CSATTypeExpenses);
     EXPECT_TRUE(opener->told.isEmpty()) << "the form waits for the prompt";
     EXPECT_TRUE(navigationController()->viewControllers().contains(form.data()));
 

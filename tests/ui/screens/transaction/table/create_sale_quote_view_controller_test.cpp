@@ -439,7 +439,7 @@ TEST_F(CreateSaleQuoteTest, AfterACreateTheFormResetsSendsOrShowsByTheSaveChoice
 // opener shows the quote). Orders and invoices count nothing.
 TEST_F(CreateSaleQuoteTest, TheFifthQuoteOpensTheSatisfactionPromptAndClosingItGoesOnAsAPlainSave)
 {
-    formtest::primeSatisfactionPrompt(CSATType::kSalesQuote);
+    formtest::primeSatisfactionPrompt(CSATTypeSalesQuote);
     open(nullptr, 1);
     createAs("SalesCreate-Order", formtest::document(45, TransactionTypeSalesOrder));
     advance(platform::ui::Window::kTransitionMs);
@@ -452,7 +452,7 @@ TEST_F(CreateSaleQuoteTest, TheFifthQuoteOpensTheSatisfactionPromptAndClosingItG
     advance(platform::ui::Window::kTransitionMs);
     CSATSpecialViewController* prompt = formtest::shownSatisfactionPrompt(window());
     ASSERT_TRUE(prompt);
-    EXPECT_EQ(prompt->type(), CSATType::kSalesQuote);
+    EXPECT_EQ(prompt->type(), CSATTypeSalesQuote);
     EXPECT_TRUE(opener->heard.isEmpty()) << "the form waits for the prompt";
 
     QPushButton* closeButton = formtest::satisfactionPromptCloseButton(prompt);
