@@ -303,7 +303,7 @@ TEST_F(CSATSpecialTest, TheInputGrowsByItsMarginForWhatIsTyped)
 {
     surveytest::expectEveryCaseGrown(
         [this](const QSize& size) {
-            open(CSATType::kSalesQuote);
+            open(CSATTypeSalesQuote);
             window()->resize(size);
             rate(4);
             advance(1100);
