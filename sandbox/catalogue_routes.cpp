@@ -528,6 +528,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             return invalid(res, problems);
         applyProductBody(store, product, body, true);
         const QJsonObject stored = store.insert("products", product);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, stored, hostOf(req))}}, 201);
     });
 
@@ -544,6 +545,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             return invalid(res, problems);
         applyProductBody(store, *product, body, false);
         const auto stored = store.update("products", id, *product);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *stored, hostOf(req))}});
     });
 

@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QString>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <regex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,9 @@ bool isSandboxPath(const std::string& path)
 
 // The reset count when the request this worker thread is serving arrived.
 thread_local quint64 arrivedInGeneration = 0;
+
+// The books that the write this worker thread is serving holds alone; none once it has changed them.
+thread_local BooksHold* heldAlone = nullptr;
 
 // The largest bodies the client sends: an attachment within its bound (10,240,000 bytes) with its
 // multipart framing, and a product picture, which the client encodes as PNG from an image of at
@@ -94,11 +99,19 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
                 sendJson(res, *refusal, kSandboxRefusalStatus);
                 return;
             }
-            // A write holds the company's books from its first rule to its last store, so that
-            // every rule sees the books as the write leaves them; reads share them.
-            std::shared_mutex& hold = booksHold(store_.company());
+            // A write holds the company's books alone from its first rule to its last store, so
+            // that every rule sees the books as the writes before it left them, and shares them
+            // while it writes its answer (`booksChanged`); reads share them.
+            BooksHold& hold = booksHold(store_.company());
             if (writes) {
-                const std::unique_lock held(hold);
+                hold.lock();
+                heldAlone = &hold;
+                const auto release = qScopeGuard([&hold] {
+                    if (std::exchange(heldAlone, nullptr))
+                        hold.unlock();
+                    else
+                        hold.unlock_shared();
+                });
                 handler(req, res);
             } else {
                 const std::shared_lock held(hold);
@@ -127,13 +140,19 @@ void SandboxServer::setRequestTimeout(std::chrono::milliseconds timeout)
     server_.set_keep_alive_timeout(std::max<time_t>(1, time_t((timeout.count() + 999) / 1000)));
 }
 
-std::shared_mutex& SandboxServer::booksHold(qint64 company)
+BooksHold& SandboxServer::booksHold(qint64 company)
 {
     std::lock_guard lock(holdsMutex_);
-    std::unique_ptr<std::shared_mutex>& hold = holds_[company];
+    std::unique_ptr<BooksHold>& hold = holds_[company];
     if (!hold)
-        hold = std::make_unique<std::shared_mutex>();
+        hold = std::make_unique<BooksHold>();
     return *hold;
+}
+
+void SandboxServer::booksChanged()
+{
+    if (BooksHold* const hold = std::exchange(heldAlone, nullptr))
+        hold->unlockToShared();
 }
 
 void SandboxServer::routeAbsolute(const std::string& method, const std::string& full, Handler handler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books_hold.h"
 #include "connection_server.h"
 #include "demo_store.h"
 #include "elsewhere_listener.h"
@@ -24,7 +25,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +73,11 @@ public:
     // The mail sink's address ("smtp://127.0.0.1:PORT").
     std::string mailUrl() const { return mailSink_.url(); }
 
+    // Said by a write route once it has changed the books, before it builds its answer: the write
+    // shares the company's books from then on (reads come in beside it, the next write waits for
+    // it). A route that says nothing holds them alone to its end.
+    static void booksChanged();
+
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
     // Whether the request's body says it is JSON (Content-Type "application/json", any parameters).
     static bool hasJsonBody(const httplib::Request& req);
@@ -102,9 +107,9 @@ private:
     void appendLog(const QJsonObject& entry, bool sinceLastReset = true);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
-    // The hold on a company's books: a write route holds it alone for its whole check and store,
-    // reads share it.
-    std::shared_mutex& booksHold(qint64 company);
+    // The hold on a company's books: a write route holds it alone from its first rule to its last
+    // store, reads share it.
+    BooksHold& booksHold(qint64 company);
 
     ConnectionServer server_;
     DemoStore store_;
@@ -120,7 +125,7 @@ private:
     ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry, false); }};
     std::atomic<quint64> generation_{0};  // resets so far
     std::mutex holdsMutex_;
-    std::map<qint64, std::unique_ptr<std::shared_mutex>> holds_;  // by company
+    std::map<qint64, std::unique_ptr<BooksHold>> holds_;  // by company
     MailSink mailSink_;
     SandboxSessionGuard sessions_;
 };

@@ -1188,7 +1188,9 @@ void registerTransactionRoutes(SandboxServer& server)
             QJsonObject{{"_approved", true},
                         {"transaction_status", statusJson(1)},
                         {"updated_at", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")}});
-        SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, journal::save(store, *approved, document))}});
+        const QJsonObject saved = journal::save(store, *approved, document);
+        SandboxServer::booksChanged();
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, saved)}});
     };
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve_rule_based)", approve);
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve)", approve);
@@ -1380,6 +1382,7 @@ void registerTransactionRoutes(SandboxServer& server)
             }
         }
         document = journal::save(store, document, existing);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, document)}}, existing ? 200 : 201);
     };
     server.route("POST", "v1/" + words, save);
