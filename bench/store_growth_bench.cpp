@@ -397,7 +397,7 @@ void timeWriterBeside(benchmark::State& state, int readers)
                 httplib::Client connection("127.0.0.1", store.port());
                 connection.set_keep_alive(true);
                 connection.set_tcp_nodelay(true);
-                connection.set_read_timeout(std::chrono::seconds(60));
+                connection.set_read_timeout(kWriterBound);
                 while (!done) {
                     const Clock::time_point start = Clock::now();
                     const httplib::Result answer = connection.Get(report, headers);
@@ -412,7 +412,7 @@ void timeWriterBeside(benchmark::State& state, int readers)
         httplib::Client connection("127.0.0.1", store.port());
         connection.set_keep_alive(true);
         connection.set_tcp_nodelay(true);
-        connection.set_read_timeout(std::chrono::seconds(60));
+        connection.set_read_timeout(kWriterBound);
         const Clock::time_point began = Clock::now();
         double slowestSave = 0;
         int saves = 0;

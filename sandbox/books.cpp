@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace books {
 
@@ -621,23 +622,31 @@ bool countsIn(const QJsonObject& document, const Period& period)
 SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type, const QSet<qint64>& customers,
                                 const Period& period)
 {
-    QList<QJsonObject> chosen;
+    // Each chosen document with its day, read once: the day the store keeps it under, else its date's.
+    struct Chosen {
+        QDate date;
+        qint64 id = 0;
+        const QJsonObject* document = nullptr;
+    };
+    std::vector<Chosen> chosen;
     for (const QJsonObject& document : documents) {
         const qint64 customer = document.value("person").toObject().value("id").toInteger();
         if (typeOf(document) == type && countsIn(document, period) &&
-            (customers.isEmpty() || customers.contains(customer)))
-            chosen.append(document);
+            (customers.isEmpty() || customers.contains(customer))) {
+            const QDate date = document.contains("_day")
+                                   ? QDate::fromJulianDay(document.value("_day").toInteger())
+                                   : QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+            chosen.push_back(Chosen{date, idOf(document), &document});
+        }
     }
-    const auto dateOf = [](const QJsonObject& document) {
-        return QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
-    };
-    std::stable_sort(chosen.begin(), chosen.end(), [&](const QJsonObject& a, const QJsonObject& b) {
-        return dateOf(a) != dateOf(b) ? dateOf(a) < dateOf(b) : idOf(a) < idOf(b);
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Chosen& a, const Chosen& b) {
+        return a.date != b.date ? a.date < b.date : a.id < b.id;
     });
 
     SalesByCustomer report;
     QHash<qint64, qsizetype> indexOf;  // customer id -> its place in the report
-    for (const QJsonObject& document : chosen) {
+    for (const Chosen& each : chosen) {
+        const QJsonObject& document = *each.document;
         const QJsonObject person = document.value("person").toObject();
         const qint64 customer = person.value("id").toInteger();
         if (!indexOf.contains(customer)) {
@@ -651,8 +660,8 @@ SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QJsonObject line = lines.at(i).toObject();
             SaleLine sale;
-            sale.document = idOf(document);
-            sale.date = dateOf(document);
+            sale.document = each.id;
+            sale.date = each.date;
             sale.number = document.value("transaction_no").toString();
             sale.product = line["product"]["id"].toInteger();
             sale.productName = line["product"]["name"].toString();

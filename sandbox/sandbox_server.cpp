@@ -180,10 +180,15 @@ void SandboxServer::sendJson(httplib::Response& res, const QJsonValue& value, in
         bytes = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
     else
         bytes = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    sendJsonText(res, bytes, status);
+}
+
+void SandboxServer::sendJsonText(httplib::Response& res, const QByteArray& json, int status)
+{
     res.status = status;
     // With a charset the answer is not compressed: brotli at its highest level costs tens of
     // milliseconds per answer, and loopback gains nothing from compression.
-    res.set_content(bytes.toStdString(), "application/json; charset=utf-8");
+    res.set_content(json.constData(), size_t(json.size()), "application/json; charset=utf-8");
 }
 
 bool SandboxServer::hasJsonBody(const httplib::Request& req)

@@ -79,6 +79,8 @@ public:
     static void booksChanged();
 
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
+    // An answer whose JSON text is written already (see JsonText).
+    static void sendJsonText(httplib::Response& res, const QByteArray& json, int status = 200);
     // Whether the request's body says it is JSON (Content-Type "application/json", any parameters).
     static bool hasJsonBody(const httplib::Request& req);
     // The request's JSON object; an empty one when the body is no JSON object or not sent as JSON.
