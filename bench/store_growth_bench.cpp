@@ -347,6 +347,9 @@ void timeClients(benchmark::State& state, int clients, bool saving)
             threads.emplace_back([&, client] {
                 httplib::Client connection("127.0.0.1", store.port());
                 connection.set_keep_alive(true);
+                // A save's body goes out as soon as its headers: without it each save waited for
+                // the acknowledgement of its headers (40 ms on loopback), not for the stand-in.
+                connection.set_tcp_nodelay(true);
                 for (int i = client; i < kClientRequests; i += clients) {
                     const httplib::Result answer =
                         saving && i % 10 < 2
