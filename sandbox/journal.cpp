@@ -104,15 +104,18 @@ bool Chart::isProfitAndLoss(qint64 account) const
     return category >= kIncomeCategory && category <= kOtherExpenseCategory;
 }
 
-QList<qint64> lineShares(const QJsonObject& document, const char* linesKey)
+namespace {
+
+template <class Json>
+QList<qint64> lineSharesIn(const Json& document, const char* linesKey)
 {
-    const QJsonArray lines = document.value(linesKey).toArray();
+    const auto lines = document.value(linesKey).toArray();
     if (lines.isEmpty())
         return {};
     const Totals totals = totalsOf(document);
     const qint64 base = toCents(totals.total) - taxCents(totals) - toCents(totals.shipping);
     double sum = 0;
-    for (const QJsonValue& line : lines)
+    for (const auto line : lines)
         sum += books::lineAmount(line.toObject());
     QList<qint64> shares;
     qint64 given = 0;
@@ -124,6 +127,18 @@ QList<qint64> lineShares(const QJsonObject& document, const char* linesKey)
     }
     shares.append(base - given);
     return shares;
+}
+
+}  // namespace
+
+QList<qint64> lineShares(const QJsonObject& document, const char* linesKey)
+{
+    return lineSharesIn(document, linesKey);
+}
+
+QList<qint64> lineShares(const packed::Value& document, const char* linesKey)
+{
+    return lineSharesIn(document, linesKey);
 }
 
 QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)

@@ -109,6 +109,7 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart);
 // document, in cents: the document's total less its taxes and shipping, shared out by the lines'
 // amounts (the last line takes what the rounding left).
 QList<qint64> lineShares(const QJsonObject& document, const char* linesKey);
+QList<qint64> lineShares(const packed::Value& document, const char* linesKey);
 
 // The stored form of postings and back: one text of four numbers a posting, "account cents group
 // part", separated by spaces (a text costs a stored document about its length, where an array of

@@ -516,8 +516,8 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
 
 // The sales by customer of the period's stored documents of the kind asked for (sales invoices
 // unless "transaction_type_id" names orders or quotes), for the customers of "person_id" (every
-// one when not sent); every line of a document under the document's "id".
-QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req)
+// one when not sent); every line of a document under the document's "id". Its JSON text.
+QByteArray salesByCustomers(const DemoStore& store, const httplib::Request& req)
 {
     static const QMap<qint64, QString> kinds{
         {books::kSalesInvoice, "Sales Invoice"}, {books::kSalesOrder, "Sales Order"}, {20, "Sales Quote"}};
@@ -525,40 +525,39 @@ QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req
     const QString kindText = param(req, "transaction_type_id");
     const qint64 kind = kindText.isEmpty() ? books::kSalesInvoice : kindText.toLongLong();
     const qint64 type = kinds.contains(kind) ? kind : 0;
-    // Only the documents of the kind and of the customers asked for are built for the report.
-    const QSet<qint64> customers = idsOf(param(req, "person_id"));
-    const QList<QJsonObject> documents =
-        journal::documentsDated(store, period.start, period.end, [type, &customers](const packed::Value& document) {
-            return document["_type"].toInteger() == type &&
-                   (customers.isEmpty() || customers.contains(document["person"]["id"].toInteger()));
-        });
+    // The period's documents read in place: none is built.
     const books::SalesByCustomer sales =
-        books::salesByCustomer(documents, type, customers, books::Period{period.start, period.end});
+        books::salesByCustomer(journal::datedInPlace(store, period.start, period.end), type,
+                               idsOf(param(req, "person_id")), books::Period{period.start, period.end});
 
-    QJsonArray report;
+    JsonText json;
+    json.beginObject()
+        .key("header").beginObject().key("currency").value("Rp").key("report_date").value(period.reportDate()).endObject()
+        .key("grand_total").value(amountText(sales.total))
+        .key("report").beginArray();
+    const QString kindName = kinds.value(kind);
     for (const books::CustomerSales& customer : sales.customers) {
-        QJsonArray transactions;
+        json.beginObject().key("customer").beginObject().key("id").value(customer.customer).key("name").value(customer.name);
+        json.key("transactions").beginArray();
         for (const books::SaleLine& line : customer.lines) {
-            transactions.append(QJsonObject{{"id", line.document},
-                                            {"transaction_date", dateText(line.date)},
-                                            {"type", kinds.value(kind)},
-                                            {"transaction_no", line.number},
-                                            {"product_name", line.productName},
-                                            {"product_id", line.product},
-                                            {"description", line.description},
-                                            {"amount", amountText(line.amount)},
-                                            {"quantity", QString::number(line.quantity)},
-                                            {"unit", line.unit},
-                                            {"unit_price", amountText(line.rate)}});
+            json.beginObject()
+                .key("id").value(line.document)
+                .key("transaction_date").value(dateText(line.date))
+                .key("type").value(kindName)
+                .key("transaction_no").value(line.number)
+                .key("product_name").value(line.productName)
+                .key("product_id").value(line.product)
+                .key("description").value(line.description)
+                .key("amount").value(amountText(line.amount))
+                .key("quantity").value(QString::number(line.quantity))
+                .key("unit").value(line.unit)
+                .key("unit_price").value(amountText(line.rate))
+                .endObject();
         }
-        report.append(QJsonObject{{"customer", QJsonObject{{"id", customer.customer},
-                                                           {"name", customer.name},
-                                                           {"transactions", transactions},
-                                                           {"subtotal", amountText(customer.subtotal)}}}});
+        json.endArray().key("subtotal").value(amountText(customer.subtotal)).endObject().endObject();
     }
-    return QJsonObject{{"header", QJsonObject{{"currency", "Rp"}, {"report_date", period.reportDate()}}},
-                       {"grand_total", amountText(sales.total)},
-                       {"report", report}};
+    json.endArray().endObject();
+    return json.text();
 }
 
 QJsonObject cashFlowLayout(const DemoStore& store, const QString& templateId)
@@ -736,7 +735,7 @@ void registerReportRoutes(SandboxServer& server)
         SandboxServer::sendJson(res, QJsonObject{{"cash_flow", cashFlowV1(store, req, nullptr)}});
     });
     server.route("GET", R"(v1/sales_by_customers)", [&store](const httplib::Request& req, httplib::Response& res) {
-        SandboxServer::sendJson(res, QJsonObject{{"sales_by_customers", salesByCustomers(store, req)}});
+        SandboxServer::sendJsonText(res, "{\"sales_by_customers\":" + salesByCustomers(store, req) + '}');
     });
 
     // Exports of the first resource: the answer names the file's full address.
