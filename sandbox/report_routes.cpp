@@ -436,6 +436,8 @@ books::CashFlow cashFlowOf(const DemoStore& store, const Period& period, const T
         period.start.isValid()
             ? books::cashOf(books::balancesOf(journal::totalsUntil(store, period.start.addDays(-1)), chart), chart)
             : 0;
+    if (tags.tags.isEmpty())
+        return journal::cashFlowBetween(store, period.start, period.end, opening, chart);
     return books::cashFlowOf(entriesOfPeriod(store, period, tags), opening, chart);
 }
 
