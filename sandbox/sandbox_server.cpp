@@ -38,8 +38,10 @@ bool isSandboxPath(const std::string& path)
 // The reset count when the request this worker thread is serving arrived.
 thread_local quint64 arrivedInGeneration = 0;
 
-// The books that the write this worker thread is serving holds alone; none once it has changed them.
-thread_local BooksHold* heldAlone = nullptr;
+// The books that the write this worker thread is serving holds, and how.
+enum class Held { Nothing, Turn, Alone, Shared };
+thread_local BooksHold* heldBooks = nullptr;
+thread_local Held held = Held::Nothing;
 
 // The largest bodies the client sends: an attachment within its bound (10,240,000 bytes) with its
 // multipart framing, and a product picture, which the client encodes as PNG from an image of at
@@ -86,12 +88,12 @@ SandboxServer::SandboxServer(std::string baseCore, bool testRoutes)
         installTestRoutes();
 }
 
-void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler)
+void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler, WriteHold writeHold)
 {
     const std::string prefix = "/(?:jwt/)?" + regexEscaped(baseCore_);
     // Every endpoint under the base path answers only within the signed-in user's roles.
     const bool writes = method != "GET";
-    auto guarded = [this, writes, prefix = std::regex("^" + prefix), handler = std::move(handler)](
+    auto guarded = [this, writes, writeHold, prefix = std::regex("^" + prefix), handler = std::move(handler)](
                        const httplib::Request& req, httplib::Response& res) {
         const QString path = qs(std::regex_replace(req.path, prefix, "", std::regex_constants::format_first_only));
         const auto serve = [&] {
@@ -99,18 +101,26 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
                 sendJson(res, *refusal, kSandboxRefusalStatus);
                 return;
             }
-            // A write holds the company's books alone from its first rule to its last store, so
-            // that every rule sees the books as the writes before it left them, and shares them
-            // while it writes its answer (`booksChanged`); reads share them.
+            // A write has its turn from its first rule to its last store, so that every rule sees
+            // the books as the writes before it left them; it holds them alone while it changes
+            // them (from its start, or from `booksChanging`) and shares them while it writes its
+            // answer (`booksChanged`); reads share them.
             BooksHold& hold = booksHold(store_.company());
             if (writes) {
-                hold.lock();
-                heldAlone = &hold;
+                if (writeHold == WriteHold::AloneWhileChanging) {
+                    hold.takeTurn();
+                    held = Held::Turn;
+                } else {
+                    hold.lock();
+                    held = Held::Alone;
+                }
+                heldBooks = &hold;
                 const auto release = qScopeGuard([&hold] {
-                    if (std::exchange(heldAlone, nullptr))
-                        hold.unlock();
-                    else
+                    if (std::exchange(held, Held::Nothing) == Held::Shared)
                         hold.unlock_shared();
+                    else
+                        hold.unlock();
+                    heldBooks = nullptr;
                 });
                 handler(req, res);
             } else {
@@ -149,10 +159,20 @@ BooksHold& SandboxServer::booksHold(qint64 company)
     return *hold;
 }
 
+void SandboxServer::booksChanging()
+{
+    if (held == Held::Turn) {
+        heldBooks->goAlone();
+        held = Held::Alone;
+    }
+}
+
 void SandboxServer::booksChanged()
 {
-    if (BooksHold* const hold = std::exchange(heldAlone, nullptr))
-        hold->unlockToShared();
+    if (held == Held::Turn || held == Held::Alone) {
+        heldBooks->unlockToShared();
+        held = Held::Shared;
+    }
 }
 
 void SandboxServer::routeAbsolute(const std::string& method, const std::string& full, Handler handler)

@@ -44,8 +44,13 @@ public:
 
     explicit SandboxServer(std::string baseCore, bool testRoutes = false);
 
+    // How a write route holds its company's books: alone from its start (the rule), or with its turn
+    // (other writes kept out, reads let in) until it says `booksChanging`, for a route whose every
+    // change of the store comes after that call.
+    enum class WriteHold { Alone, AloneWhileChanging };
     // `pattern` is a regular expression for the path under the base path, e.g. "v1/sales_invoices/(\\d+)".
-    void route(const std::string& method, const std::string& pattern, Handler handler);
+    void route(const std::string& method, const std::string& pattern, Handler handler,
+               WriteHold writeHold = WriteHold::Alone);
     // `pattern` is a regular expression for the whole path, outside the base path, e.g. "/functions/saveUserInfo".
     // A test route ("/__sandbox/...") is left out unless the server was started for tests.
     void routeAbsolute(const std::string& method, const std::string& pattern, Handler handler);
@@ -73,9 +78,12 @@ public:
     // The mail sink's address ("smtp://127.0.0.1:PORT").
     std::string mailUrl() const { return mailSink_.url(); }
 
+    // Said by a write route of WriteHold::AloneWhileChanging before its first change of the store:
+    // it waits for the reads in and holds the books alone from then on.
+    static void booksChanging();
     // Said by a write route once it has changed the books, before it builds its answer: the write
-    // shares the company's books from then on (reads come in beside it, the next write waits for
-    // it). A route that says nothing holds them alone to its end.
+    // shares the company's books from then on (reads come in beside it, the next write takes its
+    // turn). A route that says nothing holds them to its end.
     static void booksChanged();
 
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);

@@ -1,5 +1,6 @@
 // The hold on a company's books: a write waits only for the reads already in, the reads that come
-// after it wait behind it, and the reads that waited behind a write go in before the next write.
+// after it wait behind it, and the reads that waited behind a write go in before the next write;
+// writes take their turns one at a time, and reads go on beside a write until it changes the books.
 #include "books_hold.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,39 @@ TEST(BooksHold, AWriteThatHasChangedTheBooksSharesThemWithReadsAndHoldsOffTheNex
     hold.unlock_shared();
     EXPECT_TRUE(hold.try_lock());
     hold.unlock();
+}
+
+TEST(BooksHold, AWriteWithItsTurnKeepsOtherWritesOutAndReadsGoOnUntilItChangesTheBooks)
+{
+    BooksHold hold;
+    hold.takeTurn();
+    // Reads go on while the write checks its rules.
+    ASSERT_TRUE(hold.try_lock_shared());
+    Steps steps;
+    std::thread otherWrite([&] {
+        const std::unique_lock held(hold);
+        steps.add("other write");
+    });
+    yieldUntil([&] { return hold.waitingWrites() == 1; });
+    EXPECT_FALSE(hold.try_lock());
+    EXPECT_TRUE(hold.try_lock_shared());
+    hold.unlock_shared();
+    // Changing the books, it waits for the read still in and holds off those that come.
+    std::latch alone(1);
+    std::thread change([&] {
+        hold.goAlone();
+        steps.add("change");
+        alone.count_down();
+    });
+    yieldUntil([&] { return hold.waitingWrites() == 2; });
+    EXPECT_FALSE(hold.try_lock_shared());
+    EXPECT_TRUE(steps.taken().empty());
+    hold.unlock_shared();
+    alone.wait();
+    change.join();
+    hold.unlock();
+    otherWrite.join();
+    EXPECT_EQ(steps.taken(), (std::vector<std::string>{"change", "other write"}));
 }
 
 }  // namespace
