@@ -372,7 +372,7 @@ void timeClients(benchmark::State& state, int clients, bool saving)
 // its connection, while `readers` clients read a slow report (last year's sales by customer) over
 // and over, each on a connection of its own, until the writer is done or kWriterBound has passed.
 // Timed per save (manual time: what the writer waited for each); the counters give the writer's
-// saves a second, its slowest save and the slowest read.
+// saves a second, its slowest save, the slowest read and the saves given up.
 constexpr int kWriterSaves = 100;
 constexpr std::chrono::seconds kWriterBound{20};
 
@@ -419,15 +419,15 @@ void timeWriterBeside(benchmark::State& state, int readers)
         const Clock::time_point began = Clock::now();
         double slowestSave = 0;
         int saves = 0;
-        int dropped = 0;
+        int givenUp = 0;
         while (saves < kWriterSaves && Clock::now() - began < kWriterBound) {
             const Clock::time_point start = Clock::now();
             const httplib::Result answer = connection.Post(base + "v1/sales_invoices", headers, invoice, "application/json");
             slowestSave = std::max(slowestSave, millisecondsSince(start));
-            // A save that waits past the stand-in's deadline for a request loses its connection:
-            // counted as dropped, and the next save opens another.
+            // A save still unanswered when the writer stops waiting (kWriterBound) is counted as
+            // given up, and the next save opens another connection.
             if (!answer && answer.error() == httplib::Error::Read)
-                ++dropped;
+                ++givenUp;
             else if (!answer || answer->status != 201)
                 ++refused;
             ++saves;
@@ -440,7 +440,7 @@ void timeWriterBeside(benchmark::State& state, int readers)
             return;
         state.SetIterationTime(elapsed / 1000 / saves);
         state.counters["saves"] = saves;
-        state.counters["saves_dropped"] = dropped;
+        state.counters["saves_given_up"] = givenUp;
         state.counters["saves_per_second"] = saves * 1000 / elapsed;
         state.counters["slowest_save_ms"] = slowestSave;
         if (readers > 0)
