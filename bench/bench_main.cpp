@@ -131,6 +131,9 @@ const Ratio kRatios[] = {
      "BM_StoreOneReaderAtTenThousand", true, "goal >= 4x"},
     {"stand-in, 8 clients / 1 at 10,000 (2 in 10 saves)", "BM_StoreEightClientsAtTenThousand",
      "BM_StoreOneClientAtTenThousand", true, "as its saves allow"},
+    {"stand-in, 1 writer beside 8 readers / alone at 10,000 (saves a second)",
+     "BM_StoreOneWriterBesideEightReadersAtTenThousand", "BM_StoreOneWriterAloneAtTenThousand", true,
+     "reported: its slowest save within a few times the slowest read"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

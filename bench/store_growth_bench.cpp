@@ -11,7 +11,8 @@
 // its period costs the same.
 //
 // Clients at once: eight clients of the grown store, each on a connection of its own, against one
-// client sending the same requests alone (reads only, and eight reads in ten with two saves).
+// client sending the same requests alone (reads only, and eight reads in ten with two saves); and
+// one writer saving beside eight readers of a slow report, against the same writer alone.
 //
 // A fourth stand-in holds 100,000 open sessions beside the demo owner's, the newest (a thousand
 // signed-up accounts, each signed in as often as an account keeps sessions open): a request costs
@@ -38,10 +39,14 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -313,6 +318,18 @@ const QString kInvoicePage = QStringLiteral("v1/sales_invoices/minified_data/?pa
 // two in ten the save of a new invoice. A request answered otherwise than 2xx fails the benchmark.
 constexpr int kClientRequests = 400;
 
+// The body of the clients' saves: a new invoice of today.
+std::string todaysInvoiceBody()
+{
+    return QJsonDocument(QJsonObject{{"sales_invoice",
+                                      QJsonObject{{"person_id", 203},
+                                                  {"transaction_date", dateText(QDate::currentDate())},
+                                                  {"transaction_lines_attributes",
+                                                   QJsonArray{QJsonObject{{"product_id", 7}, {"quantity", 1}, {"rate", 25000}}}}}}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
 void timeClients(benchmark::State& state, int clients, bool saving)
 {
     GrowingStore& store = storeOf(kGrownDocuments);
@@ -321,14 +338,7 @@ void timeClients(benchmark::State& state, int clients, bool saving)
     const std::string base = "/" + Helper::getBaseCore().toStdString();
     const std::string reads[] = {base + kInvoicePage.toStdString(), base + kInvoicePage.toStdString() + "&key=INV",
                                  base + "v1/profit_and_loss?" + monthQuery().toStdString(), base + "v1/dashboard"};
-    const std::string invoice =
-        QJsonDocument(QJsonObject{{"sales_invoice",
-                                   QJsonObject{{"person_id", 203},
-                                               {"transaction_date", dateText(QDate::currentDate())},
-                                               {"transaction_lines_attributes",
-                                                QJsonArray{QJsonObject{{"product_id", 7}, {"quantity", 1}, {"rate", 25000}}}}}}})
-            .toJson(QJsonDocument::Compact)
-            .toStdString();
+    const std::string invoice = todaysInvoiceBody();
     const httplib::Headers headers{{"Authorization", "Bearer " + store.token().toStdString()}};
     for (auto _ : state) {
         std::atomic<int> refused{0};
@@ -337,6 +347,9 @@ void timeClients(benchmark::State& state, int clients, bool saving)
             threads.emplace_back([&, client] {
                 httplib::Client connection("127.0.0.1", store.port());
                 connection.set_keep_alive(true);
+                // A save's body goes out as soon as its headers: without it each save waited for
+                // the acknowledgement of its headers (40 ms on loopback), not for the stand-in.
+                connection.set_tcp_nodelay(true);
                 for (int i = client; i < kClientRequests; i += clients) {
                     const httplib::Result answer =
                         saving && i % 10 < 2
@@ -353,6 +366,86 @@ void timeClients(benchmark::State& state, int clients, bool saving)
             return;
     }
     state.SetItemsProcessed(state.iterations() * kClientRequests);
+}
+
+// One writer beside readers: the writer saves kWriterSaves new invoices one after another, each on
+// its connection, while `readers` clients read a slow report (last year's sales by customer) over
+// and over, each on a connection of its own, until the writer is done or kWriterBound has passed.
+// Timed per save (manual time: what the writer waited for each); the counters give the writer's
+// saves a second, its slowest save, the slowest read and the saves given up.
+constexpr int kWriterSaves = 100;
+constexpr std::chrono::seconds kWriterBound{20};
+
+void timeWriterBeside(benchmark::State& state, int readers)
+{
+    GrowingStore& store = storeOf(kGrownDocuments);
+    if (!workDone(state, store.ready(), "the stand-in did not start, sign in or take the documents"))
+        return;
+    using Clock = std::chrono::steady_clock;
+    const std::string base = "/" + Helper::getBaseCore().toStdString();
+    const std::string report = base + "v1/sales_by_customers?" + yearQuery().toStdString();
+    const std::string invoice = todaysInvoiceBody();
+    const httplib::Headers headers{{"Authorization", "Bearer " + store.token().toStdString()}};
+    const auto millisecondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        std::atomic<bool> done{false};
+        std::atomic<int> refused{0};
+        std::mutex slowestMutex;
+        double slowestRead = 0;
+        std::vector<std::thread> threads;
+        for (int reader = 0; reader < readers; ++reader) {
+            threads.emplace_back([&] {
+                httplib::Client connection("127.0.0.1", store.port());
+                connection.set_keep_alive(true);
+                connection.set_tcp_nodelay(true);
+                connection.set_read_timeout(kWriterBound);
+                while (!done) {
+                    const Clock::time_point start = Clock::now();
+                    const httplib::Result answer = connection.Get(report, headers);
+                    const double took = millisecondsSince(start);
+                    if (!answer || answer->status != 200)
+                        ++refused;
+                    const std::lock_guard lock(slowestMutex);
+                    slowestRead = std::max(slowestRead, took);
+                }
+            });
+        }
+        httplib::Client connection("127.0.0.1", store.port());
+        connection.set_keep_alive(true);
+        connection.set_tcp_nodelay(true);
+        connection.set_read_timeout(kWriterBound);
+        const Clock::time_point began = Clock::now();
+        double slowestSave = 0;
+        int saves = 0;
+        int givenUp = 0;
+        while (saves < kWriterSaves && Clock::now() - began < kWriterBound) {
+            const Clock::time_point start = Clock::now();
+            const httplib::Result answer = connection.Post(base + "v1/sales_invoices", headers, invoice, "application/json");
+            slowestSave = std::max(slowestSave, millisecondsSince(start));
+            // A save still unanswered when the writer stops waiting (kWriterBound) is counted as
+            // given up, and the next save opens another connection.
+            if (!answer && answer.error() == httplib::Error::Read)
+                ++givenUp;
+            else if (!answer || answer->status != 201)
+                ++refused;
+            ++saves;
+        }
+        const double elapsed = millisecondsSince(began);
+        done = true;
+        for (std::thread& thread : threads)
+            thread.join();
+        if (!workDone(state, refused == 0, "a request was not answered"))
+            return;
+        state.SetIterationTime(elapsed / 1000 / saves);
+        state.counters["saves"] = saves;
+        state.counters["saves_given_up"] = givenUp;
+        state.counters["saves_per_second"] = saves * 1000 / elapsed;
+        state.counters["slowest_save_ms"] = slowestSave;
+        if (readers > 0)
+            state.counters["slowest_read_ms"] = slowestRead;
+    }
 }
 
 // The stand-in's memory for each document saved: its resident memory with `documents` more than
@@ -419,6 +512,16 @@ void BM_StoreEightClientsAtTenThousand(benchmark::State& state)
     timeClients(state, 8, true);
 }
 
+// A save beside eight readers of a slow report, against the same saves alone.
+void BM_StoreOneWriterAloneAtTenThousand(benchmark::State& state)
+{
+    timeWriterBeside(state, 0);
+}
+void BM_StoreOneWriterBesideEightReadersAtTenThousand(benchmark::State& state)
+{
+    timeWriterBeside(state, 8);
+}
+
 void BM_StoreSavesAtSeed(benchmark::State& state)
 {
     timeSaves(state, 0);
@@ -474,5 +577,7 @@ BENCHMARK(BM_StoreEightReadersAtTenThousand)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_StoreMemoryAtHundredThousand)->Iterations(1);
 BENCHMARK(BM_StoreOneClientAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreEightClientsAtTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreOneWriterAloneAtTenThousand)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_StoreOneWriterBesideEightReadersAtTenThousand)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 LEKORA_STORE_SIZES(Saves)
 BENCHMARK(BM_StoreBackDatedPurchaseAtHundredThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -6,8 +6,10 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace books {
 
@@ -38,11 +40,23 @@ struct FigureLine {
     QJsonObject tax;
 };
 
-FigureLine productFigures(const QJsonObject& line)
+// A line's tax object as Qt's JSON (a small object; a line read in place gives its own).
+QJsonObject taxObjectOf(const QJsonValue& tax)
+{
+    return tax.toObject();
+}
+
+QJsonObject taxObjectOf(const packed::Value& tax)
+{
+    return tax.isObject() ? tax.toJsonObject() : QJsonObject();
+}
+
+template <class Json>
+FigureLine productFigures(const Json& line)
 {
     FigureLine figures;
     figures.product = true;
-    figures.tax = line.value("line_tax").toObject();
+    figures.tax = taxObjectOf(line.value("line_tax"));
     if (line.contains("quantity")) {
         figures.gross = line.value("quantity").toDouble() * line.value("rate").toDouble();
         figures.ownDiscount = figures.gross * line.value("discount").toDouble() / 100;
@@ -53,11 +67,12 @@ FigureLine productFigures(const QJsonObject& line)
     return figures;
 }
 
-FigureLine accountFigures(const QJsonObject& line)
+template <class Json>
+FigureLine accountFigures(const Json& line)
 {
     FigureLine figures;
     figures.gross = figures.net = lineAmount(line);
-    figures.tax = line.value("line_tax").toObject();
+    figures.tax = taxObjectOf(line.value("line_tax"));
     return figures;
 }
 
@@ -382,20 +397,24 @@ double keptRate(double rate, const QJsonObject& tax, bool taxInclusive)
     return rate / (1 + taxRate / 100);
 }
 
-bool taxesBeforeDiscount(const QJsonObject& document)
+namespace {
+
+template <class Json>
+bool taxesBeforeDiscountIn(const Json& document)
 {
     // A body that carries the discount's type has the discount section in use.
     return !document.value("tax_after_discount").toBool() && document.contains("discount_type");
 }
 
-Totals totalsOf(const QJsonObject& document)
+template <class Json>
+Totals totalsIn(const Json& document)
 {
     Totals totals;
-    const qint64 type = typeOf(document);
+    const qint64 type = document.value("_type").toInteger();
     QList<FigureLine> lines;
-    for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray())
+    for (const auto value : document.value("transaction_lines_attributes").toArray())
         lines.append(productFigures(value.toObject()));
-    for (const QJsonValue& value : document.value("transaction_account_lines_attributes").toArray())
+    for (const auto value : document.value("transaction_account_lines_attributes").toArray())
         lines.append(accountFigures(value.toObject()));
 
     // The sums over the lines, exact.
@@ -409,7 +428,7 @@ Totals totalsOf(const QJsonObject& document)
     }
     double amount = 0;  // a payment's or a transfer's amount
     if (isPayment(type)) {
-        for (const QJsonValue& record : document.value("records").toArray())
+        for (const auto record : document.value("records").toArray())
             amount += record.toObject().value("amount").toDouble();
     }
     if (type == kBankTransfer)
@@ -420,7 +439,7 @@ Totals totalsOf(const QJsonObject& document)
     const bool percent = document.value("discount_type").toObject().value("id").toInteger() == 1;
     const double discount = percent ? afterOwn * p / 100 : p;
     const bool taxAfterAnyDiscount = document.value("tax_after_discount").toBool() && p > 0;
-    const bool taxBeforeDiscount = taxesBeforeDiscount(document);
+    const bool taxBeforeDiscount = taxesBeforeDiscountIn(document);
 
     QList<TaxAmount> taxes;
     QHash<qint64, qsizetype> entryOf;
@@ -446,14 +465,14 @@ Totals totalsOf(const QJsonObject& document)
         tax += entry.amount;
     const double shipping = document.value("shipping_price").toDouble();
 
-    QJsonObject withholding = document;
-    if (!document.contains("witholding_type") && document.value("witholding").isObject()) {
-        const QJsonObject own = document.value("witholding").toObject();
-        withholding = QJsonObject{{"witholding_type", own.value("type")}, {"witholding_value", own.value("value")}};
-    }
-    const double w = withholding.value("witholding_value").toDouble();
+    // A payment keeps its withholding in its own object.
+    const bool ownObject = !document.contains("witholding_type") && document.value("witholding").isObject();
+    const auto own = document.value("witholding").toObject();
+    const double w = ownObject ? own.value("value").toDouble() : document.value("witholding_value").toDouble();
+    const QString withholdingType =
+        ownObject ? own.value("type").toString() : document.value("witholding_type").toString();
     double withheld = w;
-    if (withholding.value("witholding_type").toString() == QLatin1String("percent")) {
+    if (withholdingType == QLatin1String("percent")) {
         const bool accountLines = type == kExpense || type == kBankDeposit || type == kBankWithdrawal;
         const double base = isPayment(type) ? amount : accountLines ? before : afterOwn - discount;
         withheld = base * w / 100;
@@ -475,6 +494,23 @@ Totals totalsOf(const QJsonObject& document)
     const bool withholds = document.contains("witholding_account");
     totals.balanceDue = cents(exactTotal - (withholds ? withheld : 0) - totals.deposit);
     return totals;
+}
+
+}  // namespace
+
+bool taxesBeforeDiscount(const QJsonObject& document)
+{
+    return taxesBeforeDiscountIn(document);
+}
+
+Totals totalsOf(const QJsonObject& document)
+{
+    return totalsIn(document);
+}
+
+Totals totalsOf(const packed::Value& document)
+{
+    return totalsIn(document);
 }
 
 void keepFigures(QJsonObject& document, const QJsonObject& body)
@@ -619,27 +655,42 @@ bool countsIn(const QJsonObject& document, const Period& period)
            (!period.end.isValid() || date <= period.end);
 }
 
-SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type, const QSet<qint64>& customers,
-                                const Period& period)
+namespace {
+
+template <class Documents>
+SalesByCustomer salesByCustomerOf(const Documents& documents, qint64 type, const QSet<qint64>& customers,
+                                  const Period& period)
 {
-    QList<QJsonObject> chosen;
-    for (const QJsonObject& document : documents) {
-        const qint64 customer = document.value("person").toObject().value("id").toInteger();
-        if (typeOf(document) == type && countsIn(document, period) &&
-            (customers.isEmpty() || customers.contains(customer)))
-            chosen.append(document);
-    }
-    const auto dateOf = [](const QJsonObject& document) {
-        return QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+    using Json = std::decay_t<decltype(*std::begin(documents))>;
+    // Each chosen document with its day, read once: the day the store keeps it under, else its date's.
+    struct Chosen {
+        QDate date;
+        qint64 id = 0;
+        const Json* document = nullptr;
     };
-    std::stable_sort(chosen.begin(), chosen.end(), [&](const QJsonObject& a, const QJsonObject& b) {
-        return dateOf(a) != dateOf(b) ? dateOf(a) < dateOf(b) : idOf(a) < idOf(b);
+    std::vector<Chosen> chosen;
+    for (const Json& document : documents) {
+        if (document.value("_type").toInteger() != type || isDraftIn(document))
+            continue;
+        const qint64 customer = document.value("person").toObject().value("id").toInteger();
+        if (!customers.isEmpty() && !customers.contains(customer))
+            continue;
+        const QDate date = document.contains("_day")
+                               ? QDate::fromJulianDay(document.value("_day").toInteger())
+                               : QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+        if (date.isValid() && (!period.start.isValid() || date >= period.start) &&
+            (!period.end.isValid() || date <= period.end))
+            chosen.push_back(Chosen{date, document.value("id").toInteger(), &document});
+    }
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Chosen& a, const Chosen& b) {
+        return a.date != b.date ? a.date < b.date : a.id < b.id;
     });
 
     SalesByCustomer report;
     QHash<qint64, qsizetype> indexOf;  // customer id -> its place in the report
-    for (const QJsonObject& document : chosen) {
-        const QJsonObject person = document.value("person").toObject();
+    for (const Chosen& each : chosen) {
+        const Json& document = *each.document;
+        const auto person = document.value("person").toObject();
         const qint64 customer = person.value("id").toInteger();
         if (!indexOf.contains(customer)) {
             indexOf.insert(customer, report.customers.size());
@@ -648,18 +699,19 @@ SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type
         CustomerSales& sales = report.customers[indexOf.value(customer)];
         // Each line at what it earned, as the journal posts it (journal.h).
         const QList<qint64> shares = lineShares(document, "transaction_lines_attributes");
-        const QJsonArray lines = document.value("transaction_lines_attributes").toArray();
+        const auto lines = document.value("transaction_lines_attributes").toArray();
+        const QString number = document.value("transaction_no").toString();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QJsonObject line = lines.at(i).toObject();
+            const auto line = lines.at(i).toObject();
             SaleLine sale;
-            sale.document = idOf(document);
-            sale.date = dateOf(document);
-            sale.number = document.value("transaction_no").toString();
-            sale.product = line["product"]["id"].toInteger();
-            sale.productName = line["product"]["name"].toString();
+            sale.document = each.id;
+            sale.date = each.date;
+            sale.number = number;
+            sale.product = line.value("product").toObject().value("id").toInteger();
+            sale.productName = line.value("product").toObject().value("name").toString();
             sale.description = line.value("description").toString();
             sale.quantity = line.value("quantity").toDouble();
-            sale.unit = line["unit"]["name"].toString();
+            sale.unit = line.value("unit").toObject().value("name").toString();
             sale.rate = line.value("rate").toDouble();
             sale.amount = double(shares.value(i)) / 100;
             sales.lines.append(sale);
@@ -668,6 +720,20 @@ SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type
         }
     }
     return report;
+}
+
+}  // namespace
+
+SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type, const QSet<qint64>& customers,
+                                const Period& period)
+{
+    return salesByCustomerOf(documents, type, customers, period);
+}
+
+SalesByCustomer salesByCustomer(const packed::Objects& documents, qint64 type, const QSet<qint64>& customers,
+                                const Period& period)
+{
+    return salesByCustomerOf(documents, type, customers, period);
 }
 
 }  // namespace books

@@ -112,6 +112,7 @@ struct Totals {
 // 1} a percentage, 2 a value) and "discount_unit", "tax_after_discount", "shipping_price", "witholding_type" and "witholding_value" (a payment's in its "witholding"),
 // "deposit"; for a payment its "records" ("amount" each) and for a transfer "transfer_amount".
 Totals totalsOf(const QJsonObject& document);
+Totals totalsOf(const packed::Value& document);
 // Whether a stored document (as totalsOf reads it) works its tax out before its discount, so that
 // the discount is taken from the lines with their tax: the discount section in use (the body named
 // the discount's type) and "tax_after_discount" false.
@@ -235,6 +236,9 @@ struct SalesByCustomer {
 };
 // `customers`: the customers asked for, every one when empty.
 SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type, const QSet<qint64>& customers,
+                                const Period& period);
+// The same of stored documents read in place.
+SalesByCustomer salesByCustomer(const packed::Objects& documents, qint64 type, const QSet<qint64>& customers,
                                 const Period& period);
 
 }  // namespace books

@@ -544,6 +544,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             return invalid(res, problems);
         applyProductBody(store, product, body, true);
         const QJsonObject stored = store.insert("products", product);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, stored, hostOf(req))}}, 201);
     });
 
@@ -560,6 +561,7 @@ void registerCatalogueRoutes(SandboxServer& server)
             return invalid(res, problems);
         applyProductBody(store, *product, body, false);
         const auto stored = store.update("products", id, *product);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *stored, hostOf(req))}});
     });
 

@@ -214,6 +214,7 @@ void registerContactRoutes(SandboxServer& server)
             return;
         applyPersonBody(store, person, body);
         const QJsonObject stored = store.insert("persons", person);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, stored)}}, 201);
     });
 
@@ -231,6 +232,7 @@ void registerContactRoutes(SandboxServer& server)
             return;
         applyPersonBody(store, *person, body);
         const auto stored = store.update("persons", id, *person);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, *stored)}});
     });
 

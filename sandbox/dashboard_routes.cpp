@@ -126,12 +126,14 @@ QJsonObject profitLossCard(const DemoStore& store, const Period& period)
     return QJsonObject{{"max_value", maxValue}, {"content", months}};
 }
 
-// A card over the stored documents of its period, each read once.
-QJsonObject cardOf(const DemoStore& store, const QString& card, const Period& period)
+// A card over the stored documents of its period (`documents`, read once for every card of the
+// period; read for the card when none are given).
+QJsonObject cardOf(const DemoStore& store, const QString& card, const Period& period,
+                   const packed::Objects* read = nullptr)
 {
     if (card == QLatin1String("profit_loss"))
         return profitLossCard(store, period);
-    const packed::Objects documents = journal::datedInPlace(store, period.start, period.end);
+    const packed::Objects documents = read ? *read : journal::datedInPlace(store, period.start, period.end);
     if (card == QLatin1String("sales"))
         return documentCard(documents, books::kSalesInvoice,
                             {"open_invoice", "overdue_invoice", "total_invoice", "payment_received"});
@@ -166,9 +168,10 @@ void registerDashboardRoutes(SandboxServer& server)
             {"profit_loss_info", {"profit_loss", SandboxArea::Reports}},
         };
         QJsonObject dashboard;
+        const packed::Objects documents = journal::datedInPlace(store, period.start, period.end);
         for (const auto& [key, card] : cards) {
             if (sandboxMayReach(store, req, card.second))
-                dashboard.insert(key, cardOf(store, card.first, period));
+                dashboard.insert(key, cardOf(store, card.first, period, &documents));
         }
         addPeriod(dashboard, period);
         SandboxServer::sendJson(res, QJsonObject{{"dashboard", dashboard}});

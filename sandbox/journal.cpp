@@ -104,15 +104,18 @@ bool Chart::isProfitAndLoss(qint64 account) const
     return category >= kIncomeCategory && category <= kOtherExpenseCategory;
 }
 
-QList<qint64> lineShares(const QJsonObject& document, const char* linesKey)
+namespace {
+
+template <class Json>
+QList<qint64> lineSharesIn(const Json& document, const char* linesKey)
 {
-    const QJsonArray lines = document.value(linesKey).toArray();
+    const auto lines = document.value(linesKey).toArray();
     if (lines.isEmpty())
         return {};
     const Totals totals = totalsOf(document);
     const qint64 base = toCents(totals.total) - taxCents(totals) - toCents(totals.shipping);
     double sum = 0;
-    for (const QJsonValue& line : lines)
+    for (const auto line : lines)
         sum += books::lineAmount(line.toObject());
     QList<qint64> shares;
     qint64 given = 0;
@@ -124,6 +127,18 @@ QList<qint64> lineShares(const QJsonObject& document, const char* linesKey)
     }
     shares.append(base - given);
     return shares;
+}
+
+}  // namespace
+
+QList<qint64> lineShares(const QJsonObject& document, const char* linesKey)
+{
+    return lineSharesIn(document, linesKey);
+}
+
+QList<qint64> lineShares(const packed::Value& document, const char* linesKey)
+{
+    return lineSharesIn(document, linesKey);
 }
 
 QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart)
@@ -459,35 +474,43 @@ double salesIncome(const QList<Entry>& entries)
     return fromCents(sum);
 }
 
-CashFlow cashFlowOf(const QList<Entry>& entries, double openingCash, const Chart& chart)
+void addCashMoves(const QList<Posting>& postings, const Chart& chart, CashMoves& moves)
 {
-    QHash<qint64, qint64> byAccount;
-    qint64 movement = 0;
-    for (const Entry& entry : entries) {
-        for (qsizetype start = 0; start < entry.postings.size();) {
-            const int group = entry.postings.at(start).group;
-            qsizetype end = start;
-            bool cash = false;
-            while (end < entry.postings.size() && entry.postings.at(end).group == group)
-                cash = chart.isCash(entry.postings.at(end++).account) || cash;
-            for (qsizetype i = start; cash && i < end; ++i) {
-                const Posting& p = entry.postings.at(i);
-                if (chart.isCash(p.account))
-                    movement += p.cents;
-                else
-                    byAccount[p.account] -= p.cents;
-            }
-            start = end;
+    for (qsizetype start = 0; start < postings.size();) {
+        const int group = postings.at(start).group;
+        qsizetype end = start;
+        bool cash = false;
+        while (end < postings.size() && postings.at(end).group == group)
+            cash = chart.isCash(postings.at(end++).account) || cash;
+        for (qsizetype i = start; cash && i < end; ++i) {
+            const Posting& p = postings.at(i);
+            if (chart.isCash(p.account))
+                moves.movement += p.cents;
+            else
+                moves.byAccount[p.account] -= p.cents;
         }
+        start = end;
     }
+}
+
+CashFlow cashFlowOf(const CashMoves& moves, double openingCash)
+{
     CashFlow flow;
     flow.opening = openingCash;
-    flow.movement = fromCents(movement);
-    for (auto it = byAccount.begin(); it != byAccount.end(); ++it) {
-        if (it.value() != 0)
-            flow.byAccount.insert(it.key(), fromCents(it.value()));
+    flow.movement = fromCents(moves.movement);
+    for (const auto& [account, cents] : moves.byAccount) {
+        if (cents != 0)
+            flow.byAccount.insert(account, fromCents(cents));
     }
     return flow;
+}
+
+CashFlow cashFlowOf(const QList<Entry>& entries, double openingCash, const Chart& chart)
+{
+    CashMoves moves;
+    for (const Entry& entry : entries)
+        addCashMoves(entry.postings, chart, moves);
+    return cashFlowOf(moves, openingCash);
 }
 
 double cashOf(const QHash<qint64, double>& balances, const Chart& chart)

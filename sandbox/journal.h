@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <map>
+
 // The journal of the stand-in service: every stored document posts balanced lines (debits equal
 // credits, to the cent) to the chart of accounts, and every figure the service answers is read
 // from those lines. Pure functions: the chart and the documents (in their stored form, see
@@ -109,6 +111,7 @@ QList<Posting> postingsOf(const QJsonObject& document, const Chart& chart);
 // document, in cents: the document's total less its taxes and shipping, shared out by the lines'
 // amounts (the last line takes what the rounding left).
 QList<qint64> lineShares(const QJsonObject& document, const char* linesKey);
+QList<qint64> lineShares(const packed::Value& document, const char* linesKey);
 
 // The stored form of postings and back: one text of four numbers a posting, "account cents group
 // part", separated by spaces (a text costs a stored document about its length, where an array of
@@ -172,6 +175,14 @@ struct CashFlow {
 };
 // `openingCash`: the cash and bank accounts' balance at the start of the period.
 CashFlow cashFlowOf(const QList<Entry>& entries, double openingCash, const Chart& chart);
+// What postings moved of the cash, in cents: each group of postings that holds a cash or bank
+// account's moves the cash by its cash postings, and each other account of it by the other way round.
+struct CashMoves {
+    std::map<qint64, qint64> byAccount;  // the other side's account -> what came in (negative: went out)
+    qint64 movement = 0;
+};
+void addCashMoves(const QList<Posting>& postings, const Chart& chart, CashMoves& moves);
+CashFlow cashFlowOf(const CashMoves& moves, double openingCash);
 // The sum of the root cash and bank accounts' balances.
 double cashOf(const QHash<qint64, double>& balances, const Chart& chart);
 

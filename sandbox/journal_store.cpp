@@ -28,6 +28,10 @@ const QString kPostings = QStringLiteral("journal_postings");
 const QString kAccounts = QStringLiteral("journal_accounts");
 const QString kLinks = QStringLiteral("journal_links");
 const QString kPersons = QStringLiteral("journal_persons");
+// - cash months: what each month's documents moved of the cash (books::CashMoves), each other
+//   side's account by its id and the movement under kCashMovement.
+const QString kCashMonths = QStringLiteral("journal_cash_months");
+constexpr qint64 kCashMovement = 0;
 // The stock books (stock.h), kept as ordered rows by product:
 // - moves: each movement by its place {day, document, order}: kWarehouse, kQuantity (goods in above
 //   0), kCentsIn (what goods in cost), kCost (what it took to the cost of goods) and the holding
@@ -101,8 +105,18 @@ void addNumbers(books::AccountTotals& totals, const DemoStore::Numbers& numbers)
         totals[numbers[i]] += numbers[i + 1];
 }
 
+// The postings that `numbers` keep (after the kind).
+QList<books::Posting> postingsOfNumbers(const DemoStore::Numbers& numbers)
+{
+    QList<books::Posting> postings;
+    postings.reserve(qsizetype(numbers.size() / 4));
+    for (size_t i = 1; i + 3 < numbers.size(); i += 4)
+        postings.append(books::Posting{numbers[i], numbers[i + 1], int(numbers[i + 2]), books::Part(numbers[i + 3])});
+    return postings;
+}
+
 // Adds (`sign` 1) or takes out (-1) a stored document of the indexes.
-void index(DemoStore& store, const QJsonObject& document, int sign)
+void index(DemoStore& store, const QJsonObject& document, int sign, const books::Chart& chart)
 {
     const qint64 id = document.value("id").toInteger();
     const auto keep = [&store, id, sign](const QString& family, qint64 key) {
@@ -119,6 +133,12 @@ void index(DemoStore& store, const QJsonObject& document, int sign)
         amounts[p.account] += p.cents;
     if (const QDate day = dayOf(document); day.isValid()) {
         store.addToSums(kMonths, monthKey(day), amounts, sign);
+        books::CashMoves moves;
+        books::addCashMoves(postings, chart, moves);
+        if (moves.movement != 0 || !moves.byAccount.empty()) {
+            moves.byAccount[kCashMovement] += moves.movement;
+            store.addToSums(kCashMonths, monthKey(day), moves.byAccount, sign);
+        }
         const DemoStore::Place place{day.toJulianDay(), id, 0};
         if (sign > 0)
             store.putNumbers(kPostings, monthKey(day), place, numbersOf(document.value("_type").toInteger(), postings));
@@ -313,9 +333,9 @@ void repost(DemoStore& store, const books::Chart& chart, const Recosted& recoste
         const QJsonObject document = posted(withCosts(*stored, *it), chart);
         if (document == *stored)
             continue;
-        index(store, *stored, -1);
+        index(store, *stored, -1, chart);
         store.insert(kDocuments, document);
-        index(store, document, 1);
+        index(store, document, 1, chart);
     }
 }
 
@@ -487,10 +507,10 @@ QJsonObject save(DemoStore& store, QJsonObject document, const std::optional<QJs
     if (before) {
         touched.unite(targetsOf(*before));
         if (stored)
-            index(store, *stored, -1);
+            index(store, *stored, -1, chart);
     }
     store.insert(kDocuments, document);
-    index(store, document, 1);
+    index(store, document, 1, chart);
     repost(store, chart, recosted, id);
     return settle(store, touched, &document).value(id, document);
 }
@@ -502,7 +522,7 @@ void remove(DemoStore& store, const QJsonObject& document)
     if (const auto stored = store.find(kDocuments, id)) {
         const books::Chart chart = chartOf(store);
         const Recosted recosted = restock(store, chart, &*stored, nullptr);
-        index(store, *stored, -1);
+        index(store, *stored, -1, chart);
         store.remove(kDocuments, id);
         repost(store, chart, recosted, id);
         settle(store, targetsOf(*stored));
@@ -512,7 +532,7 @@ void remove(DemoStore& store, const QJsonObject& document)
 void rebuild(DemoStore& store)
 {
     std::lock_guard lock(saving());
-    for (const QString& family : {kMonths, kPostings, kAccounts, kLinks, kPersons, kMoves, kWarehouses})
+    for (const QString& family : {kMonths, kCashMonths, kPostings, kAccounts, kLinks, kPersons, kMoves, kWarehouses})
         store.clearFamily(family);
     const books::Chart chart = chartOf(store);
     // Every movement first, then each product costed from its first.
@@ -531,7 +551,7 @@ void rebuild(DemoStore& store)
         document.remove("_costs");
         document = posted(withCosts(document, costs.value(document.value("id").toInteger())), chart);
         store.insert(kDocuments, document);
-        index(store, document, 1);
+        index(store, document, 1, chart);
     }
     books::settle(documents);
     for (const QJsonObject& document : documents)
@@ -559,26 +579,27 @@ books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until)
     return totalsBetween(store, QDate(), until);
 }
 
-books::AccountTotals totalsBetween(const DemoStore& store, const QDate& start, const QDate& end)
+namespace {
+
+// Reads the period from `start` to `end` (each end open when invalid) as the store keeps it: the
+// whole months between by `addMonths` (first and last month keys), and the days of a month it takes
+// in part by `addDays` (first and last day).
+void readBetween(const QDate& start, const QDate& end, const std::function<void(qint64, qint64)>& addMonths,
+                 const std::function<void(const QDate&, const QDate&)>& addDays)
 {
     constexpr qint64 kNone = std::numeric_limits<qint64>::min(), kAll = std::numeric_limits<qint64>::max();
     const qint64 first = start.isValid() ? monthKey(start) : kNone;
     const qint64 last = end.isValid() ? monthKey(end) : kAll;
     if (first > last)
-        return {};
+        return;
     // The months between are whole, and so are the first and the last when the period starts the
     // one and ends the other; those it takes a part of are read day by day.
     const bool startsMonth = !start.isValid() || start.day() == 1;
     const bool endsMonth = !end.isValid() || end.day() == end.daysInMonth();
     const qint64 wholeFirst = startsMonth ? first : first + 1;
     const qint64 wholeLast = endsMonth ? last : last - 1;
-    books::AccountTotals totals = wholeFirst <= wholeLast ? totalsOf(store.sumsBetween(kMonths, wholeFirst, wholeLast))
-                                                          : books::AccountTotals();
-    const auto addDays = [&](const QDate& from, const QDate& until) {
-        visitDated(store, from, until, [&totals](const QDate&, qint64, const DemoStore::Numbers& numbers) {
-            addNumbers(totals, numbers);
-        });
-    };
+    if (wholeFirst <= wholeLast)
+        addMonths(wholeFirst, wholeLast);
     if (first == last && wholeFirst > wholeLast) {
         addDays(start, end);
     } else {
@@ -587,7 +608,40 @@ books::AccountTotals totalsBetween(const DemoStore& store, const QDate& start, c
         if (!endsMonth)
             addDays(QDate(end.year(), end.month(), 1), end);
     }
+}
+
+}  // namespace
+
+books::AccountTotals totalsBetween(const DemoStore& store, const QDate& start, const QDate& end)
+{
+    books::AccountTotals totals;
+    readBetween(
+        start, end, [&](qint64 first, qint64 last) { totals = totalsOf(store.sumsBetween(kMonths, first, last)); },
+        [&](const QDate& from, const QDate& until) {
+            visitDated(store, from, until, [&totals](const QDate&, qint64, const DemoStore::Numbers& numbers) {
+                addNumbers(totals, numbers);
+            });
+        });
     return totals;
+}
+
+books::CashFlow cashFlowBetween(const DemoStore& store, const QDate& start, const QDate& end, double openingCash,
+                                const books::Chart& chart)
+{
+    books::CashMoves moves;
+    readBetween(
+        start, end,
+        [&](qint64 first, qint64 last) {
+            moves.byAccount = store.sumsBetween(kCashMonths, first, last);
+            moves.movement = moves.byAccount[kCashMovement];
+            moves.byAccount.erase(kCashMovement);
+        },
+        [&](const QDate& from, const QDate& until) {
+            visitDated(store, from, until, [&](const QDate&, qint64, const DemoStore::Numbers& numbers) {
+                books::addCashMoves(postingsOfNumbers(numbers), chart, moves);
+            });
+        });
+    return books::cashFlowOf(moves, openingCash);
 }
 
 QList<books::Entry> entriesDated(const DemoStore& store, const QDate& start, const QDate& end,
@@ -606,9 +660,7 @@ QList<books::Entry> entriesDated(const DemoStore& store, const QDate& start, con
         entry.document = id;
         entry.type = numbers.empty() ? 0 : numbers.front();
         entry.date = day;
-        entry.postings.reserve(qsizetype(numbers.size() / 4));
-        for (size_t i = 1; i + 3 < numbers.size(); i += 4)
-            entry.postings.append(books::Posting{numbers[i], numbers[i + 1], int(numbers[i + 2]), books::Part(numbers[i + 3])});
+        entry.postings = postingsOfNumbers(numbers);
         entries.append(std::move(entry));
     });
     return entries;

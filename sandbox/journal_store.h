@@ -63,6 +63,10 @@ books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until);
 // Each account's postings dated from `start` to `end` (each end open when invalid) summed: the
 // sums the store keeps of each whole month, and the postings of the days of a month taken in part.
 books::AccountTotals totalsBetween(const DemoStore& store, const QDate& start, const QDate& end);
+// The cash flow of the documents dated from `start` to `end` (each end open when invalid): what the
+// store keeps of each whole month's cash moves, and the postings of the days of a month taken in part.
+books::CashFlow cashFlowBetween(const DemoStore& store, const QDate& start, const QDate& end, double openingCash,
+                                const books::Chart& chart);
 // The stored documents dated from `start` to `end` (each end open when invalid) as the journal
 // reads them, oldest first, from the postings the store keeps as numbers beside them; with
 // `keep`, those it keeps, each read in place for it.

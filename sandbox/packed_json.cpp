@@ -461,6 +461,9 @@ QByteArray pack(const QJsonObject& object)
 {
     QByteArray out;
     putObject(out, object);
+    // The bytes are kept as long as the object is stored: without the room their growth left
+    // (up to half of them again).
+    out.squeeze();
     return out;
 }
 

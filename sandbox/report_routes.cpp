@@ -2,6 +2,7 @@
 #include "catalogue_seed.h"
 #include "journal_store.h"
 #include "export_files.h"
+#include "json_text.h"
 #include "request_reading.h"
 #include "sandbox_server.h"
 #include "role_rules.h"
@@ -12,8 +13,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // The report menu, the four reports of the first resource (balance sheet, profit and loss,
 // cash flow, sales by customer), the second cash-flow resource with its layouts, and the
@@ -108,8 +113,8 @@ QSet<qint64> idsOf(const QString& list)
 // ---------------------------------------------------------------------------------------------
 // Seed
 
-QJsonObject account(qint64 id, const QString& number, const QString& name, const QString& group, double balance,
-                    int indent = 0, const QJsonArray& tags = {})
+// The category a balance sheet group's rows name.
+QJsonObject categoryOfGroup(const QString& group)
 {
     static const QMap<QString, std::pair<int, QString>> categories{
         {"current_assets", {1, "Kas & Bank"}},      {"fixed_assets", {5, "Aktiva Tetap"}},
@@ -120,9 +125,7 @@ QJsonObject account(qint64 id, const QString& number, const QString& name, const
         {"other_income", {15, "Pendapatan Lainnya"}}, {"other_expense", {16, "Beban Lainnya"}},
     };
     const auto category = categories.value(group);
-    return QJsonObject{{"id", id},         {"number", number}, {"name", name},
-                       {"group", group},   {"balance", balance}, {"indent", indent},
-                       {"tag_ids", tags},  {"category", QJsonObject{{"id", category.first}, {"name", category.second}}}};
+    return QJsonObject{{"id", category.first}, {"name", category.second}};
 }
 
 }  // namespace
@@ -142,18 +145,50 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Report answers
 
-// The accounts of a category of the chart, in number order.
-QList<QJsonObject> chartAccounts(const DemoStore& store, qint64 category)
-{
-    QList<QJsonObject> chart;
-    for (const QJsonValue& value : store.all("accounts")) {
-        if (value["category"]["id"].toInteger() == category)
-            chart << value.toObject();
+// The chart's accounts as a report lists them, read once an answer: each category's accounts in
+// number order, each with its place in the tree of accounts.
+class ChartAccounts {
+public:
+    explicit ChartAccounts(const DemoStore& store)
+    {
+        QHash<qint64, QJsonObject> trees;
+        for (const QJsonValue& extra : store.all("account_balances"))
+            trees.insert(extra["id"].toInteger(), extra.toObject());
+        std::vector<std::pair<QString, QJsonObject>> numbered;
+        for (const QJsonValue& value : store.all("accounts"))
+            numbered.emplace_back(value["number"].toString(), value.toObject());
+        std::stable_sort(numbered.begin(), numbered.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [number, account] : numbered) {
+            const qint64 id = account.value("id").toInteger();
+            const auto tree = trees.constFind(id);
+            const QJsonObject category = account.value("category").toObject();
+            Row row{id, number, account.value("name").toString(), category,
+                    tree == trees.constEnd() ? -1 : tree->value("indent").toInt(),
+                    tree != trees.constEnd() && tree->value("parent_id").toInteger() > 0};
+            byCategory_[category.value("id").toInteger()].append(std::move(row));
+        }
     }
-    std::sort(chart.begin(), chart.end(),
-              [](const QJsonObject& a, const QJsonObject& b) { return a["number"].toString() < b["number"].toString(); });
-    return chart;
-}
+
+    struct Row {
+        qint64 id = 0;
+        QString number;
+        QString name;
+        QJsonObject category;
+        int indent = -1;         // its indent in the tree, -1 when the tree does not hold it
+        bool hasParent = false;  // a sub-account
+    };
+    // The accounts of a category of the chart, in number order.
+    const QList<Row>& of(qint64 category) const
+    {
+        static const QList<Row> none;
+        const auto it = byCategory_.constFind(category);
+        return it == byCategory_.constEnd() ? none : *it;
+    }
+
+private:
+    QHash<qint64, QList<Row>> byCategory_;
+};
 
 // The balance sheet's groups, each of the chart's categories in order (cash and bank first, as
 // Cash & Bank shows them).
@@ -168,20 +203,27 @@ const std::pair<const char*, QList<qint64>> kBalanceSheetGroups[] = {
     {"equity", {books::kEquityCategory}},
 };
 
+// A report's row: an account with its figure.
+struct ReportRow {
+    qint64 id = 0;
+    QString number;
+    QString name;
+    int indent = 0;
+    QJsonObject category;
+    double balance = 0;
+};
+
 // The accounts of a balance sheet group with their balances.
-QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group, const QHash<qint64, double>& balances)
+QList<ReportRow> accountsOfGroup(const ChartAccounts& chart, const QString& group, const QHash<qint64, double>& balances)
 {
-    QList<QJsonObject> list;
+    QList<ReportRow> list;
+    const QJsonObject category = categoryOfGroup(group);
     for (const auto& [name, categories] : kBalanceSheetGroups) {
         if (group != QLatin1String(name))
             continue;
-        for (const qint64 category : categories) {
-            for (const QJsonObject& a : chartAccounts(store, category)) {
-                const qint64 id = a["id"].toInteger();
-                const auto extra = store.find("account_balances", id);
-                list << account(id, a["number"].toString(), a["name"].toString(), group, balances.value(id),
-                                extra && extra->value("parent_id").toInteger() > 0 ? 1 : 0);
-            }
+        for (const qint64 of : categories) {
+            for (const ChartAccounts::Row& a : chart.of(of))
+                list << ReportRow{a.id, a.number, a.name, a.hasParent ? 1 : 0, category, balances.value(a.id)};
         }
     }
     return list;
@@ -252,44 +294,58 @@ QJsonArray totalList(double value, const QString& period)
                                   {"show_percentage_in_period", QJsonValue::Null}}};
 }
 
-// A report group: { "accounts": { "array": [...] }, "total": [...] }, and its sum.
-std::pair<QJsonObject, double> groupObject(const QList<QJsonObject>& accounts, const QString& period, int depthLimit)
+// Writes one period's figure, as `totalList` makes it.
+void writeTotal(JsonText& json, double value, const QString& period)
 {
-    QJsonArray rows;
-    double sum = 0;
-    for (const QJsonObject& a : accounts) {
-        const double balance = a["balance"].toDouble();
-        // Sub-accounts are part of their parent's balance.
-        if (a["indent"].toInt() == 0)
-            sum += balance;
-        if (a["indent"].toInt() >= depthLimit)
-            continue;
-        QJsonObject row{{"id", a["id"]},
-                        {"name", a["name"]},
-                        {"number", a["number"]},
-                        {"indent", a["indent"]},
-                        {"category", a["category"]},
-                        {"data", totalList(balance, period)}};
-        catalogue::addCurrencyAndTax(row);
-        rows.append(row);
-    }
-    return {QJsonObject{{"accounts", QJsonObject{{"array", rows}}}, {"total", totalList(sum, period)}}, sum};
+    json.beginArray()
+        .beginObject()
+        .key("period").value(period)
+        .key("balance").value(amountText(value))
+        .key("percentage").null()
+        .key("show_percentage_in_period").null()
+        .endObject()
+        .endArray();
 }
 
-// A flat account table for the export files: number, name, balance.
-void addRows(ExportFiles::Table& table, const QString& caption, const QJsonObject& group)
+// Writes a report group's members "accounts" ({"array": [...]}, the rows above `depthLimit`) and
+// "total" (`total`, else the sum of its top accounts: sub-accounts are part of their parent's
+// balance) into the open object, and the same rows into the export `table` under `caption`.
+void writeGroup(JsonText& json, const QList<ReportRow>& rows, const QString& period, int depthLimit,
+                std::optional<double> total, ExportFiles::Table* table, const QString& caption)
 {
-    table.rows << QStringList{caption, QString(), QString()};
-    for (const QJsonValue& row : group["accounts"]["array"].toArray())
-        table.rows << QStringList{row["number"].toString(), row["name"].toString(), row["data"][0]["balance"].toString()};
-    table.rows << QStringList{QString(), "Total " + caption, group["total"][0]["balance"].toString()};
+    double sum = 0;
+    if (table)
+        table->rows << QStringList{caption, QString(), QString()};
+    json.key("accounts").beginObject().key("array").beginArray();
+    for (const ReportRow& row : rows) {
+        if (row.indent == 0)
+            sum += row.balance;
+        if (row.indent >= depthLimit)
+            continue;
+        json.beginObject()
+            .key("id").value(row.id)
+            .key("name").value(row.name)
+            .key("number").value(row.number)
+            .key("indent").value(row.indent)
+            .key("category").value(QJsonValue(row.category))
+            .key("data");
+        writeTotal(json, row.balance, period);
+        // The books keep every account in the company's own currency and tie none to a tax.
+        json.key("currency_list_id").null().key("company_tax_id").null().endObject();
+        if (table)
+            table->rows << QStringList{row.number, row.name, amountText(row.balance)};
+    }
+    json.endArray().endObject().key("total");
+    writeTotal(json, total.value_or(sum), period);
+    if (table)
+        table->rows << QStringList{QString(), "Total " + caption, amountText(total.value_or(sum))};
 }
 
 // The balance sheet on the period's end (today when not sent): every account of the balance
 // sheet's categories with its balance from the journal, and in the equity the earnings up to the
 // period's start (the first of January of its end's year when not sent) and the period's own,
-// which is the profit and loss's net income of the period.
-QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
+// which is the profit and loss's net income of the period. Its JSON text.
+QByteArray balanceSheet(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
 {
     const Period asked = periodOf(req);
     const QDate end = asked.end.isValid() ? asked.end : QDate::currentDate();
@@ -300,41 +356,48 @@ QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, Ex
     const QHash<qint64, double> balances = books::balancesOf(journal::totalsUntil(store, end), chart);
     const double earlier = books::earningsOf(journal::totalsUntil(store, period.start.addDays(-1)), chart);
     const double current = books::profitAndLossOf(totalsOfPeriod(store, period, TagRule{}), chart).netIncome();
-    QJsonObject answer;
+    const ChartAccounts accountsOfChart(store);
+    JsonText json;
+    json.beginObject();
     double assets = 0;
     double liabilities = 0;
     double equity = 0;
     for (const auto& [name, categories] : kBalanceSheetGroups) {
         const QString group = QLatin1String(name);
-        QList<QJsonObject> accounts = accountsOfGroup(store, group, balances);
+        QList<ReportRow> accounts = accountsOfGroup(accountsOfChart, group, balances);
         if (group == QLatin1String("equity")) {
             // Worked out, not posted: rows without a number of the chart.
-            accounts << account(3114, QString(), "Earnings up to Last Period", "equity", earlier);
-            accounts << account(3115, QString(), "Current Period Earnings", "equity", current);
+            accounts << ReportRow{3114, QString(), "Earnings up to Last Period", 0, categoryOfGroup(group), earlier};
+            accounts << ReportRow{3115, QString(), "Current Period Earnings", 0, categoryOfGroup(group), current};
         }
-        const auto [object, sum] = groupObject(accounts, date, depth);
-        answer.insert(group, object);
+        double sum = 0;
+        for (const ReportRow& row : accounts)
+            sum += row.indent == 0 ? row.balance : 0;
+        json.key(name).beginObject();
+        writeGroup(json, accounts, date, depth, sum, table, group);
+        json.endObject();
         if (group.endsWith(QLatin1String("assets")) || group == QLatin1String("depreciations"))
             assets += sum;
         else if (group.endsWith(QLatin1String("liabilities")))
             liabilities += sum;
         else
             equity += sum;
-        if (table)
-            addRows(*table, group, object);
     }
-    answer.insert("header", QJsonObject{{"report_date", date},
-                                        {"currency_format", "Rp"},
-                                        {"total_assets", totalList(assets, date)},
-                                        {"total_liability_and_equity", totalList(liabilities + equity, date)}});
+    json.key("header").beginObject().key("report_date").value(date).key("currency_format").value("Rp");
+    json.key("total_assets");
+    writeTotal(json, assets, date);
+    json.key("total_liability_and_equity");
+    writeTotal(json, liabilities + equity, date);
+    json.endObject().endObject();
     if (table)
         table->title = "Balance Sheet " + date;
-    return answer;
+    return json.text();
 }
 
 // The profit and loss of the period's stored documents (with the request's tags), each account of
-// the chart's income, cost and expense categories under its group with its figure (books.h).
-QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
+// the chart's income, cost and expense categories under its group with its figure (books.h). Its
+// JSON text.
+QByteArray profitAndLoss(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
 {
     const Period period = periodOf(req);
     const QString date = period.reportDate();
@@ -343,53 +406,48 @@ QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, E
 
     const books::ProfitAndLoss figures =
         books::profitAndLossOf(totalsOfPeriod(store, period, tags), journal::chartOf(store));
-
-    // A group's rows: the chart's accounts of its category in number order.
-    const auto group = [&](qint64 category, double total) {
-        QList<QJsonObject> rows;
-        for (const QJsonObject& a : chartAccounts(store, category)) {
-            const qint64 id = a["id"].toInteger();
-            const auto extra = store.find("account_balances", id);
-            QJsonObject row = account(id, a["number"].toString(), a["name"].toString(), QString(),
-                                      figures.accounts.value(id), extra ? extra->value("indent").toInt() : 0);
-            row.insert("category", a["category"]);
-            rows << row;
-        }
-        QJsonObject object = groupObject(rows, date, depth).first;
-        object.insert("total", totalList(total, date));
-        return object;
-    };
-    const QJsonObject income = group(books::kIncomeCategory, figures.income);
-    QJsonObject cogs = group(books::kCostOfGoodsCategory, figures.costOfGoods);
-    const QJsonObject expense = group(books::kExpenseCategory, figures.expense);
-    const QJsonObject otherIncome = group(books::kOtherIncomeCategory, figures.otherIncome);
-    const QJsonObject otherExpense = group(books::kOtherExpenseCategory, figures.otherExpense);
-    const QJsonObject comprehensive{{"accounts", QJsonObject{{"array", QJsonArray()}}}, {"total", totalList(0, date)}};
-    cogs.insert("gross_profit", totalList(figures.grossProfit(), date));
-    const double net = figures.netIncome();
-    const QJsonObject answer{
-        {"header", QJsonObject{{"report_date", date},
-                               {"currency_format", "Rp"},
-                               {"net_operating_income", totalList(figures.netOperatingIncome(), date)},
-                               {"net_income", totalList(net, date)},
-                               {"total_comprehensive_income", totalList(net, date)}}},
-        {"primary_income", income},
-        {"cost_of_good_sold", cogs},
-        {"expense", expense},
-        {"other_income", otherIncome},
-        {"other_expense", otherExpense},
-        {"other_comprehensive_income_loss", comprehensive},
-    };
-    if (table) {
+    if (table)
         table->title = "Profit & Loss " + date;
-        addRows(*table, "primary_income", income);
-        addRows(*table, "cost_of_good_sold", cogs);
-        addRows(*table, "expense", expense);
-        addRows(*table, "other_income", otherIncome);
-        addRows(*table, "other_expense", otherExpense);
+
+    JsonText json;
+    json.beginObject();
+    const double net = figures.netIncome();
+    json.key("header").beginObject().key("report_date").value(date).key("currency_format").value("Rp");
+    json.key("net_operating_income");
+    writeTotal(json, figures.netOperatingIncome(), date);
+    json.key("net_income");
+    writeTotal(json, net, date);
+    json.key("total_comprehensive_income");
+    writeTotal(json, net, date);
+    json.endObject();
+    // A group's rows: the chart's accounts of its category in number order.
+    const ChartAccounts chart(store);
+    const auto group = [&](const char* name, qint64 category, double total) {
+        QList<ReportRow> rows;
+        for (const ChartAccounts::Row& a : chart.of(category))
+            rows << ReportRow{a.id, a.number, a.name, std::max(a.indent, 0), a.category, figures.accounts.value(a.id)};
+        json.key(name).beginObject();
+        writeGroup(json, rows, date, depth, total, table, QLatin1String(name));
+    };
+    group("primary_income", books::kIncomeCategory, figures.income);
+    json.endObject();
+    group("cost_of_good_sold", books::kCostOfGoodsCategory, figures.costOfGoods);
+    json.key("gross_profit");
+    writeTotal(json, figures.grossProfit(), date);
+    json.endObject();
+    group("expense", books::kExpenseCategory, figures.expense);
+    json.endObject();
+    group("other_income", books::kOtherIncomeCategory, figures.otherIncome);
+    json.endObject();
+    group("other_expense", books::kOtherExpenseCategory, figures.otherExpense);
+    json.endObject();
+    json.key("other_comprehensive_income_loss").beginObject().key("accounts").beginObject().key("array").beginArray();
+    json.endArray().endObject().key("total");
+    writeTotal(json, 0, date);
+    json.endObject().endObject();
+    if (table)
         table->rows << QStringList{QString(), "Net Income", amountText(net)};
-    }
-    return answer;
+    return json.text();
 }
 
 // The cash flow of the period's documents (with the request's tags): the opening balance is what
@@ -401,6 +459,8 @@ books::CashFlow cashFlowOf(const DemoStore& store, const Period& period, const T
         period.start.isValid()
             ? books::cashOf(books::balancesOf(journal::totalsUntil(store, period.start.addDays(-1)), chart), chart)
             : 0;
+    if (tags.tags.isEmpty())
+        return journal::cashFlowBetween(store, period.start, period.end, opening, chart);
     return books::cashFlowOf(entriesOfPeriod(store, period, tags), opening, chart);
 }
 
@@ -481,8 +541,8 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
 
 // The sales by customer of the period's stored documents of the kind asked for (sales invoices
 // unless "transaction_type_id" names orders or quotes), for the customers of "person_id" (every
-// one when not sent); every line of a document under the document's "id".
-QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req)
+// one when not sent); every line of a document under the document's "id". Its JSON text.
+QByteArray salesByCustomers(const DemoStore& store, const httplib::Request& req)
 {
     static const QMap<qint64, QString> kinds{
         {books::kSalesInvoice, "Sales Invoice"}, {books::kSalesOrder, "Sales Order"}, {20, "Sales Quote"}};
@@ -490,36 +550,39 @@ QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req
     const QString kindText = param(req, "transaction_type_id");
     const qint64 kind = kindText.isEmpty() ? books::kSalesInvoice : kindText.toLongLong();
     const qint64 type = kinds.contains(kind) ? kind : 0;
-    // Only the documents of the kind are built for the report.
-    const QList<QJsonObject> documents = journal::documentsDated(
-        store, period.start, period.end, [type](const packed::Value& document) { return document["_type"].toInteger() == type; });
+    // The period's documents read in place: none is built.
     const books::SalesByCustomer sales =
-        books::salesByCustomer(documents, type, idsOf(param(req, "person_id")), books::Period{period.start, period.end});
+        books::salesByCustomer(journal::datedInPlace(store, period.start, period.end), type,
+                               idsOf(param(req, "person_id")), books::Period{period.start, period.end});
 
-    QJsonArray report;
+    JsonText json;
+    json.beginObject()
+        .key("header").beginObject().key("currency").value("Rp").key("report_date").value(period.reportDate()).endObject()
+        .key("grand_total").value(amountText(sales.total))
+        .key("report").beginArray();
+    const QString kindName = kinds.value(kind);
     for (const books::CustomerSales& customer : sales.customers) {
-        QJsonArray transactions;
+        json.beginObject().key("customer").beginObject().key("id").value(customer.customer).key("name").value(customer.name);
+        json.key("transactions").beginArray();
         for (const books::SaleLine& line : customer.lines) {
-            transactions.append(QJsonObject{{"id", line.document},
-                                            {"transaction_date", dateText(line.date)},
-                                            {"type", kinds.value(kind)},
-                                            {"transaction_no", line.number},
-                                            {"product_name", line.productName},
-                                            {"product_id", line.product},
-                                            {"description", line.description},
-                                            {"amount", amountText(line.amount)},
-                                            {"quantity", QString::number(line.quantity)},
-                                            {"unit", line.unit},
-                                            {"unit_price", amountText(line.rate)}});
+            json.beginObject()
+                .key("id").value(line.document)
+                .key("transaction_date").value(dateText(line.date))
+                .key("type").value(kindName)
+                .key("transaction_no").value(line.number)
+                .key("product_name").value(line.productName)
+                .key("product_id").value(line.product)
+                .key("description").value(line.description)
+                .key("amount").value(amountText(line.amount))
+                .key("quantity").value(QString::number(line.quantity))
+                .key("unit").value(line.unit)
+                .key("unit_price").value(amountText(line.rate))
+                .endObject();
         }
-        report.append(QJsonObject{{"customer", QJsonObject{{"id", customer.customer},
-                                                           {"name", customer.name},
-                                                           {"transactions", transactions},
-                                                           {"subtotal", amountText(customer.subtotal)}}}});
+        json.endArray().key("subtotal").value(amountText(customer.subtotal)).endObject().endObject();
     }
-    return QJsonObject{{"header", QJsonObject{{"currency", "Rp"}, {"report_date", period.reportDate()}}},
-                       {"grand_total", amountText(sales.total)},
-                       {"report", report}};
+    json.endArray().endObject();
+    return json.text();
 }
 
 QJsonObject cashFlowLayout(const DemoStore& store, const QString& templateId)
@@ -689,12 +752,12 @@ void registerReportRoutes(SandboxServer& server)
     server.route("GET", R"(v1/balance_sheet)", [&store](const httplib::Request& req, httplib::Response& res) {
         if (refusedPeriod(req, res, true))
             return;
-        SandboxServer::sendJson(res, QJsonObject{{"balance_sheet", balanceSheet(store, req, nullptr)}});
+        SandboxServer::sendJsonText(res, "{\"balance_sheet\":" + balanceSheet(store, req, nullptr) + '}');
     });
     server.route("GET", R"(v1/profit_and_loss)", [&store](const httplib::Request& req, httplib::Response& res) {
         if (refusedPeriod(req, res))
             return;
-        SandboxServer::sendJson(res, QJsonObject{{"profit_and_loss", profitAndLoss(store, req, nullptr)}});
+        SandboxServer::sendJsonText(res, "{\"profit_and_loss\":" + profitAndLoss(store, req, nullptr) + '}');
     });
     server.route("GET", R"(v1/cash_flow)", [&store](const httplib::Request& req, httplib::Response& res) {
         if (refusedPeriod(req, res))
@@ -704,13 +767,15 @@ void registerReportRoutes(SandboxServer& server)
     server.route("GET", R"(v1/sales_by_customers)", [&store](const httplib::Request& req, httplib::Response& res) {
         if (refusedPeriod(req, res))
             return;
-        SandboxServer::sendJson(res, QJsonObject{{"sales_by_customers", salesByCustomers(store, req)}});
+        SandboxServer::sendJsonText(res, "{\"sales_by_customers\":" + salesByCustomers(store, req) + '}');
     });
 
     // Exports of the first resource: the answer names the file's full address.
-    using Builder = QJsonObject (*)(const DemoStore&, const httplib::Request&, ExportFiles::Table*);
+    using Builder = std::function<void(const DemoStore&, const httplib::Request&, ExportFiles::Table*)>;
     const QList<std::pair<std::string, Builder>> exports{
-        {"balance_sheet", &balanceSheet}, {"profit_and_loss", &profitAndLoss}, {"cash_flow", &cashFlowV1}};
+        {"balance_sheet", [](const DemoStore& s, const httplib::Request& r, ExportFiles::Table* t) { balanceSheet(s, r, t); }},
+        {"profit_and_loss", [](const DemoStore& s, const httplib::Request& r, ExportFiles::Table* t) { profitAndLoss(s, r, t); }},
+        {"cash_flow", [](const DemoStore& s, const httplib::Request& r, ExportFiles::Table* t) { cashFlowV1(s, r, t); }}};
     for (const auto& exportKind : exports) {
         const std::string kind = exportKind.first;
         const Builder builder = exportKind.second;

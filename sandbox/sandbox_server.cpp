@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QString>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <regex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,11 @@ bool isSandboxPath(const std::string& path)
 
 // The reset count when the request this worker thread is serving arrived.
 thread_local quint64 arrivedInGeneration = 0;
+
+// The books that the write this worker thread is serving holds, and how.
+enum class Held { Nothing, Turn, Alone, Shared };
+thread_local BooksHold* heldBooks = nullptr;
+thread_local Held held = Held::Nothing;
 
 // The largest bodies the client sends: an attachment within its bound (10,240,000 bytes) with its
 // multipart framing, and a product picture, which the client encodes as PNG from an image of at
@@ -81,12 +88,12 @@ SandboxServer::SandboxServer(std::string baseCore, bool testRoutes)
         installTestRoutes();
 }
 
-void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler)
+void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler, WriteHold writeHold)
 {
     const std::string prefix = "/(?:jwt/)?" + regexEscaped(baseCore_);
     // Every endpoint under the base path answers only within the signed-in user's roles.
     const bool writes = method != "GET";
-    auto guarded = [this, writes, prefix = std::regex("^" + prefix), handler = std::move(handler)](
+    auto guarded = [this, writes, writeHold, prefix = std::regex("^" + prefix), handler = std::move(handler)](
                        const httplib::Request& req, httplib::Response& res) {
         const QString path = qs(std::regex_replace(req.path, prefix, "", std::regex_constants::format_first_only));
         const auto serve = [&] {
@@ -94,11 +101,27 @@ void SandboxServer::route(const std::string& method, const std::string& pattern,
                 sendJson(res, *refusal, kSandboxRefusalStatus);
                 return;
             }
-            // A write holds the company's books from its first rule to its last store, so that
-            // every rule sees the books as the write leaves them; reads share them.
-            std::shared_mutex& hold = booksHold(store_.company());
+            // A write has its turn from its first rule to its last store, so that every rule sees
+            // the books as the writes before it left them; it holds them alone while it changes
+            // them (from its start, or from `booksChanging`) and shares them while it writes its
+            // answer (`booksChanged`); reads share them.
+            BooksHold& hold = booksHold(store_.company());
             if (writes) {
-                const std::unique_lock held(hold);
+                if (writeHold == WriteHold::AloneWhileChanging) {
+                    hold.takeTurn();
+                    held = Held::Turn;
+                } else {
+                    hold.lock();
+                    held = Held::Alone;
+                }
+                heldBooks = &hold;
+                const auto release = qScopeGuard([&hold] {
+                    if (std::exchange(held, Held::Nothing) == Held::Shared)
+                        hold.unlock_shared();
+                    else
+                        hold.unlock();
+                    heldBooks = nullptr;
+                });
                 handler(req, res);
             } else {
                 const std::shared_lock held(hold);
@@ -127,13 +150,29 @@ void SandboxServer::setRequestTimeout(std::chrono::milliseconds timeout)
     server_.set_keep_alive_timeout(std::max<time_t>(1, time_t((timeout.count() + 999) / 1000)));
 }
 
-std::shared_mutex& SandboxServer::booksHold(qint64 company)
+BooksHold& SandboxServer::booksHold(qint64 company)
 {
     std::lock_guard lock(holdsMutex_);
-    std::unique_ptr<std::shared_mutex>& hold = holds_[company];
+    std::unique_ptr<BooksHold>& hold = holds_[company];
     if (!hold)
-        hold = std::make_unique<std::shared_mutex>();
+        hold = std::make_unique<BooksHold>();
     return *hold;
+}
+
+void SandboxServer::booksChanging()
+{
+    if (held == Held::Turn) {
+        heldBooks->goAlone();
+        held = Held::Alone;
+    }
+}
+
+void SandboxServer::booksChanged()
+{
+    if (held == Held::Turn || held == Held::Alone) {
+        heldBooks->unlockToShared();
+        held = Held::Shared;
+    }
 }
 
 void SandboxServer::routeAbsolute(const std::string& method, const std::string& full, Handler handler)
@@ -161,10 +200,15 @@ void SandboxServer::sendJson(httplib::Response& res, const QJsonValue& value, in
         bytes = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
     else
         bytes = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    sendJsonText(res, bytes, status);
+}
+
+void SandboxServer::sendJsonText(httplib::Response& res, const QByteArray& json, int status)
+{
     res.status = status;
     // With a charset the answer is not compressed: brotli at its highest level costs tens of
     // milliseconds per answer, and loopback gains nothing from compression.
-    res.set_content(bytes.toStdString(), "application/json; charset=utf-8");
+    res.set_content(json.constData(), size_t(json.size()), "application/json; charset=utf-8");
 }
 
 bool SandboxServer::hasJsonBody(const httplib::Request& req)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books_hold.h"
 #include "connection_server.h"
 #include "demo_store.h"
 #include "elsewhere_listener.h"
@@ -24,7 +25,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,8 +44,13 @@ public:
 
     explicit SandboxServer(std::string baseCore, bool testRoutes = false);
 
+    // How a write route holds its company's books: alone from its start (the rule), or with its turn
+    // (other writes kept out, reads let in) until it says `booksChanging`, for a route whose every
+    // change of the store comes after that call.
+    enum class WriteHold { Alone, AloneWhileChanging };
     // `pattern` is a regular expression for the path under the base path, e.g. "v1/sales_invoices/(\\d+)".
-    void route(const std::string& method, const std::string& pattern, Handler handler);
+    void route(const std::string& method, const std::string& pattern, Handler handler,
+               WriteHold writeHold = WriteHold::Alone);
     // `pattern` is a regular expression for the whole path, outside the base path, e.g. "/functions/saveUserInfo".
     // A test route ("/__sandbox/...") is left out unless the server was started for tests.
     void routeAbsolute(const std::string& method, const std::string& pattern, Handler handler);
@@ -73,7 +78,17 @@ public:
     // The mail sink's address ("smtp://127.0.0.1:PORT").
     std::string mailUrl() const { return mailSink_.url(); }
 
+    // Said by a write route of WriteHold::AloneWhileChanging before its first change of the store:
+    // it waits for the reads in and holds the books alone from then on.
+    static void booksChanging();
+    // Said by a write route once it has changed the books, before it builds its answer: the write
+    // shares the company's books from then on (reads come in beside it, the next write takes its
+    // turn). A route that says nothing holds them to its end.
+    static void booksChanged();
+
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
+    // An answer whose JSON text is written already (see JsonText).
+    static void sendJsonText(httplib::Response& res, const QByteArray& json, int status = 200);
     // Whether the request's body says it is JSON (Content-Type "application/json", any parameters).
     static bool hasJsonBody(const httplib::Request& req);
     // The request's JSON object; an empty one when the body is no JSON object or not sent as JSON.
@@ -102,9 +117,9 @@ private:
     void appendLog(const QJsonObject& entry, bool sinceLastReset = true);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
-    // The hold on a company's books: a write route holds it alone for its whole check and store,
-    // reads share it.
-    std::shared_mutex& booksHold(qint64 company);
+    // The hold on a company's books: a write route holds it alone from its first rule to its last
+    // store, reads share it.
+    BooksHold& booksHold(qint64 company);
 
     ConnectionServer server_;
     DemoStore store_;
@@ -120,7 +135,7 @@ private:
     ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry, false); }};
     std::atomic<quint64> generation_{0};  // resets so far
     std::mutex holdsMutex_;
-    std::map<qint64, std::unique_ptr<std::shared_mutex>> holds_;  // by company
+    std::map<qint64, std::unique_ptr<BooksHold>> holds_;  // by company
     MailSink mailSink_;
     SandboxSessionGuard sessions_;
 };

@@ -1200,7 +1200,9 @@ void registerTransactionRoutes(SandboxServer& server)
             QJsonObject{{"_approved", true},
                         {"transaction_status", statusJson(1)},
                         {"updated_at", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")}});
-        SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, journal::save(store, *approved, document))}});
+        const QJsonObject saved = journal::save(store, *approved, document);
+        SandboxServer::booksChanged();
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, saved)}});
     };
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve_rule_based)", approve);
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve)", approve);
@@ -1383,6 +1385,8 @@ void registerTransactionRoutes(SandboxServer& server)
         problems = book_rules::documentRefusals(store, document, existing);
         if (!problems.isEmpty())
             return invalid(res, problems);
+        // Every rule is checked, beside the reads: from here on the save changes the books alone.
+        SandboxServer::booksChanging();
         if (!existing)
             document.insert("id", store.takeID());
         // A quote made into an order or an invoice is closed by it (originRefusals took it).
@@ -1397,10 +1401,12 @@ void registerTransactionRoutes(SandboxServer& server)
             }
         }
         document = journal::save(store, document, existing);
+        SandboxServer::booksChanged();
         SandboxServer::sendJson(res, QJsonObject{{kind->key, answerOf(store, document)}}, existing ? 200 : 201);
     };
-    server.route("POST", "v1/" + words, save);
-    server.route("PATCH", "v1/" + words + R"(/(\d+))", save);
+    // The save changes nothing before `booksChanging`.
+    server.route("POST", "v1/" + words, save, SandboxServer::WriteHold::AloneWhileChanging);
+    server.route("PATCH", "v1/" + words + R"(/(\d+))", save, SandboxServer::WriteHold::AloneWhileChanging);
 
     server.route("DELETE", "v1/" + words + R"(/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());

@@ -1,6 +1,6 @@
 // The journal the store keeps beside the documents: what a period's readers answer from the month
-// sums and the postings kept as numbers is what the stored documents' own postings add up to,
-// through saves, edits (to another day or month) and deletions.
+// sums (the cash flow's among them) and the postings kept as numbers is what the stored documents'
+// own postings add up to, through saves, edits (to another day or month) and deletions.
 #include "catalogue_seed.h"
 #include "demo_store.h"
 #include "journal_store.h"
@@ -153,6 +153,13 @@ protected:
             EXPECT_EQ(nonZero(journal::totalsBetween(store, start, end)), nonZero(sums));
             if (!start.isValid())
                 EXPECT_EQ(nonZero(journal::totalsUntil(store, end)), nonZero(sums));
+            // The cash flow of the cash moves kept by month, as the documents' own postings give it.
+            const books::Chart chart = journal::chartOf(store);
+            const books::CashFlow flow = journal::cashFlowBetween(store, start, end, 10.0, chart);
+            const books::CashFlow flowExpected = books::cashFlowOf(expected, 10.0, chart);
+            EXPECT_EQ(flow.movement, flowExpected.movement);
+            EXPECT_EQ(flow.opening, 10.0);
+            EXPECT_TRUE(flow.byAccount == flowExpected.byAccount);
             // A reader that keeps some documents (a report asked with tags) reads those in place.
             const auto sales = [](const packed::Value& d) { return d["_type"].toInteger() == books::kSalesInvoice; };
             QList<qint64> kept, keptExpected;

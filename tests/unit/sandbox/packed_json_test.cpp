@@ -347,3 +347,18 @@ TEST(PackedJson, GarbageReadsAsNothingOrAsWhatItHoldsAndNeverPastItsEnd)
         ++levels;
     EXPECT_EQ(levels, 3001);
 }
+
+// A stored document keeps its packed bytes for as long as it is stored: they take no more room than
+// they are long.
+TEST(PackedJson, PackedBytesTakeNoRoomBeyondTheirLength)
+{
+    QJsonObject many = invoice();
+    QJsonArray lines;
+    for (int i = 0; i < 40; ++i)
+        lines.append(invoice()["transaction_lines_attributes"].toArray().first());
+    many.insert("transaction_lines_attributes", lines);
+    for (const QJsonObject& object : {invoice(), many}) {
+        const QByteArray bytes = packed::pack(object);
+        EXPECT_EQ(bytes.capacity(), bytes.size());
+    }
+}
