@@ -1,0 +1,149 @@
+// The view-based company profile's numbers as it lies on the phone, at both phone shapes: the
+// header with its round picture, name and edit mark, the column of inputs with their gaps, the
+// two check-box rows and the Save button at the foot. Each row measures the shown widgets after
+// layout. The fifths of the grid (6.4, 12.8 and 3.2 points) lie on whole pixels: 6, 13 and 3.
+#include "support/laid_out.h"
+#include "support/laid_out_lists.h"
+#include "support/screen_test.h"
+
+#include "company_twin_fixtures.h"
+#include "components/bordered_text_view.h"
+#include "components/lk_label.h"
+#include "components/material_text_field.h"
+#include "platform/localization.h"
+#include "platform/screen.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/scroll_view.h"
+#include "screens/company/company_view.h"
+#include "screens/company/company_view_controller.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+using testsupport::frameIn;
+using testsupport::phoneName;
+
+namespace {
+
+class CompanyLaidOut : public testsupport::ScreenTest {};
+
+// The caption label of the scroll content that says `key`'s text.
+QWidget* captionOf(QWidget* content, const char* key)
+{
+    const QString text = platform::localized(QLatin1String(key));
+    for (LKLabel* label : content->findChildren<LKLabel*>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+TEST_F(CompanyLaidOut, NumbersOnTheCompanyProfile)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto calls = std::make_shared<companytwins::Calls>();
+        companytwins::signInWith(companytwins::company({{"logo", ""}}));
+        show(new platform::ui::ViewController, Container::Navigation);
+        auto* screen = new CompanyViewController;
+        screen->setRequests(std::make_unique<companytwins::FakeCompanyRequests>(calls));
+        navigationController()->pushViewController(screen, false);
+        processEvents();
+        CompanyView* view = screen->mView();
+        QWidget* header = view->companyContainer();
+        QWidget* picture = view->imgCompany();
+        QWidget* names = view->companyNameContainer();
+        QWidget* name = view->lblCompanyName();
+        QWidget* edit = find<QWidget>(QStringLiteral("imgEdit"), view);
+        platform::ui::ScrollView* scroll = view->scrollView();
+        QWidget* content = scroll->contentWidget();
+        QWidget* companyCaption = captionOf(content, "Options-CompanyAddress");
+        QWidget* shippingCaption = captionOf(content, "Options-ShippingAddress");
+        ASSERT_TRUE(companyCaption && shippingCaption);
+        QWidget* showLogo = view->containerShowLogo();
+        QWidget* showLogoTitle = find<QWidget>(QStringLiteral("lblShowLogoTitle"), view);
+        QWidget* monthly = view->containerReceiveMonthlyPerformance();
+        QWidget* monthlyTitle = view->lblReceiveMonthlyPerformanceTitle();
+        QWidget* showLogoBox = view->checkBox(CompanyView::CheckBoxShowLogo);
+        QWidget* monthlyBox = view->checkBox(CompanyView::CheckBoxReceiveMonthlyPerformance);
+        QPushButton* save = view->btnSave();
+        const auto top = [content](QWidget* w) { return frameIn(w, content).top(); };
+        const auto bottom = [content](QWidget* w) { return frameIn(w, content).bottom() + 1; };
+        const auto left = [view](QWidget* w) { return frameIn(w, view).left(); };
+        const auto rightRoom = [view](QWidget* w) { return view->width() - (frameIn(w, view).right() + 1); };
+
+        QList<testsupport::LaidOutNumber> rows{
+            {"header at the top", 0, [&] { return frameIn(header, view).top(); }},
+            {"header as wide as the view", view->width(), [&] { return header->width(); }},
+            {"picture width", 50, [&] { return picture->width(); }},
+            {"picture height", 50, [&] { return picture->height(); }},
+            {"picture round", 25, [&] { return testsupport::cornerRadiusOf(picture); }},
+            {"picture below the header's top", 16, [&] { return frameIn(picture, header).top(); }},
+            {"picture centred", 0, [&] {
+                 const int apart = std::abs(frameIn(picture, header).left() - (header->width() - (frameIn(picture, header).right() + 1)));
+                 return apart <= 1 ? 0 : apart;  // an odd room splits one pixel apart
+             }},
+            {"name row below the picture", 16,
+             [&] { return frameIn(names, header).top() - (frameIn(picture, header).bottom() + 1); }},
+            {"name row in from the left", 16, [&] { return frameIn(names, header).left(); }},
+            {"name row in from the right", 16, [&] { return header->width() - (frameIn(names, header).right() + 1); }},
+            {"name row above the header's foot", 16, [&] { return header->height() - (frameIn(names, header).bottom() + 1); }},
+            {"edit mark after the name", 6, [&] { return frameIn(edit, names).left() - (frameIn(name, names).right() + 1); }},
+            {"edit mark width", 14, [&] { return edit->width(); }},
+            {"inputs under the header", 0, [&] { return frameIn(scroll, view).top() - (frameIn(header, view).bottom() + 1); }},
+            {"inputs end above Save", 13, [&] { return frameIn(save, view).top() - (frameIn(scroll, view).bottom() + 1); }},
+            {"e-mail below the inputs' top", 16, [&] { return top(view->textFieldEmail()); }},
+            {"phone below the e-mail", 24, [&] { return top(view->textFieldPhone()) - bottom(view->textFieldEmail()); }},
+            {"address caption below the phone", 24, [&] { return top(companyCaption) - bottom(view->textFieldPhone()); }},
+            {"address below its caption", 3, [&] { return top(view->txtCompanyAddress()) - bottom(companyCaption); }},
+            {"shipping caption below the address", 13, [&] { return top(shippingCaption) - bottom(view->txtCompanyAddress()); }},
+            {"shipping address below its caption", 3, [&] { return top(view->txtShippingAddress()) - bottom(shippingCaption); }},
+            {"fax below the shipping address", 24, [&] { return top(view->textFieldFax()) - bottom(view->txtShippingAddress()); }},
+            {"website below the fax", 24, [&] { return top(view->textFieldWebsite()) - bottom(view->textFieldFax()); }},
+            {"tax number below the website", 24,
+             [&] { return top(view->textFieldCompanyTaxNumber()) - bottom(view->textFieldWebsite()); }},
+            {"show-logo row below the tax number", 24, [&] { return top(showLogo) - bottom(view->textFieldCompanyTaxNumber()); }},
+            {"monthly row below the show-logo row", 3, [&] { return top(monthly) - bottom(showLogo); }},
+            {"monthly row above the inputs' end", 16, [&] { return content->height() - bottom(monthly); }},
+            {"address box height", 80, [&] { return view->txtCompanyAddress()->height(); }},
+            {"shipping box height", 80, [&] { return view->txtShippingAddress()->height(); }},
+            {"address caption height", 40, [&] { return companyCaption->height(); }},
+            {"shipping caption height", 40, [&] { return shippingCaption->height(); }},
+            {"show-logo title height", 40, [&] { return showLogoTitle->height(); }},
+            {"show-logo title in from the row's left", 16, [&] { return frameIn(showLogoTitle, showLogo).left(); }},
+            {"show-logo row as wide as the view", view->width(), [&] { return showLogo->width(); }},
+            {"monthly title height", 48, [&] { return monthlyTitle->height(); }},
+            {"monthly title four fifths of the window", 0.8 * window()->width(), [&] { return monthlyTitle->width(); }},
+            {"monthly title in from the row's left", 16, [&] { return frameIn(monthlyTitle, monthly).left(); }},
+            {"monthly box as high as its title", 48, [&] { return monthlyBox->height(); }},
+            {"monthly box in from the right", 16, [&] { return monthly->width() - (frameIn(monthlyBox, monthly).right() + 1); }},
+            {"show-logo box height", 48, [&] { return showLogoBox->height(); }},
+            {"show-logo row as high as its title", 40, [&] { return showLogo->height(); }},
+            {"show-logo box level with its title", 0, [&] { return frameIn(showLogoBox, view).top() - frameIn(showLogoTitle, view).top(); }},
+            {"show-logo box as wide as the monthly box", 0, [&] { return showLogoBox->width() - monthlyBox->width(); }},
+            {"show-logo box in from the right", 16, [&] { return rightRoom(showLogoBox); }},
+            {"Save height", 40, [&] { return save->height(); }},
+            {"Save in from the left", 16, [&] { return left(save); }},
+            {"Save in from the right", 16, [&] { return rightRoom(save); }},
+            {"Save above the foot", 13 + platform::Screen::main().safeAreaInsets().bottom(),
+             [&] { return view->height() - (frameIn(save, view).bottom() + 1); }},
+        };
+        for (QWidget* field : QList<QWidget*>{view->textFieldEmail(), view->textFieldPhone(), view->textFieldFax(),
+                                              view->textFieldWebsite(), view->textFieldCompanyTaxNumber()}) {
+            rows.append({field->objectName() + QStringLiteral(" height"), 40, [field] { return field->height(); }});
+            rows.append({field->objectName() + QStringLiteral(" in from the left"), 16, [left, field] { return left(field); }});
+            rows.append({field->objectName() + QStringLiteral(" in from the right"), 16, [rightRoom, field] { return rightRoom(field); }});
+        }
+        testsupport::expectLaidOut(rows);
+        if (phone.height() == 812) {
+            scroll->setContentOffset(QPoint(0, scroll->contentSize().height()));
+            processEvents();
+            screenshot("company/company_profile-hanging_show_logo_box");
+        }
+        close();
+    }
+}
+
+}  // namespace
