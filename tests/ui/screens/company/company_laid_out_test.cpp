@@ -17,6 +17,8 @@
 #include "platform/ui/scroll_view.h"
 #include "screens/company/company_view.h"
 #include "screens/company/company_view_controller.h"
+#include "screens/company/transaction_settings_view.h"
+#include "screens/company/transaction_settings_view_controller.h"
 
 #include <QPushButton>
 
@@ -142,6 +144,71 @@ TEST_F(CompanyLaidOut, NumbersOnTheCompanyProfile)
             processEvents();
             screenshot("company/company_profile-hanging_show_logo_box");
         }
+        close();
+    }
+}
+
+// The view-based transaction settings: each row's top within its section, as given (9.6, 59.2,
+// 123.2 ... on the whole pixel nearest: 10, 59, 123 ...), rows 19 in from both sides (19.2), the
+// sections 702 and 534 high (702.4, 534.4), the purchase section right under the sales one, and
+// Save 16 in from the sides, 40 high, 13 (12.8) above the foot.
+TEST_F(CompanyLaidOut, NumbersOnTheTransactionSettings)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto calls = std::make_shared<companytwins::Calls>();
+        companytwins::signInWith(companytwins::company({}));
+        show(new platform::ui::ViewController, Container::Navigation);
+        auto* screen = new TransactionSettingsViewController;
+        screen->setRequests(std::make_unique<companytwins::FakeCompanyRequests>(calls));
+        navigationController()->pushViewController(screen, false);
+        processEvents();
+        TransactionSettingsView* view = screen->mView();
+        QWidget* sales = view->containerBodySales();
+        QWidget* purchase = view->containerBodyPurchase();
+        ASSERT_TRUE(sales->isVisible() && purchase->isVisible());
+        struct Row {
+            const char* name;
+            int top;
+        };
+        const auto rowsOf = [this, view](QWidget* section, const QList<Row>& given) {
+            QList<testsupport::LaidOutNumber> rows;
+            for (const Row& row : given) {
+                QWidget* widget = find<QWidget>(QLatin1String(row.name), section);
+                rows.append({QStringLiteral("%1's top").arg(QLatin1String(row.name)), row.top,
+                             [widget, section] { return frameIn(widget, section).top(); }});
+                rows.append({QStringLiteral("%1 in from the left").arg(QLatin1String(row.name)), 19,
+                             [widget, section] { return frameIn(widget, section).left(); }});
+                rows.append({QStringLiteral("%1 in from the right").arg(QLatin1String(row.name)), 19,
+                             [widget, section] { return section->width() - (frameIn(widget, section).right() + 1); }});
+            }
+            Q_UNUSED(view);
+            return rows;
+        };
+        QList<testsupport::LaidOutNumber> rows = rowsOf(sales, {
+            {"txtSalesTerm", 59}, {"txtSalesShipping", 123}, {"lblSalesMessage", 187}, {"txtSalesMessage", 230},
+            {"lblSalesDeliverySlipMessage", 323}, {"txtSalesDeliverySlipMessage", 366},
+            {"checkBoxRow0", 470}, {"checkBoxRow1", 518}, {"checkBoxRow2", 566}, {"checkBoxRow3", 614}, {"checkBoxRow4", 662},
+        });
+        rows += rowsOf(purchase, {
+            {"txtPurchaseTerm", 59}, {"txtPurchaseShipping", 123}, {"lblPurchaseOrderMessage", 187},
+            {"txtPurchaseOrderMessage", 230}, {"checkBoxRow5", 334}, {"checkBoxRow6", 382}, {"checkBoxRow7", 430},
+            {"checkBoxRow8", 478},
+        });
+        QPushButton* save = view->btnSave();
+        rows += {
+            {"sales section height", 702, [&] { return sales->height(); }},
+            {"purchase section height", 534, [&] { return purchase->height(); }},
+            {"purchase under the sales section", 0, [&] { return frameIn(purchase, view).top() - (frameIn(sales, view).bottom() + 1); }},
+            {"sale message box height", 80, [&] { return find<QWidget>(QStringLiteral("txtSalesMessage"), sales)->height(); }},
+            {"Save height", 40, [&] { return save->height(); }},
+            {"Save in from the left", 16, [&] { return frameIn(save, view).left(); }},
+            {"Save in from the right", 16, [&] { return view->width() - (frameIn(save, view).right() + 1); }},
+            {"Save above the foot", 13 + platform::Screen::main().safeAreaInsets().bottom(),
+             [&] { return view->height() - (frameIn(save, view).bottom() + 1); }},
+        };
+        testsupport::expectLaidOut(rows);
         close();
     }
 }
