@@ -10,6 +10,8 @@
 
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
+#include "screens/inbox/approval_log_controller.h"
+#include "screens/inbox/cells/approval_log_cells.h"
 #include "screens/inbox/draft_transaction_controller.h"
 #include "screens/inbox/require_approval_controller.h"
 #include "utils/helpers.h"
@@ -107,6 +109,48 @@ TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalRequestList)
         ASSERT_EQ(table->numberOfRowsInSection(0), 1);
         testsupport::expectLaidOut({
             {"empty list's footer", 0, [&] { return testsupport::laidOutFooterHeight(table, 0); }},
+        });
+        close();
+    }
+}
+
+// The approval log: a stage's line 20 high below its mark while another stage follows, 10 on the
+// last; the first row under a stage's header 4 below the row's top, every later row 12; rows
+// of the last stage without the connecting line.
+TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalLog)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(false, false));
+        auto calls = std::make_shared<inboxtest::Calls>();
+        auto* screen = new ApprovalLogController;
+        screen->setupDetail(testsupport::document(1, 3105, QStringLiteral("INV/00016")));
+        screen->setViewModel(std::make_unique<inboxtest::FakeApprovals>(calls));
+        show(screen, Container::Navigation);
+        processEvents();
+        ASSERT_FALSE(calls->logs.isEmpty());
+        calls->logs.last().completion(inboxtest::logOf(inboxtest::kThreeStages), std::nullopt);
+        advance(0);
+        processEvents();
+        platform::ui::TableView* table = screen->tableView();
+        ASSERT_EQ(table->numberOfSections(), 4);
+        const auto cellAt = [table](int section, int row) {
+            testsupport::laidOutRowHeight(table, IndexPath::forRow(row, section));
+            return table->cellForRowAtIndexPath(IndexPath::forRow(row, section));
+        };
+        const auto lineOf = [](QWidget* header) { return testsupport::findIn<QWidget>(header, QStringLiteral("lineView")); };
+        const auto textTop = [](QWidget* cell, const char* label) {
+            return frameIn(testsupport::findIn<QWidget>(cell, QLatin1String(label)), cell).top();
+        };
+        testsupport::expectLaidOut({
+            {"first stage's line", 20, [&] { return lineOf(cellAt(1, 0))->height(); }},
+            {"last stage's line", 10, [&] { return lineOf(cellAt(3, 0))->height(); }},
+            {"first approval under its header", 4, [&] { return textTop(cellAt(1, 1), "approvalLabel"); }},
+            {"awaited approvers under their header", 4, [&] { return textTop(cellAt(2, 1), "waitingTextLabel"); }},
+            {"later approval", 12, [&] { return textTop(cellAt(2, 2), "approvalLabel"); }},
+            {"later approval's line shown", 1, [&] { return lineOf(cellAt(2, 2))->isVisible(); }},
+            {"last stage's awaited approvers without a line", 0, [&] { return lineOf(cellAt(3, 1))->isVisible(); }},
         });
         close();
     }
