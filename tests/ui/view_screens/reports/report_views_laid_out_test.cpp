@@ -143,16 +143,7 @@ TEST_F(ReportViewsLaidOut, NumbersOnTheCashFlowByLayout)
         screen->setViewModel(std::move(model));
         show(screen, Container::Navigation);
         processEvents();
-        ASSERT_FALSE(log->layoutCalls.isEmpty());
-        log->layoutCalls.last()(ReportCashFlowLayout::initWithArray(QJsonArray{QJsonObject{
-                                    {"id", 301}, {"template_name", "Standard"}, {"selected", true}}}),
-                                std::nullopt);
-        processEvents();
-        ASSERT_FALSE(log->cashFlowCalls.isEmpty());
-        const auto& call = log->cashFlowCalls.last();
-        call.report->setupDetailWithDictionary(
-            testsupport::fixtureObject("reports/cash_flow.json").value("cash_flow").toObject());
-        call.completion(call.report, std::nullopt);
+        ASSERT_TRUE(answerCashFlowScreen(*log));
         processEvents();
 
         auto* filter = find<QToolButton>(QStringLiteral("filterButton"));
