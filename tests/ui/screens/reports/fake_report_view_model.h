@@ -70,6 +70,18 @@ public:
     }
 };
 
+// Gives `screen` a fake report view model and answers the fake's log (null when no screen).
+template <class Screen>
+std::shared_ptr<FakeReportViewModel::Log> giveFakeReports(Screen* screen)
+{
+    if (!screen)
+        return nullptr;
+    auto model = std::make_unique<FakeReportViewModel>();
+    std::shared_ptr<FakeReportViewModel::Log> log = model->log;
+    screen->setViewModel(std::move(model));
+    return log;
+}
+
 // Answers a cash-flow screen's first two requests: one selected layout ("Standard"), then the
 // fixture's cash flow read into the record the screen handed over. False when either request is
 // missing.

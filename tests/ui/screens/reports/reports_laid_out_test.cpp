@@ -91,9 +91,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheReportDetail)
         auto report = testsupport::reportOfType(ReportTypeProfitLoss);
         report->nameEN = QStringLiteral("Profit & Loss");
         auto* screen = new ReportDetailController;
-        auto model = std::make_unique<FakeReportViewModel>();
-        auto log = model->log;
-        screen->setViewModel(std::move(model));
+        auto log = giveFakeReports(screen);
         screen->setReport(report);
         show(screen, Container::Navigation);
         processEvents();
@@ -125,9 +123,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheCashFlowReport)
         usePhoneSize(phone);
         auto* screen = qobject_cast<ReportCashFlowDetailController*>(ReportRoutes::makeCashFlowDetail());
         ASSERT_TRUE(screen);
-        auto model = std::make_unique<FakeReportViewModel>();
-        auto log = model->log;
-        screen->setViewModel(std::move(model));
+        auto log = giveFakeReports(screen);
         show(screen, Container::Navigation);
         processEvents();
         ASSERT_TRUE(answerCashFlowScreen(*log));

@@ -91,9 +91,7 @@ TEST_F(ReportViewsLaidOut, NumbersOnTheReportDetail)
             auto report = testsupport::reportOfType(kind.type);
             report->nameEN = QStringLiteral("Report");
             auto* screen = new ReportDetailViewController;
-            auto model = std::make_unique<FakeReportViewModel>();
-            log = model->log;
-            screen->setViewModel(std::move(model));
+            log = giveFakeReports(screen);
             screen->setReport(report);
             show(screen, Container::Navigation);
             processEvents();
@@ -138,9 +136,7 @@ TEST_F(ReportViewsLaidOut, NumbersOnTheCashFlowByLayout)
         usePhoneSize(phone);
         auto* screen = qobject_cast<ReportCashFlowDetailViewController*>(ReportRoutes::makeCashFlowDetailView());
         ASSERT_TRUE(screen);
-        auto model = std::make_unique<FakeReportViewModel>();
-        log = model->log;
-        screen->setViewModel(std::move(model));
+        log = giveFakeReports(screen);
         show(screen, Container::Navigation);
         processEvents();
         ASSERT_TRUE(answerCashFlowScreen(*log));
