@@ -8,8 +8,10 @@
 #include "ui/view_screens/detail/detail_shadow.h"
 #include "ui/view_screens/detail/expense/expense_detail_fakes.h"
 #include "ui/screens/transaction/held_document_requests.h"
+#include "ui/view_screens/detail/fake_detail_documents.h"
 
 #include "app/storyboards.h"
+#include "components/lk_tab_bar_view.h"
 #include "components/lk_loading_view.h"
 #include "models/enum_util.h"
 #include "platform/ui/window.h"
@@ -23,6 +25,8 @@
 #include "view_screens/detail/cells/transaction_item_cell.h"
 #include "view_screens/detail/detail_documents_routes.h"
 #include "view_screens/detail/detail_transaction_view_controller.h"
+#include "view_screens/detail/email/send_email_view.h"
+#include "view_screens/detail/history/transaction_history_view_controller.h"
 #include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 #include "view_screens/detail/expense/detail_header_info_cell.h"
 #include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
@@ -274,6 +278,42 @@ TEST_F(DetailViewsLaidOut, NumbersOnTheSalesAndPaymentDetails)
                                             QSizeF(0, 0));
             close();
         }
+    }
+}
+
+// The history's tab strip 50 high and as wide as the screen; the e-mail form's attachment panel
+// framed 1 point wide in the toolkit's light grey, with corners of 4.
+TEST_F(DetailViewsLaidOut, NumbersOnTheHistoryAndTheEmailForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        testsupport::signInAs({QStringLiteral("owner")});
+        auto calls = std::make_shared<historytest::Calls>();
+        TransactionHistoryViewController* history =
+            DetailDocumentsRoutes::makeTransactionHistory(testsupport::document(TransactionTypeSalesInvoice, 3102, QStringLiteral("INV/00015")));
+        ASSERT_TRUE(history);
+        history->setViewModelMaker([calls] { return std::make_unique<detailtest::FakeDetailHistory>(calls); });
+        show(history, Container::Navigation);
+        processEvents();
+        LKTabBarView* tabs = history->tabBar();
+        ASSERT_TRUE(tabs);
+        testsupport::expectLaidOut({
+            {"history tab strip height", 50, [&] { return tabs->height(); }},
+            {"history tab strip width", phone.width(), [&] { return tabs->width(); }},
+        });
+        close();
+
+        auto* form = show(BaseView::create<SendEmailView>());
+        form->configureViewWithCompanyEmail(QString(), QStringLiteral("Invoice_INV 7.pdf"));
+        processEvents();
+        QWidget* panel = form->containerAttachment();
+        testsupport::expectLaidOut({
+            {"attachment panel's frame width", 1, [&] { return testsupport::borderWidthOf(panel); }},
+            {"attachment panel's frame light grey", 1, [&] { return testsupport::borderColorOf(panel) == QColor(0xAA, 0xAA, 0xAA); }},
+            {"attachment panel's corners", 4, [&] { return testsupport::cornerRadiusOf(panel); }},
+        });
+        close();
     }
 }
 
