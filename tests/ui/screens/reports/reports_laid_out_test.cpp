@@ -18,6 +18,7 @@
 #include "models/transaction_tag.h"
 #include "platform/ui/collection_view.h"
 #include "screens/reports/cells/tag_cell_new.h"
+#include "components/lk_popover_view.h"
 #include "screens/reports/filter/report_filter_controller.h"
 #include "utils/uifont_ext.h"
 
@@ -264,7 +265,8 @@ TEST_F(ReportsLaidOut, NumbersOnTheSalesByCustomerScreens)
 
 // The report filter's chips: 8 points of inset and spacing; a one-line chip its name's width plus
 // 50 by 33, its corners half its height; a name that wraps a chip as wide as the list less 32 and
-// 16 higher than the name (narrower than the screen less 32, the most a chip may take).
+// 16 higher than the name (narrower than the screen less 32, the most a chip may take); the period
+// and depth lists titled in 17 points.
 TEST_F(ReportsLaidOut, NumbersOnTheReportFiltersChips)
 {
     const QString longName = QStringLiteral("A tag whose name is far too long to stay on one line of the chip list");
@@ -301,6 +303,11 @@ TEST_F(ReportsLaidOut, NumbersOnTheReportFiltersChips)
             {"wrapped chip width", full, [&] { return chip(2)->width(); }},
             {"wrapped chip height", std::ceil(measured(longName).height()) + 16, [&] { return chip(2)->height(); }},
             {"space between lines", 8, [&] { return frameIn(chip(2), list).top() - (frameIn(chip(0), list).bottom() + 1); }},
+            {"period list's title face", 17,
+             [&] { return testsupport::fontSizeOf(testsupport::findIn<QPushButton>(screen->popoverPeriod(), QStringLiteral("button"))); }},
+            {"depth list's title face", 17, [&] {
+                 return testsupport::fontSizeOf(testsupport::findIn<QPushButton>(screen->popoverAccountDepth(), QStringLiteral("button")));
+             }},
         }, 0.5);
         close();
     }
