@@ -15,12 +15,17 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/window.h"
+#include "screens/shell/router.h"
+#include "screens/company/company_name_controller.h"
 #include "screens/company/company_view.h"
 #include "screens/company/company_view_controller.h"
 #include "screens/company/transaction_settings_view.h"
 #include "screens/company/transaction_settings_view_controller.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <cmath>
 
@@ -209,6 +214,41 @@ TEST_F(CompanyLaidOut, NumbersOnTheTransactionSettings)
              [&] { return view->height() - (frameIn(save, view).bottom() + 1); }},
         };
         testsupport::expectLaidOut(rows);
+        close();
+    }
+}
+
+// The company name editor: the name typed in 14 points; Save, while it may not save, on EFEFF4
+// framed 1 point wide in black, and once it may, on 009BDE without a frame.
+TEST_F(CompanyLaidOut, NumbersOnTheCompanyNameEditor)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto* opener = show(new platform::ui::ViewController, Container::Navigation);
+        Router::gotoCompanyName(opener, QStringLiteral("PT Maju Jaya"));
+        advance(platform::ui::Window::kTransitionMs);
+        auto* editor = qobject_cast<CompanyNameController*>(navigationController()->topViewController());
+        ASSERT_TRUE(editor);
+        QPushButton* save = editor->btnSave();
+        const auto middleColour = [save] {
+            const QImage picture = save->grab().toImage();
+            return picture.pixelColor(4, picture.height() / 2);  // inside the frame, clear of the title
+        };
+        testsupport::expectLaidOut({
+            {"name's face", 14, [&] { return testsupport::fontSizeOf(editor->txtCompanyName()->textField()); }},
+            {"disabled Save framed in black", 1, [&] { return testsupport::paintedTopEdgeColor(save) == QColor(Qt::black); }},
+            {"disabled Save's frame 1 high", 1, [&] { return testsupport::paintedTopEdgeWidth(save); }},
+            {"disabled Save on EFEFF4", 1, [&] { return middleColour() == QColor(0xEF, 0xEF, 0xF4); }},
+        });
+        QLineEdit* field = editor->txtCompanyName()->textField();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral(" Baru"));
+        processEvents();
+        ASSERT_TRUE(save->isEnabled());
+        testsupport::expectLaidOut({
+            {"enabled Save unframed on 009BDE", 1, [&] { return testsupport::paintedTopEdgeColor(save) == QColor(0x00, 0x9B, 0xDE); }},
+        });
         close();
     }
 }
