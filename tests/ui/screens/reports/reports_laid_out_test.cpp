@@ -19,7 +19,9 @@
 #include "platform/ui/collection_view.h"
 #include "screens/reports/cells/tag_cell_new.h"
 #include "components/lk_popover_view.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
+#include "customer_filter_support.h"
 #include "utils/uifont_ext.h"
 
 #include "models/account.h"
@@ -309,6 +311,48 @@ TEST_F(ReportsLaidOut, NumbersOnTheReportFiltersChips)
                  return testsupport::fontSizeOf(testsupport::findIn<QPushButton>(screen->popoverAccountDepth(), QStringLiteral("button")));
              }},
         }, 0.5);
+        close();
+    }
+}
+
+// The cash-flow filter's layout and period lists titled in 17 points; the customer filter's "All"
+// chip 36 high in a chip area 69 high.
+TEST_F(ReportsLaidOut, NumbersOnTheCashFlowAndCustomerFilters)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto* opener = show(new platform::ui::ViewController);
+        auto cashFlow = std::make_shared<ReportCashFlow>();
+        auto* filter = ReportRoutes::makeCashFlowFilter(
+            cashFlow, ReportCashFlowLayout::initWithArray(QJsonArray{QJsonObject{{"id", 301}, {"template_name", "Standard"}, {"selected", true}}}));
+        ASSERT_TRUE(filter);
+        opener->presentViewController(new LKNavigationViewController(filter), false);
+        advance(platform::ui::Window::kTransitionMs);
+        const auto titleFace = [this](const char* list) {
+            return testsupport::fontSizeOf(testsupport::findIn<QPushButton>(find<LKPopoverView>(QLatin1String(list)), QStringLiteral("button")));
+        };
+        testsupport::expectLaidOut({
+            {"layout list's title face", 17, [&] { return titleFace("popoverLayout"); }},
+            {"period list's title face", 17, [&] { return titleFace("popoverPeriod"); }},
+        });
+        close();
+
+        auto report = std::make_shared<Report>();
+        report->type = ReportTypeSalesCustomer;
+        report->filter = std::make_shared<ReportFilter>();
+        reporttest::FilterReceiver receiver;
+        auto* customers = ReportRoutes::makeCustomerFilter(report, &receiver);
+        ASSERT_TRUE(customers);
+        opener = show(new platform::ui::ViewController);
+        opener->presentViewController(new LKNavigationViewController(customers), false);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* chips = find<platform::ui::CollectionView>(QStringLiteral("collectionView"));
+        auto* area = find<QWidget>(QStringLiteral("parentCollection"));
+        testsupport::expectLaidOut({
+            {"the All chip's height", 36, [&] { return chips->cellForItemAtIndexPath(IndexPath::forRow(0, 0))->height(); }},
+            {"chip area on one line", 69, [&] { return area->height(); }},
+        });
         close();
     }
 }
