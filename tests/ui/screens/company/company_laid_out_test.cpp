@@ -7,6 +7,7 @@
 #include "support/screen_test.h"
 
 #include "company_twin_fixtures.h"
+#include "ui/screens/setting/setting_test_support.h"
 #include "components/bordered_text_view.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/window.h"
 #include "screens/shell/router.h"
+#include "screens/company/company_controller.h"
 #include "screens/company/company_name_controller.h"
 #include "screens/company/company_view.h"
 #include "screens/company/company_view_controller.h"
@@ -24,6 +26,7 @@
 #include "screens/company/transaction_settings_view_controller.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -249,6 +252,47 @@ TEST_F(CompanyLaidOut, NumbersOnTheCompanyNameEditor)
         testsupport::expectLaidOut({
             {"enabled Save unframed on 009BDE", 1, [&] { return testsupport::paintedTopEdgeColor(save) == QColor(0x00, 0x9B, 0xDE); }},
         });
+        close();
+    }
+}
+
+// The company profile: its seven inputs and Save's title in 14 points; Save, until a change, on
+// EFEFF4 framed 1 point wide in black.
+TEST_F(CompanyLaidOut, NumbersOnTheCompanyProfileForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        testsupport::signInAs({"owner"}, testsupport::with(testsupport::fixtureObject("session/company.json"),
+                                                           QJsonObject{{"logo", QJsonValue::Null}}));
+        auto* host = show(new platform::ui::ViewController, Container::Navigation);
+        Router::gotoCompanyEdit(host);
+        auto* screen = qobject_cast<CompanyController*>(navigationController()->topViewController());
+        ASSERT_TRUE(screen);
+        screen->setViewModel(std::make_unique<settingtest::HeldCompanies>());
+        advance(platform::ui::Window::kTransitionMs);
+        QList<testsupport::LaidOutNumber> rows;
+        for (const char* name : {"txtEmail", "txtPhone", "txtFax", "txtWebsite", "txtTaxNumber"}) {
+            QWidget* input = find<MaterialTextField>(QLatin1String(name), screen)->textField();
+            rows.append({QStringLiteral("%1's face").arg(QLatin1String(name)), 14, [input] { return testsupport::fontSizeOf(input); }});
+        }
+        for (const char* name : {"txtCompanyAddress", "txtShippingAddress"}) {
+            QWidget* input = find<BorderedTextView>(QLatin1String(name), screen)->findChild<QPlainTextEdit*>();
+            if (!input)
+                input = find<BorderedTextView>(QLatin1String(name), screen);
+            rows.append({QStringLiteral("%1's face").arg(QLatin1String(name)), 14, [input] { return testsupport::fontSizeOf(input); }});
+        }
+        QPushButton* save = screen->btnSave();
+        rows += {
+            {"Save's face", 14, [&] { return testsupport::fontSizeOf(save); }},
+            {"disabled Save framed in black", 1, [&] { return testsupport::paintedTopEdgeColor(save) == QColor(Qt::black); }},
+            {"disabled Save's frame 1 high", 1, [&] { return testsupport::paintedTopEdgeWidth(save); }},
+            {"disabled Save on EFEFF4", 1, [&] {
+                 const QImage picture = save->grab().toImage();
+                 return picture.pixelColor(4, picture.height() / 2) == QColor(0xEF, 0xEF, 0xF4);
+             }},
+        };
+        testsupport::expectLaidOut(rows);
         close();
     }
 }
