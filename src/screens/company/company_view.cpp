@@ -17,7 +17,9 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,6 +36,58 @@ QString typed(const QString& value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
+
+}  // namespace
+
+namespace {
+
+// Keeps `box` in the row's parent at the row's right, `inset` in from its right edge and level with
+// its top: a box taller than its row hangs below the row's foot instead of making the row taller.
+// Taps go through the box to what lies under it.
+class HangAtRowRight : public QObject {
+public:
+    HangAtRowRight(QWidget* row, QWidget* box, int inset) : QObject(row), row_(row), box_(box), inset_(inset)
+    {
+        box_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != row_)
+            return false;
+        switch (event->type()) {
+        case QEvent::ParentChange:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            place();
+            break;
+        case QEvent::Hide:
+            box_->hide();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (!box_ || !row_->parentWidget())
+            return;
+        if (box_->parentWidget() != row_->parentWidget())
+            box_->setParent(row_->parentWidget());
+        box_->move(row_->x() + row_->width() - inset_ - box_->width(), row_->y());
+        box_->setVisible(row_->isVisible());
+        box_->raise();
+    }
+
+    QWidget* row_;
+    QPointer<QWidget> box_;
+    int inset_;
+};
 
 }  // namespace
 
@@ -176,10 +230,13 @@ QWidget* CompanyView::checkBoxRow(const char* key, int index, const QString& obj
         lblReceiveMonthlyPerformanceTitle_ = label;
         line->addWidget(label);
         line->addStretch(1);
+        line->addWidget(box);
     } else {
+        // The row is as high as its caption; its box, as large as the monthly one, hangs below.
         line->addWidget(label, 1);
+        line->addSpacing(line->spacing() + kCheckBoxSide);
+        new HangAtRowRight(row, box, kPadding);
     }
-    line->addWidget(box);
     platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTapped(index); });
     checkBoxes_.append(box);
     checkBoxImageNames_.append(QString());

@@ -99,7 +99,7 @@ QWidget* TransactionSettingsView::buildSection(bool sales)
     rows->setSpacing(0);
     rows->addWidget(sales ? sectionTitleRow(QStringLiteral("Transaction-Sales"), "Options-SalesTransaction")
                           : sectionTitleRow(QStringLiteral("Transaction-Purchase"), "Options-PurchaseTransaction"));
-    rows->addSpacing(kTitleRowTop);
+    rows->addSpacing(kTitleToTermGap);
 
     const qint64 tag = sales ? TransactionSettingsTermTagSales : TransactionSettingsTermTagPurchase;
     MaterialTextField* term =

@@ -94,6 +94,9 @@ class TransactionSettingsView : public BaseScreenView, public LKBottomSheetDataS
 public:
     static constexpr int kRowInset = 19;      // 1.2 x kPadding
     static constexpr int kTitleRowTop = 10;   // 0.6 x kPadding
+    // The term field 0.6 x kPadding below the title row: 59.2 from the section's top, so 9 here,
+    // that every row below lies on the whole pixel nearest its given top.
+    static constexpr int kTitleToTermGap = 9;
     static constexpr int kFieldGap = 24;      // 1.5 x kPadding
     static constexpr int kCaptionGap = 3;     // 0.2 x kPadding
     static constexpr int kMessageGap = 13;    // 0.8 x kPadding

@@ -265,7 +265,10 @@ QWidget* RequireApprovalController::viewForFooterInSection(TableView*, int)
 {
     if (!hasFooter())
         return nullptr;
-    return InboxListParts::endOfListFooter();
+    // The table gives its footer view the whole footer's height, the end-of-list line centred in it.
+    QWidget* footer = InboxListParts::endOfListFooter();
+    footer->setFixedHeight(kFooterHeight);
+    return footer;
 }
 
 int RequireApprovalController::heightForFooterInSection(TableView*, int)

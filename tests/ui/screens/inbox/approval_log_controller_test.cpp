@@ -35,24 +35,8 @@ namespace {
 
 constexpr qint64 kSalesInvoice = 1;  // the sales invoice kind
 
-std::shared_ptr<ApprovalLogResult> logOf(const char* json)
-{
-    return ApprovalLogResult::initWithDictionary(QJsonDocument::fromJson(QByteArray(json)).object());
-}
-
-// Stage 1 either-of, approved twice; stage 2 all-of, one of two approved; stage 3 all-of, waiting.
-const char* kThreeStages = R"({
-  "current_step": 2,
-  "approval_logs": [
-    {"step": 1, "operator": "any",
-     "approved_by": [{"approver_name": "Rina Keuangan", "approve_date": "05 Feb 2023, 01:30pm"},
-                     {"approver_name": "Joko Gudang", "approve_date": "05 Feb 2023, 02:00pm"}],
-     "current_approvers": ["Rina Keuangan", "Joko Gudang"]},
-    {"step": 2, "operator": "all",
-     "approved_by": [{"approver_name": "Demo Owner", "approve_date": "06 Feb 2023, 09:10am"}],
-     "current_approvers": ["Demo Owner", "Budi Santoso"]},
-    {"step": 3, "operator": "all", "approved_by": [], "current_approvers": ["Sari Dewi", "Andi Wijaya"]}
-  ]})";
+using inboxtest::kThreeStages;
+using inboxtest::logOf;
 
 class ApprovalLogControllerTest : public testsupport::ScreenTest {
 protected:

@@ -3,10 +3,13 @@
 // A fake of the document requests the inbox's screens make: every call is recorded with its
 // completion, which the test answers when it wants (loading states, answers in any order, answers
 // after the screen is gone).
+#include "models/approval_log_result.h"
 #include "models/trans_invoice.h"
 #include "screens/transaction/transaction_view_model.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 
 #include <memory>
@@ -90,5 +93,25 @@ inline QList<std::shared_ptr<TransInvoice>> waitingDocuments(int count, int firs
     }
     return documents;
 }
+
+// An approval log read from the service's answer `json`.
+inline std::shared_ptr<ApprovalLogResult> logOf(const char* json)
+{
+    return ApprovalLogResult::initWithDictionary(QJsonDocument::fromJson(QByteArray(json)).object());
+}
+
+// Stage 1 either-of, approved twice; stage 2 all-of, one of two approved; stage 3 all-of, waiting.
+inline const char* const kThreeStages = R"({
+  "current_step": 2,
+  "approval_logs": [
+    {"step": 1, "operator": "any",
+     "approved_by": [{"approver_name": "Rina Keuangan", "approve_date": "05 Feb 2023, 01:30pm"},
+                     {"approver_name": "Joko Gudang", "approve_date": "05 Feb 2023, 02:00pm"}],
+     "current_approvers": ["Rina Keuangan", "Joko Gudang"]},
+    {"step": 2, "operator": "all",
+     "approved_by": [{"approver_name": "Demo Owner", "approve_date": "06 Feb 2023, 09:10am"}],
+     "current_approvers": ["Demo Owner", "Budi Santoso"]},
+    {"step": 3, "operator": "all", "approved_by": [], "current_approvers": ["Sari Dewi", "Andi Wijaya"]}
+  ]})";
 
 }  // namespace inboxtest

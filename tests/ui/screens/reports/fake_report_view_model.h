@@ -2,7 +2,12 @@
 
 #include "models/report.h"
 #include "models/report_cash_flow.h"
+#include "models/report_cash_flow_layout.h"
 #include "screens/reports/report_view_model.h"
+#include "support/test_support.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QList>
 
@@ -64,3 +69,33 @@ public:
         log->tagCalls.append(TagCall{page, keyword, std::move(completion)});
     }
 };
+
+// Gives `screen` a fake report view model and answers the fake's log (null when no screen).
+template <class Screen>
+std::shared_ptr<FakeReportViewModel::Log> giveFakeReports(Screen* screen)
+{
+    if (!screen)
+        return nullptr;
+    auto model = std::make_unique<FakeReportViewModel>();
+    std::shared_ptr<FakeReportViewModel::Log> log = model->log;
+    screen->setViewModel(std::move(model));
+    return log;
+}
+
+// Answers a cash-flow screen's first two requests: one selected layout ("Standard"), then the
+// fixture's cash flow read into the record the screen handed over. False when either request is
+// missing.
+inline bool answerCashFlowScreen(FakeReportViewModel::Log& log)
+{
+    if (log.layoutCalls.isEmpty())
+        return false;
+    log.layoutCalls.last()(ReportCashFlowLayout::initWithArray(QJsonArray{QJsonObject{
+                               {"id", 301}, {"template_name", "Standard"}, {"selected", true}}}),
+                           std::nullopt);
+    if (log.cashFlowCalls.isEmpty())
+        return false;
+    const auto& call = log.cashFlowCalls.last();
+    call.report->setupDetailWithDictionary(testsupport::fixtureObject("reports/cash_flow.json").value("cash_flow").toObject());
+    call.completion(call.report, std::nullopt);
+    return true;
+}

@@ -60,6 +60,19 @@ inline platform::Error failure(int code, const QString& message = QStringLiteral
     return error;
 }
 
+// A product as a list page answers it: prices and a stock of 12.
+inline std::shared_ptr<Product> product(qint64 id, const QString& name)
+{
+    auto p = std::make_shared<Product>();
+    p->ID = id;
+    p->name = name;
+    p->sellingPriceStr = QStringLiteral("15.000");
+    p->buyingPriceStr = QStringLiteral("9.000");
+    p->quantityStr = QStringLiteral("12");
+    p->quantity = 12;
+    return p;
+}
+
 inline std::shared_ptr<Warehouse> warehouse(qint64 id, const QString& name, const QString& address = QString())
 {
     auto w = std::make_shared<Warehouse>();

@@ -47,17 +47,7 @@ using Warehouses = ProductViewController::Warehouses;
 
 namespace {
 
-std::shared_ptr<Product> product(qint64 id, const QString& name)
-{
-    auto p = std::make_shared<Product>();
-    p->ID = id;
-    p->name = name;
-    p->sellingPriceStr = QStringLiteral("15.000");
-    p->buyingPriceStr = QStringLiteral("9.000");
-    p->quantityStr = QStringLiteral("12");
-    p->quantity = 12;
-    return p;
-}
+using productsection::product;
 
 Products page(int count, const QString& prefix, int firstID = 1)
 {

@@ -2,6 +2,7 @@
 // retry), the header card, the foldable sections and the last-update footer, the amounts panel
 // (one line per tax, payments, currency), and its actions: delete, PDF, pay bill and back.
 #include "support/screen_test.h"
+#include "ui/view_screens/detail/expense/expense_detail_fakes.h"
 #include "support/widget_ground.h"
 #include "ui/view_screens/detail/detail_shadow.h"
 
@@ -53,44 +54,8 @@ using platform::ui::TableView;
 
 namespace {
 
-// Every request of the screen with its blocks, answered when the test wants.
-struct Calls {
-    struct Detail {
-        qint64 id = 0;
-        TransactionExpensesDetailViewModel::DocumentBlock onSuccess;
-        TransactionExpensesDetailViewModel::Failure onFailure;
-    };
-    struct Action {
-        std::function<void()> onSuccess;
-        std::function<void(const QUrl&)> onFile;
-        TransactionExpensesDetailViewModel::Failure onFailure;
-    };
-    QList<Detail> details;
-    QList<Action> deletes;
-    QList<Action> exports;
-};
-
-class FakeModel : public TransactionExpensesDetailViewModel {
-public:
-    explicit FakeModel(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
-    void getDetail(const std::shared_ptr<TransInvoice>& expense, DocumentBlock onSuccess, Failure onFailure) const override
-    {
-        calls_->details.append({expense->ID, std::move(onSuccess), std::move(onFailure)});
-    }
-    void deleteTransaction(const std::shared_ptr<TransInvoice>&, std::function<void()> onSuccess,
-                           Failure onFailure) const override
-    {
-        calls_->deletes.append({std::move(onSuccess), {}, std::move(onFailure)});
-    }
-    void exportPdf(const std::shared_ptr<TransInvoice>&, std::function<void(const QUrl&)> onSuccess,
-                   Failure onFailure) const override
-    {
-        calls_->exports.append({{}, std::move(onSuccess), std::move(onFailure)});
-    }
-
-private:
-    std::shared_ptr<Calls> calls_;
-};
+using expensedetail::Calls;
+using expensedetail::FakeModel;
 
 // The screen that opened the detail: hears a delete and the reload on back.
 class Opener : public platform::ui::ViewController, public DetailTransactionViewControllerDelegate {
@@ -125,16 +90,7 @@ protected:
         testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(true, true));
     }
 
-    // The fixture's expense under `key`, read as the service's detail answer is read.
-    static std::shared_ptr<TransInvoice> expense(const char* key)
-    {
-        const QJsonObject answers = testsupport::fixtureObject(QStringLiteral("models/expense_detail.json"));
-        std::shared_ptr<TransInvoice> read;
-        TransactionViewModel::readDetailAnswer(
-            TransactionTypeExpense, QJsonObject{{QStringLiteral("expense"), answers.value(QLatin1String(key))}},
-            [&read](const std::shared_ptr<TransInvoice>& d, const TransactionViewModel::Error&) { read = d; });
-        return read;
-    }
+    static std::shared_ptr<TransInvoice> expense(const char* key) { return expensedetail::expense(key); }
 
     // The screen pushed over its opener, as the expenses section pushes it.
     TransactionExpensesDetailVC* open(qint64 id = 3601)

@@ -1,0 +1,360 @@
+// The report screens' numbers as they lie on the phone, at both phone shapes: the report detail's
+// header bar and download button, the cash-flow report's filter button, lines, tables, download
+// button and scrolled room, the drill-down's rows and account card, and the sales-by-customer list
+// and customer detail's headers and footers. Each row measures the shown widgets after layout.
+#include "support/laid_out.h"
+#include "support/laid_out_lists.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+
+#include "fake_contacts.h"
+#include "fake_report_view_model.h"
+#include "fake_reports.h"
+#include "report_filter_fixtures.h"
+
+#include "components/appearance_util.h"
+#include "components/lk_navigation_view_controller.h"
+#include "models/report_filter.h"
+#include "models/transaction_tag.h"
+#include "platform/ui/collection_view.h"
+#include "screens/reports/cells/tag_cell_new.h"
+#include "components/lk_popover_view.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
+#include "screens/reports/filter/report_filter_controller.h"
+#include "customer_filter_support.h"
+#include "utils/uifont_ext.h"
+
+#include "models/account.h"
+#include "models/enum_util.h"
+#include "models/report.h"
+#include "models/report_cash_flow.h"
+#include "models/report_cash_flow_layout.h"
+#include "models/report_customer_data.h"
+#include "models/report_data.h"
+#include "models/sale_customer_report.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/window.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_view_new.h"
+#include "screens/reports/detail/report_detail_controller.h"
+#include "screens/reports/drill_down/report_account_detail_view.h"
+#include "screens/reports/drill_down/report_account_detail_view_controller.h"
+#include "screens/reports/drill_down/report_data_detail_view_controller.h"
+#include "screens/reports/report_routes.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
+#include "utils/helpers.h"
+
+#include <QFontInfo>
+
+#include <cmath>
+#include <QJsonArray>
+#include <QPushButton>
+
+using platform::ui::IndexPath;
+using testsupport::frameIn;
+using testsupport::phoneName;
+
+namespace {
+
+class ReportsLaidOut : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        testsupport::signInAs({QStringLiteral("owner")});
+    }
+    // A download button `size` across whose items are titled in 14 points, with `icon`-point icons
+    // where a size is given.
+    static QList<testsupport::LaidOutNumber> downloadNumbers(platform::ui::FloatingActionButton* button, int size,
+                                                             int icon = 0)
+    {
+        QList<testsupport::LaidOutNumber> rows{
+            {"download button width", size, [button] { return button->width(); }},
+            {"download button height", size, [button] { return button->height(); }},
+        };
+        for (platform::ui::FloatingActionButtonItem* item : button->items()) {
+            rows.append({item->objectName() + QStringLiteral("'s face"), 14, [item] { return QFontInfo(item->titleFont()).pixelSize(); }});
+            if (icon > 0)
+                rows.append({item->objectName() + QStringLiteral("'s icon"), icon, [item] { return item->iconSize().width(); }});
+        }
+        return rows;
+    }
+};
+
+// The report detail: its header bar the top inset plus 44 points; the download button 64 across.
+TEST_F(ReportsLaidOut, NumbersOnTheReportDetail)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto report = testsupport::reportOfType(ReportTypeProfitLoss);
+        report->nameEN = QStringLiteral("Profit & Loss");
+        auto* screen = new ReportDetailController;
+        auto log = giveFakeReports(screen);
+        screen->setReport(report);
+        show(screen, Container::Navigation);
+        processEvents();
+        ASSERT_FALSE(log->detailCalls.isEmpty());
+        const auto& call = log->detailCalls.last();
+        call.report->setupDetailWithDictionary(
+            testsupport::fixtureObject("reports/report_detail.json").value("profit_and_loss").toObject());
+        call.completion(call.report, std::nullopt);
+        processEvents();
+        QWidget* bar = find<QWidget>(QStringLiteral("naviView"), screen);
+        QList<testsupport::LaidOutNumber> rows{
+            {"header bar height", 44 + Helpers::getTopPadding(), [&] { return bar->height(); }},
+            {"header bar width", phone.width(), [&] { return bar->width(); }},
+        };
+        ASSERT_TRUE(screen->downloadButton());
+        rows += downloadNumbers(screen->downloadButton(), 64);
+        testsupport::expectLaidOut(rows);
+        close();
+    }
+}
+
+// The cash-flow report: the filter button 30 by 30; every line 32 high and each activity's table
+// as tall as its lines; the download button 50 across, 80 points above the foot; the page scrolls
+// past the end-of-page line by at least 105 points, clear of the button.
+TEST_F(ReportsLaidOut, NumbersOnTheCashFlowReport)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto* screen = qobject_cast<ReportCashFlowDetailController*>(ReportRoutes::makeCashFlowDetail());
+        ASSERT_TRUE(screen);
+        auto log = giveFakeReports(screen);
+        show(screen, Container::Navigation);
+        processEvents();
+        ASSERT_TRUE(answerCashFlowScreen(*log));
+        advance(0);
+        advance(500);
+        ReportCashFlowDetailViewNew* view = screen->mView();
+        auto* filter = find<QPushButton>(QStringLiteral("btnFilter"));
+        QList<testsupport::LaidOutNumber> rows{
+            {"filter button width", 30, [&] { return filter->width(); }},
+            {"filter button height", 30, [&] { return filter->height(); }},
+        };
+        for (const auto type : {ReportCashFlowActivityType::ReportCashFlowTypeOperating,
+                                ReportCashFlowActivityType::ReportCashFlowTypeInvesting,
+                                ReportCashFlowActivityType::ReportCashFlowTypeFinancing}) {
+            platform::ui::TableView* table = view->table(type);
+            ASSERT_TRUE(table);
+            const int lines = table->numberOfRowsInSection(0);
+            const QString name = QStringLiteral("activity %1").arg(int(type));
+            rows.append({name + QStringLiteral("'s table height"), 32 * lines, [table] { return table->height(); }});
+            for (int line = 0; line < lines; ++line)
+                rows.append({name + QStringLiteral(" line %1 height").arg(line), 32,
+                             [table, line] { return testsupport::laidOutRowHeight(table, IndexPath::forRow(line, 0)); }});
+        }
+        platform::ui::FloatingActionButton* download = view->btnDownload();
+        rows += downloadNumbers(download, 50, 24);
+        rows += {
+            {"download button above the foot", 80, [&] { return view->height() - (frameIn(download, view).bottom() + 1); }},
+            // The page scrolls at least 105 points past the end-of-page line; the room the list
+            // keeps for the floating button (its 80-point lift, its 50 points and its spacing) is
+            // more, so that the line scrolls clear of the button.
+            {"room past the end-of-page line at least 105", 1, [&] {
+                 platform::ui::ScrollView* scroll = view->scrollView();
+                 scroll->setContentOffset(QPoint(0, scroll->contentSize().height()));
+                 processEvents();
+                 return scroll->height() - (frameIn(view->endOfPageView(), scroll).bottom() + 1) >= 105;
+             }},
+            {"end-of-page line clear of the download button", 1,
+             [&] { return frameIn(view->endOfPageView(), view).bottom() < frameIn(download, view).top(); }},
+        };
+        testsupport::expectLaidOut(rows);
+        close();
+    }
+}
+
+// The drill-down: every account row 32 high whatever its name; the account card's corners 8.
+TEST_F(ReportsLaidOut, NumbersOnTheDrillDown)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        ReportCashFlow report;
+        report.setupDetailWithDictionary(testsupport::fixtureObject("reports/cash_flow.json").value("cash_flow").toObject());
+        ASSERT_FALSE(report.dataList.isEmpty());
+        auto line = std::make_shared<ReportData>(*report.dataList.at(0)->dataList.at(0));
+        auto* detail = qobject_cast<ReportDataDetailViewController*>(ReportRoutes::makeReportDataDetail(
+            QStringLiteral("Cash Flow"), line, QStringLiteral("Rp"), QStringLiteral("01/03/2024 - 31/03/2024")));
+        ASSERT_TRUE(detail);
+        show(detail, Container::Navigation);
+        processEvents();
+        platform::ui::TableView* accounts = detail->mView()->tblAccountList();
+        QList<testsupport::LaidOutNumber> rows;
+        for (int row = 0; row < accounts->numberOfRowsInSection(0); ++row)
+            rows.append({QStringLiteral("account row %1 height").arg(row), 32,
+                         [accounts, row] { return testsupport::laidOutRowHeight(accounts, IndexPath::forRow(row, 0)); }});
+        testsupport::expectLaidOut(rows);
+        close();
+
+        auto* opener = show(new platform::ui::ViewController);
+        auto account = std::make_shared<Account>();
+        account->name = QStringLiteral("Kas Kecil");
+        auto* card = qobject_cast<ReportAccountDetailViewController*>(ReportRoutes::makeAccountDetail(account));
+        ASSERT_TRUE(card);
+        opener->presentViewController(card, false);
+        advance(platform::ui::Window::kTransitionMs);
+        testsupport::expectLaidOut({
+            {"account card's corners", 8, [&] { return testsupport::cornerRadiusOf(card->mView()->containerView()); }},
+        });
+        close();
+    }
+}
+
+// The customer list: the top bar the top inset plus 44 points, a 40-point header over the
+// customers and no footer (0.001 points, no whole pixel); a customer's detail: a 40-point date
+// header over each day and under it a 1-point line in E2E2E2 as wide as the screen.
+TEST_F(ReportsLaidOut, NumbersOnTheSalesByCustomerScreens)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto calls = std::make_shared<reporttest::ReportCalls>();
+        auto report = reporttest::filledSalesReport();
+        auto* list = qobject_cast<SalesByCustomerController*>(ReportRoutes::makeSalesByCustomer(report, false));
+        ASSERT_TRUE(list);
+        list->setViewModel(std::make_unique<reporttest::FakeReports>(calls));
+        show(list, Container::Navigation);
+        processEvents();
+        ASSERT_FALSE(calls->calls.isEmpty());
+        calls->answerFixture("reports/sales_by_customers.json");
+        advance(0);
+        platform::ui::TableView* customers = list->tableView();
+        ASSERT_GT(customers->numberOfRowsInSection(0), 0);
+        auto* bar = find<QWidget>(QStringLiteral("topBar"), list);
+        testsupport::expectLaidOut({
+            {"top bar height", 44 + Helpers::getTopPadding(), [&] { return bar->height(); }},
+            {"header height", 40, [&] { return testsupport::laidOutHeaderHeight(customers, 0); }},
+            {"footer height", 0, [&] { return testsupport::laidOutFooterHeight(customers, 0); }},
+        });
+        close();
+
+        auto reports = std::make_shared<reporttest::ReportCalls>();
+        auto contacts = std::make_shared<reporttest::ContactCalls>();
+        auto* detail = qobject_cast<SalesByCustomerDetailController*>(
+            ReportRoutes::makeSalesByCustomerDetail(report, report->reportCustomer->customers[0]->copy()));
+        ASSERT_TRUE(detail);
+        detail->setViewModel(std::make_unique<reporttest::FakeReports>(reports));
+        detail->setContactViewModel(std::make_unique<reporttest::FakeContacts>(contacts));
+        show(detail, Container::Navigation);
+        processEvents();
+        platform::ui::TableView* days = detail->tableView();
+        ASSERT_GT(days->numberOfSections(), 0);
+        QList<testsupport::LaidOutNumber> rows;
+        for (int section = 0; section < days->numberOfSections(); ++section) {
+            rows.append({QStringLiteral("day %1's header").arg(section), 40,
+                         [days, section] { return testsupport::laidOutHeaderHeight(days, section); }});
+            rows.append({QStringLiteral("day %1's footer").arg(section), 1,
+                         [days, section] { return testsupport::laidOutFooterHeight(days, section); }});
+        }
+        testsupport::expectLaidOut(rows);
+        QWidget* line = days->footerViewForSection(0);
+        ASSERT_TRUE(line);
+        testsupport::expectLaidOut({
+            {"footer line width", phone.width(), [&] { return line->width(); }},
+            {"footer line painted E2E2E2", 1, [&] { return testsupport::paintedTopEdgeColor(line) == QColor(0xE2, 0xE2, 0xE2); }},
+        });
+        close();
+    }
+}
+
+// The report filter's chips: 8 points of inset and spacing; a one-line chip its name's width plus
+// 50 by 33, its corners half its height; a name that wraps a chip as wide as the list less 32 and
+// 16 higher than the name (narrower than the screen less 32, the most a chip may take); the period
+// and depth lists titled in 17 points.
+TEST_F(ReportsLaidOut, NumbersOnTheReportFiltersChips)
+{
+    const QString longName = QStringLiteral("A tag whose name is far too long to stay on one line of the chip list");
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto report = Report::initSimpleReportWithType(ReportTypeProfitLoss);
+        report->filter->tags = {reportfilterfixtures::tagOf(1, QStringLiteral("Jakarta")),
+                                reportfilterfixtures::tagOf(2, QStringLiteral("Retail")),
+                                reportfilterfixtures::tagOf(3, longName)};
+        auto* opener = show(new platform::ui::ViewController);
+        auto* screen = qobject_cast<ReportFilterController*>(ReportRoutes::makeReportFilter(report));
+        ASSERT_TRUE(screen);
+        auto* stack = new LKNavigationViewController(screen);
+        stack->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::FullScreen);
+        opener->presentViewController(stack, false);
+        advance(platform::ui::Window::kTransitionMs);
+        platform::ui::CollectionView* list = screen->tagCollectionView();
+        ASSERT_EQ(list->numberOfItemsInSection(0), 3);
+        const auto chip = [list](int item) { return qobject_cast<TagCellNew*>(list->cellForItemAtIndexPath(IndexPath::forRow(item, 0))); };
+        ASSERT_TRUE(chip(0) && chip(2));
+        const double full = list->width() - 32;
+        const QFont face = UIFontExt::customRegularFont(14);
+        const auto measured = [&](const QString& name) {
+            return AppearanceUtil::estimatedSizeWithWithString(name, face, QSizeF(full - 32 - 20, 1000));
+        };
+        testsupport::expectLaidOut({
+            {"first chip's left inset", 8, [&] { return frameIn(chip(0), list).left(); }},
+            {"first chip's top inset", 8, [&] { return frameIn(chip(0), list).top(); }},
+            {"one-line chip height", 33, [&] { return chip(0)->height(); }},
+            {"one-line chip width", std::ceil(measured(QStringLiteral("Jakarta")).width()) + 50, [&] { return chip(0)->width(); }},
+            {"one-line chip's corners", 33 / 2.0, [&] { return testsupport::cornerRadiusOf(chip(0)->container()); }},
+            {"space between chips", 8, [&] { return frameIn(chip(1), list).left() - (frameIn(chip(0), list).right() + 1); }},
+            {"wrapped chip width", full, [&] { return chip(2)->width(); }},
+            {"wrapped chip height", std::ceil(measured(longName).height()) + 16, [&] { return chip(2)->height(); }},
+            {"space between lines", 8, [&] { return frameIn(chip(2), list).top() - (frameIn(chip(0), list).bottom() + 1); }},
+            {"period list's title face", 17,
+             [&] { return testsupport::fontSizeOf(testsupport::findIn<QPushButton>(screen->popoverPeriod(), QStringLiteral("button"))); }},
+            {"depth list's title face", 17, [&] {
+                 return testsupport::fontSizeOf(testsupport::findIn<QPushButton>(screen->popoverAccountDepth(), QStringLiteral("button")));
+             }},
+        }, 0.5);
+        close();
+    }
+}
+
+// The cash-flow filter's layout and period lists titled in 17 points; the customer filter's "All"
+// chip 36 high in a chip area 69 high.
+TEST_F(ReportsLaidOut, NumbersOnTheCashFlowAndCustomerFilters)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone).toStdString());
+        usePhoneSize(phone);
+        auto* opener = show(new platform::ui::ViewController);
+        auto cashFlow = std::make_shared<ReportCashFlow>();
+        auto* filter = ReportRoutes::makeCashFlowFilter(
+            cashFlow, ReportCashFlowLayout::initWithArray(QJsonArray{QJsonObject{{"id", 301}, {"template_name", "Standard"}, {"selected", true}}}));
+        ASSERT_TRUE(filter);
+        opener->presentViewController(new LKNavigationViewController(filter), false);
+        advance(platform::ui::Window::kTransitionMs);
+        const auto titleFace = [this](const char* list) {
+            return testsupport::fontSizeOf(testsupport::findIn<QPushButton>(find<LKPopoverView>(QLatin1String(list)), QStringLiteral("button")));
+        };
+        testsupport::expectLaidOut({
+            {"layout list's title face", 17, [&] { return titleFace("popoverLayout"); }},
+            {"period list's title face", 17, [&] { return titleFace("popoverPeriod"); }},
+        });
+        close();
+
+        auto report = std::make_shared<Report>();
+        report->type = ReportTypeSalesCustomer;
+        report->filter = std::make_shared<ReportFilter>();
+        reporttest::FilterReceiver receiver;
+        auto* customers = ReportRoutes::makeCustomerFilter(report, &receiver);
+        ASSERT_TRUE(customers);
+        opener = show(new platform::ui::ViewController);
+        opener->presentViewController(new LKNavigationViewController(customers), false);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* chips = find<platform::ui::CollectionView>(QStringLiteral("collectionView"));
+        auto* area = find<QWidget>(QStringLiteral("parentCollection"));
+        testsupport::expectLaidOut({
+            {"the All chip's height", 36, [&] { return chips->cellForItemAtIndexPath(IndexPath::forRow(0, 0))->height(); }},
+            {"chip area on one line", 69, [&] { return area->height(); }},
+        });
+        close();
+    }
+}
+
+}  // namespace
