@@ -85,7 +85,7 @@ TEST_F(CsatLaidOut, NumbersOnTheFeaturePopup)
         testsupport::signInAs({"owner", "sales"}, testsupport::companyWith(false, false, {{"industry", "Retail"}}));
         platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
         auto* opener = show(new platform::ui::ViewController);
-        ASSERT_TRUE(Router::gotoCSAT(opener, CSATType::kSalesApproval));
+        ASSERT_TRUE(Router::gotoCSAT(opener, CSATTypeSalesApproval));
         advance(0);
         auto* popup = qobject_cast<CSATSpecialViewController*>(opener->presentedViewController());
         ASSERT_TRUE(popup);
