@@ -57,6 +57,12 @@ using testsupport::phoneName;
 
 namespace {
 
+// The view-based report's side of its filter; the laid-out tables only need one to open it.
+class ViewFilterReceiver : public QObject, public ReportCustomerFilterViewControllerDelegate {
+public:
+    void filterCustomerReport(const std::shared_ptr<Report>&) override {}
+};
+
 const QString kLongName = QStringLiteral("A tag whose name is far too long to stay on one line of the chip list");
 
 class ReportListsLaidOut : public testsupport::ScreenTest {
@@ -220,7 +226,7 @@ TEST_F(ReportListsLaidOut, NumbersOnTheCustomerFiltersChips)
         auto report = std::make_shared<Report>();
         report->type = ReportTypeSalesCustomer;
         report->filter = std::make_shared<ReportFilter>();
-        reporttest::FilterReceiver receiver;
+        ViewFilterReceiver receiver;
         auto* screen = present(qobject_cast<ReportCustomerFilterViewController*>(
             ReportRoutes::makeCustomerFilterView(report, &receiver)));
         ASSERT_TRUE(screen);
