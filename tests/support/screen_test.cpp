@@ -106,6 +106,10 @@ void ScreenTest::present(QWidget* widget, Container container)
         layout->addStretch(1);
     }
     window_ = new platform::ui::Window;
+    if (phoneSize_.isValid()) {
+        window_->resize(phoneSize_);
+        platform::Screen::main().setSize(phoneSize_);
+    }
     if (container == Container::Navigation) {
         navigation_ = new platform::ui::NavigationController(screen);
         window_->setRootViewController(navigation_);

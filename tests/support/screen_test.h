@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -97,6 +98,8 @@ protected:
 
     // Closes the window and deletes it with every screen it shows; the next show() opens a new one.
     void close();
+    // The size the next show() opens its window at (375 x 812 until set).
+    void usePhoneSize(const QSize& size) { phoneSize_ = size; }
 
     platform::ui::Window* window() const { return window_; }
     // The navigation stack of the window (null unless shown with Container::Navigation).
@@ -125,6 +128,7 @@ private:
 
     QPointer<platform::ui::Window> window_;
     QPointer<platform::ui::NavigationController> navigation_;
+    QSize phoneSize_;
 };
 
 }  // namespace testsupport

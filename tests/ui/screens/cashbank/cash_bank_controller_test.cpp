@@ -1,6 +1,7 @@
 // The cash and bank section with its real pages on fake requests: two or three tabs by the
 // service's flag, the underline, the tabs and swipes, one pager whose pages follow a changed flag,
 // the side menu's re-entry, the create menu by role and the detail of a saved document.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "fake_accounts.h"
@@ -319,3 +320,35 @@ TEST_F(CashBankSectionTest, ACreateItemLogsItsEventAndASavedDocumentOpensItsDeta
 }
 
 }  // namespace
+
+// The section's numbers as it lies on the phone: the line under the chosen tab a third of the
+// screen wide (half without the overview) at that tab's place, the tab titles' faces and the
+// 64-point creation button.
+TEST_F(CashBankSectionTest, NumbersOnTheLaidOutSection)
+{
+    for (const bool overview : {true, false}) {
+        for (const QSize& phone : testsupport::kPhoneSizes) {
+            SCOPED_TRACE(QStringLiteral("%1 x %2, overview %3").arg(phone.width()).arg(phone.height()).arg(overview).toStdString());
+            usePhoneSize(phone);
+            calls->all.clear();
+            answered.clear();
+            open();
+            check(overview);
+            tap(screen->btnCreditCard());
+            advance(1000);
+            QWidget* line = find<QWidget>("vLine");
+            const double share = overview ? 375.0 / 3 : 375.0 / 2;
+            testsupport::expectLaidOut({
+                {"line width", share, [&] { return line->width(); }},
+                {"line under the credit tab", overview ? 2 * share : share, [&] { return testsupport::frameIn(line, screen).left(); }},
+                {"chosen title face", 14, [&] { return testsupport::fontSizeOf(screen->btnCreditCard()); }},
+                {"chosen title bold", 1, [&] { return testsupport::fontIsBold(screen->btnCreditCard()); }},
+                {"title face", 14, [&] { return testsupport::fontSizeOf(screen->btnCashBank()); }},
+                {"title regular", 0, [&] { return testsupport::fontIsBold(screen->btnCashBank()); }},
+                {"creation button width", 64, [&] { return screen->btnAction()->width(); }},
+                {"creation button height", 64, [&] { return screen->btnAction()->height(); }},
+            }, 1.0);
+            close();
+        }
+    }
+}

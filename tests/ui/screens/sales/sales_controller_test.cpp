@@ -21,6 +21,7 @@
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
 #include "support/own_back_arrow.h"
+#include "support/laid_out.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
@@ -486,3 +487,55 @@ TEST_F(SalesSection, QuoteTourWithoutTheOverviewPointsAtTheFirstTab)
 }
 
 }  // namespace
+
+// The section's numbers as it lies on the phone: the 56-point tab strip, each tab its title with
+// 16 points a side and at least 130 wide, the titles' faces, the indicator 8 high reaching 4 below
+// the strip and 8 in from the ends, the 1-point border and the 64-point creation button.
+TEST_F(SalesSection, NumbersOnTheLaidOutSection)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        usePhoneSize(phone);
+        open();
+        requests->answer(QJsonObject{{"overview", QJsonObject{}}});
+        advance(1000);
+        answerPages();
+        ASSERT_TRUE(container());
+        select(1);
+        platform::ui::PagingMenuView* strip = container()->menuView();
+        ASSERT_TRUE(strip);
+        const auto tabWidth = [&](int index) {
+            // Fitted to the title in the wider of its two faces, so that a tab keeps its width when chosen.
+            const double title = std::max(QFontMetricsF(strip->itemTitleFont(0)).horizontalAdvance(strip->itemTitle(index)),
+                                          QFontMetricsF(strip->itemTitleFont(1)).horizontalAdvance(strip->itemTitle(index)));
+            return std::max(130.0, std::ceil(title) + 32);
+        };
+        QList<testsupport::LaidOutNumber> rows{
+            {"tab strip height", 56, [&] { return testsupport::frameIn(strip).height(); }},
+            {"tab strip width", 375, [&] { return testsupport::frameIn(strip).width(); }},
+            {"selected title face", 14, [&] { return strip->itemTitleFont(1).pixelSize(); }},
+            {"selected title bold", 1, [&] { return strip->itemTitleFont(1).weight() >= QFont::DemiBold; }},
+            {"title face", 14, [&] { return strip->itemTitleFont(0).pixelSize(); }},
+            {"title regular", 0, [&] { return strip->itemTitleFont(0).weight() >= QFont::DemiBold; }},
+            {"indicator height", 8, [&] { return strip->indicator()->height(); }},
+            {"indicator top", 52, [&] { return testsupport::frameIn(strip->indicator(), strip).top(); }},
+            {"indicator left inside the selected tab", 0,
+             [&] { return strip->indicator()->x() - strip->itemView(1)->x(); }},
+            {"indicator width on the selected tab", strip->itemView(1)->width(),
+             [&] { return strip->indicator()->width(); }},
+            {"border height", 1, [&] { return strip->border()->height(); }},
+            {"creation button size", 64, [&] { return container()->floatingButton()->width(); }},
+            {"creation button height", 64, [&] { return container()->floatingButton()->height(); }},
+        };
+        for (int i = 0; i < strip->itemFrames().size(); ++i)
+            rows.append({QStringLiteral("tab %1 width").arg(i), tabWidth(i), [&, i] { return strip->itemView(i)->width(); }});
+        testsupport::expectLaidOut(rows, 1.0);
+        select(0);
+        testsupport::expectLaidOut({
+            {"indicator 8 in from the first tab's start", 8, [&] { return strip->indicator()->x() - strip->itemView(0)->x(); }},
+            {"indicator width on the first tab", strip->itemView(0)->width() - 8, [&] { return strip->indicator()->width(); }},
+        }, 1.0);
+        close();
+        requests->types.clear();
+    }
+}

@@ -36,6 +36,7 @@
 #include "session/company.h"
 #include "session/realm_util.h"
 #include "session/user.h"
+#include "support/laid_out.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "utils/notification_names.h"
@@ -538,3 +539,44 @@ TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRowsOverTheSection)
     screenshot("shell/side_menu-in_the_shell");
 }
 
+
+// The menu's numbers as it lies on the phone: the panel two thirds of the screen wide, the 32-point
+// bands between the groups with their line across the middle, the rows' faces, the thin section
+// ends (a whole pixel for the 0.01 points given) and, in company mode, the 44-point show-more row.
+TEST_F(SideMenu, NumbersOnTheLaidOutMenu)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        usePhoneSize(phone);
+        signInWith(6);
+        open();
+        auto* band = table()->headerViewForSection(1);
+        ASSERT_TRUE(band);
+        const QList<int> line = testsupport::paintedLineRows(band);
+        testsupport::expectLaidOut({
+            {"panel width", 250, [&] { return testsupport::frameIn(menuScreen).width(); }},
+            {"header row's section header", 1, [&] { return testsupport::laidOutHeaderHeight(table(), 0); }},
+            {"header row's section footer", 1, [&] { return testsupport::laidOutFooterHeight(table(), 0); }},
+            {"group band height", 32, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            {"group band width", 250, [&] { return band->width(); }},
+            {"band line at y 16", 16, [&] { return line.value(0, -1); }},
+            {"band line 1 high", 1, [&] { return line.size(); }},
+            {"marked row's face", 16, [&] { return testsupport::fontSizeOf(cell<SideMenuTableCell>(1, 0)->lblTitleName()); }},
+            {"marked row bold", 1, [&] { return testsupport::fontIsBold(cell<SideMenuTableCell>(1, 0)->lblTitleName()); }},
+            {"row's face", 16, [&] { return testsupport::fontSizeOf(cell<SideMenuTableCell>(2, 0)->lblTitleName()); }},
+            {"row regular", 0, [&] { return testsupport::fontIsBold(cell<SideMenuTableCell>(2, 0)->lblTitleName()); }},
+        }, 1.0);
+        menuScreen->toggleCompanyType();
+        processEvents();
+        testsupport::expectLaidOut({
+            {"show-more row height", 44, [&] { return testsupport::laidOutFooterHeight(table(), 1); }},
+            {"company band height", 32, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            {"options band height", 32, [&] { return testsupport::laidOutHeaderHeight(table(), 2); }},
+            {"selected company's face", 16, [&] { return testsupport::fontSizeOf(cell<SideMenuCompanyCell>(1, 0)->lblTitleName()); }},
+            {"selected company bold", 1, [&] { return testsupport::fontIsBold(cell<SideMenuCompanyCell>(1, 0)->lblTitleName()); }},
+            {"company's face", 16, [&] { return testsupport::fontSizeOf(cell<SideMenuCompanyCell>(1, 1)->lblTitleName()); }},
+            {"company regular", 0, [&] { return testsupport::fontIsBold(cell<SideMenuCompanyCell>(1, 1)->lblTitleName()); }},
+        });
+        close();
+    }
+}

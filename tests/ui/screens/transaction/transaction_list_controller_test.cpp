@@ -25,6 +25,7 @@
 #include "screens/transaction/overview/transaction_overview_controller.h"
 #include "platform/screen.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "support/laid_out.h"
 #include "support/records.h"
 #include "support/request_failure.h"
 #include "support/told_failure.h"
@@ -621,3 +622,43 @@ TEST_F(TransactionListControllerTest, APaymentReceivedFromAnOpenedInvoiceShowsIt
 }
 
 }  // namespace
+
+// The list's numbers as it lies on the phone: the search row's thin header and the date sections'
+// thin footers (whole pixels for the 0.01 points given), the 44-point date headers as wide as the
+// screen, the 60-point end-of-list footer with 16 points of room under it, and the empty view
+// filling the screen under the search row (the screen's height less 166).
+TEST_F(TransactionListControllerTest, NumbersOnTheLaidOutList)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        usePhoneSize(phone);
+        calls->lists.clear();
+        open();
+        answer(QList{listed(1, 1, QDate(2024, 3, 5)), listed(1, 2, QDate(2024, 3, 3)), listed(1, 3, QDate(2024, 3, 3))} +
+                   page(1, 7, 4),
+               1);
+        ASSERT_GE(sections(), 3);
+        testsupport::expectLaidOut({
+            {"search row's section header", 0, [&] { return testsupport::laidOutHeaderHeight(table(), 0); }},
+            {"search row's section footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 0); }},
+            {"date header height", 44, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            {"date header width", 375, [&] { return table()->headerViewForSection(1)->width(); }},
+            {"date section's footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 1); }},
+            {"end-of-list footer height", 60, [&] { return testsupport::laidOutFooterHeight(table(), sections() - 1); }},
+            {"end-of-list footer width", 375, [&] { return table()->footerViewForSection(sections() - 1)->width(); }},
+            {"room under the end-of-list footer", 16, [&] {
+                 testsupport::roomBelowLastRow(table());
+                 return table()->height() - (testsupport::frameIn(table()->footerViewForSection(sections() - 1), table()).bottom() + 1);
+             }},
+        });
+        close();
+        calls->lists.clear();
+        open(9);
+        answer(std::nullopt, 0);
+        testsupport::expectLaidOut({
+            {"empty view height", phone.height() - 166, [&] { return testsupport::laidOutFooterHeight(table(), 0); }},
+            {"empty view width", 375, [&] { return table()->footerViewForSection(0)->width(); }},
+        });
+        close();
+    }
+}
