@@ -140,6 +140,9 @@ int roomBelowLastRow(platform::ui::TableView* table)
     if (section < 0)
         return -1;
     const platform::ui::IndexPath last = platform::ui::IndexPath::forRow(table->numberOfRowsInSection(section) - 1, section);
+    // The room shows only on a list longer than its viewport.
+    if (table->contentSize().height() <= table->viewport()->height())
+        return -1;
     table->setContentOffset(QPoint(0, table->contentSize().height()));
     layOut();
     const platform::ui::TableViewCell* cell = table->cellForRowAtIndexPath(last);

@@ -54,7 +54,8 @@ int laidOutRowWidth(platform::ui::TableView* table, const platform::ui::IndexPat
 // the gap between the section's first row and the row above it where no view is given.
 int laidOutHeaderHeight(platform::ui::TableView* table, int section);
 int laidOutFooterHeight(platform::ui::TableView* table, int section);
-// Scrolled to its end, how far the last row's bottom stands above the table's bottom edge.
+// Scrolled to its end, how far the last row's bottom stands above the table's bottom edge; -1 for
+// a list no longer than its viewport, which shows no room.
 int roomBelowLastRow(platform::ui::TableView* table);
 
 // The radius of the corners `widget` is drawn with (its layer's, else its own style sheet's), 0
