@@ -1,6 +1,7 @@
 // The contacts section: the customer and vendor buttons over one pager of the two lists, the page
 // a button chose kept apart from the tab a swipe highlights, the side menu's re-entry, and the
 // add button's items by the user's roles.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "fake_contact_lists.h"
@@ -194,3 +195,34 @@ TEST_F(ContactSectionTest, AContactCreatedOnThePageOfTheOtherKindReloadsThePageO
 }
 
 }  // namespace
+
+// The section's numbers as it lies on the phone: the indicator half the screen wide at 0 and at
+// half the screen's width, the tab titles' faces, and the 50-point add button with its items'
+// titles at 14.
+TEST_F(ContactSectionTest, NumbersOnTheLaidOutSection)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        usePhoneSize(phone);
+        ASSERT_TRUE(open());
+        QWidget* indicator = section->selectView();
+        testsupport::expectLaidOut({
+            {"indicator width", 375 / 2, [&] { return indicator->width(); }},
+            {"indicator under customers", 0, [&] { return testsupport::frameIn(indicator, section).left(); }},
+            {"chosen title face", 14, [&] { return testsupport::fontSizeOf(section->customerButton()); }},
+            {"chosen title bold", 1, [&] { return testsupport::fontIsBold(section->customerButton()); }},
+            {"title face", 14, [&] { return testsupport::fontSizeOf(section->vendorButton()); }},
+            {"title regular", 0, [&] { return testsupport::fontIsBold(section->vendorButton()); }},
+            {"add button width", 50, [&] { return section->floatingButton()->width(); }},
+            {"add button height", 50, [&] { return section->floatingButton()->height(); }},
+            {"add item title face", 14, [&] { return section->floatingButton()->items().first()->titleFont().pixelSize(); }},
+        }, 0.5);
+        QTest::mouseClick(section->vendorButton(), Qt::LeftButton);
+        advance(1000);
+        testsupport::expectLaidOut({
+            {"indicator under vendors", 375 / 2, [&] { return testsupport::frameIn(indicator, section).left(); }},
+            {"vendors' title bold", 1, [&] { return testsupport::fontIsBold(section->vendorButton()); }},
+        }, 0.5);
+        close();
+    }
+}

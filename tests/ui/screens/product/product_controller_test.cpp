@@ -1,5 +1,6 @@
 // The products section: the header's two buttons and indicator over one pager of the product and
 // warehouse pages, taps and swipes, the ends of the pager, and the side menu's re-entry from deeper in the stack.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/base_screen_view.h"
@@ -145,3 +146,29 @@ TEST_F(ProductSectionTest, TheIndicatorMovesByHalfTheScreensWidth)
 }
 
 }  // namespace
+
+// The section's numbers as it lies on the phone: the indicator at 0 and at half the screen's
+// width, and the tab titles' faces, bold 14 for the chosen one and regular 14 for the other.
+TEST_F(ProductSectionTest, NumbersOnTheLaidOutSection)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        usePhoneSize(phone);
+        ASSERT_TRUE(open());
+        QWidget* indicator = section->selectView();
+        testsupport::expectLaidOut({
+            {"indicator under products", 0, [&] { return testsupport::frameIn(indicator, section).left(); }},
+            {"chosen title face", 14, [&] { return testsupport::fontSizeOf(section->productButton()); }},
+            {"chosen title bold", 1, [&] { return testsupport::fontIsBold(section->productButton()); }},
+            {"title face", 14, [&] { return testsupport::fontSizeOf(section->warehouseButton()); }},
+            {"title regular", 0, [&] { return testsupport::fontIsBold(section->warehouseButton()); }},
+        });
+        section->warehouseButtonAction();
+        advance(1000);
+        testsupport::expectLaidOut({
+            {"indicator under warehouses", 375 / 2, [&] { return testsupport::frameIn(indicator, section).left(); }},
+            {"warehouses' title bold", 1, [&] { return testsupport::fontIsBold(section->warehouseButton()); }},
+        }, 0.5);
+        close();
+    }
+}
