@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 class QWidget;
@@ -26,6 +27,12 @@ namespace testsupport {
 
 // The two phone shapes every table of numbers is checked at.
 inline const QList<QSize> kPhoneSizes{QSize(375, 667), QSize(375, 812)};
+
+// "375 x 667": the phone shape a table is checked at, for SCOPED_TRACE.
+inline std::string phoneName(const QSize& phone)
+{
+    return std::to_string(phone.width()) + " x " + std::to_string(phone.height());
+}
 
 // One number of a screen: what it is, the number it must be, and how to measure it on the shown
 // screen (run after the screen has laid out).

@@ -231,10 +231,8 @@ TEST_F(DatePickerViewUi, ATapOnTheBackdropClosesWithoutAnAnswerAndTheSameInstanc
 TEST_F(DatePickerViewUi, NumbersOnTheLaidOutPicker)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
-        close();
-        usePhoneSize(phone);
-        host = showHostScreen();
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        host = showHostScreenAt(phone);
         auto* picker = present(QDateTime(QDate(2024, 1, 5), QTime(9, 0)), QDateTime(QDate(2024, 1, 10), QTime(18, 0)), true);
         QWidget* sheet = picker->pickerContainer();
         const auto in = [&](QWidget* w) { return testsupport::frameIn(w, sheet); };

@@ -109,10 +109,8 @@ TEST_F(PickerViewUi, WithoutADataSourceTheWheelIsEmptyAndDoneReportsMinusOne)
 TEST_F(PickerViewUi, NumbersOnTheLaidOutSheet)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
-        close();
-        usePhoneSize(phone);
-        host = showHostScreen();
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        host = showHostScreenAt(phone);
         picker = BaseView::create<LKPickerView>(host);
         picker->setDataSource(&terms);
         picker->presentPicker();

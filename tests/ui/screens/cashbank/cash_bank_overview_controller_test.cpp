@@ -160,7 +160,7 @@ TEST_F(CashBankOverviewTest, EachPageTellsAFailedFirstLoadByItsCodeBesideTheView
 TEST_F(CashBankOverviewTest, NumbersOnTheLaidOutPage)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         calls->all.clear();
         open();

@@ -404,7 +404,7 @@ TEST_F(CreateBankDepositTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
 TEST_F(CreateBankDepositTest, NumbersOnTheLaidOutForm)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         auto start = std::make_shared<TRXDeposit>();
         start->addTransactionItem(line(41, "Jasa", 100));

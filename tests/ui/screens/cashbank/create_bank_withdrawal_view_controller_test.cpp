@@ -499,7 +499,7 @@ TEST_F(CreateBankWithdrawalTest, APayFromAccountFromTheSheetShowsAtOnceAndAttach
 TEST_F(CreateBankWithdrawalTest, NumbersOnTheLaidOutForm)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         auto start = std::make_shared<TRXWithdrawal>();
         start->addTransactionItem(line(81, 100));

@@ -202,7 +202,7 @@ TEST_F(ContactSectionTest, AContactCreatedOnThePageOfTheOtherKindReloadsThePageO
 TEST_F(ContactSectionTest, NumbersOnTheLaidOutSection)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         ASSERT_TRUE(open());
         QWidget* indicator = section->selectView();

@@ -362,7 +362,7 @@ TEST_F(ContactListTest, FollowsDeletedChangedAndCreatedContacts)
 TEST_F(ContactListTest, NumbersOnTheLaidOutList)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         calls->lists.clear();
         open();

@@ -682,7 +682,7 @@ TEST(DashboardCharts, TheSameSettingsAgainKeepTheDrawnSeriesAndOthersDrawAfresh)
 TEST_F(DashboardScreen, NumbersOnTheLaidOutDashboard)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         auto* screen = open();
         auto* scroll = find<platform::ui::ScrollView>("scrollview");

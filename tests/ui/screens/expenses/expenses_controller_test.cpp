@@ -203,7 +203,7 @@ TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
 TEST_F(ExpensesSection, NumbersOnTheLaidOutSection)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         open(true);
         const auto underline = [&] { return testsupport::frameIn(find("vLine"), screen); };

@@ -345,7 +345,7 @@ TEST_F(InboxControllerTest, AnApproverWhoHasNotSeenTheTourLandsOnTheApprovalPage
 TEST_F(InboxControllerTest, NumbersOnTheLaidOutInbox)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         open();
         testsupport::expectLaidOut({

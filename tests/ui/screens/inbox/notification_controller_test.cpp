@@ -305,7 +305,7 @@ TEST_F(NotificationControllerTest, NumbersOnTheLaidOutList)
     for (int i = 0; i < 12; ++i)
         received(QStringLiteral("m%1").arg(i), "2024-02-03T07:00:00.000+07:00", QStringLiteral("Sales Invoice INV/%1").arg(100 + i));
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         open();
         QWidget* header = table()->headerViewForSection(0);

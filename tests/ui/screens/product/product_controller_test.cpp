@@ -152,7 +152,7 @@ TEST_F(ProductSectionTest, TheIndicatorMovesByHalfTheScreensWidth)
 TEST_F(ProductSectionTest, NumbersOnTheLaidOutSection)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         ASSERT_TRUE(open());
         QWidget* indicator = section->selectView();

@@ -205,7 +205,7 @@ TEST_F(ReportCashFlowDetailViewNewTest, LoadingHidesTheDownloadButtonAndOnlyTheR
 TEST_F(ReportCashFlowDetailViewNewTest, NumbersOnTheLaidOutReport)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         close();
         usePhoneSize(phone);
         view = show(BaseView::create<ReportCashFlowDetailViewNew>());

@@ -552,7 +552,7 @@ TEST_F(SettingScreen, ACompanyPickedInTheListIsSwitchedByTheSideMenu)
 TEST_F(SettingScreen, NumbersOnTheLaidOutSettings)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         open({"owner"});
         companies->answer();

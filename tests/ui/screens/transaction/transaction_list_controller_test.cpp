@@ -630,7 +630,7 @@ TEST_F(TransactionListControllerTest, APaymentReceivedFromAnOpenedInvoiceShowsIt
 TEST_F(TransactionListControllerTest, NumbersOnTheLaidOutList)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         calls->lists.clear();
         open();

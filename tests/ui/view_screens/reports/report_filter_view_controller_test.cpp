@@ -357,7 +357,7 @@ TEST_F(ReportFilterViewControllerTest, TheReportDetailFetchesAgainWithTheSubmitt
 TEST_F(ReportFilterViewControllerTest, NumbersOnTheLaidOutChips)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         close();
         opener = nullptr;
         usePhoneSize(phone);

@@ -526,7 +526,7 @@ TEST_F(CreatePurchaseViewTest, TheDueDateListPicksADateOrATermAndTheListsTellThe
 TEST_F(CreatePurchaseViewTest, NumbersOnTheLaidOutForm)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         view = BaseView::create<View>();
         view->setDataSource(&form);
