@@ -75,6 +75,11 @@ QRect frameIn(const QWidget* widget, const QWidget* ancestor)
     return QRect(widget->mapTo(to, QPoint(0, 0)), widget->size());
 }
 
+QRect contentFrameIn(const QWidget* widget, const QWidget* ancestor)
+{
+    return widget ? frameIn(widget, ancestor).marginsRemoved(widget->contentsMargins()) : QRect();
+}
+
 int laidOutRowHeight(platform::ui::TableView* table, const platform::ui::IndexPath& path)
 {
     const platform::ui::TableViewCell* cell = shownCell(table, path);

@@ -53,6 +53,10 @@ void expectLaidOut(const QList<LaidOutNumber>& rows, double tolerance = 0.0);
 // Where `widget` lies in `ancestor` (its window when null), as laid out.
 QRect frameIn(const QWidget* widget, const QWidget* ancestor = nullptr);
 
+// Where `widget` draws its content in `ancestor`: its frame less its contents margins (a label's
+// text box).
+QRect contentFrameIn(const QWidget* widget, const QWidget* ancestor = nullptr);
+
 // The laid-out height of the row's cell, scrolled into view first; -1 when it has no cell.
 int laidOutRowHeight(platform::ui::TableView* table, const platform::ui::IndexPath& path);
 // The laid-out width of the row's cell; -1 when it has no cell.
