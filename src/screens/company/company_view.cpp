@@ -178,8 +178,11 @@ QWidget* CompanyView::checkBoxRow(const char* key, int index, const QString& obj
         line->addStretch(1);
     } else {
         line->addWidget(label, 1);
+        // The row is its caption's height; the box keeps the monthly box's size from the row's
+        // top, reaching below it.
+        row->setFixedHeight(height);
     }
-    line->addWidget(box);
+    line->addWidget(box, 0, Qt::AlignTop);
     platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTapped(index); });
     checkBoxes_.append(box);
     checkBoxImageNames_.append(QString());
