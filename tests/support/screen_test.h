@@ -100,6 +100,12 @@ protected:
     void close();
     // The size the next show() opens its window at (375 x 812 until set).
     void usePhoneSize(const QSize& size) { phoneSize_ = size; }
+    // Closes the window; the next show() opens one of `size`.
+    void startOverAt(const QSize& size)
+    {
+        close();
+        usePhoneSize(size);
+    }
 
     platform::ui::Window* window() const { return window_; }
     // The navigation stack of the window (null unless shown with Container::Navigation).

@@ -196,8 +196,7 @@ TEST_F(TokenSelectUi, NumbersOnTheLaidOutChips)
     const QString longText = "Pelanggan grosir wilayah Jawa Timur dengan termin pembayaran tiga puluh hari";
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(testsupport::phoneName(phone));
-        close();
-        usePhoneSize(phone);
+        startOverAt(phone);
         Owner owner;
         owner.tokens = {"Retail", "Grosir", longText};
         LKTokenSelectView* view = showBox(owner);

@@ -24,8 +24,7 @@ protected:
     // The host screen in a new window of the phone size `phone`.
     platform::ui::ViewController* showHostScreenAt(const QSize& phone)
     {
-        close();
-        usePhoneSize(phone);
+        startOverAt(phone);
         return showHostScreen();
     }
 

@@ -239,8 +239,7 @@ TEST_F(CompanyViewControllerTest, NumbersOnTheLaidOutProfile)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(testsupport::phoneName(phone));
-        close();
-        usePhoneSize(phone);
+        startOverAt(phone);
         open();
         CompanyView* v = view();
         QWidget* content = v->scrollView()->contentWidget();

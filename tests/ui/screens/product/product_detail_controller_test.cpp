@@ -572,8 +572,7 @@ TEST_F(ProductDetailTest, NumbersOnTheLaidOutDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(testsupport::phoneName(phone));
-        close();
-        usePhoneSize(phone);
+        startOverAt(phone);
         open(Product::initWithID(1));
         answerDetail(trackedDetail());
         platform::ui::ImageView* picture = info()->imgProduct();

@@ -206,8 +206,7 @@ TEST_F(ReportCashFlowDetailViewNewTest, NumbersOnTheLaidOutReport)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(testsupport::phoneName(phone));
-        close();
-        usePhoneSize(phone);
+        startOverAt(phone);
         view = show(BaseView::create<ReportCashFlowDetailViewNew>());
         view->resize(window()->size());
         view->reloadData(reportFrom(fixture()));

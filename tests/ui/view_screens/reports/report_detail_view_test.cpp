@@ -152,8 +152,7 @@ TEST_F(ReportDetailViewTest, NumbersOnTheLaidOutReport)
     TwoGroups source;
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(testsupport::phoneName(phone));
-        close();
-        usePhoneSize(phone);
+        startOverAt(phone);
         ReportDetailView* view = open(&source);
         ReportDetailCell* first = cell(view, 0, 0);
         ASSERT_TRUE(first);

@@ -689,8 +689,7 @@ TEST_F(ExpenseDetailTest, NumbersOnTheLaidOutDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(testsupport::phoneName(phone));
-        close();
-        usePhoneSize(phone);
+        startOverAt(phone);
         open();
         answer(expense("open"));
         ASSERT_EQ(table()->numberOfSections(), 3);
