@@ -1,6 +1,7 @@
 // The payment form's view on a fake controller: the blue band, the account row's title from the
 // controller, the additional rows that collapse until they have content, the add-information
 // list, the payment-date picker and the amount field's start and end of editing.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_aligned_button.h"
@@ -208,4 +209,37 @@ TEST_F(CreatePaymentViewTest, TheNumberTellsEachChangeAndKeepsItsTextUntilSetAga
     view->setDelegate(nullptr);
     QTest::keyClicks(number->txtField(), "X");
     EXPECT_EQ(form.told.size(), 4);
+}
+
+// The form's numbers as it lies on the phone, its memo given before the first layout: the memo
+// row its title, its lines at the width they take and 24 points; empty tag and attachment rows
+// closed; the band's separator 1 high, 16 in from each side and 8 under the document's line.
+TEST_F(CreatePaymentViewTest, NumbersOnTheLaidOutForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        view = BaseView::create<View>();
+        view->setDataSource(&form);
+        view->setDelegate(&form);
+        view->setMemo("Pelunasan faktur 10023 untuk pengiriman bulan Maret dari gudang utama\nDibayar lewat transfer");
+        view->setTransactionToPayNumber("#10023");
+        view->reloadData();
+        show(new Host(view));
+        processEvents();
+        auto* memo = qobject_cast<LKSubtitleCell*>(row(View::kSectionAdditional, View::kRowMemo));
+        ASSERT_TRUE(memo);
+        const int memoRow = memo->titleLabel()->sizeHint().height() + memo->detailLabel()->heightForWidth(memo->detailLabel()->width()) + 24;
+        QWidget* separator = find<QWidget>("separatorInfo", view);
+        QWidget* band = view->containerHeader();
+        testsupport::expectLaidOut({
+            {"memo row", memoRow, [&] { return testsupport::laidOutRowHeight(table(), IndexPath::forRow(View::kRowMemo, View::kSectionAdditional)); }},
+            {"empty tag row", 0, [&] { return std::max(0, testsupport::laidOutRowHeight(table(), IndexPath::forRow(View::kRowTag, View::kSectionAdditional))); }},
+            {"separator height", 1, [&] { return separator->height(); }},
+            {"separator left", 16, [&] { return testsupport::frameIn(separator, band).left(); }},
+            {"separator right", band->width() - 16, [&] { return testsupport::frameIn(separator, band).right() + 1; }},
+            {"separator 8 under the document's line", testsupport::frameIn(view->lblTransactionInfo(), band).bottom() + 1 + 8,
+             [&] { return testsupport::frameIn(separator, band).top(); }},
+        });
+    }
 }
