@@ -61,11 +61,14 @@ public:
 
 class CreatePaymentViewTest : public testsupport::ScreenTest {
 protected:
-    View* open()
+    // The form with its rows given; a memo, when one is given, before its first layout.
+    View* open(const QString& memo = QString())
     {
         view = BaseView::create<View>();
         view->setDataSource(&form);
         view->setDelegate(&form);
+        if (!memo.isEmpty())
+            view->setMemo(memo);
         view->setTransactionToPayNumber("#10023");
         view->setCustomerName("PT Sumber Rejeki");
         view->setTotalPayment("Rp 1.500,00");
@@ -219,14 +222,7 @@ TEST_F(CreatePaymentViewTest, NumbersOnTheLaidOutForm)
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(testsupport::phoneName(phone));
         startOverAt(phone);
-        view = BaseView::create<View>();
-        view->setDataSource(&form);
-        view->setDelegate(&form);
-        view->setMemo("Pelunasan faktur 10023 untuk pengiriman bulan Maret dari gudang utama\nDibayar lewat transfer");
-        view->setTransactionToPayNumber("#10023");
-        view->reloadData();
-        show(new Host(view));
-        processEvents();
+        open("Pelunasan faktur 10023 untuk pengiriman bulan Maret dari gudang utama\nDibayar lewat transfer");
         auto* memo = qobject_cast<LKSubtitleCell*>(row(View::kSectionAdditional, View::kRowMemo));
         ASSERT_TRUE(memo);
         const int memoRow = memo->titleLabel()->sizeHint().height() + memo->detailLabel()->heightForWidth(memo->detailLabel()->width()) + 24;
