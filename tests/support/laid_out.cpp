@@ -67,6 +67,16 @@ void expectLaidOut(const QList<LaidOutNumber>& rows, double tolerance)
     }
 }
 
+QList<LaidOutNumber> tabTitleFaces(QWidget* chosen, QWidget* other, double points)
+{
+    return {
+        {"chosen title face", points, [chosen] { return fontSizeOf(chosen); }},
+        {"chosen title bold", 1, [chosen] { return fontIsBold(chosen); }},
+        {"other title face", points, [other] { return fontSizeOf(other); }},
+        {"other title regular", 0, [other] { return fontIsBold(other); }},
+    };
+}
+
 QRect frameIn(const QWidget* widget, const QWidget* ancestor)
 {
     if (!widget)

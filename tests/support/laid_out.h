@@ -47,6 +47,10 @@ struct LaidOutNumber {
     std::function<double()> measure;
 };
 
+// The rows of a pair of tab titles: the chosen one in the bold face and the other in the regular
+// one, both of `points`.
+QList<LaidOutNumber> tabTitleFaces(QWidget* chosen, QWidget* other, double points);
+
 // Lets the screen lay out, then checks every row (within `tolerance`), naming the failing ones.
 void expectLaidOut(const QList<LaidOutNumber>& rows, double tolerance = 0.0);
 

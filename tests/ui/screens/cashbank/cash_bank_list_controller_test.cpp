@@ -238,9 +238,7 @@ TEST_F(CashBankListTest, TheListReachesThePagesBottomAndItsLastRowScrollsIntoThe
 // less 120 (and the top inset) high and as wide as the screen.
 TEST_F(CashBankListTest, NumbersOnTheLaidOutPage)
 {
-    for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(testsupport::phoneName(phone));
-        startOverAt(phone);
+    atEachPhoneSize([&](const QSize& phone) {
         calls->all.clear();
         open();
         answer(QJsonObject{{"accounts", QJsonArray()}});
@@ -250,5 +248,5 @@ TEST_F(CashBankListTest, NumbersOnTheLaidOutPage)
             {"empty view height", phone.height() - 120, [&] { return empty->height(); }},
             {"empty view width", 375, [&] { return empty->width(); }},
         });
-    }
+    });
 }

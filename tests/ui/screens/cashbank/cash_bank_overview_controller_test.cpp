@@ -159,9 +159,7 @@ TEST_F(CashBankOverviewTest, EachPageTellsAFailedFirstLoadByItsCodeBesideTheView
 // one screen's height long and as wide as the screen.
 TEST_F(CashBankOverviewTest, NumbersOnTheLaidOutPage)
 {
-    for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(testsupport::phoneName(phone));
-        usePhoneSize(phone);
+    atEachPhoneSize([&](const QSize& phone) {
         calls->all.clear();
         open();
         calls->last(Call::Kind::Overview).answer(cashbanktest::object(R"json({"overview": {
@@ -174,5 +172,5 @@ TEST_F(CashBankOverviewTest, NumbersOnTheLaidOutPage)
             {"page width", 375, [&] { return screen->scrollview()->contentSize().width(); }},
         });
         close();
-    }
+    });
 }

@@ -310,9 +310,7 @@ TEST_F(CashBankTransactionListTest, AnswersArrivingAfterTheScreenIsGoneAreDroppe
 // empty view the screen's height less 240.
 TEST_F(CashBankTransactionListTest, NumbersOnTheLaidOutRegister)
 {
-    for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(testsupport::phoneName(phone));
-        startOverAt(phone);
+    atEachPhoneSize([&](const QSize& phone) {
         calls->all.clear();
         open();
         answer(cashbanktest::registerPage(rows(6, 1), 1, 1));
@@ -339,5 +337,5 @@ TEST_F(CashBankTransactionListTest, NumbersOnTheLaidOutRegister)
             {"empty view height", phone.height() - 240, [&] { return empty->height(); }},
             {"empty view width", 375, [&] { return empty->width(); }},
         });
-    }
+    });
 }

@@ -201,28 +201,21 @@ TEST_F(ContactSectionTest, AContactCreatedOnThePageOfTheOtherKindReloadsThePageO
 // titles at 14.
 TEST_F(ContactSectionTest, NumbersOnTheLaidOutSection)
 {
-    for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(testsupport::phoneName(phone));
-        usePhoneSize(phone);
+    atEachPhoneSize([&](const QSize&) {
         ASSERT_TRUE(open());
         QWidget* indicator = section->selectView();
-        testsupport::expectLaidOut({
+        testsupport::expectLaidOut(QList<testsupport::LaidOutNumber>{
             {"indicator width", 375 / 2, [&] { return indicator->width(); }},
             {"indicator under customers", 0, [&] { return testsupport::frameIn(indicator, section).left(); }},
-            {"chosen title face", 14, [&] { return testsupport::fontSizeOf(section->customerButton()); }},
-            {"chosen title bold", 1, [&] { return testsupport::fontIsBold(section->customerButton()); }},
-            {"title face", 14, [&] { return testsupport::fontSizeOf(section->vendorButton()); }},
-            {"title regular", 0, [&] { return testsupport::fontIsBold(section->vendorButton()); }},
             {"add button width", 50, [&] { return section->floatingButton()->width(); }},
             {"add button height", 50, [&] { return section->floatingButton()->height(); }},
             {"add item title face", 14, [&] { return section->floatingButton()->items().first()->titleFont().pixelSize(); }},
-        }, 0.5);
+        } + testsupport::tabTitleFaces(section->customerButton(), section->vendorButton(), 14), 0.5);
         QTest::mouseClick(section->vendorButton(), Qt::LeftButton);
         advance(1000);
         testsupport::expectLaidOut({
             {"indicator under vendors", 375 / 2, [&] { return testsupport::frameIn(indicator, section).left(); }},
             {"vendors' title bold", 1, [&] { return testsupport::fontIsBold(section->vendorButton()); }},
         }, 0.5);
-        close();
-    }
+    });
 }

@@ -361,9 +361,7 @@ TEST_F(ContactListTest, FollowsDeletedChangedAndCreatedContacts)
 // end line under the last one 44 high, as wide as the screen, in the 14-point face.
 TEST_F(ContactListTest, NumbersOnTheLaidOutList)
 {
-    for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(testsupport::phoneName(phone));
-        usePhoneSize(phone);
+    atEachPhoneSize([&](const QSize&) {
         calls->lists.clear();
         open();
         answer(0, Contacts{contact(1, "apple"), contact(2, "Banana"), contact(3, "avocado")});
@@ -381,5 +379,5 @@ TEST_F(ContactListTest, NumbersOnTheLaidOutList)
             {"end line face", 14, [&] { return testsupport::fontSizeOf(endLine); }},
         });
         close();
-    }
+    });
 }

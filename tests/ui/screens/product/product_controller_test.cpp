@@ -151,24 +151,19 @@ TEST_F(ProductSectionTest, TheIndicatorMovesByHalfTheScreensWidth)
 // width, and the tab titles' faces, bold 14 for the chosen one and regular 14 for the other.
 TEST_F(ProductSectionTest, NumbersOnTheLaidOutSection)
 {
-    for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(testsupport::phoneName(phone));
-        usePhoneSize(phone);
+    atEachPhoneSize([&](const QSize&) {
         ASSERT_TRUE(open());
         QWidget* indicator = section->selectView();
-        testsupport::expectLaidOut({
+        testsupport::expectLaidOut(QList<testsupport::LaidOutNumber>{
             {"indicator under products", 0, [&] { return testsupport::frameIn(indicator, section).left(); }},
-            {"chosen title face", 14, [&] { return testsupport::fontSizeOf(section->productButton()); }},
-            {"chosen title bold", 1, [&] { return testsupport::fontIsBold(section->productButton()); }},
-            {"title face", 14, [&] { return testsupport::fontSizeOf(section->warehouseButton()); }},
-            {"title regular", 0, [&] { return testsupport::fontIsBold(section->warehouseButton()); }},
-        });
+        } + testsupport::tabTitleFaces(section->productButton(), section->warehouseButton(), 14));
         section->warehouseButtonAction();
         advance(1000);
-        testsupport::expectLaidOut({
-            {"indicator under warehouses", 375 / 2, [&] { return testsupport::frameIn(indicator, section).left(); }},
-            {"warehouses' title bold", 1, [&] { return testsupport::fontIsBold(section->warehouseButton()); }},
-        }, 0.5);
-        close();
-    }
+        // Chosen, the warehouses' title is the bold one.
+        testsupport::expectLaidOut(testsupport::tabTitleFaces(section->warehouseButton(), section->productButton(), 14) +
+                                       QList<testsupport::LaidOutNumber>{{"indicator under warehouses", 375 / 2, [&] {
+                                           return testsupport::frameIn(indicator, section).left();
+                                       }}},
+                                   0.5);
+    });
 }
