@@ -35,7 +35,7 @@ LKAlignedButton* makeTab(const QColor& titleColor, std::function<void()> action)
     LKButtonStyle st = tab->buttonStyle();
     st.font = UIFontExt::smallFont();
     tab->applyStyle(st);
-    tab->setFixedWidth(LKDatePickerView::kTabWidth);
+    tab->setFixedSize(LKDatePickerView::kTabWidth, LKSheetView::kBarHeight);  // from the bar's top to its bottom
     tab->setContentPadding(kPaddingTiny);
     return tab;
 }

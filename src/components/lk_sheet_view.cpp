@@ -41,7 +41,7 @@ void LKSheetView::buildSheet(const QColor& barColor, QWidget* wheel, std::functi
     LKButtonStyle doneStyle = btnDone_->buttonStyle();
     doneStyle.font = UIFontExt::smallBoldFont();
     btnDone_->applyStyle(doneStyle);
-    btnDone_->setFixedWidth(kDoneWidth);
+    btnDone_->setFixedSize(kDoneWidth, kBarHeight);  // from the bar's top to its bottom
     btnDone_->setContentPadding(kPaddingTiny);
     bar->addWidget(btnDone_);
 

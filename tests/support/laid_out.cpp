@@ -67,12 +67,27 @@ void expectLaidOut(const QList<LaidOutNumber>& rows, double tolerance)
     }
 }
 
+QList<LaidOutNumber> tabTitleFaces(QWidget* chosen, QWidget* other, double points)
+{
+    return {
+        {"chosen title face", points, [chosen] { return fontSizeOf(chosen); }},
+        {"chosen title bold", 1, [chosen] { return fontIsBold(chosen); }},
+        {"other title face", points, [other] { return fontSizeOf(other); }},
+        {"other title regular", 0, [other] { return fontIsBold(other); }},
+    };
+}
+
 QRect frameIn(const QWidget* widget, const QWidget* ancestor)
 {
     if (!widget)
         return QRect();
     const QWidget* to = ancestor ? ancestor : widget->window();
     return QRect(widget->mapTo(to, QPoint(0, 0)), widget->size());
+}
+
+QRect contentFrameIn(const QWidget* widget, const QWidget* ancestor)
+{
+    return widget ? frameIn(widget, ancestor).marginsRemoved(widget->contentsMargins()) : QRect();
 }
 
 int laidOutRowHeight(platform::ui::TableView* table, const platform::ui::IndexPath& path)
@@ -140,6 +155,9 @@ int roomBelowLastRow(platform::ui::TableView* table)
     if (section < 0)
         return -1;
     const platform::ui::IndexPath last = platform::ui::IndexPath::forRow(table->numberOfRowsInSection(section) - 1, section);
+    // The room shows only on a list longer than its viewport.
+    if (table->contentSize().height() <= table->viewport()->height())
+        return -1;
     table->setContentOffset(QPoint(0, table->contentSize().height()));
     layOut();
     const platform::ui::TableViewCell* cell = table->cellForRowAtIndexPath(last);

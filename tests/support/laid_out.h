@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 class QWidget;
@@ -26,6 +27,12 @@ namespace testsupport {
 
 // The two phone shapes every table of numbers is checked at.
 inline const QList<QSize> kPhoneSizes{QSize(375, 667), QSize(375, 812)};
+
+// "375 x 667": the phone shape a table is checked at, for SCOPED_TRACE.
+inline std::string phoneName(const QSize& phone)
+{
+    return std::to_string(phone.width()) + " x " + std::to_string(phone.height());
+}
 
 // One number of a screen: what it is, the number it must be, and how to measure it on the shown
 // screen (run after the screen has laid out).
@@ -40,11 +47,19 @@ struct LaidOutNumber {
     std::function<double()> measure;
 };
 
+// The rows of a pair of tab titles: the chosen one in the bold face and the other in the regular
+// one, both of `points`.
+QList<LaidOutNumber> tabTitleFaces(QWidget* chosen, QWidget* other, double points);
+
 // Lets the screen lay out, then checks every row (within `tolerance`), naming the failing ones.
 void expectLaidOut(const QList<LaidOutNumber>& rows, double tolerance = 0.0);
 
 // Where `widget` lies in `ancestor` (its window when null), as laid out.
 QRect frameIn(const QWidget* widget, const QWidget* ancestor = nullptr);
+
+// Where `widget` draws its content in `ancestor`: its frame less its contents margins (a label's
+// text box).
+QRect contentFrameIn(const QWidget* widget, const QWidget* ancestor = nullptr);
 
 // The laid-out height of the row's cell, scrolled into view first; -1 when it has no cell.
 int laidOutRowHeight(platform::ui::TableView* table, const platform::ui::IndexPath& path);
@@ -54,7 +69,8 @@ int laidOutRowWidth(platform::ui::TableView* table, const platform::ui::IndexPat
 // the gap between the section's first row and the row above it where no view is given.
 int laidOutHeaderHeight(platform::ui::TableView* table, int section);
 int laidOutFooterHeight(platform::ui::TableView* table, int section);
-// Scrolled to its end, how far the last row's bottom stands above the table's bottom edge.
+// Scrolled to its end, how far the last row's bottom stands above the table's bottom edge; -1 for
+// a list no longer than its viewport, which shows no room.
 int roomBelowLastRow(platform::ui::TableView* table);
 
 // The radius of the corners `widget` is drawn with (its layer's, else its own style sheet's), 0

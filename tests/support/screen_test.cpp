@@ -1,6 +1,7 @@
 #include "support/screen_test.h"
 #include "app/storyboards.h"
 
+#include "support/laid_out.h"
 #include "support/layout_audit.h"
 
 #include "components/appearance_util.h"
@@ -118,6 +119,15 @@ void ScreenTest::present(QWidget* widget, Container container)
     }
     window_->show();
     processEvents();
+}
+
+void ScreenTest::atEachPhoneSize(const std::function<void(const QSize& phone)>& body)
+{
+    for (const QSize& phone : kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        startOverAt(phone);
+        body(phone);
+    }
 }
 
 void ScreenTest::close()

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace testsupport {
@@ -100,6 +101,15 @@ protected:
     void close();
     // The size the next show() opens its window at (375 x 812 until set).
     void usePhoneSize(const QSize& size) { phoneSize_ = size; }
+    // Runs `body` at each phone shape of testsupport::kPhoneSizes, each time in a new window of
+    // that size; a failure names the shape.
+    void atEachPhoneSize(const std::function<void(const QSize& phone)>& body);
+    // Closes the window; the next show() opens one of `size`.
+    void startOverAt(const QSize& size)
+    {
+        close();
+        usePhoneSize(size);
+    }
 
     platform::ui::Window* window() const { return window_; }
     // The navigation stack of the window (null unless shown with Container::Navigation).

@@ -788,17 +788,27 @@ void TableView::moveEvent(QMoveEvent* event)
 
 void TableView::viewportWidthChanged()
 {
-    // Text wraps differently at another width: what the views measured is only an estimate now.
-    for (Section& s : sections_) {
-        for (Sizing& sizing : s.sizing) {
+    // Text wraps differently at another width: what the views measured is only an estimate now,
+    // and a height the data source gives is asked for again, as the data source may measure its
+    // row's wrapped text at the table's width (a row first asked for before the table had its
+    // width would keep a height made for another).
+    const bool asksAgain = dataSource() && !needsReload();
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        Section& s = sections_[i];
+        for (size_t row = 0; row < s.sizing.size(); ++row) {
+            Sizing& sizing = s.sizing[row];
             if (sizing == Sizing::Measured)
                 sizing = Sizing::Estimated;
+            else if (sizing == Sizing::Given && asksAgain)
+                s.heights[row] = rowHeightFor(IndexPath::forRow(int(row), int(i)), sizing);
         }
         if (s.headerSizing == Sizing::Measured)
             s.headerSizing = Sizing::Estimated;
         if (s.footerSizing == Sizing::Measured)
             s.footerSizing = Sizing::Estimated;
     }
+    if (asksAgain)
+        recomputeTops(0);
 }
 
 void TableView::layoutContent()

@@ -232,6 +232,8 @@ void DashboardController::build()
     // Expenses: the ring of the top expenses with the total under it, or the empty text.
     BaseScreenView* vExpenses = buildCard(DashboardTypeExpenses, QStringLiteral("vExpenses"), QStringLiteral("Expenses"));
     auto* expenses = qobject_cast<QVBoxLayout*>(vExpenses->findChild<QWidget*>(QStringLiteral("vExpensesBody"))->layout());
+    // The ring is the screen's width less the two outer margins wide: the card's whole width.
+    expenses->setContentsMargins(0, 0, 0, 0);
     vChartExpenses_ = new QWidget(vExpenses);
     vChartExpenses_->setObjectName(QStringLiteral("vChartExpenses"));
     auto* chart = new QVBoxLayout(vChartExpenses_);
@@ -299,12 +301,14 @@ BaseScreenView* DashboardController::buildCard(qint64 type, const QString& name,
     layer->setShadowRadius(4);
     outer->addWidget(panel);
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(kPadding, kPadding - kPaddingTiny, kPadding, kPadding);
+    // The card's sides keep kPadding inside its header and body, so that a body may run edge to edge.
+    column->setContentsMargins(0, kPadding - kPaddingTiny, 0, kPadding);
     column->setSpacing(kPaddingSmall);
 
     // Header: the title (a tap opens the card's section), the period button.
     Card& one = cards_[type];
     auto* header = new QHBoxLayout;
+    header->setContentsMargins(kPadding, 0, kPadding, 0);
     header->setSpacing(kPaddingSmall);
     one.title = makeLabel(panel, QString(), 2, LabelWeight::Medium, UIColorExt::darkGreyColor());
     header->addWidget(one.title, 1);
@@ -346,7 +350,7 @@ BaseScreenView* DashboardController::buildCard(qint64 type, const QString& name,
     auto* body = new QWidget(panel);
     body->setObjectName(name + QStringLiteral("Body"));
     auto* bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    bodyColumn->setContentsMargins(kPadding, 0, kPadding, 0);
     bodyColumn->setSpacing(kPaddingSmall);
     column->addWidget(body);
     one.view = view;

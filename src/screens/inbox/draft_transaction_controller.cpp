@@ -26,6 +26,8 @@ void DraftTransactionController::configTableView()
     tableView_->setObjectName(QStringLiteral("tableView"));
     layout->addWidget(tableView_);
     tableView_->registerCell<DraftTransactionTableCell>();
+    // No content inset: the 35 points the list is moved up by cancel the empty top band of the
+    // touch toolkit's grouped table, which this table does not draw; its first row starts at the top.
     tableView_->setRowHeight(kRowHeight);
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);

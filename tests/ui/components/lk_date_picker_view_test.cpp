@@ -6,6 +6,7 @@
 #include "components/lk_button.h"
 #include "components/lk_date_picker_view.h"
 #include "picker_fixture.h"
+#include "support/laid_out.h"
 #include "platform/clock.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/date_picker.h"
@@ -222,4 +223,35 @@ TEST_F(DatePickerViewUi, ATapOnTheBackdropClosesWithoutAnAnswerAndTheSameInstanc
     EXPECT_TRUE(picker->isPresented());
     EXPECT_EQ(picker->currentState(), 1);
     EXPECT_EQ(picker->datePicker()->date(), picker->endDate());
+}
+
+// The picker's numbers as it lies on the phone: the 50-point bar over the wheel, the start tab
+// 100 wide 8 in from the left, the end tab 100 wide 8 after it, Done 60 wide at the right edge,
+// and the 30-point marker whose top stands 16 above the bar's bottom.
+TEST_F(DatePickerViewUi, NumbersOnTheLaidOutPicker)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        host = showHostScreenAt(phone);
+        auto* picker = present(QDateTime(QDate(2024, 1, 5), QTime(9, 0)), QDateTime(QDate(2024, 1, 10), QTime(18, 0)), true);
+        QWidget* sheet = picker->pickerContainer();
+        const auto in = [&](QWidget* w) { return testsupport::frameIn(w, sheet); };
+        testsupport::expectLaidOut({
+            {"bar height", 50, [&] { return in(picker->btnStartDate()).height(); }},
+            {"bar over the wheel", sheet->height() - platform::ui::WheelPicker::kNaturalHeight,
+             [&] { return in(picker->btnStartDate()).bottom() + 1; }},
+            {"start tab left", 8, [&] { return in(picker->btnStartDate()).left(); }},
+            {"start tab width", 100, [&] { return picker->btnStartDate()->width(); }},
+            {"end tab left", 8 + 100 + 8, [&] { return in(picker->btnEndDate()).left(); }},
+            {"end tab width", 100, [&] { return picker->btnEndDate()->width(); }},
+            {"Done width", 60, [&] { return picker->btnDone()->width(); }},
+            {"Done at the right edge", 375, [&] { return in(picker->btnDone()).right() + 1; }},
+            {"marker width", 30, [&] { return picker->indicatorDate()->width(); }},
+            {"marker height", 30, [&] { return picker->indicatorDate()->height(); }},
+            {"Done height", 50, [&] { return picker->btnDone()->height(); }},
+            {"end tab height", 50, [&] { return picker->btnEndDate()->height(); }},
+            {"marker top 16 above the bar's bottom", sheet->height() - platform::ui::WheelPicker::kNaturalHeight - 16,
+             [&] { return in(picker->indicatorDate()).top(); }},
+        });
+    }
 }

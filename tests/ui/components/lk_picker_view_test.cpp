@@ -5,6 +5,7 @@
 #include "components/lk_button.h"
 #include "components/lk_picker_view.h"
 #include "picker_fixture.h"
+#include "support/laid_out.h"
 #include "platform/ui/animation.h"
 
 #include <QTest>
@@ -101,4 +102,27 @@ TEST_F(PickerViewUi, WithoutADataSourceTheWheelIsEmptyAndDoneReportsMinusOne)
 
     picker->setDataSource(&silent);  // answers nothing: no rows either
     EXPECT_EQ(picker->pickerView()->numberOfRows(), 0);
+}
+
+// The sheet's numbers as it lies on the phone: the 50-point bar as wide as the screen, over the
+// wheel, and Done 60 wide from the bar's top to its bottom at its right edge.
+TEST_F(PickerViewUi, NumbersOnTheLaidOutSheet)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        host = showHostScreenAt(phone);
+        picker = BaseView::create<LKPickerView>(host);
+        picker->setDataSource(&terms);
+        picker->presentPicker();
+        advance(500);
+        QWidget* bar = picker->buttonContainer();
+        testsupport::expectLaidOut({
+            {"bar height", 50, [&] { return bar->height(); }},
+            {"bar width", 375, [&] { return bar->width(); }},
+            {"Done width", 60, [&] { return picker->btnDone()->width(); }},
+            {"Done height", 50, [&] { return picker->btnDone()->height(); }},
+            {"Done top on the bar's", 0, [&] { return testsupport::frameIn(picker->btnDone(), bar).top(); }},
+            {"Done at the right edge", 375, [&] { return testsupport::frameIn(picker->btnDone(), bar).right() + 1; }},
+        });
+    }
 }

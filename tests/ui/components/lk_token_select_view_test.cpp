@@ -4,6 +4,7 @@
 #include "components/lk_label.h"
 #include "components/lk_token_select_view.h"
 #include "platform/screen.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
@@ -184,4 +185,41 @@ TEST_F(TokenSelectUi, AnOwnerMayRemoveAndReloadWhileTold)
     EXPECT_EQ(owner.tokens, QStringList{"VIP"});
     EXPECT_EQ(view->collectionViewToken()->numberOfItemsInSection(0), 1);
     EXPECT_EQ(chip(view, 0)->lblTitle()->text(), "VIP");
+}
+
+// The box's chips as they lie on the phone, with W the chip list's width less 32: a one-line
+// text makes a chip 50 points wider than the text and 33 high, a wrapped one a chip W wide and 16
+// higher than its lines; each chip a pill (corners half its height); the first at (8, 8), the
+// next 8 points after it; a display chip's corners 14.
+TEST_F(TokenSelectUi, NumbersOnTheLaidOutChips)
+{
+    const QString longText = "Pelanggan grosir wilayah Jawa Timur dengan termin pembayaran tiga puluh hari";
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        Owner owner;
+        owner.tokens = {"Retail", "Grosir", longText};
+        LKTokenSelectView* view = showBox(owner);
+        QWidget* list = view->collectionViewToken();
+        const int w = list->width() - 32;
+        const double limit = w - 32 - 20;
+        testsupport::expectLaidOut({
+            {"one-line chip width", std::ceil(measure("Retail", limit).width()) + 50, [&] { return chip(view, 0)->width(); }},
+            {"one-line chip height", 33, [&] { return chip(view, 0)->height(); }},
+            {"one-line chip corners", 33 / 2.0, [&] { return testsupport::cornerRadiusOf(chip(view, 0)->container()); }},
+            {"wrapped chip width", w, [&] { return chip(view, 2)->width(); }},
+            {"wrapped chip height", std::ceil(measure(longText, limit).height()) + 16, [&] { return chip(view, 2)->height(); }},
+            {"wrapped chip corners", chip(view, 2)->height() / 2.0, [&] { return testsupport::cornerRadiusOf(chip(view, 2)->container()); }},
+            {"first chip's left", 8, [&] { return testsupport::frameIn(chip(view, 0), list).left(); }},
+            {"first chip's top", 8, [&] { return testsupport::frameIn(chip(view, 0), list).top(); }},
+            {"gap to the next chip", 8, [&] {
+                 return testsupport::frameIn(chip(view, 1), list).left() - (testsupport::frameIn(chip(view, 0), list).right() + 1);
+             }},
+        }, 1.0);
+        close();
+        auto* display = new TagCollectionViewCell;
+        display->configureCellWithTitle("Makanan");
+        show(display);
+        testsupport::expectLaidOut({{"display chip corners", 14, [&] { return testsupport::cornerRadiusOf(display->container()); }}});
+    }
 }

@@ -21,6 +21,13 @@ protected:
     // The text of `key` in the current language.
     static QString text(const char* key) { return platform::Localization::shared().localized(QString::fromLatin1(key)); }
 
+    // The host screen in a new window of the phone size `phone`.
+    platform::ui::ViewController* showHostScreenAt(const QSize& phone)
+    {
+        startOverAt(phone);
+        return showHostScreen();
+    }
+
     // A plain screen listing a few invoices, shown in the window; answers the screen.
     platform::ui::ViewController* showHostScreen()
     {

@@ -237,6 +237,26 @@ TEST_F(TableViewUi, RowsSizeThemselvesUntilTheDataSourceGivesAHeight)
     EXPECT_EQ(table.contentSize().height(), 90);
 }
 
+// A height the data source gives from the table's width (a row whose wrapped text it measures) is
+// asked for again when the width changes, and the rows on screen take it at once.
+TEST_F(TableViewUi, AGivenHeightThatFollowsTheWidthIsAskedForAgainWhenTheWidthChanges)
+{
+    struct ByWidth : Rows {
+        int heightForRowAtIndexPath(TableView* table, const IndexPath&) override { return 20000 / std::max(table->viewport()->width(), 1); }
+    } byWidth;
+    byWidth.fill(1, 3);
+    table.setDataSource(&byWidth);
+    table.setDelegate(&byWidth);
+    table.resize(100, 600);
+    show();
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0))->height(), 200);
+    table.resize(400, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0))->height(), 50);
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(2, 0))->geometry().top(), 100);
+    EXPECT_EQ(table.contentSize().height(), 150);
+}
+
 TEST_F(TableViewUi, ARowOfNoHeightIsHiddenUntilItHasOneAgain)
 {
     rows.fill(1, 4);

@@ -33,6 +33,9 @@ constexpr int kDownloadButtonSize = 50;
 constexpr int kDownloadButtonPaddingY = 80;  // from the bottom edge
 constexpr int kItemIconSize = 24;
 constexpr int kItemTitleSize = 14;
+// The page runs on this far below the end-of-page line, so the line can be scrolled up clear of
+// the download button.
+constexpr int kRoomBelowEndOfPage = 105;
 
 const QString kCashBank = QStringLiteral("Cash&Bank");
 
@@ -95,6 +98,7 @@ void ReportCashFlowDetailViewNew::build()
     lblClosingBalance_ = addSummaryRow(content, column, "ClosingBalance", lblClosingBalanceTitle_);
 
     endOfPageView_ = ReportPageParts::addEndOfPage(column, content, lblEndOfPage_, "endOfPageView");
+    column->addSpacing(kRoomBelowEndOfPage);
     scrollView_->setContentWidget(content);
 
     // The loading view covers the page until a report or a failure comes.

@@ -8,6 +8,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 #include "fake_form_requests.h"
 
@@ -64,6 +65,11 @@ protected:
         processEvents();
     }
     std::shared_ptr<Draft> draft() const { return form->transaction(); }
+    // The row's cell as it lies on screen (-1 when it has none).
+    int laidOutRowHeight(int section, int row) const
+    {
+        return testsupport::laidOutRowHeight(form->mView()->tableView(), platform::ui::IndexPath::forRow(row, section));
+    }
     int rowHeight(int section, int row) const
     {
         return form->mView()->tableView()->rectForRowAtIndexPath(platform::ui::IndexPath::forRow(row, section)).height();

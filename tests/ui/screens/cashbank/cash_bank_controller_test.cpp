@@ -338,13 +338,9 @@ TEST_F(CashBankSectionTest, NumbersOnTheLaidOutSection)
             advance(1000);
             QWidget* line = find<QWidget>("vLine");
             const double share = overview ? 375.0 / 3 : 375.0 / 2;
-            testsupport::expectLaidOut({
+            testsupport::expectLaidOut(testsupport::tabTitleFaces(screen->btnCreditCard(), screen->btnCashBank(), 14) + QList<testsupport::LaidOutNumber>{
                 {"line width", share, [&] { return line->width(); }},
                 {"line under the credit tab", overview ? 2 * share : share, [&] { return testsupport::frameIn(line, screen).left(); }},
-                {"chosen title face", 14, [&] { return testsupport::fontSizeOf(screen->btnCreditCard()); }},
-                {"chosen title bold", 1, [&] { return testsupport::fontIsBold(screen->btnCreditCard()); }},
-                {"title face", 14, [&] { return testsupport::fontSizeOf(screen->btnCashBank()); }},
-                {"title regular", 0, [&] { return testsupport::fontIsBold(screen->btnCashBank()); }},
                 {"creation button width", 64, [&] { return screen->btnAction()->width(); }},
                 {"creation button height", 64, [&] { return screen->btnAction()->height(); }},
             }, 1.0);

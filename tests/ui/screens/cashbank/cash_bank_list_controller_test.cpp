@@ -2,6 +2,7 @@
 // leaf opening its register with the page as its opener, the empty category, hidden balances
 // and a reload that folds everything again.
 #include "support/bottom_room.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "fake_accounts.h"
@@ -231,4 +232,21 @@ TEST_F(CashBankListTest, TheListReachesThePagesBottomAndItsLastRowScrollsIntoThe
     window()->resize(375, 160);
     processEvents();
     testsupport::expectRowsScrollIntoBottomRoom(table(), screen.data(), 16);
+}
+
+// The page's numbers as it lies on the phone: an empty category's empty view the screen's height
+// less 120 (and the top inset) high and as wide as the screen.
+TEST_F(CashBankListTest, NumbersOnTheLaidOutPage)
+{
+    atEachPhoneSize([&](const QSize& phone) {
+        calls->all.clear();
+        open();
+        answer(QJsonObject{{"accounts", QJsonArray()}});
+        QWidget* empty = table()->headerViewForSection(0);
+        ASSERT_TRUE(empty);
+        testsupport::expectLaidOut({
+            {"empty view height", phone.height() - 120, [&] { return empty->height(); }},
+            {"empty view width", 375, [&] { return empty->width(); }},
+        });
+    });
 }

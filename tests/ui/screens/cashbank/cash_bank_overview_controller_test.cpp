@@ -1,5 +1,6 @@
 // The cash and bank overview page: the four figures as the service writes them, the content
 // hidden until a first load succeeds, and loads started by a pull.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "fake_accounts.h"
@@ -152,4 +153,24 @@ TEST_F(CashBankOverviewTest, EachPageTellsAFailedFirstLoadByItsCodeBesideTheView
             advance(6000);
         }
     }
+}
+
+// The page's numbers as it lies on the phone: its figures shorter than the screen, the page is
+// one screen's height long and as wide as the screen.
+TEST_F(CashBankOverviewTest, NumbersOnTheLaidOutPage)
+{
+    atEachPhoneSize([&](const QSize& phone) {
+        calls->all.clear();
+        open();
+        calls->last(Call::Kind::Overview).answer(cashbanktest::object(R"json({"overview": {
+            "receivable_next_30_days": {"total": "Rp 7.500.000"}, "payable_next_30_days": {"total": "Rp 4.600.000"},
+            "cash_balance": {"total": "Rp 77.750.000"}, "credit_card_balance": {"total": "Rp 4.000.000"}}})json"));
+        advance(1000);
+        ASSERT_LT(screen->vContent()->height(), phone.height());
+        testsupport::expectLaidOut({
+            {"page length", phone.height(), [&] { return screen->scrollview()->contentSize().height(); }},
+            {"page width", 375, [&] { return screen->scrollview()->contentSize().width(); }},
+        });
+        close();
+    });
 }

@@ -2,6 +2,7 @@
 // first over pages of ten, the end of the list, the empty register, failures and their retry, a
 // refresh after a delete, the opener told of a change once, and rows opening their documents.
 #include "support/own_back_arrow.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "fake_accounts.h"
@@ -301,3 +302,40 @@ TEST_F(CashBankTransactionListTest, AnswersArrivingAfterTheScreenIsGoneAreDroppe
 }  // namespace
 
 #include "cash_bank_transaction_list_controller_test.moc"
+
+// The register's numbers as it lies on the phone: the account's section without a header (a whole
+// pixel of none for the 0.01 points given), each day's header 44 high and as wide as the screen,
+// no footer under a day but the last, whose end-of-list footer is 60 high with its 50-point line
+// at the top; an empty register's
+// empty view the screen's height less 240.
+TEST_F(CashBankTransactionListTest, NumbersOnTheLaidOutRegister)
+{
+    atEachPhoneSize([&](const QSize& phone) {
+        calls->all.clear();
+        open();
+        answer(cashbanktest::registerPage(rows(6, 1), 1, 1));
+        const int last = table()->numberOfSections() - 1;
+        ASSERT_GE(last, 2);
+        testsupport::expectLaidOut({
+            {"account's header", 0, [&] { return testsupport::laidOutHeaderHeight(table(), 0); }},
+            {"day header", 44, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            {"day header width", 375, [&] { return table()->headerViewForSection(1)->width(); }},
+            {"day's footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 1); }},
+            {"end-of-list line", 50, [&] { return testsupport::laidOutFooterHeight(table(), last); }},
+            {"end-of-list footer's room", 60, [&] {
+                 const int rows = table()->numberOfRowsInSection(last);
+                 return table()->contentSize().height() - (table()->rectForRowAtIndexPath(IndexPath::forRow(rows - 1, last)).bottom() + 1);
+             }},
+        });
+        startOverAt(phone);
+        calls->all.clear();
+        open();
+        answer(cashbanktest::registerPage(QJsonArray(), 1, 0));
+        QWidget* empty = table()->headerViewForSection(1);
+        ASSERT_TRUE(empty);
+        testsupport::expectLaidOut({
+            {"empty view height", phone.height() - 240, [&] { return empty->height(); }},
+            {"empty view width", 375, [&] { return empty->width(); }},
+        });
+    });
+}

@@ -397,3 +397,50 @@ TEST_F(CreateBankDepositTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
 }  // namespace
 
 #include "create_bank_deposit_view_controller_test.moc"
+
+// The form's numbers as it lies on the phone: the 44-point number row, 60-point line rows, the
+// memo row its two labels and 24 points, an empty tag row closed, the values in the 17-point face,
+// and the add row's error mark 20 by 20 in the middle of its height.
+TEST_F(CreateBankDepositTest, NumbersOnTheLaidOutForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        auto start = std::make_shared<TRXDeposit>();
+        start->addTransactionItem(line(41, "Jasa", 100));
+        start->addTransactionItem(line(42, "Lain", 50));
+        start->memo = QStringLiteral("Setoran tunai dari kasir untuk penjualan hari Sabtu dan Minggu di toko cabang utara");
+        open(start);
+        VerticalSubtitleCell* memo = form->mView()->cellMemo();
+        laidOutRowHeight(View::kSectionAdditional, View::kRowMemo);
+        // The memo's lines as its label lays them out at the width it takes in the row.
+        const auto memoLines = [&] { return memo->lblSubtitle()->heightForWidth(memo->lblSubtitle()->width()); };
+        testsupport::expectLaidOut({
+            {"number row", 44, [&] { return laidOutRowHeight(View::kSectionNumber, 0); }},
+            {"first line row", 60, [&] { return laidOutRowHeight(View::kSectionItems, 0); }},
+            {"second line row", 60, [&] { return laidOutRowHeight(View::kSectionItems, 1); }},
+            {"memo row", memo->lblTitle()->sizeHint().height() + memoLines() + 24,
+             [&] { return laidOutRowHeight(View::kSectionAdditional, View::kRowMemo); }},
+            {"empty tag row", 0, [&] { return std::max(0, laidOutRowHeight(View::kSectionAdditional, View::kRowTag)); }},
+            {"value face", 17, [&] { return testsupport::fontSizeOf(form->mView()->cellPayerName()->detailTextLabel()); }},
+        });
+        EXPECT_GT(memoLines(), memo->lblTitle()->sizeHint().height()) << "the long memo wraps";
+        close();
+    }
+    open();
+    save();
+    platform::Error refused;
+    refused.code = 422;
+    fake->saves.first().completion(nullptr, refused);
+    advance(1000);
+    tapOnTopAlert(text("Common-OK"));
+    platform::ui::ImageView* mark = form->mView()->errorMarkAddItem();
+    ASSERT_TRUE(mark);
+    QWidget* addRow = form->mView()->tableView()->cellForRowAtIndexPath(IndexPath::forRow(0, View::kSectionItems));
+    ASSERT_TRUE(addRow);
+    testsupport::expectLaidOut({
+        {"error mark width", 20, [&] { return mark->width(); }},
+        {"error mark height", 20, [&] { return mark->height(); }},
+        {"error mark in the middle of the row", (addRow->height() - 20) / 2, [&] { return testsupport::frameIn(mark, addRow).top(); }},
+    }, 0.5);
+}

@@ -493,3 +493,23 @@ TEST_F(CreateBankWithdrawalTest, APayFromAccountFromTheSheetShowsAtOnceAndAttach
 }  // namespace
 
 #include "create_bank_withdrawal_view_controller_test.moc"
+
+// The form's numbers as it lies on the phone: the 44-point number row and every line row 60
+// points high whatever it holds.
+TEST_F(CreateBankWithdrawalTest, NumbersOnTheLaidOutForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        auto start = std::make_shared<TRXWithdrawal>();
+        start->addTransactionItem(line(81, 100));
+        start->addTransactionItem(line(82, 123456789.5, testsupport::tax(1, "PPN", 10)));
+        open(start);
+        testsupport::expectLaidOut({
+            {"number row", 44, [&] { return laidOutRowHeight(View::kSectionNumber, 0); }},
+            {"line row", 60, [&] { return laidOutRowHeight(View::kSectionItems, 0); }},
+            {"taxed line row", 60, [&] { return laidOutRowHeight(View::kSectionItems, 1); }},
+        });
+        close();
+    }
+}

@@ -2,6 +2,8 @@
 // included) arming Save and the question on leaving, the name through the view-based name
 // editor, the save of the ten values with its failures, and Save above the keyboard.
 #include "support/own_back_arrow.h"
+#include "platform/ui/scroll_view.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "company_twin_fixtures.h"
@@ -225,3 +227,60 @@ TEST_F(CompanyViewControllerTest, TheMonthlyCaptionTakesFourFifthsOfTheWindowAnd
     EXPECT_EQ(caption->geometry().left(), kPadding);
 }
 
+
+// The profile's numbers as it lies on the phone (a fraction of a point laid out at the nearest
+// whole pixel): the 50-point round picture 16 below the band's top, the name 16 under it in the
+// 18-point face; the fields 16 in from each side, 40 high, 24 apart; each address box 80 high
+// under its 40-point caption and 3.2 below it, the second caption 12.8 under the first box; the
+// show-logo row 24 under the last field and the monthly row, 48 high and its label 0.8 of the
+// window wide, 3.2 under it; Save 16 in, 40 high, 12.8 above the bottom, corners 2, and the
+// address boxes' 0.8-point borders with corners 8.
+TEST_F(CompanyViewControllerTest, NumbersOnTheLaidOutProfile)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        open();
+        CompanyView* v = view();
+        QWidget* content = v->scrollView()->contentWidget();
+        const auto at = [&](QWidget* w) { return testsupport::frameIn(w, content); };
+        const auto inView = [&](QWidget* w) { return testsupport::frameIn(w, v); };
+        testsupport::expectLaidOut({
+            {"picture size", 50, [&] { return v->imgCompany()->width(); }},
+            {"picture top", 16, [&] { return testsupport::frameIn(v->imgCompany(), v->companyContainer()).top(); }},
+            {"picture round", 25, [&] { return testsupport::cornerRadiusOf(v->imgCompany()); }},
+            {"name row 16 under the picture", inView(v->imgCompany()).bottom() + 1 + 16, [&] { return inView(v->companyNameContainer()).top(); }},
+            {"name row left", 16, [&] { return inView(v->companyNameContainer()).left(); }},
+            {"name row right", 375 - 16, [&] { return inView(v->companyNameContainer()).right() + 1; }},
+            {"band 16 under the name row", inView(v->companyNameContainer()).bottom() + 1 + 16, [&] { return inView(v->companyContainer()).bottom() + 1; }},
+            {"name face", 18, [&] { return testsupport::fontSizeOf(v->lblCompanyName()); }},
+            {"first field top", 16, [&] { return at(v->textFieldEmail()).top(); }},
+            {"field left", 16, [&] { return at(v->textFieldEmail()).left(); }},
+            {"field right", 375 - 16, [&] { return at(v->textFieldEmail()).right() + 1; }},
+            {"field height", 40, [&] { return v->textFieldEmail()->height(); }},
+            {"fields 24 apart", 24, [&] { return at(v->textFieldPhone()).top() - (at(v->textFieldEmail()).bottom() + 1); }},
+            {"address box under its caption", 24 + 40 + 3.2, [&] { return at(v->txtCompanyAddress()).top() - (at(v->textFieldPhone()).bottom() + 1); }},
+            {"address box height", 80, [&] { return v->txtCompanyAddress()->height(); }},
+            {"second box under its caption", 12.8 + 40 + 3.2, [&] { return at(v->txtShippingAddress()).top() - (at(v->txtCompanyAddress()).bottom() + 1); }},
+            {"fax 24 under the second box", 24, [&] { return at(v->textFieldFax()).top() - (at(v->txtShippingAddress()).bottom() + 1); }},
+            {"show-logo row 24 under the last field", 24, [&] { return at(v->containerShowLogo()).top() - (at(v->textFieldCompanyTaxNumber()).bottom() + 1); }},
+            {"show-logo row height", 40, [&] { return v->containerShowLogo()->height(); }},
+            {"monthly row 3.2 under it", 3.2, [&] { return at(v->containerReceiveMonthlyPerformance()).top() - (at(v->containerShowLogo()).bottom() + 1); }},
+            {"monthly row height", 48, [&] { return v->containerReceiveMonthlyPerformance()->height(); }},
+            {"monthly label width", 0.8 * 375, [&] { return v->lblReceiveMonthlyPerformanceTitle()->width(); }},
+            {"check box 16 in from the right", 375 - 16, [&] { return testsupport::frameIn(v->checkBox(1), v->containerReceiveMonthlyPerformance()).right() + 1; }},
+            {"show-logo check box height", 48, [&] { return v->checkBox(0)->height(); }},
+            {"Save left", 16, [&] { return inView(v->btnSave()).left(); }},
+            {"Save right", 375 - 16, [&] { return inView(v->btnSave()).right() + 1; }},
+            {"Save height", 40, [&] { return v->btnSave()->height(); }},
+            {"Save above the bottom", 12.8, [&] { return v->height() - (inView(v->btnSave()).bottom() + 1); }},
+            {"list 12.8 above Save", 12.8, [&] { return inView(v->btnSave()).top() - (inView(v->scrollView()).bottom() + 1); }},
+            {"Save corners", 2, [&] { return testsupport::cornerRadiusOf(v->btnSave()); }},
+            {"Save face", 14, [&] { return testsupport::fontSizeOf(v->btnSave()); }},
+            {"address box corners", 8, [&] { return testsupport::cornerRadiusOf(v->txtCompanyAddress()); }},
+            {"address box border", 0.8, [&] { return testsupport::borderWidthOf(v->txtCompanyAddress()); }},
+        }, 0.5);
+        v->scrollView()->setContentOffset(QPoint(0, v->scrollView()->contentSize().height()));
+        screenshot("company/company_view-check_rows");
+    }
+}

@@ -1,6 +1,7 @@
 // The contacts section: the customer and vendor buttons over one pager of the two lists, the page
 // a button chose kept apart from the tab a swipe highlights, the side menu's re-entry, and the
 // add button's items by the user's roles.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "fake_contact_lists.h"
@@ -194,3 +195,27 @@ TEST_F(ContactSectionTest, AContactCreatedOnThePageOfTheOtherKindReloadsThePageO
 }
 
 }  // namespace
+
+// The section's numbers as it lies on the phone: the indicator half the screen wide at 0 and at
+// half the screen's width, the tab titles' faces, and the 50-point add button with its items'
+// titles at 14.
+TEST_F(ContactSectionTest, NumbersOnTheLaidOutSection)
+{
+    atEachPhoneSize([&](const QSize&) {
+        ASSERT_TRUE(open());
+        QWidget* indicator = section->selectView();
+        testsupport::expectLaidOut(QList<testsupport::LaidOutNumber>{
+            {"indicator width", 375 / 2, [&] { return indicator->width(); }},
+            {"indicator under customers", 0, [&] { return testsupport::frameIn(indicator, section).left(); }},
+            {"add button width", 50, [&] { return section->floatingButton()->width(); }},
+            {"add button height", 50, [&] { return section->floatingButton()->height(); }},
+            {"add item title face", 14, [&] { return section->floatingButton()->items().first()->titleFont().pixelSize(); }},
+        } + testsupport::tabTitleFaces(section->customerButton(), section->vendorButton(), 14), 0.5);
+        QTest::mouseClick(section->vendorButton(), Qt::LeftButton);
+        advance(1000);
+        testsupport::expectLaidOut({
+            {"indicator under vendors", 375 / 2, [&] { return testsupport::frameIn(indicator, section).left(); }},
+            {"vendors' title bold", 1, [&] { return testsupport::fontIsBold(section->vendorButton()); }},
+        }, 0.5);
+    });
+}

@@ -3,6 +3,7 @@
 // its own list, the paging state (a page counts only with its answer; an empty first page empties
 // the list), a row opening the detail after its detail request, and the list following deleted,
 // changed and created contacts.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_button.h"
@@ -354,3 +355,29 @@ TEST_F(ContactListTest, FollowsDeletedChangedAndCreatedContacts)
 }
 
 }  // namespace
+
+// The list's numbers as it lies on the phone: the 40-point letter headers as wide as the screen,
+// no footer under a letter but the last (a whole pixel of none for the 0.1 points given), and the
+// end line under the last one 44 high, as wide as the screen, in the 14-point face.
+TEST_F(ContactListTest, NumbersOnTheLaidOutList)
+{
+    atEachPhoneSize([&](const QSize&) {
+        calls->lists.clear();
+        open();
+        answer(0, Contacts{contact(1, "apple"), contact(2, "Banana"), contact(3, "avocado")});
+        ASSERT_TRUE(endLineShown());
+        platform::ui::TableView* table = list->tableView();
+        const int last = table->numberOfSections() - 1;
+        QWidget* endLine = table->footerViewForSection(last);
+        testsupport::expectLaidOut({
+            {"letter header height", 40, [&] { return testsupport::laidOutHeaderHeight(table, 0); }},
+            {"last letter header height", 40, [&] { return testsupport::laidOutHeaderHeight(table, last); }},
+            {"letter header width", 375, [&] { return table->headerViewForSection(0)->width(); }},
+            {"letter's footer", 0, [&] { return testsupport::laidOutFooterHeight(table, 0); }},
+            {"end line height", 44, [&] { return testsupport::laidOutFooterHeight(table, last); }},
+            {"end line width", 375, [&] { return endLine->width(); }},
+            {"end line face", 14, [&] { return testsupport::fontSizeOf(endLine); }},
+        });
+        close();
+    });
+}

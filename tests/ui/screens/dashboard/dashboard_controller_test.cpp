@@ -36,6 +36,7 @@
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "support/request_failure.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 #include "ui/screens/dashboard/fake_dashboard.h"
 #include "support/test_support.h"
@@ -635,4 +636,26 @@ TEST(DashboardCharts, TheSameSettingsAgainKeepTheDrawnSeriesAndOthersDrawAfresh)
     chart.setSettings(noLegend);
     EXPECT_TRUE(chart.legendLabels().isEmpty());
     EXPECT_FALSE(drawn);
+}
+
+// The dashboard's numbers as it lies on the phone: both chart holders as high as the screen is
+// wide less 32, the ring's frame as wide, and the page running on 50 points below its last card
+// (at least the screen's height).
+TEST_F(DashboardScreen, NumbersOnTheLaidOutDashboard)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        auto* screen = open();
+        auto* scroll = find<platform::ui::ScrollView>("scrollview");
+        QWidget* content = find<QWidget>("vContent");
+        const int cards = testsupport::frameIn(find<QWidget>("vProfitLoss"), content).bottom() + 1;
+        testsupport::expectLaidOut({
+            {"ring holder height", 343, [&] { return find<QWidget>("vPieChartExpenses")->height(); }},
+            {"ring width", 343, [&] { return screen->vPieChart()->width(); }},
+            {"line chart holder height", 343, [&] { return find<QWidget>("vContainLineChartProfitLoss")->height(); }},
+            {"page length", std::max(phone.height(), cards + 50), [&] { return scroll->contentSize().height(); }},
+        });
+        close();
+    }
 }

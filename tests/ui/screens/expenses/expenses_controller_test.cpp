@@ -16,6 +16,7 @@
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
 #include "support/records.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
 
@@ -195,3 +196,36 @@ TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
 }
 
 }  // namespace
+
+// The section's numbers as it lies on the phone: the underline 16 points in from each end of the
+// chosen half (of the whole bar without the overview), and the titles bold 14 when chosen,
+// regular 14 otherwise.
+TEST_F(ExpensesSection, NumbersOnTheLaidOutSection)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        open(true);
+        const auto underline = [&] { return testsupport::frameIn(find("vLine"), screen); };
+        testsupport::expectLaidOut({
+            {"underline under the overview", 16, [&] { return underline().left(); }},
+            {"underline width", 375 / 2 - 32, [&] { return underline().width(); }},
+            {"chosen title face", 14, [&] { return testsupport::fontSizeOf(find("lblOverview")); }},
+            {"chosen title bold", 1, [&] { return testsupport::fontIsBold(find("lblOverview")); }},
+            {"title face", 14, [&] { return testsupport::fontSizeOf(find("lblExpenses")); }},
+            {"title regular", 0, [&] { return testsupport::fontIsBold(find("lblExpenses")); }},
+        }, 0.5);
+        tap("vExpenses");
+        testsupport::expectLaidOut({
+            {"underline under the expenses", 375 / 2 + 16, [&] { return underline().left(); }},
+            {"underline width there", 375 / 2 - 32, [&] { return underline().width(); }},
+        }, 0.5);
+        close();
+        open(false);
+        testsupport::expectLaidOut({
+            {"underline alone", 16, [&] { return underline().left(); }},
+            {"underline alone width", 375 - 32, [&] { return underline().width(); }},
+        });
+        close();
+    }
+}

@@ -2,6 +2,7 @@
 // count, the back button in edit mode, the push-permission prompt, the tour's step 1, the
 // approval categories and the route that opens it.
 #include "app/storyboards.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_button.h"
@@ -336,3 +337,41 @@ TEST_F(InboxControllerTest, AnApproverWhoHasNotSeenTheTourLandsOnTheApprovalPage
 }
 
 }  // namespace
+
+// The inbox's numbers as it lies on the phone: the indicator at 0 and at half the screen's width,
+// the tab titles' faces, and the approval categories' 60-point rows from the table's top (the
+// 35 points the categories' table is moved up by cancel the top gap of the touch toolkit's
+// grouped table, which this table has not, so its first row starts at the top).
+TEST_F(InboxControllerTest, NumbersOnTheLaidOutInbox)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        open();
+        testsupport::expectLaidOut({
+            {"indicator under notifications", 0, [&] { return testsupport::frameIn(inbox->selectedView(), inbox).left(); }},
+            {"chosen title face", 14, [&] { return testsupport::fontSizeOf(inbox->btnNotification()); }},
+            {"chosen title bold", 1, [&] { return testsupport::fontIsBold(inbox->btnNotification()); }},
+            {"title face", 14, [&] { return testsupport::fontSizeOf(inbox->btnRequireApproval()); }},
+            {"title regular", 0, [&] { return testsupport::fontIsBold(inbox->btnRequireApproval()); }},
+        });
+        QTest::mouseClick(inbox->btnRequireApproval(), Qt::LeftButton);
+        advance(InboxController::kIndicatorSlideMs);
+        auto* categories = qobject_cast<DraftTransactionController*>(inbox->pages().last());
+        ASSERT_TRUE(categories);
+        platform::ui::TableView* kinds = categories->tableView();
+        testsupport::expectLaidOut({
+            {"indicator under approvals", 375 / 2, [&] { return testsupport::frameIn(inbox->selectedView(), inbox).left(); }},
+            {"first kind's row at the table's top", 0, [&] {
+                 kinds->setContentOffset(QPoint(0, 0));
+                 QCoreApplication::processEvents();
+                 return testsupport::frameIn(kinds->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), kinds).top();
+             }},
+            {"kind row 0", 60, [&] { return testsupport::laidOutRowHeight(kinds, IndexPath::forRow(0, 0)); }},
+            {"kind row 1", 60, [&] { return testsupport::laidOutRowHeight(kinds, IndexPath::forRow(1, 0)); }},
+            {"kind row 2", 60, [&] { return testsupport::laidOutRowHeight(kinds, IndexPath::forRow(2, 0)); }},
+            {"kinds' header", 0, [&] { return testsupport::laidOutHeaderHeight(kinds, 0); }},
+        }, 0.5);
+        close();
+    }
+}

@@ -1,6 +1,7 @@
 // The stored-notification list: grouped by day, its rows' looks, the empty state, edit mode with
 // selection, select all, mark as read and delete with its confirmation, and opening a document.
 #include "support/bottom_room.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_button.h"
@@ -293,3 +294,41 @@ TEST_F(NotificationControllerTest, TheTableKeepsTheBottomSafeAreaOrSixteenPoints
     delete footer;
 }
 
+
+// The list's numbers as it lies on the phone: the 48-point day headers as wide as the screen on
+// their light blue ground with the day at (16, 0), the screen's width less 16 wide and 48 high, in
+// the medium face at 16; no footer under a day but the last, whose end-of-list footer is 60 high;
+// 16 points of room under it; the edit bar's buttons medium 14.
+TEST_F(NotificationControllerTest, NumbersOnTheLaidOutList)
+{
+    storeThreeDays();
+    for (int i = 0; i < 12; ++i)
+        received(QStringLiteral("m%1").arg(i), "2024-02-03T07:00:00.000+07:00", QStringLiteral("Sales Invoice INV/%1").arg(100 + i));
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        open();
+        QWidget* header = table()->headerViewForSection(0);
+        ASSERT_TRUE(header);
+        auto* day = find<QLabel>("lblHeader", header);
+        testsupport::expectLaidOut({
+            {"day header height", 48, [&] { return testsupport::laidOutHeaderHeight(table(), 0); }},
+            {"day header width", 375, [&] { return header->width(); }},
+            {"day header ground", QColor(0xD9E7F5).rgb(), [&] { return header->grab().toImage().pixel(2, 2); }},
+            {"day x", 16, [&] { return testsupport::frameIn(day, header).left(); }},
+            {"day y", 0, [&] { return testsupport::frameIn(day, header).top(); }},
+            {"day width", 375 - 16, [&] { return day->width(); }},
+            {"day height", 48, [&] { return day->height(); }},
+            {"day face", 16, [&] { return testsupport::fontSizeOf(day); }},
+            {"first day's footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 0); }},
+            {"second day's footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 1); }},
+            {"end-of-list footer", 60, [&] { return testsupport::laidOutFooterHeight(table(), 2); }},
+            {"room under the end-of-list footer", 16, [&] {
+                 testsupport::roomBelowLastRow(table());
+                 return table()->height() - (testsupport::frameIn(table()->footerViewForSection(2), table()).bottom() + 1);
+             }},
+            {"mark-as-read face", 14, [&] { return testsupport::fontSizeOf(screen->btnMarkAsRead()); }},
+        });
+        close();
+    }
+}

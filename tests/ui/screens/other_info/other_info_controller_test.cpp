@@ -1,4 +1,5 @@
 #include "support/records.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -30,6 +31,7 @@
 #include "screens/transaction/transaction_view_model.h"
 #include "utils/constants_date_format.h"
 #include "utils/constants_page_size.h"
+#include "utils/constants_font.h"
 #include "utils/uifont_ext.h"
 
 #include <QBuffer>
@@ -710,3 +712,39 @@ TEST_F(OtherInfoCellScreenTest, AttachmentsRowOffersAddBelowFiveOnly)
 }
 
 }  // namespace
+
+// The page's numbers as it lies on the phone: the bar the top inset and 44 high, every section's
+// header 56 high and no footer (a whole pixel of none for the 0.01 points given); in the tags row,
+// each chip its name's width in the 16-point face and 36 for its remove icon, the add chip 100,
+// all 36 high, in one 36-point row.
+TEST_F(OtherInfoControllerTest, NumbersOnTheLaidOutPage)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        open(1);
+        platform::ui::TableView* table = page->tableview();
+        QList<testsupport::LaidOutNumber> rows{
+            {"bar height", 44, [&] { return find<QWidget>("vTopBar", page)->height(); }},
+        };
+        for (int section = 0; section < page->listHeader().size(); ++section) {
+            rows.append({QStringLiteral("section %1 header").arg(section), 56, [&, section] { return testsupport::laidOutHeaderHeight(table, section); }});
+            if (section + 1 < page->listHeader().size())
+                rows.append({QStringLiteral("section %1 footer").arg(section), 0,
+                             [&, section] { return testsupport::laidOutFooterHeight(table, section); }});
+        }
+        testsupport::expectLaidOut(rows);
+        auto* tagsCell = cellOf<TagsTableViewCell>(HeaderInfoType::tags);
+        ASSERT_TRUE(tagsCell);
+        platform::ui::CollectionView* chips = tagsCell->collectionview();
+        QFont face = UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 16);
+        const auto chip = [&](int row) { return chips->cellForItemAtIndexPath({0, row}); };
+        testsupport::expectLaidOut({
+            {"chip width", std::ceil(QFontMetricsF(face).horizontalAdvance("Promo")) + 36, [&] { return chip(0)->width(); }},
+            {"chip height", 36, [&] { return chip(0)->height(); }},
+            {"add chip width", 100, [&] { return chip(2)->width(); }},
+            {"add chip height", 36, [&] { return chip(2)->height(); }},
+            {"chip row", 36, [&] { return chips->height(); }},
+        }, 1.0);
+    }
+}

@@ -1,5 +1,6 @@
 // The products section: the header's two buttons and indicator over one pager of the product and
 // warehouse pages, taps and swipes, the ends of the pager, and the side menu's re-entry from deeper in the stack.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/base_screen_view.h"
@@ -145,3 +146,24 @@ TEST_F(ProductSectionTest, TheIndicatorMovesByHalfTheScreensWidth)
 }
 
 }  // namespace
+
+// The section's numbers as it lies on the phone: the indicator at 0 and at half the screen's
+// width, and the tab titles' faces, bold 14 for the chosen one and regular 14 for the other.
+TEST_F(ProductSectionTest, NumbersOnTheLaidOutSection)
+{
+    atEachPhoneSize([&](const QSize&) {
+        ASSERT_TRUE(open());
+        QWidget* indicator = section->selectView();
+        testsupport::expectLaidOut(QList<testsupport::LaidOutNumber>{
+            {"indicator under products", 0, [&] { return testsupport::frameIn(indicator, section).left(); }},
+        } + testsupport::tabTitleFaces(section->productButton(), section->warehouseButton(), 14));
+        section->warehouseButtonAction();
+        advance(1000);
+        // Chosen, the warehouses' title is the bold one.
+        testsupport::expectLaidOut(testsupport::tabTitleFaces(section->warehouseButton(), section->productButton(), 14) +
+                                       QList<testsupport::LaidOutNumber>{{"indicator under warehouses", 375 / 2, [&] {
+                                           return testsupport::frameIn(indicator, section).left();
+                                       }}},
+                                   0.5);
+    });
+}

@@ -2,6 +2,7 @@
 // the information tab from the roles and the product's own flags, the "More" list from the
 // service's "editable" and "deletable", edit and delete with the opener told, pull-to-refresh that
 // never sends a second request, and the picture that opens only a web address.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "product_detail_fakes.h"
@@ -563,3 +564,27 @@ TEST_F(ProductDetailTest, TheInformationTabOpensItsSubScreens)
 }
 
 }  // namespace
+
+// The detail's numbers as it lies on the phone: the chosen tab's title bold 14 and the other
+// regular 14, the picture a circle with a white 3-point border, and the category row 56.5 points
+// high while it shows (laid out at the nearest whole pixel).
+TEST_F(ProductDetailTest, NumbersOnTheLaidOutDetail)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        open(Product::initWithID(1));
+        answerDetail(trackedDetail());
+        platform::ui::ImageView* picture = info()->imgProduct();
+        testsupport::expectLaidOut({
+            {"chosen tab face", 14, [&] { return testsupport::fontSizeOf(detail->btnDetail()); }},
+            {"chosen tab bold", 1, [&] { return testsupport::fontIsBold(detail->btnDetail()); }},
+            {"other tab face", 14, [&] { return testsupport::fontSizeOf(detail->btnTransaction()); }},
+            {"other tab regular", 0, [&] { return testsupport::fontIsBold(detail->btnTransaction()); }},
+            {"picture round", picture->width() / 2.0, [&] { return testsupport::cornerRadiusOf(picture); }},
+            {"picture border", 3, [&] { return testsupport::borderWidthOf(picture); }},
+            {"picture border white", QColor(Qt::white).rgb(), [&] { return testsupport::borderColorOf(picture).rgb(); }},
+            {"category row", 56.5, [&] { return find<QWidget>("containerCategory", info())->height(); }},
+        }, 0.5);
+    }
+}

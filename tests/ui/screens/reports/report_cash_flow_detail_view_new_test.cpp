@@ -1,6 +1,7 @@
 // The cash-flow view on its own: the record's texts in their places, the three activity tables
 // as tall as their lines, what a report with fewer activities or summaries shows, the line taps,
 // the download menu and the loading states. The screen that hosts it has its own test.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/base_screen_view.h"
@@ -197,3 +198,36 @@ TEST_F(ReportCashFlowDetailViewNewTest, LoadingHidesTheDownloadButtonAndOnlyTheR
 }
 
 }  // namespace
+
+// The report's numbers as it lies on the phone: every line 32 points high and each table its
+// lines times 32, the page 105 points longer than the end-of-page line's bottom, and the 50-point
+// download button 80 points above the bottom edge with its items' titles at 14.
+TEST_F(ReportCashFlowDetailViewNewTest, NumbersOnTheLaidOutReport)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        view = show(BaseView::create<ReportCashFlowDetailViewNew>());
+        view->resize(window()->size());
+        view->reloadData(reportFrom(fixture()));
+        advance(1000);
+        QWidget* content = view->scrollView()->contentWidget();
+        testsupport::expectLaidOut({
+            {"operating line 0", 32, [&] { return testsupport::laidOutRowHeight(view->table(kOperating), IndexPath{0, 0}); }},
+            {"operating line 2", 32, [&] { return testsupport::laidOutRowHeight(view->table(kOperating), IndexPath{0, 2}); }},
+            {"investing line", 32, [&] { return testsupport::laidOutRowHeight(view->table(kInvesting), IndexPath{0, 0}); }},
+            {"operating table", 3 * 32, [&] { return view->table(kOperating)->height(); }},
+            {"investing table", 32, [&] { return view->table(kInvesting)->height(); }},
+            {"financing table", 0, [&] { return view->table(kFinancing)->height(); }},
+            {"page length", testsupport::frameIn(view->endOfPageView(), content).bottom() + 1 + 105,
+             [&] { return view->scrollView()->contentSize().height(); }},
+            {"download button width", 50, [&] { return view->btnDownload()->width(); }},
+            {"download button height", 50, [&] { return view->btnDownload()->height(); }},
+            {"download button above the bottom", 80, [&] {
+                 return view->height() - (testsupport::frameIn(view->btnDownload(), view).bottom() + 1);
+             }},
+            {"item title face", 14, [&] { return view->itemExcel()->titleFont().pixelSize(); }},
+            {"item icon", 24, [&] { return view->itemExcel()->iconSize().width(); }},
+        });
+    }
+}

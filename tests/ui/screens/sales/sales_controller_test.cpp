@@ -494,7 +494,7 @@ TEST_F(SalesSection, QuoteTourWithoutTheOverviewPointsAtTheFirstTab)
 TEST_F(SalesSection, NumbersOnTheLaidOutSection)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         open();
         requests->answer(QJsonObject{{"overview", QJsonObject{}}});

@@ -38,6 +38,7 @@
 #include "session/company.h"
 #include "support/bottom_room.h"
 #include "support/records.h"
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 #include "utils/language_util.h"
 #include "services/helper.h"
@@ -543,3 +544,41 @@ TEST_F(SettingScreen, ACompanyPickedInTheListIsSwitchedByTheSideMenu)
 }
 
 #include "setting_controller_test.moc"
+
+// The settings' numbers as they lie on the phone: the header and version sections' thin headers
+// and every section's thin footer (whole pixels for the 0.01 points given), the 50-point group
+// headers as wide as the screen with their title at (16, 24), 20 high, semibold 14 (the 16 points
+// below the version line are held above, on a window short enough to scroll).
+TEST_F(SettingScreen, NumbersOnTheLaidOutSettings)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        open({"owner"});
+        companies->answer();
+        processEvents();
+        const auto title = [&](int section) { return find<LKLabel>("lblGroupName", table()->headerViewForSection(section)); };
+        QList<testsupport::LaidOutNumber> rows{
+            {"header row's section header", 0, [&] { return testsupport::laidOutHeaderHeight(table(), 0); }},
+            {"version line's section header", 0, [&] {
+                 testsupport::laidOutFooterHeight(table(), 4);
+                 return testsupport::laidOutHeaderHeight(table(), 4);
+             }},
+        };
+        for (int section = 1; section <= 3; ++section) {
+            const QString group = QStringLiteral("group %1 ").arg(section);
+            rows.append({group + "header height", 50, [&, section] { return testsupport::laidOutHeaderHeight(table(), section); }});
+            rows.append({group + "header width", 375, [&, section] { return table()->headerViewForSection(section)->width(); }});
+            rows.append({group + "title x", 16, [&, section] { return testsupport::frameIn(title(section), table()->headerViewForSection(section)).left(); }});
+            rows.append({group + "title y", 24, [&, section] { return testsupport::frameIn(title(section), table()->headerViewForSection(section)).top(); }});
+            rows.append({group + "title height", 20, [&, section] { return title(section)->height(); }});
+            rows.append({group + "title face", 14, [&, section] { return testsupport::fontSizeOf(title(section)); }});
+            rows.append({group + "title semibold", 1, [&, section] { return testsupport::fontIsBold(title(section)); }});
+        }
+        for (int section = 0; section <= 3; ++section)
+            rows.append({QStringLiteral("section %1 footer").arg(section), 0,
+                         [&, section] { return testsupport::laidOutFooterHeight(table(), section); }});
+        testsupport::expectLaidOut(rows);
+        close();
+    }
+}

@@ -546,7 +546,7 @@ TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRowsOverTheSection)
 TEST_F(SideMenu, NumbersOnTheLaidOutMenu)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
+        SCOPED_TRACE(testsupport::phoneName(phone));
         usePhoneSize(phone);
         signInWith(6);
         open();

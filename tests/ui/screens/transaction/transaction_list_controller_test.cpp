@@ -629,9 +629,7 @@ TEST_F(TransactionListControllerTest, APaymentReceivedFromAnOpenedInvoiceShowsIt
 // filling the screen under the search row (the screen's height less 166).
 TEST_F(TransactionListControllerTest, NumbersOnTheLaidOutList)
 {
-    for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height()).toStdString());
-        usePhoneSize(phone);
+    atEachPhoneSize([&](const QSize& phone) {
         calls->lists.clear();
         open();
         answer(QList{listed(1, 1, QDate(2024, 3, 5)), listed(1, 2, QDate(2024, 3, 3)), listed(1, 3, QDate(2024, 3, 3))} +
@@ -660,5 +658,5 @@ TEST_F(TransactionListControllerTest, NumbersOnTheLaidOutList)
             {"empty view width", 375, [&] { return table()->footerViewForSection(0)->width(); }},
         });
         close();
-    }
+    });
 }

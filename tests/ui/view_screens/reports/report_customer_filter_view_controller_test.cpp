@@ -2,7 +2,9 @@
 // one name can both be chosen, a chip tap takes off the one it shows), the working copy reaches
 // the report's filter only through Filter, never through Close, the screen speaks the app's own
 // words in both languages, and customers come from the contact list picker.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
+#include "utils/uifont_ext.h"
 
 #include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
@@ -26,6 +28,8 @@
 #include "view_screens/reports/report_customer_filter_view_controller.h"
 
 #include <QPushButton>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QTest>
 #include <QToolButton>
 
@@ -221,3 +225,38 @@ TEST_F(ReportCustomerFilterViewControllerTest, SelectCustomerOpensTheCustomerLis
 }
 
 }  // namespace
+
+// The chips' numbers as they lie on the phone: each chip its name's width in the 16-point face
+// and 36, 36 high, 8 apart, the rows touching; the chip list 36 high while one row holds them,
+// else its content and 4; the block the list and 33.
+TEST_F(ReportCustomerFilterViewControllerTest, NumbersOnTheLaidOutChips)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        open();
+        auto* list = find<platform::ui::CollectionView>("collectionView");
+        QWidget* block = find<QWidget>("parentCollection");
+        const QFont face = UIFontExt::fontWithName(QStringLiteral("SFProText-Regular"), 16);
+        const auto chip = [&](int item) { return list->cellForItemAtIndexPath(IndexPath::forRow(item, 0)); };
+        testsupport::expectLaidOut({
+            {"All chip width", std::ceil(QFontMetricsF(face).horizontalAdvance("All")) + 36, [&] { return chip(0)->width(); }},
+            {"All chip height", 36, [&] { return chip(0)->height(); }},
+            {"one row's list", 36, [&] { return list->height(); }},
+            {"one row's block", 36 + 33, [&] { return block->height(); }},
+        }, 1.0);
+        for (int id = 1; id <= 4; ++id)
+            screen->selectedContact(customer(id, QStringLiteral("CV Maju Jaya %1").arg(id)));
+        advance(0);
+        processEvents();
+        ASSERT_GT(testsupport::frameIn(chip(3), list).top(), 0) << "the chips take two rows";
+        const int content = testsupport::frameIn(chip(3), list).bottom() + 1;
+        testsupport::expectLaidOut({
+            {"chip height", 36, [&] { return chip(1)->height(); }},
+            {"chips 8 apart", 8, [&] { return testsupport::frameIn(chip(1), list).left() - (testsupport::frameIn(chip(0), list).right() + 1); }},
+            {"rows touching", 36, [&] { return testsupport::frameIn(chip(2), list).top(); }},
+            {"rows' list", content + 4, [&] { return list->height(); }},
+            {"rows' block", content + 4 + 33, [&] { return block->height(); }},
+        }, 1.0);
+    }
+}

@@ -1,6 +1,7 @@
 // The generic report table on a small data source: nothing without answers, groups with their
 // header and blue total, charts of accounts with their lines, dividers and footer, and a reused
 // row that keeps none of its earlier lines.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -140,3 +141,63 @@ TEST_F(ReportDetailViewTest, GroupsChartsAndLinesAsTheDataSourceGivesThem)
 }
 
 }  // namespace
+
+// The report's numbers as it lies on the phone: the currency 8 below the top and 16 in from each
+// side, the table 8 below it; in a chart's cell each account line's title and amount 8 below its
+// top and 16 in, halves of the width, 8 above the line's 1-point divider inset 16 (none on the
+// last line), the 2-point footer line inset 16; the group header's title 16 in from its top and
+// sides; the blue total's title and amount 8 from its top and bottom and 16 in.
+TEST_F(ReportDetailViewTest, NumbersOnTheLaidOutReport)
+{
+    TwoGroups source;
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        ReportDetailView* view = open(&source);
+        ReportDetailCell* first = cell(view, 0, 0);
+        ASSERT_TRUE(first);
+        ASSERT_EQ(first->rowList().size(), 3);
+        QWidget* line = first->rowList()[0];
+        auto* title = line->findChild<QLabel*>(QStringLiteral("lblAccountTitle"));
+        auto* amount = line->findChild<QLabel*>(QStringLiteral("lblAccountValue"));
+        auto* divider = line->findChild<QWidget*>(QStringLiteral("divider"));
+        const auto in = [](QWidget* w, QWidget* parent) { return testsupport::frameIn(w, parent); };
+        testsupport::laidOutFooterHeight(view->tblReport(), 0);  // the first total on screen
+        auto* header = qobject_cast<ReportDetailHeader*>(view->tblReport()->headerViewForSection(0));
+        auto* footer = qobject_cast<ReportDetailFooter*>(view->tblReport()->footerViewForSection(0));
+        ASSERT_TRUE(header && footer);
+        const auto text = [](QWidget* w, QWidget* parent) { return testsupport::contentFrameIn(w, parent); };
+        testsupport::expectLaidOut({
+            {"currency top", 8, [&] { return in(view->lblCurrencyFormat(), view).top(); }},
+            {"currency left", 16, [&] { return text(view->lblCurrencyFormat(), view).left(); }},
+            {"currency right", 375 - 16, [&] { return text(view->lblCurrencyFormat(), view).right() + 1; }},
+            {"table under the currency", in(view->lblCurrencyFormat(), view).bottom() + 1 + 8, [&] { return in(view->tblReport(), view).top(); }},
+            {"line title top", 8, [&] { return in(title, line).top(); }},
+            {"line title left", 16, [&] { return in(title, line).left(); }},
+            {"line amount top", 8, [&] { return in(amount, line).top(); }},
+            {"line amount right", line->width() - 16, [&] { return in(amount, line).right() + 1; }},
+            {"line halves", title->width(), [&] { return amount->width(); }},
+            {"title 8 above the divider", in(divider, line).top() - 8, [&] { return in(title, line).bottom() + 1; }},
+            {"divider height", 1, [&] { return divider->height(); }},
+            {"divider left", 16, [&] { return in(divider, line).left(); }},
+            {"divider right", line->width() - 16, [&] { return in(divider, line).right() + 1; }},
+            {"divider at the line's bottom", line->height(), [&] { return in(divider, line).bottom() + 1; }},
+            {"last line's divider", 0, [&] { return first->rowList()[2]->findChild<QWidget*>(QStringLiteral("divider"))->height(); }},
+            {"footer line height", 2, [&] { return first->lblFooterSeparator()->height(); }},
+            {"footer line left", 16, [&] { return in(first->lblFooterSeparator(), first).left(); }},
+            {"footer line right", first->width() - 16, [&] { return in(first->lblFooterSeparator(), first).right() + 1; }},
+            {"group title top", 16, [&] { return in(header->lblHeaderTitle(), header).top(); }},
+            {"group title left", 16, [&] { return in(header->lblHeaderTitle(), header).left(); }},
+            {"group title right", header->width() - 16, [&] { return in(header->lblHeaderTitle(), header).right() + 1; }},
+            {"group title at the bottom", header->height(), [&] { return in(header->lblHeaderTitle(), header).bottom() + 1; }},
+            {"total title top", 8, [&] { return in(footer->lblFooterTitle(), footer).top(); }},
+            {"total title left", 16, [&] { return in(footer->lblFooterTitle(), footer).left(); }},
+            {"total title bottom", footer->height() - 8, [&] { return in(footer->lblFooterTitle(), footer).bottom() + 1; }},
+            {"total amount right", footer->width() - 16, [&] { return in(footer->lblFooterValue(), footer).right() + 1; }},
+            {"total halves", footer->lblFooterTitle()->width(), [&] { return footer->lblFooterValue()->width(); }},
+            {"account face", 14, [&] { return testsupport::fontSizeOf(title); }},
+            {"chart header face bold", 1, [&] { return testsupport::fontIsBold(first->lblHeader()); }},
+            {"currency face", 18, [&] { return testsupport::fontSizeOf(view->lblCurrencyFormat()); }},
+        }, 1.0);
+    }
+}

@@ -3,12 +3,14 @@
 // the tag screen's answer, and the hand-off: the screen edits a copy, Close drops it, and Filter
 // closes first and then posts the copy, which the real report screen takes over and fetches
 // with.
+#include "support/laid_out.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
 #include "../../screens/reports/fake_report_view_model.h"
 #include "../../screens/reports/report_filter_fixtures.h"
 
+#include "components/appearance_util.h"
 #include "components/lk_aligned_button.h"
 #include "components/lk_date_picker_view.h"
 #include "components/lk_label.h"
@@ -31,6 +33,7 @@
 #include "view_screens/reports/report_detail_view_controller.h"
 #include "view_screens/reports/report_filter_view_controller.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -346,4 +349,42 @@ TEST_F(ReportFilterViewControllerTest, TheReportDetailFetchesAgainWithTheSubmitt
     ASSERT_TRUE(filter);
     EXPECT_EQ(filter->compareType, ReportFilterCompareTypeLastWeek);
     EXPECT_EQ(filter->accountDepth.value_or(-1), 2);
+}
+
+// The chip list's numbers as it lies on the phone, with W the list's width less 32: a name that
+// fits one line makes a chip 32 + its width + 18 wide and 33 high, a longer one a chip W wide and
+// 16 + its wrapped height high; the chips start 8 in from the list's edges, 8 apart.
+TEST_F(ReportFilterViewControllerTest, NumbersOnTheLaidOutChips)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        close();
+        opener = nullptr;
+        usePhoneSize(phone);
+        ASSERT_TRUE(open(ReportTypeProfitLoss));
+        auto edited = screen->filter();
+        const QString longName = QStringLiteral("A tag whose name is far too long to stay on one line of the chip list");
+        edited->tags = {tagOf(1, QStringLiteral("Jakarta")), tagOf(2, QStringLiteral("Retail")), tagOf(3, longName)};
+        platform::NotificationCenter::defaultCenter().post(kNotificationReportFilterTagFinish, nullptr,
+                                                           {{NotificationKey::kFilter, QVariant::fromValue(edited)}});
+        processEvents();
+        QWidget* list = view()->collectionViewTag();
+        const int w = list->width() - 32;
+        QFont face = QApplication::font();
+        face.setPixelSize(14);
+        const QSizeF jakarta = AppearanceUtil::estimatedSizeWithWithString("Jakarta", face, QSizeF(w - 32 - 20, 1000));
+        const QSizeF wrapped = AppearanceUtil::estimatedSizeWithWithString(longName, face, QSizeF(w - 32 - 20, 1000));
+        ASSERT_GT(wrapped.height(), 17);
+        testsupport::expectLaidOut({
+            {"short chip width", 32 + jakarta.width() + 18, [&] { return chip(0)->width(); }},
+            {"short chip height", 33, [&] { return chip(0)->height(); }},
+            {"long chip width", w, [&] { return chip(2)->width(); }},
+            {"long chip height", 16 + wrapped.height(), [&] { return chip(2)->height(); }},
+            {"first chip's left", 8, [&] { return testsupport::frameIn(chip(0), list).left(); }},
+            {"first chip's top", 8, [&] { return testsupport::frameIn(chip(0), list).top(); }},
+            {"gap between chips", 8, [&] {
+                 return testsupport::frameIn(chip(1), list).left() - (testsupport::frameIn(chip(0), list).right() + 1);
+             }},
+        }, 1.0);
+    }
 }

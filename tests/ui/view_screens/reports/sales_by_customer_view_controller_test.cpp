@@ -3,6 +3,7 @@
 // empty state and its way back, the
 // failures over the list, the view-based filter and detail it opens, and the older tour's second
 // step over the real screen, whose Back returns to the real report list.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/base_screen_view.h"
@@ -292,3 +293,23 @@ TEST_F(SalesByCustomerViewControllerTest, TheTopBarIsTheTopInsetAnd44PointsOnAPh
 }
 
 }  // namespace
+
+// The report's numbers as it lies on the phone: the top bar 44 high (no top inset here), the
+// customers' header 40 high over the list and no footer under it (a whole pixel of none for the
+// 0.001 points given).
+TEST_F(SalesByCustomerViewControllerTest, NumbersOnTheLaidOutReport)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        open();
+        answer("reports/sales_by_customers.json");
+        ASSERT_GT(table()->numberOfRowsInSection(0), 0);
+        testsupport::expectLaidOut({
+            {"top bar", 44, [&] { return find<QWidget>("topBar", screen)->height(); }},
+            {"customers' header", 40, [&] { return testsupport::laidOutHeaderHeight(table(), 0); }},
+            {"customers' header width", 375, [&] { return table()->headerViewForSection(0)->width(); }},
+            {"customers' footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 0); }},
+        });
+    }
+}

@@ -1,6 +1,7 @@
 // The payment form's view on a fake controller: the blue band, the account row's title from the
 // controller, the additional rows that collapse until they have content, the add-information
 // list, the payment-date picker and the amount field's start and end of editing.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_aligned_button.h"
@@ -60,11 +61,14 @@ public:
 
 class CreatePaymentViewTest : public testsupport::ScreenTest {
 protected:
-    View* open()
+    // The form with its rows given; a memo, when one is given, before its first layout.
+    View* open(const QString& memo = QString())
     {
         view = BaseView::create<View>();
         view->setDataSource(&form);
         view->setDelegate(&form);
+        if (!memo.isEmpty())
+            view->setMemo(memo);
         view->setTransactionToPayNumber("#10023");
         view->setCustomerName("PT Sumber Rejeki");
         view->setTotalPayment("Rp 1.500,00");
@@ -208,4 +212,30 @@ TEST_F(CreatePaymentViewTest, TheNumberTellsEachChangeAndKeepsItsTextUntilSetAga
     view->setDelegate(nullptr);
     QTest::keyClicks(number->txtField(), "X");
     EXPECT_EQ(form.told.size(), 4);
+}
+
+// The form's numbers as it lies on the phone, its memo given before the first layout: the memo
+// row its title, its lines at the width they take and 24 points; empty tag and attachment rows
+// closed; the band's separator 1 high, 16 in from each side and 8 under the document's line.
+TEST_F(CreatePaymentViewTest, NumbersOnTheLaidOutForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        open("Pelunasan faktur 10023 untuk pengiriman bulan Maret dari gudang utama\nDibayar lewat transfer");
+        auto* memo = qobject_cast<LKSubtitleCell*>(row(View::kSectionAdditional, View::kRowMemo));
+        ASSERT_TRUE(memo);
+        const int memoRow = memo->titleLabel()->sizeHint().height() + memo->detailLabel()->heightForWidth(memo->detailLabel()->width()) + 24;
+        QWidget* separator = find<QWidget>("separatorInfo", view);
+        QWidget* band = view->containerHeader();
+        testsupport::expectLaidOut({
+            {"memo row", memoRow, [&] { return testsupport::laidOutRowHeight(table(), IndexPath::forRow(View::kRowMemo, View::kSectionAdditional)); }},
+            {"empty tag row", 0, [&] { return std::max(0, testsupport::laidOutRowHeight(table(), IndexPath::forRow(View::kRowTag, View::kSectionAdditional))); }},
+            {"separator height", 1, [&] { return separator->height(); }},
+            {"separator left", 16, [&] { return testsupport::frameIn(separator, band).left(); }},
+            {"separator right", band->width() - 16, [&] { return testsupport::frameIn(separator, band).right() + 1; }},
+            {"separator 8 under the document's line", testsupport::frameIn(view->lblTransactionInfo(), band).bottom() + 1 + 8,
+             [&] { return testsupport::frameIn(separator, band).top(); }},
+        });
+    }
 }

@@ -2,6 +2,7 @@
 // delete, the rows kept in place with height 0 while they do not apply, the amount rows
 // reordered by the tax-after-discount flag, the error marks, the disabled rows, the popovers
 // and the date pickers, all driven by real taps.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_date_picker_view.h"
@@ -517,4 +518,40 @@ TEST_F(CreatePurchaseViewTest, TheDueDateListPicksADateOrATermAndTheListsTellThe
 
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "P7");
     EXPECT_EQ(form.told.last(), "number P7");
+}
+
+// The form's numbers as it lies on the phone, its texts given before it is first laid out: the
+// message and memo rows their title, their text's lines at the width they are shown at and 24
+// points; an empty reference row closed.
+TEST_F(CreatePurchaseViewTest, NumbersOnTheLaidOutForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        view = BaseView::create<View>();
+        view->setDataSource(&form);
+        view->setDelegate(&form);
+        view->setMessage("Mohon barang dikirim sebelum tanggal 20 Desember ke gudang utama.\n"
+                         "Sertakan surat jalan dan faktur pajak.\nHubungi bagian pembelian bila ada kendala.");
+        view->setMemo("Stok akhir tahun untuk gudang utama dan dua gudang cabang di luar kota");
+        view->reloadData();
+        show(new Host(view));
+        processEvents();
+        // A text row as its labels lie in it on screen: the title's line, the text's lines at the
+        // width the text takes, and 24 points.
+        const auto textRow = [&](int r) {
+            auto* cell = qobject_cast<LKSubtitleCell*>(row(View::kSectionAdditional, r));
+            return cell ? cell->titleLabel()->sizeHint().height() + cell->detailLabel()->heightForWidth(cell->detailLabel()->width()) + 24
+                        : -1;
+        };
+        const int message = textRow(View::kRowMessage);
+        const int memo = textRow(View::kRowMemo);
+        testsupport::expectLaidOut({
+            {"message row", message, [&] { return testsupport::laidOutRowHeight(table(), IndexPath::forRow(View::kRowMessage, View::kSectionAdditional)); }},
+            {"memo row", memo, [&] { return testsupport::laidOutRowHeight(table(), IndexPath::forRow(View::kRowMemo, View::kSectionAdditional)); }},
+            {"empty reference row", 0, [&] { return std::max(0, testsupport::laidOutRowHeight(table(), IndexPath::forRow(View::kRowVendorRefNo, View::kSectionAdditional))); }},
+        });
+        EXPECT_GT(message, memo) << "the message's lines make its row the taller";
+        close();
+    }
 }

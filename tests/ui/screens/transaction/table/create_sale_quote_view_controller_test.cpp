@@ -1,6 +1,7 @@
 // The sales quote, order and invoice table form: its modes and titles, the header's customer,
 // dates and term, the other-info rows, validation, what follows a create or an edit, the lines
 // with their editor and stock, the warehouse, and the extra amounts with their sheets.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -706,3 +707,58 @@ TEST_F(CreateSaleQuoteTest, TheCustomerListConfirmsATappedCustomerBeforeTheFormT
 }
 
 #include "create_sale_quote_view_controller_test.moc"
+
+// The form's numbers as it lies on the phone: the lines' header 56 high on a quote and 104 on an
+// order or an invoice, the other information's 56-point header and 48-point footer, no header or
+// footer elsewhere (whole pixels of none for the 0.1 points given), and the band above the table
+// 100 high less the distance scrolled, gone from 100 on.
+TEST_F(CreateSaleQuoteTest, NumbersOnTheLaidOutForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        for (const qint64 variant : {2, 1, 0}) {
+            SCOPED_TRACE(QStringLiteral("%1 x %2, variant %3").arg(phone.width()).arg(phone.height()).arg(variant).toStdString());
+            usePhoneSize(phone);
+            auto given = std::make_shared<TRXInvoiceSales>();
+            given->variantType = variant;
+            given->transactionNo = QStringLiteral("DOC/00001");
+            given->person = testsupport::contact(203, "Sari");
+            given->message = "Terima kasih";
+            given->memo = "Segera";
+            QList<std::shared_ptr<TransItem>> lines;
+            for (int i = 1; i <= 8; ++i)
+                lines << stockLine(i, i);
+            given->updateAll(lines);
+            open(given, variant);
+            ASSERT_GT(form->tableview()->numberOfRowsInSection(CreateSaleQuoteViewController::SectionOtherInfo), 0);
+            platform::ui::TableView* table = form->tableview();
+            using F = CreateSaleQuoteViewController;
+            testsupport::expectLaidOut({
+                {"header section's header", 0, [&] { return testsupport::laidOutHeaderHeight(table, F::SectionHeader); }},
+                {"header section's footer", 0, [&] {
+                     return testsupport::laidOutFooterHeight(table, F::SectionHeader);
+                 }},
+                {"lines' header", variant == 2 ? 56 : 104, [&] { return testsupport::laidOutHeaderHeight(table, F::SectionLines); }},
+                {"lines' header width", 375, [&] { return table->headerViewForSection(F::SectionLines)->width(); }},
+                {"lines' footer", 0, [&] { return testsupport::laidOutFooterHeight(table, F::SectionLines); }},
+                {"other information's header", 56, [&] { return testsupport::laidOutHeaderHeight(table, F::SectionOtherInfo); }},
+                {"other information's footer", 48, [&] { return testsupport::laidOutFooterHeight(table, F::SectionOtherInfo); }},
+            });
+            table->setContentOffset(QPoint(0, 0));
+            processEvents();
+            const int atTop = form->viewGreen()->height();
+            table->setContentOffset(QPoint(0, 30));
+            processEvents();
+            const int scrolled = form->viewGreen()->height();
+            const bool shownAt30 = form->viewGreen()->isVisible();
+            table->setContentOffset(QPoint(0, 120));
+            processEvents();
+            testsupport::expectLaidOut({
+                {"band at the top", 100, [&] { return atTop; }},
+                {"band scrolled 30", 70, [&] { return scrolled; }},
+                {"band shown at 30", 1, [&] { return shownAt30; }},
+                {"band gone at 120", 0, [&] { return form->viewGreen()->isVisible(); }},
+            });
+            close();
+        }
+    }
+}

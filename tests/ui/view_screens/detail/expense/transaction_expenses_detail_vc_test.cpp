@@ -1,6 +1,7 @@
 // The expense detail screen: its load (spinner, sections, a failed first load in place with its
 // retry), the header card, the foldable sections and the last-update footer, the amounts panel
 // (one line per tax, payments, currency), and its actions: delete, PDF, pay bill and back.
+#include "support/laid_out.h"
 #include "support/screen_test.h"
 #include "ui/view_screens/detail/expense/expense_detail_fakes.h"
 #include "support/widget_ground.h"
@@ -636,3 +637,25 @@ TEST(ExpenseDetailLastUpdated, TheServicesTimeIsConvertedOnce)
 }
 
 #include "transaction_expenses_detail_vc_test.moc"
+
+// The detail's numbers as it lies on the phone: the header card's section without header or
+// footer, the lines' and other information's headers 48 high, the other information's footer 60
+// high, no footer under the lines (whole pixels of none for the 0.1 points given).
+TEST_F(ExpenseDetailTest, NumbersOnTheLaidOutDetail)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        startOverAt(phone);
+        open();
+        answer(expense("open"));
+        ASSERT_EQ(table()->numberOfSections(), 3);
+        testsupport::expectLaidOut({
+            {"card's header", 0, [&] { return testsupport::laidOutHeaderHeight(table(), 0); }},
+            {"card's footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 0); }},
+            {"lines' header", 48, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            {"lines' footer", 0, [&] { return testsupport::laidOutFooterHeight(table(), 1); }},
+            {"other information's header", 48, [&] { return testsupport::laidOutHeaderHeight(table(), 2); }},
+            {"other information's footer", 60, [&] { return testsupport::laidOutFooterHeight(table(), 2); }},
+        });
+    }
+}
