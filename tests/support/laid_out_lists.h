@@ -1,7 +1,6 @@
 #pragma once
 
-// More numbers read off shown screens, beside laid_out.h: the name of a phone shape for a trace,
-// and where a screen's More list opens.
+// More numbers read off shown screens, beside laid_out.h: where a screen's More list opens.
 
 #include "support/laid_out.h"
 
@@ -14,12 +13,6 @@
 #include <QWidget>
 
 namespace testsupport {
-
-// "375 x 667": the shape a table of numbers is being checked at.
-inline QString phoneName(const QSize& phone)
-{
-    return QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height());
-}
 
 // A detail screen's More list, open in `window`: `width` points wide, its arrow pointing a third
 // of that width left of the window's right edge.

@@ -181,10 +181,13 @@ protected:
         })) << accounts->keyArray().join(QStringLiteral(" | ")).toStdString() << "\n" << where();
         EXPECT_TRUE(walk::reachable(walk::shownLabel(number))) << where();
         EXPECT_FALSE(firstHeaderShown());
+        // The look-ups of what was typed: the list's own first page, asked before the step, may be
+        // logged after the clear under load.
         QStringList lookups;
         for (const QJsonValue& request : sandbox->requests()) {
-            if (request["path"].toString().endsWith(QStringLiteral("select2_resources/get_account")))
-                lookups << request["query"]["q"].toString();
+            const QString typed = request["query"]["q"].toString();
+            if (request["path"].toString().endsWith(QStringLiteral("select2_resources/get_account")) && !typed.isEmpty())
+                lookups << typed;
         }
         EXPECT_EQ(lookups, QStringList{keyword});
         picture(pictureName);

@@ -38,7 +38,7 @@ protected:
 TEST_F(SettingLaidOut, NumbersOnTheSettings)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         platform::Bundle::setInfoDictionaryOverride(settingtest::bundleWith());
         const QJsonObject company{{"id", 11}, {"name", "PT Maju Jaya"}, {"feature", QJsonObject{}}};
@@ -87,8 +87,14 @@ TEST_F(SettingLaidOut, NumbersOnTheSettings)
              }},
             // Where the rows fit the screen, they end at least that far above its foot.
             {"room below the last row", 16, [&] {
-                 const int room = testsupport::roomBelowLastRow(table);
-                 return table->contentSize().height() <= table->height() && room >= 16 ? 16 : room;
+                 if (table->contentSize().height() > table->viewport()->height())
+                     return testsupport::roomBelowLastRow(table);
+                 int section = table->numberOfSections() - 1;
+                 while (section > 0 && table->numberOfRowsInSection(section) == 0)
+                     --section;
+                 const auto* last = table->cellForRowAtIndexPath(
+                     platform::ui::IndexPath::forRow(table->numberOfRowsInSection(section) - 1, section));
+                 return last && table->height() - (frameIn(last, table).bottom() + 1) >= 16 ? 16 : -1;
              }},
         };
         testsupport::expectLaidOut(rows);
