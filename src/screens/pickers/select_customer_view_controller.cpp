@@ -191,14 +191,15 @@ void SelectCustomerViewController::selectAction()
         showToastWithMessage(platform::localized("invalid_email"));
         return;
     }
-    if (nameTextfield_->text().isEmpty() || !onSelected || !contact)
+    if (nameTextfield_->text().isEmpty() || !delegate_ || !contact)
         return;
     contact->displayName = trimmed(nameTextfield_->text());
     contact->email = trimmed(email);
     contact->billingAddress = trimmed(billingAddressTextview_->toPlainText());
-    auto selected = onSelected;
-    auto chosen = contact;
-    closeView(kSelectOutMs, [selected, chosen] { selected(chosen); });
+    closeView(kSelectOutMs, [delegate = delegate_, chosen = contact] {
+        if (SelectCustomerViewControllerDelegate* target = delegate.get())
+            target->selectedContact(chosen);
+    });
 }
 
 void SelectCustomerViewController::panGestureView(double translation, bool ended)

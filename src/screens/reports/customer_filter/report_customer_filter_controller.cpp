@@ -12,7 +12,6 @@
 #include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/screen.h"
-#include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
@@ -356,18 +355,13 @@ qint64 ReportCustomerFilterController::convertStringToTransactionTypeEnum(const 
 void ReportCustomerFilterController::selectAsPerButtonTouchUpInside()
 {
     Router::gotoSelectedItemPopupView(this, kSelectTypeReportPeriod, texts().convertDateEnum(compareType_), QString(),
-                                      platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
-                                          selectedItem(item, type);
-                                      }));
+                                      this);
 }
 
 void ReportCustomerFilterController::selectTransactionTypeButtonTouchUpInside()
 {
     Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType,
-                                      texts().convertTransactionTypeEnum(transactionType_), QString(),
-                                      platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
-                                          selectedItem(item, type);
-                                      }));
+                                      texts().convertTransactionTypeEnum(transactionType_), QString(), this);
 }
 
 // A preset carries no dates of its own (they are derived when the report is asked for); custom
