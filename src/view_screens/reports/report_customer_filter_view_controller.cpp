@@ -50,6 +50,33 @@ void ReportCustomerFilterViewController::openCustomerPicker()
     Router::gotoCustomerList(this, SelectTypeCustomer, false, this);
 }
 
+void ReportCustomerFilterViewController::controlTapped(Control control)
+{
+    switch (control) {
+    case Control::AsPer:
+        selectAsPerAction();
+        break;
+    case Control::TransactionType:
+        selectTransactionTypeAction();
+        break;
+    case Control::StartDate:
+        selectStartDateAction();
+        break;
+    case Control::EndDate:
+        selectEndDateAction();
+        break;
+    case Control::Customer:
+        selectCustomerAction();
+        break;
+    case Control::Filter:
+        filterAction();
+        break;
+    case Control::Close:
+        backButtonDidTap();
+        break;
+    }
+}
+
 void ReportCustomerFilterViewController::selectedContact(const std::shared_ptr<Contact>& contact)
 {
     ReportCustomerFilterController::selectedContact(contact);

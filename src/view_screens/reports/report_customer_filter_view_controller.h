@@ -24,12 +24,22 @@ public:
     void setDelegate(ReportCustomerFilterViewControllerDelegate* delegate) { viewDelegate_ = delegate; }
     ReportCustomerFilterViewControllerDelegate* delegate() const { return viewDelegate_.get(); }
 
+    // Its controls' actions, over the steps of the older filter.
+    void selectAsPerAction() { selectAsPerButtonTouchUpInside(); }
+    void selectTransactionTypeAction() { selectTransactionTypeButtonTouchUpInside(); }
+    void selectCustomerAction() { selectCustomerButtonTouchUpInside(); }
+    void selectStartDateAction() { selectStartDateButtonTouchUpInside(); }
+    void selectEndDateAction() { selectEndDateButtonTouchUpInside(); }
+    void filterAction() { filterButtonTouchUpInside(); }
+    void backButtonDidTap() { dismissView(); }
+
     // CustomerListViewControllerDelegate: the picked customer joins the chips.
     void selectedContact(const std::shared_ptr<Contact>& contact) override;
 
 protected:
     const ReportCustomerFilterTexts& texts() const override { return viewTexts(); }
     void openCustomerPicker() override;
+    void controlTapped(Control control) override;
     FilteredAnswer filteredAnswer() const override;
 
 private:

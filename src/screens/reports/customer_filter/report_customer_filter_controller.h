@@ -129,6 +129,11 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    // The screen's controls. A tap on one goes through controlTapped, which runs the action above
+    // for it; the view-based twin answers with actions of its own over the same steps.
+    enum class Control { AsPer, TransactionType, StartDate, EndDate, Customer, Filter, Close };
+    virtual void controlTapped(Control control);
+
     // The words this screen shows (table "Reports" here).
     virtual const ReportCustomerFilterTexts& texts() const { return olderTexts(); }
     // Opens the picker whose chosen customer comes back through selectedContact (here the person
