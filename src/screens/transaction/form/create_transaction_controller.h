@@ -276,6 +276,7 @@ private:
     void setupTable();
     void setupData();
     void openTour();
+    void openTourExpenseStep2();
     void openTourSalesStep3();
     void reloadTable(int section);
     void reloadAll();
