@@ -233,6 +233,7 @@ public:
 
     // --- Other-info rows and stock ---
     void setupListOtherInfo();
+    void getListOtherInfoNormal();
     void updateSelectedProductsStockApi();
 
     // Raises each taxed line's price by its tax on a tax-inclusive draft that is edited or converted;
