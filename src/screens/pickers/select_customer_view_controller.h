@@ -54,6 +54,11 @@ public:
 
     void selectAction();
     void closeAction();
+    // The fields' changes and the clear buttons: a clear button empties its own field.
+    void nameEditChangeAction();
+    void emailEditChangeAction();
+    void textViewDidChange();
+    void clearTextAction(QToolButton* sender);
     // A drag of the panel by `translation` points (positive downwards).
     void panGestureView(double translation, bool ended);
 
