@@ -180,7 +180,7 @@ QWidget* CompanyView::checkBoxRow(const char* key, int index, const QString& obj
         line->addWidget(label, 1);
     }
     line->addWidget(box);
-    platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTapped(index); });
+    platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTappedWithSender(index); });
     checkBoxes_.append(box);
     checkBoxImageNames_.append(QString());
     return row;
@@ -303,7 +303,7 @@ void CompanyView::saveButtonDidTapped()
     target->saveCompanyData(edits);
 }
 
-void CompanyView::checkBoxDidTapped(int index)
+void CompanyView::checkBoxDidTappedWithSender(int index)
 {
     if (index < 0 || index >= isCheckedArray_.size())
         return;
