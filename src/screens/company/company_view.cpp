@@ -237,7 +237,7 @@ QWidget* CompanyView::checkBoxRow(const char* key, int index, const QString& obj
         line->addSpacing(line->spacing() + kCheckBoxSide);
         new HangAtRowRight(row, box, kPadding);
     }
-    platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTapped(index); });
+    platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTappedWithSender(index); });
     checkBoxes_.append(box);
     checkBoxImageNames_.append(QString());
     return row;
@@ -360,7 +360,7 @@ void CompanyView::saveButtonDidTapped()
     target->saveCompanyData(edits);
 }
 
-void CompanyView::checkBoxDidTapped(int index)
+void CompanyView::checkBoxDidTappedWithSender(int index)
 {
     if (index < 0 || index >= isCheckedArray_.size())
         return;

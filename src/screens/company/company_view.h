@@ -105,7 +105,7 @@ public:
 
     void companyNameDidTapped();
     void saveButtonDidTapped();
-    void checkBoxDidTapped(int index);
+    void checkBoxDidTappedWithSender(int index);
 
 protected:
     void initialization() override;

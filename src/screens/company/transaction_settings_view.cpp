@@ -206,7 +206,7 @@ QWidget* TransactionSettingsView::checkBoxRow(const QString& title, int index, b
     }
     line->addWidget(box);
     row->setCursor(Qt::PointingHandCursor);
-    platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTapped(index); });
+    platform::ui::addTapRecognizer(row, [this, index] { checkBoxDidTappedWithSender(index); });
     checkBoxRows_.append(row);
     checkBoxTitles_.append(label);
     checkBoxes_.append(box);
@@ -369,7 +369,7 @@ void TransactionSettingsView::setSaveButtonEnable(bool enabled)
     CompanyFormParts::setSaveButtonLook(btnSave_, enabled);
 }
 
-void TransactionSettingsView::checkBoxDidTapped(int index)
+void TransactionSettingsView::checkBoxDidTappedWithSender(int index)
 {
     if (!isEditable_ || index < 0 || index >= CheckBoxCount || isDisabledArray_[index])
         return;

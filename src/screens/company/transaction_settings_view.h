@@ -158,7 +158,7 @@ public:
     void initCheckBoxStatus();
 
     // Taps.
-    void checkBoxDidTapped(int index);
+    void checkBoxDidTappedWithSender(int index);
     void termDidTapped(qint64 tag);
     void shippingAccountDidTapped(qint64 tag);
     void btnSaveDidTapped();

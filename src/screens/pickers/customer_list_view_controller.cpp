@@ -243,10 +243,17 @@ void CustomerListViewController::closeScreenAction()
 
 void CustomerListViewController::clickContact(const std::shared_ptr<Contact>& contact)
 {
-    auto selected = onSelected;
-    if (!selected || !contact)
+    if (!delegate_ || !contact)
         return;
-    dismissViewController(true, [selected, contact] { selected(contact); });
+    dismissViewController(true, [delegate = delegate_, contact] {
+        if (CustomerListViewControllerDelegate* target = delegate.get())
+            target->selectedContact(contact);
+    });
+}
+
+void CustomerListViewController::selectedContact(const std::shared_ptr<Contact>& contact)
+{
+    clickContact(contact);
 }
 
 void CustomerListViewController::createNewCustomerAction()
@@ -318,10 +325,6 @@ void CustomerListViewController::didSelectRowAtIndexPath(platform::ui::TableView
     auto* popup = new SelectCustomerViewController;
     popup->contact = contact;
     popup->selectType = selectType;
-    QPointer<CustomerListViewController> self(this);
-    popup->onSelected = [self](const std::shared_ptr<Contact>& checked) {
-        if (self)
-            self->clickContact(checked);
-    };
+    popup->setDelegate(this);
     presentViewController(popup, true);
 }

@@ -3,6 +3,8 @@
 #include "components/base_view_controller.h"
 #include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/weak_delegate.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/pickers/picker_view_model.h"
 
 #include <QStringList>
@@ -21,10 +23,11 @@ class QPushButton;
 // or vendors (17) page by page, searched as the user types (one request at a time; a text typed
 // meanwhile is searched when the answer comes), grouped by first letter, with a create-new entry.
 // A tapped contact goes through the confirmation popup first (unless `isDontShowEditCustomerPopup`);
-// the chosen, checked or created contact reaches `onSelected` once the picker is gone.
+// the chosen, checked or created contact reaches the delegate once the picker is gone.
 class CustomerListViewController : public BaseViewController,
                                    public platform::ui::TableViewDataSource,
-                                   public platform::ui::TableViewDelegate {
+                                   public platform::ui::TableViewDelegate,
+                                   public SelectCustomerViewControllerDelegate {
     Q_OBJECT
 public:
     static constexpr int kCreatedDelayMs = 200;
@@ -35,7 +38,8 @@ public:
 
     qint64 selectType = 16;
     bool isDontShowEditCustomerPopup = false;
-    std::function<void(const std::shared_ptr<Contact>& contact)> onSelected;
+    CustomerListViewControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(CustomerListViewControllerDelegate* delegate) { delegate_ = delegate; }
     void setViewModel(std::unique_ptr<PickerViewModel> viewModel);
 
     QStringList keyArray() const { return keyArray_; }
@@ -62,6 +66,9 @@ public:
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
+    // SelectCustomerViewControllerDelegate: the checked contact is handed on.
+    void selectedContact(const std::shared_ptr<Contact>& contact) override;
+
 protected:
     void viewDidLoad() override;
 
@@ -71,6 +78,7 @@ private:
     void clickContact(const std::shared_ptr<Contact>& contact);
     void retry();
 
+    platform::ui::WeakDelegate<CustomerListViewControllerDelegate> delegate_;
     std::unique_ptr<PickerViewModel> viewModel_;
     platform::ui::PagedList<PickerItem> list_{1};
     QStringList keyArray_;

@@ -73,7 +73,7 @@ NewSelectTermController* makeTermSheet(const std::shared_ptr<Term>& current,
 
 SelectedItemPopupViewController* makeOlderItemSheet(qint64 selectType, const QVariant& current,
                                                     const QString& titleScreen,
-                                                    std::function<void(const QVariant& item, qint64 type)> completion)
+                                                    SelectedItemPopupViewControllerDelegate* delegate)
 {
     auto* sheet = makePicker<SelectedItemPopupViewController>(PickersStoryboard::kSelectedItemPopupViewController);
     if (!sheet)
@@ -81,37 +81,35 @@ SelectedItemPopupViewController* makeOlderItemSheet(qint64 selectType, const QVa
     sheet->selectType = selectType;
     sheet->titleScreen = titleScreen;
     sheet->itemSelected = current;
-    sheet->setCompletion(std::move(completion));
+    sheet->setDelegate(delegate);
     return sheet;
 }
 
 SelectTaxViewController* makeTaxPicker(const std::shared_ptr<TransTax>& current,
-                                       std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
-                                       std::function<void()> onDeleted)
+                                       SelectTaxViewControllerDelegate* delegate)
 {
     auto* sheet = makePicker<SelectTaxViewController>(PickersStoryboard::kSelectTaxViewController);
     if (!sheet)
         return nullptr;
     sheet->taxSelected = current;
-    sheet->onSelectTax = std::move(onSelect);
-    sheet->onDeletedTax = std::move(onDeleted);
+    sheet->setDelegate(delegate);
     return sheet;
 }
 
 SelectTermViewController* makeOlderTermPicker(const std::shared_ptr<Term>& current,
-                                              std::function<void(const std::shared_ptr<Term>& term)> completion)
+                                              SelectTermViewControllerDelegate* delegate)
 {
     auto* sheet = makePicker<SelectTermViewController>(PickersStoryboard::kSelectTermViewController);
     if (!sheet)
         return nullptr;
     sheet->termSelected = current;
-    sheet->onSelectTerm = std::move(completion);
+    sheet->setDelegate(delegate);
     return sheet;
 }
 
 SelectCustomerViewController* makeContactConfirmation(const std::shared_ptr<Contact>& contact, qint64 selectType,
                                                       bool isConvertFrom, qint64 currentTransaction,
-                                                      std::function<void(const std::shared_ptr<Contact>& contact)> completion)
+                                                      SelectCustomerViewControllerDelegate* delegate)
 {
     auto* popup = makePicker<SelectCustomerViewController>(PickersStoryboard::kSelectCustomerViewController);
     if (!popup)
@@ -120,19 +118,19 @@ SelectCustomerViewController* makeContactConfirmation(const std::shared_ptr<Cont
     popup->selectType = selectType;
     popup->isConvertFrom = isConvertFrom;
     popup->currentTransaction = currentTransaction;
-    popup->onSelected = std::move(completion);
+    popup->setDelegate(delegate);
     return popup;
 }
 
 CustomerListViewController* makeContactList(qint64 selectType, bool confirm,
-                                            std::function<void(const std::shared_ptr<Contact>& contact)> completion)
+                                            CustomerListViewControllerDelegate* delegate)
 {
     auto* picker = makePicker<CustomerListViewController>(PickersStoryboard::kCustomerListViewController);
     if (!picker)
         return nullptr;
     picker->selectType = selectType;
     picker->isDontShowEditCustomerPopup = !confirm;
-    picker->onSelected = std::move(completion);
+    picker->setDelegate(delegate);
     return picker;
 }
 

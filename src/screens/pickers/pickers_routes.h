@@ -7,6 +7,11 @@
 #include <memory>
 
 class Contact;
+class CustomerListViewControllerDelegate;
+class SelectCustomerViewControllerDelegate;
+class SelectTaxViewControllerDelegate;
+class SelectTermViewControllerDelegate;
+class SelectedItemPopupViewControllerDelegate;
 class CustomerListViewController;
 class NewSelectTermController;
 class SelectCustomerViewController;
@@ -35,24 +40,23 @@ SelectedItemPopupController* makeItemSheet(qint64 selectType, const QVariant& cu
 // The pull-up term picker with `current` chosen.
 NewSelectTermController* makeTermSheet(const std::shared_ptr<Term>& current,
                                        std::function<void(const std::shared_ptr<Term>& term)> completion);
-// The pull-up sheet of the older forms.
+// The pull-up sheet of the older forms, answering `delegate`.
 SelectedItemPopupViewController* makeOlderItemSheet(qint64 selectType, const QVariant& current,
                                                     const QString& titleScreen,
-                                                    std::function<void(const QVariant& item, qint64 type)> completion);
-// The tax picker of a line: `onSelect` gets the chosen tax, `onDeleted` hears that no tax was chosen.
+                                                    SelectedItemPopupViewControllerDelegate* delegate);
+// The tax picker of a line: `delegate` hears of the chosen tax, or that no tax was chosen.
 SelectTaxViewController* makeTaxPicker(const std::shared_ptr<TransTax>& current,
-                                       std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
-                                       std::function<void()> onDeleted);
-// The term picker of the older forms.
+                                       SelectTaxViewControllerDelegate* delegate);
+// The term picker of the older forms, answering `delegate`.
 SelectTermViewController* makeOlderTermPicker(const std::shared_ptr<Term>& current,
-                                              std::function<void(const std::shared_ptr<Term>& term)> completion);
-// The contact confirmation popup on `contact`.
+                                              SelectTermViewControllerDelegate* delegate);
+// The contact confirmation popup on `contact`, answering `delegate`.
 SelectCustomerViewController* makeContactConfirmation(const std::shared_ptr<Contact>& contact, qint64 selectType,
                                                       bool isConvertFrom, qint64 currentTransaction,
-                                                      std::function<void(const std::shared_ptr<Contact>& contact)> completion);
+                                                      SelectCustomerViewControllerDelegate* delegate);
 // The contact list picker (16 customers, 17 vendors); with `confirm` a tapped contact goes through
-// the confirmation popup first.
+// the confirmation popup first. The contact goes to `delegate`.
 CustomerListViewController* makeContactList(qint64 selectType, bool confirm,
-                                            std::function<void(const std::shared_ptr<Contact>& contact)> completion);
+                                            CustomerListViewControllerDelegate* delegate);
 
 }  // namespace PickersRoutes

@@ -83,31 +83,44 @@ void SelectCustomerViewController::viewDidLoad()
     }
     checkButtonClear();
 
-    connect(nameTextfield_, &QLineEdit::textChanged, this,
-            [this](const QString& value) { clearNameButton_->setVisible(!value.isEmpty()); });
-    connect(emailTextfield_, &QLineEdit::textChanged, this,
-            [this](const QString& value) { clearEmailButton_->setVisible(!value.isEmpty()); });
-    connect(billingAddressTextview_, &QPlainTextEdit::textChanged, this, [this] {
-        clearAddressButton_->setVisible(!billingAddressTextview_->toPlainText().isEmpty());
-        calculateHeightAndAnimation(true);
-    });
-    connect(clearNameButton_, &QToolButton::clicked, this, [this] {
-        nameTextfield_->clear();
-        clearNameButton_->hide();
-    });
-    connect(clearEmailButton_, &QToolButton::clicked, this, [this] {
-        emailTextfield_->clear();
-        clearEmailButton_->hide();
-    });
-    connect(clearAddressButton_, &QToolButton::clicked, this, [this] {
-        billingAddressTextview_->clear();
-        clearAddressButton_->hide();
-        calculateHeightAndAnimation(true);
-    });
+    connect(nameTextfield_, &QLineEdit::textChanged, this, [this] { nameEditChangeAction(); });
+    connect(emailTextfield_, &QLineEdit::textChanged, this, [this] { emailEditChangeAction(); });
+    connect(billingAddressTextview_, &QPlainTextEdit::textChanged, this, [this] { textViewDidChange(); });
+    for (QToolButton* clear : {clearNameButton_, clearEmailButton_, clearAddressButton_})
+        connect(clear, &QToolButton::clicked, this, [this, clear] { clearTextAction(clear); });
 
     calculateHeightAndAnimation(false);
     // Below the screen until it has appeared.
     sheet_->park();
+}
+
+void SelectCustomerViewController::nameEditChangeAction()
+{
+    clearNameButton_->setVisible(!nameTextfield_->text().isEmpty());
+}
+
+void SelectCustomerViewController::emailEditChangeAction()
+{
+    clearEmailButton_->setVisible(!emailTextfield_->text().isEmpty());
+}
+
+void SelectCustomerViewController::textViewDidChange()
+{
+    clearAddressButton_->setVisible(!billingAddressTextview_->toPlainText().isEmpty());
+    calculateHeightAndAnimation(true);
+}
+
+void SelectCustomerViewController::clearTextAction(QToolButton* sender)
+{
+    if (sender == clearNameButton_) {
+        nameTextfield_->clear();
+    } else if (sender == clearEmailButton_) {
+        emailTextfield_->clear();
+    } else {
+        billingAddressTextview_->clear();
+        calculateHeightAndAnimation(true);
+    }
+    sender->hide();
 }
 
 void SelectCustomerViewController::checkButtonClear()
@@ -191,14 +204,15 @@ void SelectCustomerViewController::selectAction()
         showToastWithMessage(platform::localized("invalid_email"));
         return;
     }
-    if (nameTextfield_->text().isEmpty() || !onSelected || !contact)
+    if (nameTextfield_->text().isEmpty() || !delegate_ || !contact)
         return;
     contact->displayName = trimmed(nameTextfield_->text());
     contact->email = trimmed(email);
     contact->billingAddress = trimmed(billingAddressTextview_->toPlainText());
-    auto selected = onSelected;
-    auto chosen = contact;
-    closeView(kSelectOutMs, [selected, chosen] { selected(chosen); });
+    closeView(kSelectOutMs, [delegate = delegate_, chosen = contact] {
+        if (SelectCustomerViewControllerDelegate* target = delegate.get())
+            target->selectedContact(chosen);
+    });
 }
 
 void SelectCustomerViewController::panGestureView(double translation, bool ended)

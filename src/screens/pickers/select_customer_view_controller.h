@@ -2,6 +2,8 @@
 
 #include "components/base_view_controller.h"
 #include "platform/ui/sheet.h"
+#include "platform/ui/weak_delegate.h"
+#include "screens/pickers/older_picker_delegates.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +18,7 @@ class QPushButton;
 // The contact confirmation popup: a panel that slides up over a dimmed screen with the chosen
 // customer's or vendor's name, e-mail and billing address for checking and correcting. Select
 // writes the trimmed values into the same contact and, once the popup is gone, hands it to
-// `onSelected`; closing it (or dragging it down 240 points) hands over nothing. A conversion
+// the delegate; closing it (or dragging it down 240 points) hands over nothing. A conversion
 // locks the name, and for an order the e-mail too.
 class SelectCustomerViewController : public BaseViewController {
     Q_OBJECT
@@ -32,7 +34,8 @@ public:
     qint64 selectType = 16;
     bool isConvertFrom = false;
     qint64 currentTransaction = 0;  // the form's TransactionVariantType
-    std::function<void(const std::shared_ptr<Contact>& contact)> onSelected;
+    SelectCustomerViewControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(SelectCustomerViewControllerDelegate* delegate) { delegate_ = delegate; }
 
     QLineEdit* nameTextfield() const { return nameTextfield_; }
     QLineEdit* emailTextfield() const { return emailTextfield_; }
@@ -51,6 +54,11 @@ public:
 
     void selectAction();
     void closeAction();
+    // The fields' changes and the clear buttons: a clear button empties its own field.
+    void nameEditChangeAction();
+    void emailEditChangeAction();
+    void textViewDidChange();
+    void clearTextAction(QToolButton* sender);
     // A drag of the panel by `translation` points (positive downwards).
     void panGestureView(double translation, bool ended);
 
@@ -65,6 +73,7 @@ private:
     void calculateHeightAndAnimation(bool animated);
     void closeView(int ms, std::function<void()> then = {});
 
+    platform::ui::WeakDelegate<SelectCustomerViewControllerDelegate> delegate_;
     platform::ui::Sheet* sheet_ = nullptr;
     LKLabel* titleLabel_ = nullptr;
     QPushButton* selectButton_ = nullptr;

@@ -247,10 +247,9 @@ std::function<void()> SelectedItemPopupViewController::answerFor(int row)
     }
     itemSelected = item;
     const qint64 type = selectType;
-    Completion completion = completion_;
-    return [completion, item, type] {
-        if (completion)
-            completion(item, type);
+    return [delegate = delegate_, item, type] {
+        if (SelectedItemPopupViewControllerDelegate* target = delegate.get())
+            target->selectedItem(item, type);
     };
 }
 
@@ -312,18 +311,15 @@ std::function<void()> SelectTaxViewController::answerFor(int row)
 {
     if (row == 0) {
         taxSelected = nullptr;
-        auto deleted = onDeletedTax;
-        return [deleted] {
-            if (deleted)
-                deleted();
+        return [delegate = taxDelegate_] {
+            if (SelectTaxViewControllerDelegate* target = delegate.get())
+                target->deletedTax();
         };
     }
     taxSelected = items().at(row - 1).as<TransTax>();
-    auto chosen = onSelectTax;
-    const auto tax = taxSelected;
-    return [chosen, tax] {
-        if (chosen)
-            chosen(tax);
+    return [delegate = taxDelegate_, tax = taxSelected] {
+        if (SelectTaxViewControllerDelegate* target = delegate.get())
+            target->selectTax(tax);
     };
 }
 
@@ -360,11 +356,9 @@ bool SelectTermViewController::isChosen(const PickerItem* item) const
 std::function<void()> SelectTermViewController::answerFor(int row)
 {
     termSelected = items().at(row).as<Term>();
-    auto chosen = onSelectTerm;
-    const auto term = termSelected;
-    return [chosen, term] {
-        if (chosen)
-            chosen(term);
+    return [delegate = termDelegate_, term = termSelected] {
+        if (SelectTermViewControllerDelegate* target = delegate.get())
+            target->selectTerm(term);
     };
 }
 

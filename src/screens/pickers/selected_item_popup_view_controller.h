@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/ui/paged_list.h"
+#include "platform/ui/weak_delegate.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/pull_up_sheet_controller.h"
 
@@ -12,15 +14,13 @@
 // The pull-up selection sheet of the older forms: one choice among all accounts (kind 0), cash
 // and bank accounts (1), payment terms (11) or payment methods (12), fetched page by page, or
 // among the report periods (20) and document types (21). A tapped row moves the radio mark; the
-// sheet slides out and then hands the choice to its completion: a std::shared_ptr of the record
-// (Account, Term, PaymentMethod) or the shown text. Without a completion a tap only moves the
+// sheet slides out and then hands the choice to its delegate: a std::shared_ptr of the record
+// (Account, Term, PaymentMethod) or the shown text. Without a delegate a tap only moves the
 // mark. A failed load shows the panel's no-connection state (with try again), a retry alert
 // for a time-out, or a failure banner.
 class SelectedItemPopupViewController : public PullUpSheetController {
     Q_OBJECT
 public:
-    using Completion = std::function<void(const QVariant& item, qint64 type)>;
-
     explicit SelectedItemPopupViewController(QWidget* parent = nullptr);
     ~SelectedItemPopupViewController() override;
 
@@ -28,7 +28,8 @@ public:
     QString titleScreen;
     // The current choice: a std::shared_ptr<Account>, <Term> or <PaymentMethod>, or the text.
     QVariant itemSelected;
-    void setCompletion(Completion completion) { completion_ = std::move(completion); }
+    SelectedItemPopupViewControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(SelectedItemPopupViewControllerDelegate* delegate) { delegate_ = delegate; }
     void setViewModel(std::unique_ptr<PickerViewModel> viewModel);
 
     QStringList rowTexts() const;
@@ -57,7 +58,7 @@ protected:
     virtual bool isChosen(const PickerItem* item) const;
     // Runs once the sheet is gone after a tap on `row` (leading rows included).
     virtual std::function<void()> answerFor(int row);
-    virtual bool answers() const { return bool(completion_); }
+    virtual bool answers() const { return bool(delegate_); }
     // The row at `row` (leading rows included; a row past the list comes empty).
     virtual platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView,
                                                  const platform::ui::IndexPath& indexPath, int row);
@@ -65,13 +66,13 @@ protected:
     const QList<PickerItem>& items() const { return items_.rows(); }
     // The rows of the list, the leading ones included.
     int tableRows() const;
-    Completion completion_;
 
 private:
     void getApi(const platform::ui::PagedListState::Request& request);
     void retry();
     void reloadData();
 
+    platform::ui::WeakDelegate<SelectedItemPopupViewControllerDelegate> delegate_;
     std::unique_ptr<PickerViewModel> viewModel_;
     QStringList arrayItem_;
     platform::ui::PagedList<PickerItem> items_{1};
@@ -85,8 +86,8 @@ public:
     explicit SelectTaxViewController(QWidget* parent = nullptr);
 
     std::shared_ptr<TransTax> taxSelected;  // none: no tax
-    std::function<void(const std::shared_ptr<TransTax>& tax)> onSelectTax;
-    std::function<void()> onDeletedTax;
+    SelectTaxViewControllerDelegate* delegate() const { return taxDelegate_.get(); }
+    void setDelegate(SelectTaxViewControllerDelegate* delegate) { taxDelegate_ = delegate; }
 
 protected:
     int numberOfRows() const override;
@@ -99,9 +100,12 @@ protected:
     QString textOfItem(const PickerItem& item) const override;
     bool isChosen(const PickerItem* item) const override;
     std::function<void()> answerFor(int row) override;
-    bool answers() const override { return bool(onSelectTax); }
+    bool answers() const override { return bool(taxDelegate_); }
     platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
                                          int row) override;
+
+private:
+    platform::ui::WeakDelegate<SelectTaxViewControllerDelegate> taxDelegate_;
 };
 
 // The term picker of the older forms: the company's payment terms, page by page.
@@ -111,14 +115,18 @@ public:
     explicit SelectTermViewController(QWidget* parent = nullptr);
 
     std::shared_ptr<Term> termSelected;
-    std::function<void(const std::shared_ptr<Term>& term)> onSelectTerm;
+    SelectTermViewControllerDelegate* delegate() const { return termDelegate_.get(); }
+    void setDelegate(SelectTermViewControllerDelegate* delegate) { termDelegate_ = delegate; }
 
 protected:
     QString titleObjectName() const override { return QStringLiteral("selectTermLabel"); }
     QString title() const override;
     bool isChosen(const PickerItem* item) const override;
     std::function<void()> answerFor(int row) override;
-    bool answers() const override { return bool(onSelectTerm); }
+    bool answers() const override { return bool(termDelegate_); }
     platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
                                          int row) override;
+
+private:
+    platform::ui::WeakDelegate<SelectTermViewControllerDelegate> termDelegate_;
 };

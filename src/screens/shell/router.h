@@ -49,6 +49,11 @@ class Transaction;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
 class OtherFieldViewControllerDelegate;
+class SelectTermViewControllerDelegate;
+class SelectTaxViewControllerDelegate;
+class SelectedItemPopupViewControllerDelegate;
+class CustomerListViewControllerDelegate;
+class SelectCustomerViewControllerDelegate;
 struct CTProductLineSettings;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
@@ -387,32 +392,31 @@ public:
                                std::function<void(const std::shared_ptr<Term>& term)> completion);
 
     // The pull-up sheet of the older forms (0 all accounts, 1 cash and bank accounts, 11 terms,
-    // 12 payment methods, 20 report periods, 21 document types) over the caller, at once.
+    // 12 payment methods, 20 report periods, 21 document types) over the caller, at once; the
+    // choice goes to `delegate`.
     static void gotoSelectedItemPopupView(ViewController* caller, qint64 selectType, const QVariant& current,
-                                          const QString& titleScreen,
-                                          std::function<void(const QVariant& item, qint64 type)> completion);
-    // The tax picker of a line: `onSelect` gets the chosen tax, `onDeleted` hears that no tax was chosen.
+                                          const QString& titleScreen, SelectedItemPopupViewControllerDelegate* delegate);
+    // The tax picker of a line: `delegate` hears of the chosen tax, or that no tax was chosen.
     static void gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTax>& current,
-                              std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
-                              std::function<void()> onDeleted);
+                              SelectTaxViewControllerDelegate* delegate);
     // The other-field sheet of the table forms over the caller, for a document of the family (1
     // sales, 0 purchases) and variant, converting from an order or not; the choice goes to
     // `delegate` once the sheet has gone.
     static void gotoOtherField(ViewController* caller, qint64 overviewType, qint64 variantType,
                                bool isConvertFromOrder, OtherFieldViewControllerDelegate* delegate);
-    // The term picker of the older forms.
+    // The term picker of the older forms; the chosen term goes to `delegate`.
     static void gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
-                                    std::function<void(const std::shared_ptr<Term>& term)> completion);
+                                    SelectTermViewControllerDelegate* delegate);
     // The contact list picker over the caller (16 customers, 17 vendors); with `confirm` a tapped
-    // contact goes through the confirmation popup first. `completion` gets the contact once the
+    // contact goes through the confirmation popup first. `delegate` gets the contact once the
     // picker is gone.
     static void gotoCustomerList(ViewController* caller, qint64 selectType, bool confirm,
-                                 std::function<void(const std::shared_ptr<Contact>& contact)> completion);
-    // The contact confirmation popup over the caller: `completion` gets the same contact with the
+                                 CustomerListViewControllerDelegate* delegate);
+    // The contact confirmation popup over the caller: `delegate` gets the same contact with the
     // checked name, e-mail and billing address once the popup is gone.
     static void gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                         qint64 selectType, bool isConvertFrom, qint64 currentTransaction,
-                                        std::function<void(const std::shared_ptr<Contact>& contact)> completion);
+                                        SelectCustomerViewControllerDelegate* delegate);
     // The bank withdrawal form's expense sub-editors (storyboard "CTDetail", pushed): the list of
     // a contact's unpaid expenses, which tells the caller the chosen one when it adopts
     // CTExpenseListViewControllerDelegate, and the editor of a line paying one expense, which

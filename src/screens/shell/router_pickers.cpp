@@ -68,22 +68,20 @@ void Router::gotoSelectTerm(ViewController* caller, const std::shared_ptr<Term>&
 }
 
 void Router::gotoSelectedItemPopupView(ViewController* caller, qint64 selectType, const QVariant& current,
-                                       const QString& titleScreen,
-                                       std::function<void(const QVariant& item, qint64 type)> completion)
+                                       const QString& titleScreen, SelectedItemPopupViewControllerDelegate* delegate)
 {
     if (!caller)
         return;
-    if (auto* sheet = PickersRoutes::makeOlderItemSheet(selectType, current, titleScreen, std::move(completion)))
+    if (auto* sheet = PickersRoutes::makeOlderItemSheet(selectType, current, titleScreen, delegate))
         caller->presentViewController(sheet, true);
 }
 
 void Router::gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTax>& current,
-                           std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
-                           std::function<void()> onDeleted)
+                           SelectTaxViewControllerDelegate* delegate)
 {
     if (!caller)
         return;
-    if (auto* sheet = PickersRoutes::makeTaxPicker(current, std::move(onSelect), std::move(onDeleted)))
+    if (auto* sheet = PickersRoutes::makeTaxPicker(current, delegate))
         caller->presentViewController(sheet, true);
 }
 
@@ -98,30 +96,30 @@ void Router::gotoOtherField(ViewController* caller, qint64 overviewType, qint64 
 }
 
 void Router::gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
-                                 std::function<void(const std::shared_ptr<Term>& term)> completion)
+                                 SelectTermViewControllerDelegate* delegate)
 {
     if (!caller)
         return;
-    if (auto* sheet = PickersRoutes::makeOlderTermPicker(current, std::move(completion)))
+    if (auto* sheet = PickersRoutes::makeOlderTermPicker(current, delegate))
         caller->presentViewController(sheet, true);
 }
 
 void Router::gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                      qint64 selectType, bool isConvertFrom, qint64 currentTransaction,
-                                     std::function<void(const std::shared_ptr<Contact>& contact)> completion)
+                                     SelectCustomerViewControllerDelegate* delegate)
 {
     if (!caller || !contact)
         return;
-    if (auto* popup = PickersRoutes::makeContactConfirmation(contact, selectType, isConvertFrom, currentTransaction,
-                                                             std::move(completion)))
+    if (auto* popup =
+            PickersRoutes::makeContactConfirmation(contact, selectType, isConvertFrom, currentTransaction, delegate))
         caller->presentViewController(popup, true);
 }
 
 void Router::gotoCustomerList(ViewController* caller, qint64 selectType, bool confirm,
-                              std::function<void(const std::shared_ptr<Contact>& contact)> completion)
+                              CustomerListViewControllerDelegate* delegate)
 {
     if (!caller)
         return;
-    if (auto* picker = PickersRoutes::makeContactList(selectType, confirm, std::move(completion)))
+    if (auto* picker = PickersRoutes::makeContactList(selectType, confirm, delegate))
         caller->presentViewController(picker, true);
 }

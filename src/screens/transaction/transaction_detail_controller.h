@@ -203,6 +203,7 @@ public:
     // The floating menu of documents, and that of payments, built anew from the document.
     void setupActionButton();
     void setupFloatingButtonForPaymentTransaction();
+    void setupFloatingButtonForConvertTo();
     // The menu's button image follows its state.
     void floatingButtonOpened(platform::ui::FloatingActionButton* button);
     void floatingButtonClosed(platform::ui::FloatingActionButton* button);

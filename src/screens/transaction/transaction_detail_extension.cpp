@@ -459,7 +459,15 @@ void TransactionDetailController::setupActionButton()
     if (!detail_)
         return;
     prepareActionButton();
-    for (const Rules::MenuItem& item : Rules::mainMenu(*detail_, Rules::DetailRoles::current(), showApprovalLog()))
+    setupFloatingButtonForConvertTo();
+    for (const Rules::MenuItem& item :
+         Rules::itemsAfterConvertTo(*detail_, Rules::DetailRoles::current(), showApprovalLog()))
+        setupFloatItem(item);
+}
+
+void TransactionDetailController::setupFloatingButtonForConvertTo()
+{
+    for (const Rules::MenuItem& item : Rules::convertToItems(*detail_, Rules::DetailRoles::current()))
         setupFloatItem(item);
 }
 

@@ -2,7 +2,6 @@
 
 #include "models/contact.h"
 #include "models/select_type.h"
-#include "platform/ui/guarded.h"
 #include "screens/shell/router.h"
 
 namespace {
@@ -48,10 +47,39 @@ const ReportCustomerFilterTexts& ReportCustomerFilterViewController::viewTexts()
 // Customers only, a tapped one handed back at once without the confirmation popup.
 void ReportCustomerFilterViewController::openCustomerPicker()
 {
-    Router::gotoCustomerList(this, SelectTypeCustomer, false,
-                             platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) {
-                                 selectedContact(contact);
-                             }));
+    Router::gotoCustomerList(this, SelectTypeCustomer, false, this);
+}
+
+void ReportCustomerFilterViewController::controlTapped(Control control)
+{
+    switch (control) {
+    case Control::AsPer:
+        selectAsPerAction();
+        break;
+    case Control::TransactionType:
+        selectTransactionTypeAction();
+        break;
+    case Control::StartDate:
+        selectStartDateAction();
+        break;
+    case Control::EndDate:
+        selectEndDateAction();
+        break;
+    case Control::Customer:
+        selectCustomerAction();
+        break;
+    case Control::Filter:
+        filterAction();
+        break;
+    case Control::Close:
+        backButtonDidTap();
+        break;
+    }
+}
+
+void ReportCustomerFilterViewController::selectedContact(const std::shared_ptr<Contact>& contact)
+{
+    ReportCustomerFilterController::selectedContact(contact);
 }
 
 ReportCustomerFilterController::FilteredAnswer ReportCustomerFilterViewController::filteredAnswer() const

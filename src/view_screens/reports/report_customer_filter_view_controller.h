@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/weak_delegate.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/report_customer_filter_delegate.h"
 
@@ -10,7 +11,8 @@
 // kind is read back in every language), a period text that names no preset is last year, and
 // customers are picked from the contact list picker, which hands back a tapped customer at once.
 // The filtered report goes to its own delegate, the view-based report.
-class ReportCustomerFilterViewController : public ReportCustomerFilterController {
+class ReportCustomerFilterViewController : public ReportCustomerFilterController,
+                                           public CustomerListViewControllerDelegate {
     Q_OBJECT
 public:
     explicit ReportCustomerFilterViewController(QWidget* parent = nullptr);
@@ -22,9 +24,22 @@ public:
     void setDelegate(ReportCustomerFilterViewControllerDelegate* delegate) { viewDelegate_ = delegate; }
     ReportCustomerFilterViewControllerDelegate* delegate() const { return viewDelegate_.get(); }
 
+    // Its controls' actions, over the steps of the older filter.
+    void selectAsPerAction() { selectAsPerButtonTouchUpInside(); }
+    void selectTransactionTypeAction() { selectTransactionTypeButtonTouchUpInside(); }
+    void selectCustomerAction() { selectCustomerButtonTouchUpInside(); }
+    void selectStartDateAction() { selectStartDateButtonTouchUpInside(); }
+    void selectEndDateAction() { selectEndDateButtonTouchUpInside(); }
+    void filterAction() { filterButtonTouchUpInside(); }
+    void backButtonDidTap() { dismissView(); }
+
+    // CustomerListViewControllerDelegate: the picked customer joins the chips.
+    void selectedContact(const std::shared_ptr<Contact>& contact) override;
+
 protected:
     const ReportCustomerFilterTexts& texts() const override { return viewTexts(); }
     void openCustomerPicker() override;
+    void controlTapped(Control control) override;
     FilteredAnswer filteredAnswer() const override;
 
 private:

@@ -16,7 +16,13 @@ public:
 
     qint64 documentTypeOf(const ReportTransactionSalesData& transaction) const override;
 
+    // The list's set-up and the top bar's name, over the older detail's steps.
+    void initTable() { SalesByCustomerDetailController::prepareTable(); }
+    void showHideTitle() { SalesByCustomerDetailController::showOrHideTitle(); }
+
 protected:
+    void prepareTable() override { initTable(); }
+    void showOrHideTitle() override { showHideTitle(); }
     void reloadFoundNoCustomer() override;
     void setCustomer(const std::shared_ptr<ReportCustomerData>& customer) override;
     // Without a connection the no-connection view covers the list and its action reloads; the

@@ -16,6 +16,21 @@ SalesByCustomerViewController::SalesByCustomerViewController(QWidget* parent) : 
     setViewModel(std::make_unique<ReportWebViewModel>());
 }
 
+void SalesByCustomerViewController::barButtonTapped(BarButton button)
+{
+    switch (button) {
+    case BarButton::Back:
+        backAction();
+        break;
+    case BarButton::Filter:
+        filterAction();
+        break;
+    case BarButton::Download:
+        downloadCustomerReportAction();
+        break;
+    }
+}
+
 void SalesByCustomerViewController::viewDidLoad()
 {
     SalesByCustomerController::viewDidLoad();

@@ -21,6 +21,15 @@ public:
 
     BaseScreenView* mView() const { return mainView(); }
 
+    // The bar's actions and a row's link, over the steps of the older screen.
+    void backAction() { backButtonTouchUpInside(); }
+    void filterAction() { filterButtonTouchUpInside(); }
+    void downloadCustomerReportAction() { downloadCustomerButtonTouchUpInside(); }
+    void linkDetailCustomer(const std::shared_ptr<ReportCustomerData>& customer)
+    {
+        SalesByCustomerController::customerTapped(customer);
+    }
+
     // ReportCustomerFilterViewControllerDelegate: the filtered report is fetched again, as the
     // older filter's answer does.
     void filterCustomerReport(const std::shared_ptr<Report>& report) override { filterSaleByCustomerWithReport(report); }
@@ -31,6 +40,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void barButtonTapped(BarButton button) override;
+    void customerTapped(const std::shared_ptr<ReportCustomerData>& customer) override { linkDetailCustomer(customer); }
     platform::ui::ViewController* makeTourStep() override;
     platform::ui::ViewController* makeFilterScreen() override;
     platform::ui::ViewController* makeDetailScreen(const std::shared_ptr<ReportCustomerData>& customer) override;

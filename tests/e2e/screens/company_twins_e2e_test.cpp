@@ -76,7 +76,7 @@ TEST_P(CompanyTwinsE2E, TheProfileSendsTheWholeCompanyWithTheEdits)
     QLineEdit* email = view->textFieldEmail()->textField();
     email->selectAll();
     QTest::keyClicks(email, "kantor@lekora.test");
-    view->checkBoxDidTapped(CompanyView::CheckBoxReceiveMonthlyPerformance);
+    view->checkBoxDidTappedWithSender(CompanyView::CheckBoxReceiveMonthlyPerformance);
     QTest::mouseClick(view->btnSave(), Qt::LeftButton);
     ASSERT_TRUE(settle([this] { return closed(); }));
 
@@ -101,7 +101,7 @@ TEST_P(CompanyTwinsE2E, TheTransactionSettingsSendTheWholeCompanyWithThePickedTe
     const qint64 pickedTermID = screen->termArray().first()["id"].toInteger();
     view->termDidTapped(TransactionSettingsTermTagPurchase);
     view->bottomSheetDidSelectAtRow(view->bottomSheet(), 0);
-    view->checkBoxDidTapped(CheckBoxSalesDisable);
+    view->checkBoxDidTappedWithSender(CheckBoxSalesDisable);
     QTest::mouseClick(view->btnSave(), Qt::LeftButton);
     ASSERT_TRUE(settle([this] { return closed(); }));
 
@@ -125,7 +125,7 @@ TEST_P(CompanyTwinsE2E, ASalesClerkSendsNothingButTheTermList)
     EXPECT_FALSE(view->btnSave()->isVisible());
     EXPECT_FALSE(view->containerBodyPurchase()->isVisible());
     view->termDidTapped(TransactionSettingsTermTagSales);
-    view->checkBoxDidTapped(CheckBoxSalesDisable);
+    view->checkBoxDidTappedWithSender(CheckBoxSalesDisable);
     view->btnSaveDidTapped();
     screen->saveCompanyTransactionData(TransactionSettingsEdits());
     // A second term list, asked after the attempts, is the last word of the log.

@@ -100,7 +100,7 @@ TEST_F(PurchaseTableFormE2E, ANewOrderIsPostedWholeAndItsDetailShows)
     term->ID = 3;
     term->name = QStringLiteral("Net 30");
     term->longetivity = 30;
-    form->selectTermAnswer(term);
+    form->selectTerm(term);
     form->transactionNo(QStringLiteral("PO/00100"));
     sandbox.clearRequests();
 

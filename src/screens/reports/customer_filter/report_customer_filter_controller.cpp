@@ -12,7 +12,6 @@
 #include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/screen.h"
-#include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
@@ -147,20 +146,20 @@ void ReportCustomerFilterController::build()
         return row;
     };
     asPerView_ = valueRow(QStringLiteral("asPerView"), asperLabel_, QStringLiteral("asperLabel"), asPerValueLabel_,
-                          QStringLiteral("asPerValueLabel"), [this] { selectAsPerButtonTouchUpInside(); });
+                          QStringLiteral("asPerValueLabel"), [this] { controlTapped(Control::AsPer); });
     startDateView_ = valueRow(QStringLiteral("startDateView"), startDateLabel_, QStringLiteral("startDateLabel"),
                               startDateValueLabel_, QStringLiteral("startDateValueLabel"),
-                              [this] { selectStartDateButtonTouchUpInside(); });
+                              [this] { controlTapped(Control::StartDate); });
     endDateView_ = valueRow(QStringLiteral("endDateView"), endDateLabel_, QStringLiteral("endDateLabel"),
                             endDateValueLabel_, QStringLiteral("endDateValueLabel"),
-                            [this] { selectEndDateButtonTouchUpInside(); });
+                            [this] { controlTapped(Control::EndDate); });
     // The date rows start hidden: only a custom period shows them.
     startDateView_->hide();
     endDateView_->hide();
     transactionTypeView_ =
         valueRow(QStringLiteral("transactionTypeView"), transactionTypeLabel_, QStringLiteral("transactionTypeLabel"),
                  transactionTypeValueLabel_, QStringLiteral("transactionTypeValueLabel"),
-                 [this] { selectTransactionTypeButtonTouchUpInside(); });
+                 [this] { controlTapped(Control::TransactionType); });
 
     column->addSpacing(kPaddingSmall);
     parentCollection_ = new QWidget(content);
@@ -192,13 +191,13 @@ void ReportCustomerFilterController::build()
                          {.fillColor = Qt::white, .cornerRadius = kButtonCornerRadius,
                           .borderColor = UIColorExt::dodgerBlueColor()},
                          {.titleColor = UIColorExt::dodgerBlueColor()});
-    connect(selectCustomerButton_, &QPushButton::clicked, this, [this] { selectCustomerButtonTouchUpInside(); });
+    connect(selectCustomerButton_, &QPushButton::clicked, this, [this] { controlTapped(Control::Customer); });
     selectLine->addWidget(selectCustomerButton_);
     column->addWidget(selectRow);
     column->addStretch(1);
 
     filterButton_ = ReportFilterGround::footButton(ground.foot, QStringLiteral("filterButton"), false,
-                                                   [this] { filterButtonTouchUpInside(); });
+                                                   [this] { controlTapped(Control::Filter); });
     ground.footLine->addWidget(filterButton_);
 }
 
@@ -231,7 +230,7 @@ void ReportCustomerFilterController::setBarButton()
     // An image inset of -11 on the leading side draws the cross nearer the bar's edge.
     btnClose_ = KitStyles::barImageButton(QStringLiteral("btnClose"), QStringLiteral("ic-close-dark-black"),
                                           kCloseImageInsets);
-    connect(btnClose_, &QToolButton::clicked, this, [this] { dismissView(); });
+    connect(btnClose_, &QToolButton::clicked, this, [this] { controlTapped(Control::Close); });
     setLeftBarWidget(btnClose_);
 }
 
@@ -353,21 +352,43 @@ qint64 ReportCustomerFilterController::convertStringToTransactionTypeEnum(const 
 
 // --- Period and document kind ----------------------------------------------------------------
 
+void ReportCustomerFilterController::controlTapped(Control control)
+{
+    switch (control) {
+    case Control::AsPer:
+        selectAsPerButtonTouchUpInside();
+        break;
+    case Control::TransactionType:
+        selectTransactionTypeButtonTouchUpInside();
+        break;
+    case Control::StartDate:
+        selectStartDateButtonTouchUpInside();
+        break;
+    case Control::EndDate:
+        selectEndDateButtonTouchUpInside();
+        break;
+    case Control::Customer:
+        selectCustomerButtonTouchUpInside();
+        break;
+    case Control::Filter:
+        filterButtonTouchUpInside();
+        break;
+    case Control::Close:
+        dismissView();
+        break;
+    }
+}
+
 void ReportCustomerFilterController::selectAsPerButtonTouchUpInside()
 {
     Router::gotoSelectedItemPopupView(this, kSelectTypeReportPeriod, texts().convertDateEnum(compareType_), QString(),
-                                      platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
-                                          selectedItem(item, type);
-                                      }));
+                                      this);
 }
 
 void ReportCustomerFilterController::selectTransactionTypeButtonTouchUpInside()
 {
     Router::gotoSelectedItemPopupView(this, kSelectTypeTransactionType,
-                                      texts().convertTransactionTypeEnum(transactionType_), QString(),
-                                      platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
-                                          selectedItem(item, type);
-                                      }));
+                                      texts().convertTransactionTypeEnum(transactionType_), QString(), this);
 }
 
 // A preset carries no dates of its own (they are derived when the report is asked for); custom

@@ -5,6 +5,7 @@
 #include "platform/ui/collection_view.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/contact/select_person_list_delegate.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/reports/report_customer_filter_delegate.h"
 
 #include <QDateTime>
@@ -61,7 +62,8 @@ class ReportCustomerFilterController : public BaseViewController,
                                        public LKDatePickerViewDelegate,
                                        public SelectPersonListControllerDelegate,
                                        public platform::ui::CollectionViewDataSource,
-                                       public platform::ui::CollectionViewDelegate {
+                                       public platform::ui::CollectionViewDelegate,
+                                       public SelectedItemPopupViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(SelectPersonListControllerDelegate)
 
@@ -109,7 +111,7 @@ public:
     void dismissView();
 
     // The pickers' answers.
-    void selectedItem(const QVariant& item, qint64 selectType);
+    void selectedItem(const QVariant& item, qint64 selectType) override;
     void datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view, const QDateTime& startDate,
                                                         const QDateTime& endDate) override;
     void selectedContact(const std::shared_ptr<Contact>& contact) override;
@@ -126,6 +128,11 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    // The screen's controls. A tap on one goes through controlTapped, which runs the action above
+    // for it; the view-based twin answers with actions of its own over the same steps.
+    enum class Control { AsPer, TransactionType, StartDate, EndDate, Customer, Filter, Close };
+    virtual void controlTapped(Control control);
 
     // The words this screen shows (table "Reports" here).
     virtual const ReportCustomerFilterTexts& texts() const { return olderTexts(); }

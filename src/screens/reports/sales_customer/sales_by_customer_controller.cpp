@@ -100,15 +100,15 @@ void SalesByCustomerController::build()
     QHBoxLayout* bar = ground.bar;
     QVBoxLayout* column = ground.column;
     backButton_ = ReportScreenGround::barButton(topBar_, QStringLiteral("backButton"), QStringLiteral("Back"));
-    connect(backButton_, &QPushButton::clicked, this, [this] { backButtonTouchUpInside(); });
+    connect(backButton_, &QPushButton::clicked, this, [this] { barButtonTapped(BarButton::Back); });
     titleLabel_ = new LKLabel(topBar_, LKLabelStyle::forSizeCode(3, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     filterButton_ = ReportScreenGround::barButton(topBar_, QStringLiteral("filterButton"), QStringLiteral("Filter-Off"));
-    connect(filterButton_, &QPushButton::clicked, this, [this] { filterButtonTouchUpInside(); });
+    connect(filterButton_, &QPushButton::clicked, this, [this] { barButtonTapped(BarButton::Filter); });
     downloadCustomerButton_ = ReportScreenGround::barButton(topBar_, QStringLiteral("downloadCustomerButton"), QStringLiteral("Download"));
     // The report has no export: the button is carried by the layout and does nothing.
     downloadCustomerButton_->setVisible(showsDownloadButton());
-    connect(downloadCustomerButton_, &QPushButton::clicked, this, [this] { downloadCustomerButtonTouchUpInside(); });
+    connect(downloadCustomerButton_, &QPushButton::clicked, this, [this] { barButtonTapped(BarButton::Download); });
     bar->addWidget(backButton_);
     bar->addWidget(titleLabel_, 1);
     bar->addWidget(filterButton_);
@@ -246,6 +246,21 @@ void SalesByCustomerController::filterSaleByCustomerWithReport(const std::shared
 
 // --- Actions ---
 
+void SalesByCustomerController::barButtonTapped(BarButton button)
+{
+    switch (button) {
+    case BarButton::Back:
+        backButtonTouchUpInside();
+        break;
+    case BarButton::Filter:
+        filterButtonTouchUpInside();
+        break;
+    case BarButton::Download:
+        downloadCustomerButtonTouchUpInside();
+        break;
+    }
+}
+
 void SalesByCustomerController::backButtonTouchUpInside()
 {
     if (platform::ui::NavigationController* navigation = navigationController())
@@ -330,9 +345,13 @@ void SalesByCustomerController::didSelectRowAtIndexPath(TableView*, const IndexP
     if (!report_ || indexPath.row < 0 || indexPath.row >= customerCount())
         return;
     const auto& customer = report_->reportCustomer->customers[indexPath.row];
-    if (!customer)
-        return;
-    ViewController* detail = makeDetailScreen(customer->copy());
+    if (customer)
+        customerTapped(customer->copy());
+}
+
+void SalesByCustomerController::customerTapped(const std::shared_ptr<ReportCustomerData>& customer)
+{
+    ViewController* detail = makeDetailScreen(customer);
     if (!detail)
         return;
     auto* container = new LKNavigationViewController(detail);

@@ -88,6 +88,11 @@ protected:
     virtual platform::ui::ViewController* makeTourStep();
     virtual platform::ui::ViewController* makeFilterScreen();
     virtual platform::ui::ViewController* makeDetailScreen(const std::shared_ptr<ReportCustomerData>& customer);
+    // A tap on a bar button or a customer's row; the sibling answers with actions of its own over
+    // the same steps. A row hands over a copy of its customer, whose detail opens over the screen.
+    enum class BarButton { Back, Filter, Download };
+    virtual void barButtonTapped(BarButton button);
+    virtual void customerTapped(const std::shared_ptr<ReportCustomerData>& customer);
     virtual bool showsDownloadButton() const { return false; }
     virtual ErrorPresentation errorPresentation() const { return ErrorPresentation::toast(); }
     virtual void customersDidLoad(qsizetype count) { Q_UNUSED(count); }

@@ -82,12 +82,17 @@ void SalesByCustomerDetailController::viewDidLoad()
     build();
     loadData();
     addLocalization();
+    prepareTable();
+    showOrHideTitle();
+    getContactDetail();
+}
+
+void SalesByCustomerDetailController::prepareTable()
+{
     tableView_->registerCell<SalesCustomerReportDetailTableViewCell>();
     tableView_->setRowHeight(TableView::kAutomaticDimension);
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    showOrHideTitle();
-    getContactDetail();
 }
 
 void SalesByCustomerDetailController::viewWillAppear(bool animated)

@@ -96,12 +96,15 @@ protected:
     // error, with nothing to retry).
     virtual QString transactionCaption(qint64 count) const;
     virtual void contactDetailFailed(const platform::Error& error);
+    // The list's set-up (its rows, their automatic height, its source and delegate), and the
+    // customer's name in the top bar, shown once the header block has slid away.
+    virtual void prepareTable();
+    virtual void showOrHideTitle();
 
 private:
     void build();
     void addLocalization();
     void loadData();
-    void showOrHideTitle();
     void getContactDetail();
     void getSalesCustomer(const std::shared_ptr<Report>& report);
     void requestSalesCustomer(const std::shared_ptr<Report>& oneCustomer);

@@ -308,9 +308,16 @@ QList<TransactionDetailRules::MenuItem> TransactionDetailRules::mainMenu(const T
                                                                          const DetailRoles& roles,
                                                                          bool showApprovalLog)
 {
+    return convertToItems(document, roles) + itemsAfterConvertTo(document, roles, showApprovalLog);
+}
+
+QList<TransactionDetailRules::MenuItem> TransactionDetailRules::itemsAfterConvertTo(const TransInvoice& document,
+                                                                                    const DetailRoles& roles,
+                                                                                    bool showApprovalLog)
+{
     const qint64 type = document.type;
     const qint64 status = document.status;
-    QList<MenuItem> items = convertToItems(document, roles);
+    QList<MenuItem> items;
     if (showApprovalLog)
         items << approvalLogItem();
     if (offersDownload(document))

@@ -100,6 +100,9 @@ public:
     static QList<MenuItem> mainMenu(const TransInvoice& document, const DetailRoles& roles, bool showApprovalLog);
     // The conversion and payment items that open the main menu.
     static QList<MenuItem> convertToItems(const TransInvoice& document, const DetailRoles& roles);
+    // The rest of the main menu, after those.
+    static QList<MenuItem> itemsAfterConvertTo(const TransInvoice& document, const DetailRoles& roles,
+                                               bool showApprovalLog);
     // The menu of received and sent payments: the approval log and the download.
     static QList<MenuItem> paymentMenu(const TransInvoice& document, bool showApprovalLog);
 

@@ -311,17 +311,24 @@ void CreateTransactionController::openTour()
     if (!isFromTour_ || Helper::isDisableTour())
         return;
     if (transaction_->type == TransactionTypeExpense) {
-        platform::MainQueue::after(0, this, [this] {
-            if (Helper::isDisableTour())
-                return;
-            if (auto* tour = TourRoutes::makeExpenseStep2(Router::adoptingDelegate<TourExpenseStep2ControllerDelegate>(this))) {
-                tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
-                presentViewController(tour, false);
-            }
-        });
+        openTourExpenseStep2();
         return;
     }
     openTourSalesStep3();
+}
+
+void CreateTransactionController::openTourExpenseStep2()
+{
+    if (!isFromTour_ || Helper::isDisableTour())
+        return;
+    platform::MainQueue::after(0, this, [this] {
+        if (Helper::isDisableTour())
+            return;
+        if (auto* tour = TourRoutes::makeExpenseStep2(Router::adoptingDelegate<TourExpenseStep2ControllerDelegate>(this))) {
+            tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+            presentViewController(tour, false);
+        }
+    });
 }
 
 void CreateTransactionController::openTourSalesStep3()

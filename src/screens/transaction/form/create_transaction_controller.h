@@ -236,6 +236,7 @@ public:
 
     // --- Other-info rows and stock ---
     void setupListOtherInfo();
+    void getListOtherInfoNormal();
     void updateSelectedProductsStockApi();
 
     // Raises each taxed line's price by its tax on a tax-inclusive draft that is edited or converted;
@@ -279,6 +280,7 @@ private:
     void setupTable();
     void setupData();
     void openTour();
+    void openTourExpenseStep2();
     void openTourSalesStep3();
     void reloadTable(int section);
     void reloadAll();

@@ -372,7 +372,13 @@ void CreateTransactionController::setupListOtherInfo()
             listOtherInfo_.append({StringExt::capitalizingFirstLetter(platform::localized("sale-CustomerRefNo", "Transaction")), draft.customerRefNumber,
                                    HeaderInfoType::customer});
     }
-    // Memo, tags and attachments: every kind.
+    getListOtherInfoNormal();
+}
+
+// Memo, tags and attachments: every kind.
+void CreateTransactionController::getListOtherInfoNormal()
+{
+    const TRXCreateNormal& draft = *transaction_;
     if (!draft.memo.isEmpty())
         listOtherInfo_.append({platform::localized("TransactionDetail-Memo", "Transaction"), draft.memo, HeaderInfoType::message});
     // The tags and attachments rows draw the draft's own lists; they carry no text.

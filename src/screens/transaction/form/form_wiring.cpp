@@ -312,8 +312,8 @@ void installLinesHooks()
         pickResource<Warehouse>(presenter, SelectTypeWarehouse, options, std::move(answer));
     };
     hooks.taxPicker = [](ViewController* presenter, const std::shared_ptr<TransTax>& selected,
-                         LinesHooks::TaxAnswer answer) {
-        Router::gotoSelectTax(presenter, selected, answer, [answer] { answer(nullptr); });
+                         SelectTaxViewControllerDelegate* delegate) {
+        Router::gotoSelectTax(presenter, selected, delegate);
     };
     hooks.accountPicker = [](ViewController* presenter, qint64 selectedID, LinesHooks::AccountAnswer answer) {
         pickAccount(presenter, SelectTypeAccountCashBank, selectedID, std::move(answer));

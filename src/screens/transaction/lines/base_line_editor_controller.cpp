@@ -6,7 +6,6 @@
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/alert_controller.h"
-#include "platform/ui/guarded.h"
 #include "platform/ui/keyboard_manager.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/other_info/other_info_controller.h"
@@ -124,13 +123,21 @@ void BaseLineEditorController::pickTaxForLine(int index)
     const auto& pick = LinesHooks::shared().taxPicker;
     if (!pick)
         return;
-    pick(this, line->tax, platform::ui::guarded(this, [this](const std::shared_ptr<TransTax>& tax) {
-             const auto current = lineAt(currentProductIndex_);
-             if (!current)
-                 return;
-             current->tax = tax;
-             tableview_->reloadData();
-         }));
+    pick(this, line->tax, this);
+}
+
+void BaseLineEditorController::selectTax(const std::shared_ptr<TransTax>& tax)
+{
+    const auto current = lineAt(currentProductIndex_);
+    if (!current)
+        return;
+    current->tax = tax;
+    tableview_->reloadData();
+}
+
+void BaseLineEditorController::deletedTax()
+{
+    selectTax(nullptr);
 }
 
 void BaseLineEditorController::confirmRemoval(int index)

@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "platform/ui/table_view.h"
+#include "screens/pickers/older_picker_delegates.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,7 +21,8 @@ class TransItem;
 // kKeyboardDistance points above the keyboard, a tap outside the fields ends editing).
 class BaseLineEditorController : public BaseViewController,
                                  public platform::ui::TableViewDataSource,
-                                 public platform::ui::TableViewDelegate {
+                                 public platform::ui::TableViewDelegate,
+                                 public SelectTaxViewControllerDelegate {
     Q_OBJECT
 public:
     static constexpr int kKeyboardDistance = 40;
@@ -34,6 +36,11 @@ public:
     int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
+
+    // SelectTaxViewControllerDelegate: the tax picker's choice (or no tax) goes on the line it
+    // was opened for.
+    void selectTax(const std::shared_ptr<TransTax>& tax) override;
+    void deletedTax() override;
 
 protected:
     struct Texts {

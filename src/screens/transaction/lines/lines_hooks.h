@@ -7,6 +7,7 @@
 
 class Account;
 class Product;
+class SelectTaxViewControllerDelegate;
 class TransTax;
 class Warehouse;
 
@@ -28,9 +29,11 @@ struct LinesHooks {
     using WarehouseAnswer = std::function<void(const std::shared_ptr<Warehouse>& warehouse)>;
     std::function<void(Screen* presenter, qint64 selectedID, const QString& noneText, WarehouseAnswer answer)>
         warehousePicker;
-    // The tax picker with `selected` marked; `answer` gets the chosen tax, or null for "no tax".
-    using TaxAnswer = std::function<void(const std::shared_ptr<TransTax>& tax)>;
-    std::function<void(Screen* presenter, const std::shared_ptr<TransTax>& selected, TaxAnswer answer)> taxPicker;
+    // The tax picker with `selected` marked; `delegate` hears of the chosen tax, or that no tax
+    // was chosen.
+    std::function<void(Screen* presenter, const std::shared_ptr<TransTax>& selected,
+                       SelectTaxViewControllerDelegate* delegate)>
+        taxPicker;
     // The cash and bank account picker with `selectedID` shown as chosen (0: none); `answer` gets
     // the chosen account. Closing the picker answers nothing.
     using AccountAnswer = std::function<void(const std::shared_ptr<Account>& account)>;

@@ -123,7 +123,7 @@ void ProductOtherFieldCell::initialization()
     selectColumn->addWidget(lblSelectItem);
     selectColumn->addWidget(lblFrom);
     auto* selectButton = overlayButton(vSelectProduct, "btnSelectProduct");
-    connect(selectButton, &QPushButton::clicked, this, [this] { select(ProductOtherFieldType::selectProduct); });
+    connect(selectButton, &QPushButton::clicked, this, [this] { selectItemAction(); });
     column->addWidget(vSelectProduct);
     vSelectGap = spacer("vSelectGap");
 
@@ -170,7 +170,7 @@ void ProductOtherFieldCell::initialization()
     moreLine->addStretch(1);
     moreLine->addWidget(lblMoreAmountValue);
     btnMoreAmount = overlayButton(more, "btnMoreAmount");
-    connect(btnMoreAmount, &QAbstractButton::clicked, this, [this] { select(ProductOtherFieldType::expandMoreAmount); });
+    connect(btnMoreAmount, &QAbstractButton::clicked, this, [this] { moreAmountAction(); });
     column->addWidget(more);
 
     vEmptyTop = spacer("vEmptyTop");
@@ -178,14 +178,14 @@ void ProductOtherFieldCell::initialization()
                            &lblDiscountPerLineValue, "lblDiscountPerLineValue");
     vDiscount = row("vDiscount", lblDiscountTitle, "lblDiscountTitle", &lblDiscountValue, "lblDiscountValue");
     btnDiscount = overlayButton(vDiscount, "btnDiscount");
-    connect(btnDiscount, &QAbstractButton::clicked, this, [this] { select(ProductOtherFieldType::discount); });
+    connect(btnDiscount, &QAbstractButton::clicked, this, [this] { discountAction(); });
     vDeposit = row("vDeposit", lblDepositTitle, "lblDepositTitle", &lblDepositValue, "lblDepositValue");
     btnDeposit = overlayButton(vDeposit, "btnDeposit");
-    connect(btnDeposit, &QAbstractButton::clicked, this, [this] { select(ProductOtherFieldType::deposit); });
+    connect(btnDeposit, &QAbstractButton::clicked, this, [this] { depositAction(); });
     vWithholding =
         row("vWithholding", lblWithholdingTitle, "lblWithholdingTitle", &lblWithholdingValue, "lblWithholdingValue");
     btnWithholding = overlayButton(vWithholding, "btnWithholding");
-    connect(btnWithholding, &QAbstractButton::clicked, this, [this] { select(ProductOtherFieldType::withholding); });
+    connect(btnWithholding, &QAbstractButton::clicked, this, [this] { withholdingAction(); });
     vPaymentPaid =
         row("vPaymentPaid", lblPaymentPaidTitle, "lblPaymentPaidTitle", &lblPaymentPaidValue, "lblPaymentPaidValue");
     vTax = row("vTax", lblTaxTitle, "lblTaxTitle", &lblTaxValue, "lblTaxValue");
@@ -194,7 +194,7 @@ void ProductOtherFieldCell::initialization()
     vAddOtherField = row("vAddOtherField", lblAddOtherField, "lblAddOtherField", nullptr, nullptr);
     lblAddOtherField->applyStyle(LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
     auto* addButton = overlayButton(vAddOtherField, "btnAddOtherField");
-    connect(addButton, &QAbstractButton::clicked, this, [this] { select(ProductOtherFieldType::addOtherField); });
+    connect(addButton, &QAbstractButton::clicked, this, [this] { addOtherFieldAction(); });
     vEmptyBottom = spacer("vEmptyBottom");
 
     auto* balanceLine = new QWidget(this);

@@ -119,6 +119,13 @@ private:
     void showTaxValue();
     void setArrow(bool expanded);
     void select(ProductOtherFieldType type);
+    // The row's tap handlers, each telling the delegate which part was tapped.
+    void selectItemAction() { select(ProductOtherFieldType::selectProduct); }
+    void moreAmountAction() { select(ProductOtherFieldType::expandMoreAmount); }
+    void discountAction() { select(ProductOtherFieldType::discount); }
+    void depositAction() { select(ProductOtherFieldType::deposit); }
+    void withholdingAction() { select(ProductOtherFieldType::withholding); }
+    void addOtherFieldAction() { select(ProductOtherFieldType::addOtherField); }
     void includesTaxAction();
 
     platform::ui::WeakDelegate<ProductOtherFieldCellDelegate> delegate_;

@@ -559,10 +559,7 @@ void CreateExpensesVC::endEditing()
 void CreateExpensesVC::selectCustomer()
 {
     endEditing();
-    Router::gotoCustomerList(this, SelectTypeVendor, true,
-                             platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) {
-                                 selectedContact(contact);
-                             }));
+    Router::gotoCustomerList(this, SelectTypeVendor, true, this);
 }
 
 void CreateExpensesVC::selectedContact(const std::shared_ptr<Contact>& contact)
@@ -626,13 +623,10 @@ void CreateExpensesVC::datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePick
 void CreateExpensesVC::selectTerm()
 {
     endEditing();
-    Router::gotoSelectTermOlder(this, transaction_->term,
-                                platform::ui::guarded(this, [this](const std::shared_ptr<Term>& term) {
-                                    selectTermAnswer(term);
-                                }));
+    Router::gotoSelectTermOlder(this, transaction_->term, this);
 }
 
-void CreateExpensesVC::selectTermAnswer(const std::shared_ptr<Term>& term)
+void CreateExpensesVC::selectTerm(const std::shared_ptr<Term>& term)
 {
     markChanged();
     transaction_->term = term;
@@ -659,12 +653,10 @@ void CreateExpensesVC::updatePayLater(bool isPayLater)
 void CreateExpensesVC::selectPaymentMethod()
 {
     Router::gotoSelectedItemPopupView(this, SelectTypePaymentMethod, QVariant::fromValue(transaction_->paymentMethod),
-                                      QString(), platform::ui::guarded(this, [this](const QVariant& item, qint64 type) {
-                                          selectedItemAndType(item, type);
-                                      }));
+                                      QString(), this);
 }
 
-void CreateExpensesVC::selectedItemAndType(const QVariant& item, qint64 type)
+void CreateExpensesVC::selectedItem(const QVariant& item, qint64 type)
 {
     if (type == SelectTypePaymentMethod) {
         const auto method = item.value<std::shared_ptr<PaymentMethod>>();

@@ -4,6 +4,7 @@
 #include "platform/ui/table_view.h"
 #include "screens/expenses/tour_expense_delegates.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/shell/csat_special_view_controller_delegate.h"
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/product_header_view.h"
@@ -55,7 +56,10 @@ class CreateExpensesVC : public BaseCreateController,
                          public CSATSpecialViewControllerDelegate,
                          public WithholdingViewControllerDelegate,
                          public OtherInfoPaymentViewControllerDelegate,
-                         public TourExpenseViewControllerDelegate {
+                         public TourExpenseViewControllerDelegate,
+                         public CustomerListViewControllerDelegate,
+                         public SelectTermViewControllerDelegate,
+                         public SelectedItemPopupViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(SelectProductListControllerDelegate EditExpensesItemViewControllerDelegate
                      CSATSpecialViewControllerDelegate TourExpenseViewControllerDelegate)
@@ -130,11 +134,11 @@ public:
     void updatedWithholding(const std::shared_ptr<TransMoreAmount>& withholding) override;
 
     // The choosers' answers
-    void selectedContact(const std::shared_ptr<Contact>& contact);
+    void selectedContact(const std::shared_ptr<Contact>& contact) override;
     void datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view, const QDateTime& startDate,
                                                         const QDateTime& endDate) override;
-    void selectTermAnswer(const std::shared_ptr<Term>& term);
-    void selectedItemAndType(const QVariant& item, qint64 type);
+    void selectTerm(const std::shared_ptr<Term>& term) override;
+    void selectedItem(const QVariant& item, qint64 type) override;
     void didSelectPayFromAccount(const std::shared_ptr<Account>& account);
     void selectProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse) override;
     void selectedItems(const QList<std::shared_ptr<TransItem>>& items) override;

@@ -548,13 +548,10 @@ void CreateNewPurchaseViewController::selectCustomer()
     const TRXPurchase& draft = *transaction_;
     const bool confirmOnly = draft.isConvertFrom() || draft.status == TransactionStatusPaid ||
                              draft.status == TransactionStatusPartial || draft.status == TransactionStatusOverdue;
-    const auto answer = platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) {
-        selectedContact(contact);
-    });
     if (confirmOnly)
-        Router::gotoSelectCustomerPopup(this, draft.person, SelectTypeVendor, true, draft.variantType, answer);
+        Router::gotoSelectCustomerPopup(this, draft.person, SelectTypeVendor, true, draft.variantType, this);
     else
-        Router::gotoCustomerList(this, SelectTypeVendor, true, answer);
+        Router::gotoCustomerList(this, SelectTypeVendor, true, this);
 }
 
 void CreateNewPurchaseViewController::selectedContact(const std::shared_ptr<Contact>& contact)
@@ -627,12 +624,10 @@ void CreateNewPurchaseViewController::datePickerViewDidSubmitWithStartDateAndEnd
 void CreateNewPurchaseViewController::selectTerm()
 {
     setFocus();
-    Router::gotoSelectTermOlder(this, transaction_->term, platform::ui::guarded(this, [this](const std::shared_ptr<Term>& term) {
-                                    selectTermAnswer(term);
-                                }));
+    Router::gotoSelectTermOlder(this, transaction_->term, this);
 }
 
-void CreateNewPurchaseViewController::selectTermAnswer(const std::shared_ptr<Term>& term)
+void CreateNewPurchaseViewController::selectTerm(const std::shared_ptr<Term>& term)
 {
     if (!term)
         return;

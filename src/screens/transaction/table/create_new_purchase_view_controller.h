@@ -4,6 +4,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/product_header_view.h"
@@ -67,7 +68,10 @@ class CreateNewPurchaseViewController : public BaseCreateController,
                                         public HeaderTitleEditViewDelegate,
                                         public OtherInfoViewControllerDelegate,
                                         public TagsTableViewCellDelegate,
-                                        public TourQuotation3ViewControllerDelegate {
+                                        public TourQuotation3ViewControllerDelegate,
+                                        public CustomerListViewControllerDelegate,
+                                        public SelectCustomerViewControllerDelegate,
+                                        public SelectTermViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(SelectProductionListViewControllerDelegate SelectEditProductViewControllerDelegate
                      TourQuotation3ViewControllerDelegate)
@@ -122,11 +126,11 @@ public:
     void selectTerm() override;
     void transactionNo(const QString& text) override;
     // The vendor list's or the confirmation pop-up's answer.
-    void selectedContact(const std::shared_ptr<Contact>& contact);
+    void selectedContact(const std::shared_ptr<Contact>& contact) override;
     void datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view, const QDateTime& startDate,
                                                         const QDateTime& endDate) override;
     // The term picker's answer.
-    void selectTermAnswer(const std::shared_ptr<Term>& term);
+    void selectTerm(const std::shared_ptr<Term>& term) override;
 
     // Lines and warehouse.
     void selectProduct() override;

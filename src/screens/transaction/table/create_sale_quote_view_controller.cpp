@@ -355,12 +355,11 @@ void CreateSaleQuoteViewController::resetForNewDocument()
 void CreateSaleQuoteViewController::selectCustomer()
 {
     setFocus();
-    auto answer = platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) { selectedContact(contact); });
     if (transaction_->isConvertFrom()) {
         Router::gotoSelectCustomerPopup(this, transaction_->person, SelectTypeCustomer, true,
-                                        transaction_->variantType, answer);
+                                        transaction_->variantType, this);
     } else {
-        Router::gotoCustomerList(this, SelectTypeCustomer, true, answer);
+        Router::gotoCustomerList(this, SelectTypeCustomer, true, this);
     }
 }
 
@@ -439,8 +438,7 @@ void CreateSaleQuoteViewController::datePickerViewDidSubmitWithStartDateAndEndDa
 void CreateSaleQuoteViewController::selectTerm()
 {
     setFocus();
-    Router::gotoSelectTermOlder(this, transaction_->term,
-                                platform::ui::guarded(this, [this](const std::shared_ptr<Term>& term) { selectTerm(term); }));
+    Router::gotoSelectTermOlder(this, transaction_->term, this);
 }
 
 void CreateSaleQuoteViewController::selectTerm(const std::shared_ptr<Term>& term)

@@ -3,6 +3,7 @@
 #include "components/lk_date_picker_view.h"
 #include "components/tour_parts_source.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/shell/csat_special_view_controller_delegate.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/product_header_view.h"
@@ -67,7 +68,10 @@ class CreateSaleQuoteViewController : public BaseCreateSaleController,
                                       public DiscountViewControllerDelegate,
                                       public DepositViewControllerDelegate,
                                       public WithholdingViewControllerDelegate,
-                                      public TourPartsSource {
+                                      public TourPartsSource,
+                                      public CustomerListViewControllerDelegate,
+                                      public SelectCustomerViewControllerDelegate,
+                                      public SelectTermViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(CSATSpecialViewControllerDelegate TourQuotation3ViewControllerDelegate
                      SelectProductListControllerDelegate SelectEditProductViewControllerDelegate TourPartsSource)
@@ -141,9 +145,9 @@ public:
     void selectTerm() override;
     void transactionNo(const QString& number) override;
     // The customer picker's answer (either picker).
-    void selectedContact(const std::shared_ptr<Contact>& contact);
+    void selectedContact(const std::shared_ptr<Contact>& contact) override;
     // The term picker's answer.
-    void selectTerm(const std::shared_ptr<Term>& term);
+    void selectTerm(const std::shared_ptr<Term>& term) override;
     void datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view, const QDateTime& startDate,
                                                         const QDateTime& endDate) override;
 

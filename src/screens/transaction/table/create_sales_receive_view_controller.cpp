@@ -356,15 +356,13 @@ void CreateSalesReceiveViewController::datePickerViewDidSubmitWithStartDateAndEn
 void CreateSalesReceiveViewController::selectDepositTo()
 {
     Router::gotoSelectedItemPopupView(
-        this, SelectTypeAccountCashBank, QVariant::fromValue(transaction->depositAccount), QString(),
-        platform::ui::guarded(this, [this](const QVariant& item, qint64 type) { selectedItem(item, type); }));
+        this, SelectTypeAccountCashBank, QVariant::fromValue(transaction->depositAccount), QString(), this);
 }
 
 void CreateSalesReceiveViewController::selectPaymentMethod()
 {
     Router::gotoSelectedItemPopupView(
-        this, SelectTypePaymentMethod, QVariant::fromValue(transaction->paymentMethod), QString(),
-        platform::ui::guarded(this, [this](const QVariant& item, qint64 type) { selectedItem(item, type); }));
+        this, SelectTypePaymentMethod, QVariant::fromValue(transaction->paymentMethod), QString(), this);
 }
 
 void CreateSalesReceiveViewController::selectedItem(const QVariant& item, qint64 type)

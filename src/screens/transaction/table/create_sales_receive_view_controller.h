@@ -4,6 +4,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/pickers/older_picker_delegates.h"
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/product_header_view.h"
 #include "screens/transaction/table/cells/create_balance_payment_cell.h"
@@ -43,7 +44,8 @@ class CreateSalesReceiveViewController : public BaseCreateController,
                                          public WithholdingViewControllerDelegate,
                                          public TagsTableViewCellDelegate,
                                          public LKDatePickerViewDelegate,
-                                         public OtherInfoPaymentViewControllerDelegate {
+                                         public OtherInfoPaymentViewControllerDelegate,
+                                         public SelectedItemPopupViewControllerDelegate {
     Q_OBJECT
 public:
     static constexpr int kBandHeight = 100;
@@ -88,7 +90,7 @@ public:
     void selectDepositTo() override;
     void selectPaymentMethod() override;
     // A choice of the pull-up picker: 1 a cash or bank account, 12 a payment method.
-    void selectedItem(const QVariant& item, qint64 type);
+    void selectedItem(const QVariant& item, qint64 type) override;
     void datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view, const QDateTime& startDate,
                                                         const QDateTime& endDate) override;
 

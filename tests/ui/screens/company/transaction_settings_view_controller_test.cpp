@@ -241,7 +241,7 @@ TEST_F(TransactionSettingsViewControllerTest, AUserWithoutTheEditRightCanNeither
     processEvents();
     EXPECT_FALSE(picker());
     click(view()->checkBoxContainer(CheckBoxSalesDisable));
-    view()->checkBoxDidTapped(CheckBoxSalesDisable);
+    view()->checkBoxDidTappedWithSender(CheckBoxSalesDisable);
     EXPECT_FALSE(view()->isChecked(CheckBoxSalesDisable));
     view()->setSaveButtonEnable(true);
     EXPECT_FALSE(view()->btnSave()->isEnabled());

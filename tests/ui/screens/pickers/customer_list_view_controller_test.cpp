@@ -1,6 +1,7 @@
 // The contact list picker: letter groups across pages, the search caught up after an answer,
 // the cancel button, the empty and no-result areas, and the contact handed back directly or
 // through the confirmation popup.
+#include "support/picker_answers.h"
 #include "support/screen_test.h"
 #include "support/told_failure.h"
 
@@ -47,7 +48,7 @@ protected:
         picker->setViewModel(std::move(fake));
         picker->selectType = type;
         picker->isDontShowEditCustomerPopup = direct;
-        picker->onSelected = [this](const std::shared_ptr<Contact>& c) { heard << c; };
+        picker->setDelegate(&answers);
         opener->presentViewController(picker, true);
         advance(platform::ui::Window::kTransitionMs);
         return picker;
@@ -60,7 +61,8 @@ protected:
     ViewController* opener = nullptr;
     QPointer<CustomerListViewController> picker;
     std::shared_ptr<FakePickerViewModel::Log> log;
-    QList<std::shared_ptr<Contact>> heard;
+    testsupport::PickerAnswers answers;
+    const QList<std::shared_ptr<Contact>>& heard = answers.contacts;
 };
 
 TEST_F(CustomerListViewControllerTest, GroupsByLetterAndCatchesUpWithTheTextTypedDuringARequest)

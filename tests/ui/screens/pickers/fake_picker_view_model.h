@@ -116,19 +116,26 @@ inline PickerItem term(qint64 id, const QString& name)
     return *PickerItem::of(11, t);
 }
 
+// Every picker of class `Picker` that the screen factory makes under `identifier` from now on
+// answers through the returned log.
+template <class Picker>
+std::shared_ptr<FakePickerViewModel::Log> fakePickers(const QString& identifier)
+{
+    auto log = std::make_shared<FakePickerViewModel::Log>();
+    platform::ui::ScreenFactory::shared().registerScreen(PickersStoryboard::kName, identifier, [log] {
+        auto* picker = new Picker;
+        auto fake = std::make_unique<FakePickerViewModel>();
+        fake->log = log;
+        picker->setViewModel(std::move(fake));
+        return picker;
+    });
+    return log;
+}
+
 // Every contact list picker the screen factory makes from now on answers through the returned log.
 inline std::shared_ptr<FakePickerViewModel::Log> fakeContactLists()
 {
-    auto lists = std::make_shared<FakePickerViewModel::Log>();
-    platform::ui::ScreenFactory::shared().registerScreen(
-        PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController, [lists] {
-            auto* picker = new CustomerListViewController;
-            auto fake = std::make_unique<FakePickerViewModel>();
-            fake->log = lists;
-            picker->setViewModel(std::move(fake));
-            return picker;
-        });
-    return lists;
+    return fakePickers<CustomerListViewController>(PickersStoryboard::kCustomerListViewController);
 }
 
 }  // namespace pickerfixtures

@@ -1,5 +1,6 @@
 // The contact confirmation popup: the fields and their locks, the e-mail check, the trimmed
 // values written into the contact handed back after the popup is gone, and the drag.
+#include "support/picker_answers.h"
 #include "support/screen_test.h"
 
 #include "platform/ui/keyboard_manager.h"
@@ -39,7 +40,7 @@ protected:
         popup->selectType = 17;
         popup->isConvertFrom = convert;
         popup->currentTransaction = variant;
-        popup->onSelected = [this](const std::shared_ptr<Contact>& c) { heard << c; };
+        popup->setDelegate(&answers);
         opener->presentViewController(popup, true);
         advance(platform::ui::Window::kTransitionMs);
         advance(platform::ui::SheetStyle::contactPopup().openMs + 20);
@@ -50,7 +51,8 @@ protected:
     ViewController* opener = nullptr;
     std::shared_ptr<Contact> person;
     QPointer<SelectCustomerViewController> popup;
-    QList<std::shared_ptr<Contact>> heard;
+    testsupport::PickerAnswers answers;
+    const QList<std::shared_ptr<Contact>>& heard = answers.contacts;
 };
 
 // The three fields are the phone's: each on the white panel with a hairline under it, not in
@@ -193,15 +195,16 @@ TEST_F(SelectCustomerViewControllerTest, WhileTheKeyboardIsUpThePanelIgnoresDrag
 
 TEST_F(SelectCustomerViewControllerTest, TheRouteOpensThePopupForTheContact)
 {
-    std::shared_ptr<Contact> got;
-    Router::gotoSelectCustomerPopup(opener, person, 16, false, 0, [&got](const std::shared_ptr<Contact>& c) { got = c; });
+    testsupport::PickerAnswers got;
+    Router::gotoSelectCustomerPopup(opener, person, 16, false, 0, &got);
     advance(platform::ui::Window::kTransitionMs);
     auto* shown = qobject_cast<SelectCustomerViewController*>(opener->presentedViewController());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->titleLabel()->text(), QStringLiteral("Customer"));
     shown->selectAction();
     settle();
-    EXPECT_EQ(got, person);
+    ASSERT_EQ(got.contacts.size(), 1);
+    EXPECT_EQ(got.contacts[0], person);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The sheets of the older forms: the tax picker with its None row, the term picker, and the
 // item sheet's failure states.
+#include "support/picker_answers.h"
 #include "support/screen_test.h"
 
 #include "platform/ui/sheet.h"
@@ -64,11 +65,9 @@ protected:
 
 TEST_F(OlderSheetsTest, TaxPickerListsNoneFirstAndReportsNoneOrTheTax)
 {
-    int deleted = 0;
-    std::shared_ptr<TransTax> picked;
+    testsupport::PickerAnswers answers;
     auto* sheet = new SelectTaxViewController;
-    sheet->onSelectTax = [&picked](const std::shared_ptr<TransTax>& tax) { picked = tax; };
-    sheet->onDeletedTax = [&deleted] { ++deleted; };
+    sheet->setDelegate(&answers);
     present(sheet);
     ASSERT_EQ(log->calls.size(), 1);
     EXPECT_EQ(log->calls[0].kind, 10);
@@ -101,12 +100,12 @@ TEST_F(OlderSheetsTest, TaxPickerListsNoneFirstAndReportsNoneOrTheTax)
 
     sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, 0});
     settleChoice();
-    EXPECT_EQ(deleted, 1);
-    EXPECT_EQ(picked, nullptr);
+    EXPECT_EQ(answers.deletedTaxes, 1);
+    EXPECT_TRUE(answers.taxes.isEmpty());
 
     auto* again = new SelectTaxViewController;
     again->taxSelected = taxItem(3, QStringLiteral("PPh 23"), 2, QStringLiteral("2")).as<TransTax>();
-    again->onSelectTax = [&picked](const std::shared_ptr<TransTax>& tax) { picked = tax; };
+    again->setDelegate(&answers);
     present(again);
     log->calls[0].onSuccess({taxItem(1, QStringLiteral("PPN"), 11, QStringLiteral("11")),
                              taxItem(3, QStringLiteral("PPh 23"), 2, QStringLiteral("2"))},
@@ -115,8 +114,10 @@ TEST_F(OlderSheetsTest, TaxPickerListsNoneFirstAndReportsNoneOrTheTax)
     EXPECT_TRUE(again->isRowSelected(2));
     again->didSelectRowAtIndexPath(again->tableView(), IndexPath{0, 1});
     settleChoice();
-    ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->ID, 1);
+    ASSERT_EQ(answers.taxes.size(), 1);
+    ASSERT_NE(answers.taxes[0], nullptr);
+    EXPECT_EQ(answers.taxes[0]->ID, 1);
+    EXPECT_EQ(answers.deletedTaxes, 1);
 }
 
 TEST_F(OlderSheetsTest, AnEmptyTaxListHasNoRowsAtAll)
@@ -130,10 +131,10 @@ TEST_F(OlderSheetsTest, AnEmptyTaxListHasNoRowsAtAll)
 
 TEST_F(OlderSheetsTest, TermPickerPagesAndMarksTheCurrentTerm)
 {
-    std::shared_ptr<Term> picked;
+    testsupport::PickerAnswers answers;
     auto* sheet = new SelectTermViewController;
     sheet->termSelected = term(30, QStringLiteral("Net 30")).as<Term>();
-    sheet->onSelectTerm = [&picked](const std::shared_ptr<Term>& t) { picked = t; };
+    sheet->setDelegate(&answers);
     present(sheet);
     EXPECT_EQ(find<LKLabel>(QStringLiteral("selectTermLabel"))->text(), QStringLiteral("Select Term"));
     log->calls[0].onSuccess({term(15, QStringLiteral("Net 15")), term(30, QStringLiteral("Net 30"))}, 2);
@@ -150,8 +151,9 @@ TEST_F(OlderSheetsTest, TermPickerPagesAndMarksTheCurrentTerm)
     EXPECT_EQ(sheet->rowTexts(), (QStringList{"Net 15", "Net 30", "Net 60"}));
     sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, 2});
     settleChoice();
-    ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->ID, 60);
+    ASSERT_EQ(answers.terms.size(), 1);
+    ASSERT_NE(answers.terms[0], nullptr);
+    EXPECT_EQ(answers.terms[0]->ID, 60);
 }
 
 TEST_F(OlderSheetsTest, ANoConnectionFailureShowsThePanelStateAndTryAgainAsksForTheSamePage)

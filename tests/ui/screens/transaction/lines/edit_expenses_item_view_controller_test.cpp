@@ -87,8 +87,8 @@ TEST_F(ExpenseEditor, SavingAnEmptyListHandsBackAnEmptyList)
 
 TEST_F(ExpenseEditor, ATaxKnownOnlyByItsNumberStopsSaveUntilOneIsChosenAndTheAmountMustBePositive)
 {
-    LinesHooks::shared().taxPicker = [](auto*, const std::shared_ptr<TransTax>&, LinesHooks::TaxAnswer answer) {
-        answer(testsupport::tax(3, "PPN", 11));
+    LinesHooks::shared().taxPicker = [](auto*, const std::shared_ptr<TransTax>&, SelectTaxViewControllerDelegate* delegate) {
+        delegate->selectTax(testsupport::tax(3, "PPN", 11));
     };
     open({accountLine(1, "Listrik", 0, 3), accountLine(2, "Air", 0)});
     EXPECT_EQ(inRow<LKLabel>(0, "taxValueLabel")->text(), "Select tax");

@@ -18,7 +18,10 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/transaction/lines/cells/edit_product_table_view_cell.h"
+#include "screens/pickers/selected_item_popup_view_controller.h"
+#include "screens/shell/router.h"
 #include "screens/transaction/lines/lines_hooks.h"
+#include "ui/screens/pickers/fake_picker_view_model.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "utils/constants_layout.h"
 
@@ -285,13 +288,50 @@ TEST_F(LineEditor, PurchasesAndQuotesNeverRefreshTheStock)
     }
 }
 
+// The editor opens the real tax picker over itself for a line's tax and takes what it answers:
+// a tax for a tax row, none for the None row.
+TEST_F(LineEditor, TheTaxPickerAnswersTheEditorForTheLineItWasOpenedFor)
+{
+    const auto taxes = pickerfixtures::fakePickers<SelectTaxViewController>(PickersStoryboard::kSelectTaxViewController);
+    LinesHooks::shared().taxPicker = [](auto* presenter, const std::shared_ptr<TransTax>& selected,
+                                        SelectTaxViewControllerDelegate* delegate) {
+        Router::gotoSelectTax(presenter, selected, delegate);
+    };
+    auto kopi = line(1, "Kopi", 1);
+    auto teh = line(2, "Teh", 1);
+    open({kopi, teh});
+    const auto choose = [&](int row) {
+        QTest::mouseClick(inRow<QPushButton>(1, "selectTaxButton"), Qt::LeftButton);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* picker = qobject_cast<SelectTaxViewController*>(editor->presentedViewController());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_FALSE(taxes->calls.isEmpty());
+        taxes->calls.last().onSuccess({*PickerItem::of(10, testsupport::tax(4, "PPN", 11))}, 1);
+        advance(0);
+        picker->didSelectRowAtIndexPath(picker->tableView(), IndexPath{0, row});
+        advance(PullUpSheetController::kChoiceDelayMs + PullUpSheetController::kChoiceCloseMs + 20);
+        advance(platform::ui::Window::kTransitionMs);
+        EXPECT_EQ(editor->presentedViewController(), nullptr);
+    };
+    choose(1);
+    ASSERT_TRUE(teh->tax);
+    EXPECT_EQ(teh->tax->ID, 4);
+    EXPECT_FALSE(kopi->tax);
+    choose(0);
+    EXPECT_FALSE(teh->tax);
+}
+
 TEST_F(LineEditor, RemovingAsksFirstAndTaxesComeFromTheTaxPicker)
 {
     auto kopi = line(1, "Kopi", 1);
     auto teh = line(2, "Teh", 1);
     std::shared_ptr<TransTax> offered = testsupport::tax(2, "PPh", 2.5);
-    LinesHooks::shared().taxPicker = [&offered](auto*, const std::shared_ptr<TransTax>&, LinesHooks::TaxAnswer answer) {
-        answer(offered);
+    LinesHooks::shared().taxPicker = [&offered](auto*, const std::shared_ptr<TransTax>&,
+                                                SelectTaxViewControllerDelegate* delegate) {
+        if (offered)
+            delegate->selectTax(offered);
+        else
+            delegate->deletedTax();
     };
     open({kopi, teh});
     QTest::mouseClick(inRow<QPushButton>(1, "selectTaxButton"), Qt::LeftButton);

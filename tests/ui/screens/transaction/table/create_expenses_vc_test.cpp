@@ -27,6 +27,7 @@
 #include "screens/transaction/table/cells/create_expenses_header_cell.h"
 #include "screens/transaction/table/cells/product_item_table_view_cell.h"
 #include "screens/transaction/table/cells/product_table_view_cell.h"
+#include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/transaction/table/create_expenses_vc.h"
 #include "screens/transaction/table/create_expenses_view_model.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
@@ -460,11 +461,11 @@ TEST_F(CreateExpensesVCTest, EveryDraftEditMarksTheFormChanged)
     const std::function<void(CreateExpensesVC*)> edits[] = {
         [](CreateExpensesVC* f) { f->transactionNo("EXP/1"); },
         [](CreateExpensesVC* f) { f->updatePayLater(true); },
-        [](CreateExpensesVC* f) { f->selectedItemAndType(QVariant::fromValue(method(6, "Cash")), 12); },
-        [](CreateExpensesVC* f) { f->selectedItemAndType(QVariant::fromValue(testsupport::account(13, "BCA")), 0); },
+        [](CreateExpensesVC* f) { f->selectedItem(QVariant::fromValue(method(6, "Cash")), 12); },
+        [](CreateExpensesVC* f) { f->selectedItem(QVariant::fromValue(testsupport::account(13, "BCA")), 0); },
         [](CreateExpensesVC* f) { f->didSelectPayFromAccount(testsupport::account(13, "BCA")); },
         [](CreateExpensesVC* f) { f->selectedContact(testsupport::contact(44, "PT Sumber Air")); },
-        [](CreateExpensesVC* f) { f->selectTermAnswer(term(2, "Net 30", 30)); },
+        [](CreateExpensesVC* f) { f->selectTerm(term(2, "Net 30", 30)); },
         [](CreateExpensesVC* f) { f->selectedItems({line(1000)}); },
     };
     for (const auto& edit : edits) {
@@ -479,7 +480,7 @@ TEST_F(CreateExpensesVCTest, EveryDraftEditMarksTheFormChanged)
     open();
     answerDefaults();
     const auto before = form->transaction()->paymentMethod;
-    form->selectedItemAndType(QVariant::fromValue(method(6, "Cash")), 20);
+    form->selectedItem(QVariant::fromValue(method(6, "Cash")), 20);
     form->reloadTableCell(false);
     EXPECT_EQ(form->transaction()->paymentMethod, before);
     EXPECT_FALSE(form->isValueChanged());
@@ -760,6 +761,43 @@ TEST_F(CreateExpensesVCTest, TheVendorListConfirmsATappedVendorBeforeTheFormTake
     form->selectCustomer();
     tabletest::expectTappedContactGoesThroughTheConfirmationPopup(form, SelectTypeVendor, *lists,
                                                                   [this](int ms) { advance(ms); });
+    // The checked vendor comes back through the list to the form, which takes it.
+    auto* list = qobject_cast<CustomerListViewController*>(form->presentedViewController());
+    ASSERT_NE(list, nullptr);
+    auto* popup = qobject_cast<SelectCustomerViewController*>(list->presentedViewController());
+    ASSERT_NE(popup, nullptr);
+    advance(platform::ui::SheetStyle::contactPopup().openMs + 20);
+    popup->selectAction();
+    advance(SelectCustomerViewController::kSelectOutMs + 20);
+    advance(platform::ui::Window::kTransitionMs);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_TRUE(form->transaction()->person);
+    EXPECT_EQ(form->transaction()->person->ID, 7);
+    EXPECT_EQ(form->presentedViewController(), nullptr);
+}
+
+// The term row opens the older term picker over the form; the tapped term becomes the draft's.
+TEST_F(CreateExpensesVCTest, TheTermPickerHandsTheTappedTermToTheForm)
+{
+    const auto terms = pickerfixtures::fakePickers<SelectTermViewController>(PickersStoryboard::kSelectTermViewController);
+    open();
+    answerDefaults();
+    form->selectTerm();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* picker = qobject_cast<SelectTermViewController*>(form->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->delegate(), static_cast<SelectTermViewControllerDelegate*>(form));
+    ASSERT_EQ(terms->calls.size(), 1);
+    terms->calls[0].onSuccess({pickerfixtures::term(15, QStringLiteral("Net 15")),
+                               pickerfixtures::term(60, QStringLiteral("Net 60"))},
+                              1);
+    advance(0);
+    picker->didSelectRowAtIndexPath(picker->tableView(), platform::ui::IndexPath{0, 1});
+    advance(PullUpSheetController::kChoiceDelayMs + PullUpSheetController::kChoiceCloseMs + 20);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_TRUE(form->transaction()->term);
+    EXPECT_EQ(form->transaction()->term->ID, 60);
+    EXPECT_EQ(form->presentedViewController(), nullptr);
 }
 
 }  // namespace

@@ -437,7 +437,7 @@ TEST_F(CreateNewPurchaseTest, VendorDatesAndTermsMoveTheDueDate)
     EXPECT_EQ(draft->dueDate, day(3, 25));
 
     // A chosen term with days sets the due date from the transaction date.
-    form->selectTermAnswer(term(6, "Net 14", 14));
+    form->selectTerm(term(6, "Net 14", 14));
     EXPECT_EQ(draft->dueDate, day(4, 8));
 }
 
