@@ -15,12 +15,6 @@
 
 namespace testsupport {
 
-// "375 x 667": the shape a table of numbers is being checked at.
-inline QString phoneName(const QSize& phone)
-{
-    return QStringLiteral("%1 x %2").arg(phone.width()).arg(phone.height());
-}
-
 // A detail screen's More list, open in `window`: `width` points wide, its arrow pointing a third
 // of that width left of the window's right edge.
 inline QList<LaidOutNumber> moreListNumbers(QWidget* window, LKPopoverView* list, int width)

@@ -52,7 +52,7 @@ QWidget* captionOf(QWidget* content, const char* key)
 TEST_F(CompanyLaidOut, NumbersOnTheCompanyProfile)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto calls = std::make_shared<companytwins::Calls>();
         companytwins::signInWith(companytwins::company({{"logo", ""}}));
@@ -163,7 +163,7 @@ TEST_F(CompanyLaidOut, NumbersOnTheCompanyProfile)
 TEST_F(CompanyLaidOut, NumbersOnTheTransactionSettings)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto calls = std::make_shared<companytwins::Calls>();
         companytwins::signInWith(companytwins::company({}));
@@ -226,7 +226,7 @@ TEST_F(CompanyLaidOut, NumbersOnTheTransactionSettings)
 TEST_F(CompanyLaidOut, NumbersOnTheCompanyNameEditor)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto* opener = show(new platform::ui::ViewController, Container::Navigation);
         Router::gotoCompanyName(opener, QStringLiteral("PT Maju Jaya"));
@@ -261,7 +261,7 @@ TEST_F(CompanyLaidOut, NumbersOnTheCompanyNameEditor)
 TEST_F(CompanyLaidOut, NumbersOnTheCompanyProfileForm)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         testsupport::signInAs({"owner"}, testsupport::with(testsupport::fixtureObject("session/company.json"),
                                                            QJsonObject{{"logo", QJsonValue::Null}}));

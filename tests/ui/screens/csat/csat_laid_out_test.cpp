@@ -41,7 +41,7 @@ QList<testsupport::LaidOutNumber> boxNumbers(QWidget* box)
 TEST_F(CsatLaidOut, NumbersOnTheSatisfactionSurvey)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         testsupport::signInAs({"owner", "accountant"}, testsupport::companyWith(false, false));
         auto* opener = show(new platform::ui::ViewController);
@@ -80,7 +80,7 @@ TEST_F(CsatLaidOut, NumbersOnTheSatisfactionSurvey)
 TEST_F(CsatLaidOut, NumbersOnTheFeaturePopup)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         testsupport::signInAs({"owner", "sales"}, testsupport::companyWith(false, false, {{"industry", "Retail"}}));
         platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});

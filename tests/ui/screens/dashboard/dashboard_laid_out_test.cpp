@@ -29,7 +29,7 @@ class DashboardLaidOut : public testsupport::ScreenTest {};
 TEST_F(DashboardLaidOut, NumbersOnTheDashboard)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         for (const QString& key : {kCheckSalesQuoteTour, kCheckSalesApprovalTour, kCheckCustomerReportTour, kCheckExpensesTour})
             platform::UserDefaults::standard().setObject(true, key);

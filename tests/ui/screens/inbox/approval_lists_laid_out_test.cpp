@@ -37,7 +37,7 @@ protected:
 TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalCategories)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto* screen = new DraftTransactionController;
         show(screen, Container::Navigation);
@@ -67,7 +67,7 @@ TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalCategories)
 TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalRequestList)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto calls = std::make_shared<inboxtest::Calls>();
         auto* screen = new RequireApprovalController;
@@ -120,7 +120,7 @@ TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalRequestList)
 TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalLog)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(false, false));
         auto calls = std::make_shared<inboxtest::Calls>();

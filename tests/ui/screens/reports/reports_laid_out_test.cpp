@@ -89,7 +89,7 @@ protected:
 TEST_F(ReportsLaidOut, NumbersOnTheReportDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto report = testsupport::reportOfType(ReportTypeProfitLoss);
         report->nameEN = QStringLiteral("Profit & Loss");
@@ -122,7 +122,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheReportDetail)
 TEST_F(ReportsLaidOut, NumbersOnTheCashFlowReport)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto* screen = qobject_cast<ReportCashFlowDetailController*>(ReportRoutes::makeCashFlowDetail());
         ASSERT_TRUE(screen);
@@ -175,7 +175,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheCashFlowReport)
 TEST_F(ReportsLaidOut, NumbersOnTheDrillDown)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         ReportCashFlow report;
         report.setupDetailWithDictionary(testsupport::fixtureObject("reports/cash_flow.json").value("cash_flow").toObject());
@@ -214,7 +214,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheDrillDown)
 TEST_F(ReportsLaidOut, NumbersOnTheSalesByCustomerScreens)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto calls = std::make_shared<reporttest::ReportCalls>();
         auto report = reporttest::filledSalesReport();
@@ -273,7 +273,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheReportFiltersChips)
 {
     const QString longName = QStringLiteral("A tag whose name is far too long to stay on one line of the chip list");
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto report = Report::initSimpleReportWithType(ReportTypeProfitLoss);
         report->filter->tags = {reportfilterfixtures::tagOf(1, QStringLiteral("Jakarta")),
@@ -320,7 +320,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheReportFiltersChips)
 TEST_F(ReportsLaidOut, NumbersOnTheCashFlowAndCustomerFilters)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto* opener = show(new platform::ui::ViewController);
         auto cashFlow = std::make_shared<ReportCashFlow>();

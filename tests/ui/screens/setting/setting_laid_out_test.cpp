@@ -38,7 +38,7 @@ protected:
 TEST_F(SettingLaidOut, NumbersOnTheSettings)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         platform::Bundle::setInfoDictionaryOverride(settingtest::bundleWith());
         const QJsonObject company{{"id", 11}, {"name", "PT Maju Jaya"}, {"feature", QJsonObject{}}};

@@ -62,7 +62,7 @@ protected:
 TEST_F(ContactViewsLaidOut, NumbersOnTheContactsSection)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         calls = std::make_shared<Calls>();
         testsupport::signInAs({"owner"});
@@ -96,7 +96,7 @@ TEST_F(ContactViewsLaidOut, NumbersOnTheContactsSection)
 TEST_F(ContactViewsLaidOut, NumbersOnTheContactList)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         calls = std::make_shared<Calls>();
         testsupport::signInAs({"owner"});
@@ -140,7 +140,7 @@ TEST_F(ContactViewsLaidOut, NumbersOnTheContactList)
 TEST_F(ContactViewsLaidOut, NumbersOnTheContactDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         calls = std::make_shared<Calls>();
         testsupport::signInAs({"owner"});

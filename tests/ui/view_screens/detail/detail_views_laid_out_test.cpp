@@ -116,7 +116,7 @@ protected:
 TEST_F(DetailViewsLaidOut, NumbersOnTheDocumentDetailView)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         SevenLines lines;
         auto* view = BaseView::create<TransactionDetailView>();
@@ -178,7 +178,7 @@ TEST_F(DetailViewsLaidOut, NumbersOnTheDocumentDetailView)
 TEST_F(DetailViewsLaidOut, NumbersOnTheExpenseDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(true, true));
         auto calls = std::make_shared<expensedetail::Calls>();
@@ -230,7 +230,7 @@ TEST_F(DetailViewsLaidOut, NumbersOnTheSalesAndPaymentDetails)
     for (const QSize& phone : testsupport::kPhoneSizes) {
         for (const Kind kind : {Kind{TransactionTypeSalesInvoice, "sales_invoice", true},
                                 Kind{TransactionTypeReceivePayment, "receive_payment", false}}) {
-            SCOPED_TRACE((phoneName(phone) + QLatin1Char(' ') + QLatin1String(kind.key)).toStdString());
+            SCOPED_TRACE(phoneName(phone) + ' ' + kind.key);
             usePhoneSize(phone);
             testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(true, false));
             AppStoryboards::registerAll();
@@ -286,7 +286,7 @@ TEST_F(DetailViewsLaidOut, NumbersOnTheSalesAndPaymentDetails)
 TEST_F(DetailViewsLaidOut, NumbersOnTheHistoryAndTheEmailForm)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         testsupport::signInAs({QStringLiteral("owner")});
         auto calls = std::make_shared<historytest::Calls>();

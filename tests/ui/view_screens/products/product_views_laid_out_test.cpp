@@ -59,7 +59,7 @@ class ProductViewsLaidOut : public testsupport::ScreenTest {};
 TEST_F(ProductViewsLaidOut, NumbersOnTheProductsSection)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto calls = std::make_shared<productsection::Calls>();
         testsupport::signInAs({"owner"}, testsupport::companyWith(false, true));
@@ -109,7 +109,7 @@ TEST_F(ProductViewsLaidOut, NumbersOnTheProductsSection)
 TEST_F(ProductViewsLaidOut, NumbersOnTheProductDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto requests = std::make_shared<productdetail::Requests>();
         testsupport::signInAs({"owner"});
@@ -150,7 +150,7 @@ TEST_F(ProductViewsLaidOut, NumbersOnTheProductDetail)
 TEST_F(ProductViewsLaidOut, NumbersOnTheWarehouseDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto calls = std::make_shared<productsection::Calls>();
         testsupport::signInAs({"owner"}, testsupport::companyWith(false, true));

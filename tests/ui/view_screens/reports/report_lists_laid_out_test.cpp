@@ -88,7 +88,7 @@ protected:
 TEST_F(ReportListsLaidOut, NumbersOnTheSalesByCustomerList)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto calls = std::make_shared<reporttest::ReportCalls>();
         auto report = reporttest::filledSalesReport();
@@ -118,7 +118,7 @@ TEST_F(ReportListsLaidOut, NumbersOnTheSalesByCustomerList)
 TEST_F(ReportListsLaidOut, NumbersOnTheSalesByCustomerDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto report = reporttest::filledSalesReport();
         auto reports = std::make_shared<reporttest::ReportCalls>();
@@ -157,7 +157,7 @@ TEST_F(ReportListsLaidOut, NumbersOnTheSalesByCustomerDetail)
 TEST_F(ReportListsLaidOut, NumbersOnTheReportFiltersTagChips)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto report = testsupport::reportOfType(ReportTypeProfitLoss);
         report->nameEN = QStringLiteral("Profit & Loss");
@@ -196,7 +196,7 @@ TEST_F(ReportListsLaidOut, NumbersOnTheReportFiltersTagChips)
 TEST_F(ReportListsLaidOut, NumbersOnTheCashFlowFilter)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto report = std::make_shared<ReportCashFlow>();
         auto* screen = qobject_cast<ReportCashFlowFilterViewController*>(
@@ -221,7 +221,7 @@ TEST_F(ReportListsLaidOut, NumbersOnTheCashFlowFilter)
 TEST_F(ReportListsLaidOut, NumbersOnTheCustomerFiltersChips)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto report = std::make_shared<Report>();
         report->type = ReportTypeSalesCustomer;
@@ -272,7 +272,7 @@ TEST_F(ReportListsLaidOut, NumbersOnTheCustomerFiltersChips)
 TEST_F(ReportListsLaidOut, NumbersOnTheTagPicker)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto model = std::make_unique<FakeReportViewModel>();
         auto log = model->log;

@@ -86,7 +86,7 @@ TEST_F(ReportViewsLaidOut, NumbersOnTheReportDetail)
     for (const QSize& phone : testsupport::kPhoneSizes) {
         for (const Kind kind : {Kind{ReportTypeBalanceSheet, "balance_sheet"}, Kind{ReportTypeProfitLoss, "profit_and_loss"},
                                 Kind{ReportTypeCashFlow, "cash_flow"}}) {
-            SCOPED_TRACE((phoneName(phone) + QLatin1Char(' ') + QLatin1String(kind.key)).toStdString());
+            SCOPED_TRACE(phoneName(phone) + ' ' + kind.key);
             usePhoneSize(phone);
             auto report = testsupport::reportOfType(kind.type);
             report->nameEN = QStringLiteral("Report");
@@ -132,7 +132,7 @@ TEST_F(ReportViewsLaidOut, NumbersOnTheReportDetail)
 TEST_F(ReportViewsLaidOut, NumbersOnTheCashFlowByLayout)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         auto* screen = qobject_cast<ReportCashFlowDetailViewController*>(ReportRoutes::makeCashFlowDetailView());
         ASSERT_TRUE(screen);
@@ -185,7 +185,7 @@ public:
 TEST_F(ReportViewsLaidOut, NumbersOnTheGenericReportTable)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
-        SCOPED_TRACE(phoneName(phone).toStdString());
+        SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
         OneGroup source;
         auto* view = BaseView::create<ReportDetailView>();
