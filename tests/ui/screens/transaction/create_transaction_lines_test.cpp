@@ -28,6 +28,7 @@
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "fake_entry_form_accounts.h"
+#include "quiet_form_models.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -64,19 +65,6 @@ public:
     {
         ++log->saves;
         completion(answer, failure);
-    }
-};
-
-// A company without terms or payment methods.
-class EmptyListsCompanyViewModel : public CompanyViewModel {
-public:
-    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
-    {
-        completion(QList<std::shared_ptr<Term>>(), 0, std::nullopt);
-    }
-    void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
-    {
-        completion(QList<std::shared_ptr<PaymentMethod>>(), 0, std::nullopt);
     }
 };
 
@@ -129,7 +117,7 @@ protected:
         log = fake->log;
         form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
         form->setViewModel(std::move(fake));
-        form->setCompanyViewModel(std::make_unique<EmptyListsCompanyViewModel>());
+        form->setCompanyViewModel(std::make_unique<formtest::NoListsCompanyViewModel>());
         form->setTransaction(draft);
         navigationController()->pushViewController(form, false);
         processEvents();

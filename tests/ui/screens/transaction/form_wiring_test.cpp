@@ -39,6 +39,7 @@
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "fake_entry_form_accounts.h"
+#include "quiet_form_models.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -49,15 +50,7 @@ using platform::ui::Window;
 
 namespace {
 
-// The form's own requests: no stock news (its accounts and lists come from the fakes below).
-class QuietFormViewModel : public CreateTransactionViewModel {
-public:
-    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
-                             ProductsCompletion completion) const override
-    {
-        completion({}, std::nullopt);
-    }
-};
+using formtest::QuietFormViewModel;
 
 // The company's lists of the form: one term, no payment methods.
 class QuietCompanyViewModel : public CompanyViewModel {
