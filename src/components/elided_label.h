@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,4 +31,36 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { paint(this); }
+};
+
+// Paints a plain label that a row lays into one line cut short with "…" when its text is wider
+// than the label, as `Elided` does, without changing the label's type or its text.
+class ElidesItsLine : public QObject, private ElidesItsText {
+public:
+    static void install(QLabel* label)
+    {
+        if (!elides(label))
+            label->installEventFilter(new ElidesItsLine(label));
+    }
+    static bool elides(const QLabel* label)
+    {
+        for (const QObject* child : label->children()) {
+            if (dynamic_cast<const ElidesItsLine*>(child))
+                return true;
+        }
+        return false;
+    }
+
+protected:
+    explicit ElidesItsLine(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = event->type() == QEvent::Paint ? qobject_cast<QLabel*>(watched) : nullptr;
+        if (!label || label->wordWrap() || label->textFormat() == Qt::RichText ||
+            label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width())
+            return false;
+        paint(label);
+        return true;
+    }
 };

@@ -270,7 +270,7 @@ private:
             needed = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).size();
         }
         // A label that cuts its own text short with "…" paints no wider than itself.
-        if (dynamic_cast<const ElidesItsText*>(label) && !label->wordWrap())
+        if ((dynamic_cast<const ElidesItsText*>(label) || ElidesItsLine::elides(label)) && !label->wordWrap())
             needed.setWidth(std::min(needed.width(), cr.width()));
         const QRect textRect =
             QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, cr).translated(rectIn(label, root_).topLeft());

@@ -1,5 +1,6 @@
 #include "screens/product/product_form_table.h"
 
+#include "components/elided_label.h"
 #include "components/kit_cell_base.h"
 #include "screens/product/product_form_model.h"
 #include "utils/constants_layout.h"
@@ -23,9 +24,11 @@ void ProductFormTable::fitCaptionRow(KitRowCell* cell)
 {
     if (!cell)
         return;
-    // Each line stays one line: a long name runs to the row's edge rather than below it.
-    for (QLabel* line : cell->findChildren<QLabel*>())
+    // Each line stays one line: a long name ends in "…" at the row's edge rather than below it.
+    for (QLabel* line : cell->findChildren<QLabel*>()) {
         line->setWordWrap(false);
+        ElidesItsLine::install(line);
+    }
     cell->fitIntoHeight(kOneLineRowHeight);
 }
 

@@ -234,6 +234,20 @@ TEST_F(ProductFormTest, EveryRowButThePicturesIsFortyFourPointsAndShowsItsLinesW
     }
 }
 
+// A caption over its value keeps the value to one line: a long account name ends in "…" at the
+// row's edge (the picture's layout audit fails on a text cut short without one).
+TEST_F(ProductFormTest, ALongAccountNameEndsInAnEllipsisAtTheRowsEdge)
+{
+    open();
+    auto product = defaults();
+    product->trackAccount =
+        account(4, "Persediaan Barang Dagangan Gudang Utama Jakarta Timur dan Sekitarnya", "1-10200");
+    answerDefaults(product);
+    flip(Form::ProductCreateSectionTrackInfo);
+    EXPECT_EQ(valueOf(2, 1), "(1-10200) Persediaan Barang Dagangan Gudang Utama Jakarta Timur dan Sekitarnya");
+    screenshot("product/product_create-long-account");
+}
+
 TEST_F(ProductFormTest, SalesRolesOnlyLeaveNoTrackingOrBuyingRowsAndNoGapForThem)
 {
     open(nullptr, kSalesRolesOnly);
