@@ -9,6 +9,7 @@
 // cash, of the seed's contacts, products and accounts, over the three years before this one; the
 // year asked is the middle one.
 #include "bench_check.h"
+#include "store_growth_mix.h"
 
 #include "catalogue_seed.h"
 #include "demo_store.h"
@@ -35,10 +36,7 @@ template <class Step>
     step();
 }
 
-QJsonObject ref(qint64 id)
-{
-    return QJsonObject{{"id", id}};
-}
+using benchmix::ref;
 
 // The first day of the three years the documents lie in.
 QDate firstDay()
@@ -60,39 +58,7 @@ QDate yearEnd()
 // The `i`th document, the oldest first, in the form the store keeps.
 QJsonObject documentOf(int i)
 {
-    const QDate date = firstDay().addDays(qint64(i) * 3 * 365 / kDocuments);
-    const double rate = 20000 + 500 * (i % 40);
-    QJsonObject d{{"id", 100000 + i},
-                  {"transaction_date", date.toString(QStringLiteral("dd/MM/yyyy"))},
-                  {"warehouse", ref(1)}};
-    const QJsonObject line{{"product", ref(1 + i % 6)}, {"quantity", 1 + i % 5}, {"rate", rate},
-                           {"amount", (1 + i % 5) * rate}, {"discount", 0}, {"line_tax", QJsonObject()}};
-    switch (i % 10) {
-    case 0:
-        d.insert("_type", books::kExpense);
-        d.insert("transaction_no", QStringLiteral("EXP/%1").arg(i + 1));
-        d.insert("person", ref(206));
-        d.insert("pay_from", ref(kCash));
-        d.insert("transaction_account_lines_attributes",
-                 QJsonArray{QJsonObject{{"account", ref(10)}, {"debit", 50000 + 1000 * (i % 50)}, {"credit", 0},
-                                        {"line_tax", QJsonObject()}}});
-        break;
-    case 1:
-    case 2:
-        d.insert("_type", books::kPurchaseInvoice);
-        d.insert("transaction_no", QStringLiteral("PI/%1").arg(i + 1));
-        d.insert("person", ref(205 + i % 3));
-        d.insert("transaction_lines_attributes", QJsonArray{line});
-        break;
-    default:
-        d.insert("_type", books::kSalesInvoice);
-        d.insert("transaction_no", QStringLiteral("INV/%1").arg(i + 1));
-        d.insert("person", ref(201 + i % 4));
-        d.insert("transaction_lines_attributes", QJsonArray{line});
-        break;
-    }
-    books::writeTotals(d, books::totalsOf(d));
-    return d;
+    return benchmix::storeGrowthDocument(i, firstDay().addDays(qint64(i) * 3 * 365 / kDocuments), kCash);
 }
 
 // The seed's catalogue and the documents saved through the journal, as the stand-in keeps them.

@@ -11,6 +11,7 @@
 // moves by the account on their other side; an FTS5 table holds the documents' numbers for the
 // keyword search. Run with `lekora_bench --instructions --benchmark_filter=SqliteService`.
 #include "bench_check.h"
+#include "store_growth_mix.h"
 
 #include "books.h"
 #include "catalogue_seed.h"
@@ -53,47 +54,14 @@ QDate lastYearStart()
     return QDate(QDate::currentDate().year() - 1, 1, 1);
 }
 
-QJsonObject ref(qint64 id)
-{
-    return QJsonObject{{"id", id}};
-}
+using benchmix::ref;
 
-// The `i`th document of the fill, in the form the stand-in's books read.
+// The `i`th document of the fill, in the form the stand-in's books read, due 30 days on.
 QJsonObject documentOf(int i)
 {
     const QDate date = thisMonth().addDays(-3 * 365 + qint64(i) * 3 * 365 / kDocuments);
-    const double rate = 20000 + 500 * (i % 40);
-    QJsonObject d{{"id", 100000 + i},
-                  {"transaction_date", date.toString(QStringLiteral("dd/MM/yyyy"))},
-                  {"due_date", date.addDays(30).toString(QStringLiteral("dd/MM/yyyy"))},
-                  {"warehouse", ref(1)}};
-    const QJsonObject line{{"product", ref(1 + i % 6)}, {"quantity", 1 + i % 5}, {"rate", rate},
-                           {"amount", (1 + i % 5) * rate}, {"discount", 0}, {"line_tax", QJsonObject()}};
-    switch (i % 10) {
-    case 0:
-        d.insert("_type", books::kExpense);
-        d.insert("transaction_no", QStringLiteral("EXP/%1").arg(i + 1));
-        d.insert("person", ref(206));
-        d.insert("pay_from", ref(1));
-        d.insert("transaction_account_lines_attributes",
-                 QJsonArray{QJsonObject{{"account", ref(10)}, {"debit", 50000 + 1000 * (i % 50)}, {"credit", 0},
-                                        {"description", "Listrik"}, {"line_tax", QJsonObject()}}});
-        break;
-    case 1:
-    case 2:
-        d.insert("_type", books::kPurchaseInvoice);
-        d.insert("transaction_no", QStringLiteral("PI/%1").arg(i + 1));
-        d.insert("person", ref(205 + i % 3));
-        d.insert("transaction_lines_attributes", QJsonArray{line});
-        break;
-    default:
-        d.insert("_type", books::kSalesInvoice);
-        d.insert("transaction_no", QStringLiteral("INV/%1").arg(i + 1));
-        d.insert("person", ref(201 + i % 4));
-        d.insert("transaction_lines_attributes", QJsonArray{line});
-        break;
-    }
-    books::writeTotals(d, books::totalsOf(d));
+    QJsonObject d = benchmix::storeGrowthDocument(i, date, 1, QStringLiteral("Listrik"));
+    d.insert("due_date", date.addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
     return d;
 }
 
