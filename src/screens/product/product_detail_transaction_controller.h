@@ -10,6 +10,7 @@
 
 class BaseScreenView;
 class LKEmptyView;
+class ProductDetailTransactionController;
 class LKLabel;
 class Product;
 
@@ -17,6 +18,14 @@ namespace platform::ui {
 class ImageView;
 class ScrollView;
 }  // namespace platform::ui
+
+// What a holder of the documents page may hear of it: that a load ended. The container sets no
+// delegate and the page tells it nothing yet.
+class ProductDetailTransactionControllerDelegate {
+public:
+    virtual ~ProductDetailTransactionControllerDelegate() = default;
+    virtual void productDetailTransactionControllerDidLoad(ProductDetailTransactionController* page) = 0;
+};
 
 // The documents page of the product detail: under a header with the product's picture, name,
 // code and archive mark, every document that moved the product with the quantity the service
@@ -41,6 +50,8 @@ public:
     // them when it loads, with no request of its own.
     void setProductDetailLoaded(bool loaded) { productDetailLoaded_ = loaded; }
     bool productDetailLoaded() const { return productDetailLoaded_; }
+    void setDelegate(ProductDetailTransactionControllerDelegate* delegate) { delegate_ = delegate; }
+    ProductDetailTransactionControllerDelegate* delegate() const { return delegate_; }
     // A test hands in a fake before the page loads.
     void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
@@ -93,6 +104,7 @@ private:
     bool isCallingApi_ = false;
     bool isFirstLoading_ = true;
     bool productDetailLoaded_ = false;
+    ProductDetailTransactionControllerDelegate* delegate_ = nullptr;
 
     platform::ui::ScrollView* scrollView_ = nullptr;
     QWidget* mainView_ = nullptr;

@@ -140,10 +140,19 @@ protected:
     QPointer<ProductDetailTransactionController> page;
 };
 
+// Hears nothing: the page has no step that tells its delegate.
+struct SilentHolder : ProductDetailTransactionControllerDelegate {
+    void productDetailTransactionControllerDidLoad(ProductDetailTransactionController*) override { ++told; }
+    int told = 0;
+};
+
 TEST_F(ProductTransactionsTest, ListsTheDocumentsWithTheirQuantitiesAndOpensTheKindsThatHaveADetail)
 {
     const auto shown = product();
     open(shown);
+    EXPECT_EQ(page->delegate(), nullptr) << "the container sets no delegate";
+    SilentHolder holder;
+    page->setDelegate(&holder);
     ASSERT_EQ(requests->asked.size(), 1);
     EXPECT_EQ(requests->asked[0].get(), shown.get());
     EXPECT_TRUE(page->loadingView()->isVisible());
@@ -189,6 +198,8 @@ TEST_F(ProductTransactionsTest, ListsTheDocumentsWithTheirQuantitiesAndOpensTheK
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->detail()->transactionNo, "123");
     EXPECT_EQ(requests->asked.size(), 1);
+    EXPECT_EQ(holder.told, 0);
+    page->setDelegate(nullptr);
 }
 
 TEST_F(ProductTransactionsTest, AProductWithoutDocumentsShowsTheEmptyStateAndCannotBePulled)
