@@ -224,9 +224,14 @@ void SalesByCustomerController::reportDidLoad(const std::shared_ptr<Report>& rep
     if (!isOpenTour_) {
         UserDefaultUtil::updateCountCSAT(CSATTypeCustomerReport);
         if (UserDefaultUtil::isCheckCSATCustomerReport() && UserDefaultUtil::checkCSATEnabled())
-            Router::gotoCSAT(this, CSATTypeCustomerReport);
+            openCSAT(CSATTypeCustomerReport);
     }
     tellTourFirstCustomer(report);
+}
+
+bool SalesByCustomerController::openCSAT(qint64 type)
+{
+    return Router::gotoCSAT(this, type);
 }
 
 void SalesByCustomerController::tellTourFirstCustomer(const std::shared_ptr<Report>& report)

@@ -67,6 +67,9 @@ public:
     // TourCustomerReport2ControllerDelegate
     void backStepTourCustomerReport2() override;
     void okActionTourCustomerReport2() override;
+    // The satisfaction popup of a feature (CSATType) over the screen, which it tells when it
+    // closes; false when none opens. The screen goes on as it is after the popup.
+    bool openCSAT(qint64 type);
     // CSATSpecialViewControllerDelegate
     void closeCSATScreen(bool isSent) override { Q_UNUSED(isSent); }
 

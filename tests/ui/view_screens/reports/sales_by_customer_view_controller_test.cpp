@@ -6,6 +6,8 @@
 #include "support/laid_out.h"
 #include "support/screen_test.h"
 
+#include "ui/screens/transaction/table/satisfaction_prompt_support.h"
+
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
 #include "components/lk_empty_view.h"
@@ -15,7 +17,9 @@
 #include "models/report_filter.h"
 #include "models/report_group.h"
 #include "models/sale_customer_report.h"
+#include "platform/remote_config.h"
 #include "platform/screen.h"
+#include "platform/secure_store.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
@@ -25,6 +29,8 @@
 #include "screens/reports/report_routes.h"
 #include "screens/reports/sales_customer/cells/new_sale_customer_header_view.h"
 #include "screens/tour/tour_customer_report_controller.h"
+#include "session/realm_util.h"
+#include "session/user_default_util.h"
 #include "support/records.h"
 #include "support/request_failure.h"
 #include "support/told_failure.h"
@@ -54,6 +60,12 @@ ReportsViewController::ReportGroups menuGroups()
 
 class SalesByCustomerViewControllerTest : public testsupport::ScreenTest {
 protected:
+    void TearDown() override
+    {
+        platform::RemoteConfig::shared().reset();
+        platform::SecureStore::standard().setSecret(QString());
+        ScreenTest::TearDown();
+    }
     // The real report list below, as in the app; the screen is pushed on its stack.
     SalesByCustomerViewController* open(bool isOpenTour = false)
     {
@@ -267,6 +279,61 @@ TEST_F(SalesByCustomerViewControllerTest, TheTourStepsOkEndsTheTourAndTheScreenS
     advance(Window::kTransitionMs * 2);
     EXPECT_FALSE(screen->isOpenTour());
     EXPECT_EQ(navigationController()->topViewController(), screen.data());
+}
+
+// Outside the tour every answered load counts one use of the report; the third makes the
+// satisfaction popup due and it opens over the report, for the sales-by-customer report. Closing
+// it leaves the report as it was: its rows, no further load, the popup not opened again.
+TEST_F(SalesByCustomerViewControllerTest, TheThirdLoadOpensTheReportsSurveyWhichLeavesTheReportAsItWas)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.sales.customer.view.key"));
+    RealmUtil::setupRealm();
+    open();
+    testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(true, false), QJsonObject{{"id", 72}});
+    platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
+    for (int load = 0; load < 3; ++load) {
+        if (load > 0)
+            screen->filterCustomerReport(report);
+        answer("reports/sales_by_customers.json");
+        advance(Window::kTransitionMs);
+        if (load < 2)
+            EXPECT_EQ(formtest::shownSatisfactionPrompt(window()), nullptr) << "open after load " << load + 1;
+    }
+    CSATSpecialViewController* survey = formtest::shownSatisfactionPrompt(window());
+    ASSERT_NE(survey, nullptr);
+    EXPECT_EQ(survey->type(), CSATTypeCustomerReport);
+    EXPECT_EQ(survey->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
+    EXPECT_EQ(survey->presentingViewController(), screen.data());
+    screenshot("reports/sales_by_customer_view-survey");
+
+    QPushButton* shut = formtest::satisfactionPromptCloseButton(survey);
+    ASSERT_NE(shut, nullptr);
+    QTest::mouseClick(shut, Qt::LeftButton);
+    advance(formtest::kSatisfactionPromptCloseMs);
+    EXPECT_EQ(window()->topViewController(), navigationController());
+    EXPECT_EQ(navigationController()->topViewController(), screen.data());
+    EXPECT_EQ(calls->calls.size(), 3);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 3);
+    EXPECT_TRUE(screen->currencyView()->isVisible());
+}
+
+// The screen opens the popup of the survey it is given, over itself, as the one it tells when
+// the popup closes.
+TEST_F(SalesByCustomerViewControllerTest, OpensTheSurveyPopupOfTheGivenKind)
+{
+    open();
+    answer("reports/sales_by_customers.json");
+    for (const qint64 kind : {CSATTypeCustomerReport, CSATTypeSalesQuote}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(screen->openCSAT(kind));
+        advance(Window::kTransitionMs);
+        CSATSpecialViewController* survey = formtest::shownSatisfactionPrompt(window());
+        ASSERT_NE(survey, nullptr);
+        EXPECT_EQ(survey->type(), kind);
+        EXPECT_EQ(survey->presentingViewController(), screen.data());
+        survey->dismissViewController(false);
+        advance(Window::kTransitionMs);
+    }
 }
 
 // The screen draws its own top bar, the top inset and 44 points high on a phone and on a tablet
