@@ -104,13 +104,20 @@ protected:
     BaseScreenView* mainView() const { return vMain_; }
     QPushButton* filterButton() const { return filterButton_; }
 
+    // The steps of the screen's loading, in their order: the titles and today's period, the
+    // customers' table, the report's load; after an answer, the currency bar and the first
+    // customer handed to the tour's overlay (when there is one).
+    void initData();
+    void initUI();
+    void getSalesCustomer();
+    void updateCurrencyView(const std::shared_ptr<Report>& report);
+    void sendDataToStep2Tour(const std::shared_ptr<Report>& report);
+
 private:
     void build();
-    void setupTableView();
     void openTourIfAsked();
     void loadReport(const std::shared_ptr<Report>& report);
     void reportDidLoad(const std::shared_ptr<Report>& report);
-    void tellTourFirstCustomer(const std::shared_ptr<Report>& report);
     qsizetype customerCount() const;
 
     std::unique_ptr<ReportViewModel> reportVM_;

@@ -13,10 +13,12 @@
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
+#include "models/enum_util.h"
 #include "models/report_customer_data.h"
 #include "models/report_filter.h"
 #include "models/report_group.h"
 #include "models/sale_customer_report.h"
+#include "models/trans_invoice.h"
 #include "platform/remote_config.h"
 #include "platform/screen.h"
 #include "platform/secure_store.h"
@@ -35,6 +37,7 @@
 #include "support/request_failure.h"
 #include "support/told_failure.h"
 #include "ui/screens/reports/fake_reports.h"
+#include "view_screens/reports/cells/approval_transaction_cell.h"
 #include "view_screens/reports/cells/report_list_cell.h"
 #include "view_screens/reports/report_customer_filter_view_controller.h"
 #include "view_screens/reports/sales_by_customer_detail_view_controller.h"
@@ -334,6 +337,27 @@ TEST_F(SalesByCustomerViewControllerTest, OpensTheSurveyPopupOfTheGivenKind)
         survey->dismissViewController(false);
         advance(Window::kTransitionMs);
     }
+}
+
+// The customers' table also holds the document row under its own name, ready to show a
+// document's number, contact, date and total.
+TEST_F(SalesByCustomerViewControllerTest, TheTableHoldsTheDocumentRowUnderItsName)
+{
+    open();
+    auto* row = qobject_cast<ApprovalTransactionCell*>(
+        table()->dequeueReusableCell(QStringLiteral("ApprovalTransactionCell"), IndexPath::forRow(0, 0)));
+    ASSERT_NE(row, nullptr);
+    auto document = testsupport::document(TransactionTypeSalesInvoice, 3001, QStringLiteral("INV/00021"));
+    document->personName = QStringLiteral("PT Maju Jaya");
+    document->transactionDate = QDateTime(QDate(2024, 2, 20), QTime(0, 0));
+    document->totalStr = QStringLiteral("Rp. 500.000");
+    row->loadData(*document);
+    EXPECT_EQ(row->transactionNoLabel()->text(), "INV/00021");
+    EXPECT_EQ(row->customerNameLabel()->text(), "PT Maju Jaya");
+    EXPECT_EQ(row->transactionDateLabel()->text(), "Feb, 20 2024");
+    EXPECT_EQ(row->totalTitleLabel()->text(), "Total");
+    EXPECT_EQ(row->balanceDue()->text(), "Rp. 500.000");
+    delete row;
 }
 
 // The screen draws its own top bar, the top inset and 44 points high on a phone and on a tablet
