@@ -248,4 +248,14 @@ bool fontIsBold(QWidget* widget)
     return widget->font().weight() >= QFont::DemiBold;
 }
 
+QRect lightInkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.alpha() > 128 && c.lightness() > 200)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 }  // namespace testsupport

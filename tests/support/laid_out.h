@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+class QImage;
 class QWidget;
 
 namespace platform::ui {
@@ -89,5 +90,9 @@ QList<int> paintedLineRows(QWidget* widget);
 // The size in points of the face `widget` draws its text in (style sheet applied).
 double fontSizeOf(QWidget* widget);
 bool fontIsBold(QWidget* widget);
+
+// The box of the light (white) pixels of `image`, as columns and rows: where a white picture
+// drawn into it lies.
+QRect lightInkOf(const QImage& image);
 
 }  // namespace testsupport

@@ -478,13 +478,18 @@ void DetailFrame::callApproveApi()
         if (!settings_.readsAgainAfterSurvey) {
             approvalSuccess();
             if (survey)
-                Router::gotoCSAT(this, CSATTypeSalesApproval);
+                openCSAT(CSATTypeSalesApproval);
             return;
         }
-        if (survey && Router::gotoCSAT(this, CSATTypeSalesApproval))
+        if (survey && openCSAT(CSATTypeSalesApproval))
             return;  // the survey's close goes on
         approvalSuccess();
     }));
+}
+
+bool DetailFrame::openCSAT(qint64 type)
+{
+    return Router::gotoCSAT(this, type);
 }
 
 void DetailFrame::closeCSATScreen(bool)

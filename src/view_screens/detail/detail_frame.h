@@ -149,6 +149,9 @@ public:
     void deleteTransaction();
     void approveAction();
     void callApproveApi();
+    // The satisfaction popup of a feature (CSATType) over the detail, which it tells when it
+    // closes; false when none opens.
+    bool openCSAT(qint64 type);
     // Logs the detail's PDF event, then fetches and opens the PDF.
     void downloadAction();
     void shareTransactionLink();

@@ -150,10 +150,10 @@ void TransactionDetailViewController::showTitle()
 void TransactionDetailViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.removeObserver(this, kNotificationTransactionDetailChanged);
-    center.addObserver(this, kNotificationTransactionDetailChanged,
-                       [this](const platform::Notification& note) { transactionDetailDidChangeNotification(note.userInfo); });
+    unregisterNotification();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kNotificationTransactionDetailChanged,
+        [this](const platform::Notification& note) { transactionDetailDidChangeNotification(note.userInfo); });
     setBackButton();
     getTransactionInvoiceDetail();
 }
@@ -177,7 +177,12 @@ void TransactionDetailViewController::viewDidDisappear(bool animated)
     BaseViewController::viewDidDisappear(animated);
     platform::ui::NavigationController* navigation = navigationController();
     if (!navigation || !navigation->viewControllers().contains(this))
-        platform::NotificationCenter::defaultCenter().removeObserver(this, kNotificationTransactionDetailChanged);
+        unregisterNotification();
+}
+
+void TransactionDetailViewController::unregisterNotification()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this, kNotificationTransactionDetailChanged);
 }
 
 void TransactionDetailViewController::setBackButton()
@@ -192,10 +197,7 @@ void TransactionDetailViewController::setBackButton()
     platform::ui::NavigationController* navigation = navigationController();
     if (navigation && navigation->rootViewController() == this) {
         platform::ui::BarButton* back = KitStyles::barBackArrow(kBackImageInsets);
-        connect(back, &QToolButton::clicked, this, [this] {
-            if (platform::ui::NavigationController* stack = navigationController())
-                stack->dismissViewController(true);
-        });
+        connect(back, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
         btnBack_ = back;
         setLeftBarWidget(back);
     }
@@ -208,6 +210,12 @@ void TransactionDetailViewController::setBackButton()
     btnMore_->hide();
     line->addWidget(btnMore_);
     setRightBarWidget(barButtons_);
+}
+
+void TransactionDetailViewController::backButtonDidTap()
+{
+    if (platform::ui::NavigationController* stack = navigationController())
+        stack->dismissViewController(true);
 }
 
 // --- Loading ---

@@ -143,6 +143,10 @@ protected:
 
 private:
     void setBackButton();
+    // The close arrow of a screen that is the root of a presented stack: the stack goes, animated.
+    void backButtonDidTap();
+    // The screen no longer follows document changes.
+    void unregisterNotification();
     // Takes the form a created document came from off the stack, when it is still above this screen.
     void popFormAbove();
     void transactionDetailDidChangeNotification(const QVariantMap& userInfo);

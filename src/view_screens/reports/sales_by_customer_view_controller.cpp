@@ -7,6 +7,7 @@
 #include "screens/reports/report_web_view_model.h"
 #include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
+#include "view_screens/reports/cells/approval_transaction_cell.h"
 
 #include <QPushButton>
 
@@ -34,9 +35,15 @@ void SalesByCustomerViewController::barButtonTapped(BarButton button)
 void SalesByCustomerViewController::viewDidLoad()
 {
     SalesByCustomerController::viewDidLoad();
+    tableView()->registerCell<ApprovalTransactionCell>(QStringLiteral("ApprovalTransactionCell"));
     // There is no currency to show and nothing to filter before the report has answered once.
     currencyView()->setVisible(hasLoaded_);
     filterButton()->setVisible(hasLoaded_);
+}
+
+void SalesByCustomerViewController::setupFilterBarButton()
+{
+    filterButton()->show();
 }
 
 platform::ui::ViewController* SalesByCustomerViewController::makeTourStep()
@@ -66,7 +73,7 @@ void SalesByCustomerViewController::customersDidLoad(qsizetype count)
 {
     hasLoaded_ = true;
     currencyView()->show();
-    filterButton()->show();
+    setupFilterBarButton();
     hasRows_ = count > 0;
     if (hasRows_)
         mainView()->hideEmptyView();

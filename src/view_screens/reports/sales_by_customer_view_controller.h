@@ -48,6 +48,8 @@ protected:
     bool showsDownloadButton() const override { return true; }
     ErrorPresentation errorPresentation() const override;
     void customersDidLoad(qsizetype count) override;
+    // The filter button, from the first answer on.
+    void setupFilterBarButton();
     // The bar is the top inset and 44 points on a tablet too.
     int extraBarHeight() const override { return 0; }
 

@@ -1,6 +1,8 @@
 // The navigation bar's picture button: where its image is drawn for its image insets.
 #include "platform/ui/bar_button.h"
 
+#include "support/laid_out.h"
+
 #include <QImage>
 #include <QPixmap>
 
@@ -16,17 +18,6 @@ QIcon whiteSquare(int side)
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::white);
     return QIcon(pixmap);
-}
-
-// The columns and rows of `image` that hold the white image, as a rectangle.
-QRect inkOf(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const QColor c = image.pixelColor(x, y); c.alpha() > 128 && c.lightness() > 200)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
 }
 
 }  // namespace
@@ -51,7 +42,7 @@ TEST(BarButton, TheImageIsDrawnCentredInTheButtonLessItsInsets)
     plain.setIconSize(QSize(20, 20));
     plain.setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"));
     plain.resize(44, 44);
-    const QRect plainInk = inkOf(plain.grab().toImage());
+    const QRect plainInk = testsupport::lightInkOf(plain.grab().toImage());
     ASSERT_EQ(plainInk.size(), QSize(20, 20));
     for (const Case& c : cases) {
         BarButton button;
@@ -61,7 +52,7 @@ TEST(BarButton, TheImageIsDrawnCentredInTheButtonLessItsInsets)
         button.resize(44, 44);
         button.setImageInsets(c.insets);
         EXPECT_EQ(button.imageInsets(), c.insets) << c.name;
-        const QRect ink = inkOf(button.grab().toImage());
+        const QRect ink = testsupport::lightInkOf(button.grab().toImage());
         EXPECT_EQ(ink.size(), QSize(20, 20)) << c.name << ": the image keeps its size";
         EXPECT_EQ(ink.topLeft() - plainInk.topLeft(), c.shift) << c.name;
         EXPECT_EQ(button.imageRect().toRect(), ink) << c.name;

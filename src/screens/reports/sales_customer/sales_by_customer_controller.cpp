@@ -68,21 +68,31 @@ void SalesByCustomerController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     build();
-    titleLabel_->setText(platform::localized("Reports", "Reports"));
-    if (report_) {
-        if (report_->filter)
-            report_->filter->compareType = 0;
-        reportTitleLabel_->setText(Helper::isEnglishLanguage() ? report_->nameEN : report_->nameID);
-    }
+    initData();
     if (!once_) {
         once_ = true;
         CALayerExt::applySketchShadow(platform::ui::Layer::of(currencyView_), UIColorExt::darkTextColor(), 0.3f, 0, 0, 10,
                                      0.2);
         currencyView_->show();
     }
-    loadReport(report_);
-    setupTableView();
+    getSalesCustomer();
+    initUI();
     openTourIfAsked();
+}
+
+void SalesByCustomerController::initData()
+{
+    titleLabel_->setText(platform::localized("Reports", "Reports"));
+    if (report_) {
+        if (report_->filter)
+            report_->filter->compareType = 0;
+        reportTitleLabel_->setText(Helper::isEnglishLanguage() ? report_->nameEN : report_->nameID);
+    }
+}
+
+void SalesByCustomerController::getSalesCustomer()
+{
+    loadReport(report_);
 }
 
 void SalesByCustomerController::viewWillAppear(bool animated)
@@ -147,7 +157,7 @@ int SalesByCustomerController::extraBarHeight() const
     return platform::Screen::main().isTablet() ? kTabletBarExtra : 0;
 }
 
-void SalesByCustomerController::setupTableView()
+void SalesByCustomerController::initUI()
 {
     tableView_->registerHeaderView<NewSaleCustomerHeaderView>();
     tableView_->registerCell<ReportListTableCell>();
@@ -169,7 +179,7 @@ void SalesByCustomerController::openTourIfAsked()
         tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         presentViewController(tour, false);
         // The answer can come first on a busy machine; the overlay then takes the row from it now.
-        tellTourFirstCustomer(report_);
+        sendDataToStep2Tour(report_);
     });
 }
 
@@ -213,23 +223,33 @@ void SalesByCustomerController::loadReport(const std::shared_ptr<Report>& report
         }));
 }
 
-void SalesByCustomerController::reportDidLoad(const std::shared_ptr<Report>& report)
+void SalesByCustomerController::updateCurrencyView(const std::shared_ptr<Report>& report)
 {
-    if (report->reportCustomer) {
+    if (report && report->reportCustomer) {
         currencyView_->show();
         currencyLabel_->setText(report->reportCustomer->currencyString);
     }
+}
+
+void SalesByCustomerController::reportDidLoad(const std::shared_ptr<Report>& report)
+{
+    updateCurrencyView(report);
     platform::MainQueue::after(0, this, [this] { tableView_->reloadData(); });
     customersDidLoad(customerCount());
     if (!isOpenTour_) {
         UserDefaultUtil::updateCountCSAT(CSATTypeCustomerReport);
         if (UserDefaultUtil::isCheckCSATCustomerReport() && UserDefaultUtil::checkCSATEnabled())
-            Router::gotoCSAT(this, CSATTypeCustomerReport);
+            openCSAT(CSATTypeCustomerReport);
     }
-    tellTourFirstCustomer(report);
+    sendDataToStep2Tour(report);
 }
 
-void SalesByCustomerController::tellTourFirstCustomer(const std::shared_ptr<Report>& report)
+bool SalesByCustomerController::openCSAT(qint64 type)
+{
+    return Router::gotoCSAT(this, type);
+}
+
+void SalesByCustomerController::sendDataToStep2Tour(const std::shared_ptr<Report>& report)
 {
     if (report && report->reportCustomer && !report->reportCustomer->customers.isEmpty()) {
         platform::NotificationCenter::defaultCenter().post(
@@ -241,7 +261,7 @@ void SalesByCustomerController::tellTourFirstCustomer(const std::shared_ptr<Repo
 void SalesByCustomerController::filterSaleByCustomerWithReport(const std::shared_ptr<Report>& report)
 {
     report_ = report;
-    loadReport(report_);
+    getSalesCustomer();
 }
 
 // --- Actions ---

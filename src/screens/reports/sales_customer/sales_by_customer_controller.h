@@ -67,6 +67,9 @@ public:
     // TourCustomerReport2ControllerDelegate
     void backStepTourCustomerReport2() override;
     void okActionTourCustomerReport2() override;
+    // The satisfaction popup of a feature (CSATType) over the screen, which it tells when it
+    // closes; false when none opens. The screen goes on as it is after the popup.
+    bool openCSAT(qint64 type);
     // CSATSpecialViewControllerDelegate
     void closeCSATScreen(bool isSent) override { Q_UNUSED(isSent); }
 
@@ -101,13 +104,20 @@ protected:
     BaseScreenView* mainView() const { return vMain_; }
     QPushButton* filterButton() const { return filterButton_; }
 
+    // The steps of the screen's loading, in their order: the titles and today's period, the
+    // customers' table, the report's load; after an answer, the currency bar and the first
+    // customer handed to the tour's overlay (when there is one).
+    void initData();
+    void initUI();
+    void getSalesCustomer();
+    void updateCurrencyView(const std::shared_ptr<Report>& report);
+    void sendDataToStep2Tour(const std::shared_ptr<Report>& report);
+
 private:
     void build();
-    void setupTableView();
     void openTourIfAsked();
     void loadReport(const std::shared_ptr<Report>& report);
     void reportDidLoad(const std::shared_ptr<Report>& report);
-    void tellTourFirstCustomer(const std::shared_ptr<Report>& report);
     qsizetype customerCount() const;
 
     std::unique_ptr<ReportViewModel> reportVM_;

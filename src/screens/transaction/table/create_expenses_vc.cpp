@@ -490,9 +490,14 @@ void CreateExpensesVC::onSuccessfullyCreatedTransaction(const std::shared_ptr<Tr
     showSuccessNotificationWithMessage(platform::localized("Expense-Created"));
     UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
     if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
-        && Router::gotoCSAT(this, CSATTypeExpenses))
+        && openCSAT(CSATTypeExpenses))
         return;
     closeCSATScreen(false);
+}
+
+bool CreateExpensesVC::openCSAT(qint64 type)
+{
+    return Router::gotoCSAT(this, type);
 }
 
 void CreateExpensesVC::closeCSATScreen(bool)

@@ -188,7 +188,8 @@ private:
     void retryLookup(int attempt, const std::optional<platform::Error>& error, std::function<void(int)> retry);
     void getDefaultTermValue();
     void openTourStep2();
-    void openCSAT(qint64 type);
+    // The satisfaction popup of a feature over the form; false when none opens.
+    bool openCSAT(qint64 type);
     void releaseObjectAfterBack();
     void editProduct(const QList<std::shared_ptr<TransItem>>& items);
     void reloadWholeTable();

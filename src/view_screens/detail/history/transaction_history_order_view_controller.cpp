@@ -28,6 +28,11 @@ TransactionHistoryOrderViewController::TransactionHistoryOrderViewController(
     : BaseViewController(parent), transaction_(transaction), viewModel_(std::make_unique<TransactionViewModel>())
 {
     setObjectName(QStringLiteral("TransactionHistoryOrderViewController"));
+    performAdditionalSetup();
+}
+
+void TransactionHistoryOrderViewController::performAdditionalSetup()
+{
     const QString key = titleKeyOf(transaction_ ? transaction_->type : 0);
     if (!key.isEmpty())
         setTitle(platform::localized(key));

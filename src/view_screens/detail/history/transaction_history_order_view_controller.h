@@ -74,6 +74,8 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    // The screen's title by the order's side; another kind of document leaves it unset.
+    void performAdditionalSetup();
     // The tab of a list (0 invoices, 1 payments, 2 deliveries), -1 for a list of no tab.
     int kindOf(TransactionHistoryTableView* view) const;
     std::shared_ptr<TransInvoice> documentAt(TransactionHistoryTableView* view,

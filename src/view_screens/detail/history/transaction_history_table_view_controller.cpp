@@ -46,13 +46,18 @@ void TransactionHistoryTableViewController::viewDidLoad()
 
 void TransactionHistoryTableViewController::refreshHistory()
 {
+    getHistoryTransaction();
+}
+
+void TransactionHistoryTableViewController::getHistoryTransaction()
+{
     if (historyView_)
         load(false);
 }
 
 void TransactionHistoryTableViewController::transactionHistoryTableViewShouldRefresh(TransactionHistoryTableView*)
 {
-    load(false);
+    getHistoryTransaction();
 }
 
 void TransactionHistoryTableViewController::load(bool withSpinner)

@@ -45,6 +45,8 @@ public:
 
     // Asks for the list again (nothing before the tab has loaded: loading asks for it).
     void refreshHistory();
+    // Asks for the whole list, without a spinner of its own (nothing before the tab has loaded).
+    void getHistoryTransaction();
 
     // The row's values: the record's kind and number; the amount paid on this document when
     // the record pays several, else the record's total; blue for a record that opens.

@@ -6,16 +6,22 @@
 #include "support/laid_out.h"
 #include "support/screen_test.h"
 
+#include "ui/screens/transaction/table/satisfaction_prompt_support.h"
+
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
+#include "models/enum_util.h"
 #include "models/report_customer_data.h"
 #include "models/report_filter.h"
 #include "models/report_group.h"
 #include "models/sale_customer_report.h"
+#include "models/trans_invoice.h"
+#include "platform/remote_config.h"
 #include "platform/screen.h"
+#include "platform/secure_store.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
@@ -25,10 +31,13 @@
 #include "screens/reports/report_routes.h"
 #include "screens/reports/sales_customer/cells/new_sale_customer_header_view.h"
 #include "screens/tour/tour_customer_report_controller.h"
+#include "session/realm_util.h"
+#include "session/user_default_util.h"
 #include "support/records.h"
 #include "support/request_failure.h"
 #include "support/told_failure.h"
 #include "ui/screens/reports/fake_reports.h"
+#include "view_screens/reports/cells/approval_transaction_cell.h"
 #include "view_screens/reports/cells/report_list_cell.h"
 #include "view_screens/reports/report_customer_filter_view_controller.h"
 #include "view_screens/reports/sales_by_customer_detail_view_controller.h"
@@ -54,6 +63,12 @@ ReportsViewController::ReportGroups menuGroups()
 
 class SalesByCustomerViewControllerTest : public testsupport::ScreenTest {
 protected:
+    void TearDown() override
+    {
+        platform::RemoteConfig::shared().reset();
+        platform::SecureStore::standard().setSecret(QString());
+        ScreenTest::TearDown();
+    }
     // The real report list below, as in the app; the screen is pushed on its stack.
     SalesByCustomerViewController* open(bool isOpenTour = false)
     {
@@ -267,6 +282,82 @@ TEST_F(SalesByCustomerViewControllerTest, TheTourStepsOkEndsTheTourAndTheScreenS
     advance(Window::kTransitionMs * 2);
     EXPECT_FALSE(screen->isOpenTour());
     EXPECT_EQ(navigationController()->topViewController(), screen.data());
+}
+
+// Outside the tour every answered load counts one use of the report; the third makes the
+// satisfaction popup due and it opens over the report, for the sales-by-customer report. Closing
+// it leaves the report as it was: its rows, no further load, the popup not opened again.
+TEST_F(SalesByCustomerViewControllerTest, TheThirdLoadOpensTheReportsSurveyWhichLeavesTheReportAsItWas)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.sales.customer.view.key"));
+    RealmUtil::setupRealm();
+    open();
+    testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(true, false), QJsonObject{{"id", 72}});
+    platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
+    for (int load = 0; load < 3; ++load) {
+        if (load > 0)
+            screen->filterCustomerReport(report);
+        answer("reports/sales_by_customers.json");
+        advance(Window::kTransitionMs);
+        if (load < 2)
+            EXPECT_EQ(formtest::shownSatisfactionPrompt(window()), nullptr) << "open after load " << load + 1;
+    }
+    CSATSpecialViewController* survey = formtest::shownSatisfactionPrompt(window());
+    ASSERT_NE(survey, nullptr);
+    EXPECT_EQ(survey->type(), CSATTypeCustomerReport);
+    EXPECT_EQ(survey->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
+    EXPECT_EQ(survey->presentingViewController(), screen.data());
+    screenshot("reports/sales_by_customer_view-survey");
+
+    QPushButton* shut = formtest::satisfactionPromptCloseButton(survey);
+    ASSERT_NE(shut, nullptr);
+    QTest::mouseClick(shut, Qt::LeftButton);
+    advance(formtest::kSatisfactionPromptCloseMs);
+    EXPECT_EQ(window()->topViewController(), navigationController());
+    EXPECT_EQ(navigationController()->topViewController(), screen.data());
+    EXPECT_EQ(calls->calls.size(), 3);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 3);
+    EXPECT_TRUE(screen->currencyView()->isVisible());
+}
+
+// The screen opens the popup of the survey it is given, over itself, as the one it tells when
+// the popup closes.
+TEST_F(SalesByCustomerViewControllerTest, OpensTheSurveyPopupOfTheGivenKind)
+{
+    open();
+    answer("reports/sales_by_customers.json");
+    for (const qint64 kind : {CSATTypeCustomerReport, CSATTypeSalesQuote}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(screen->openCSAT(kind));
+        advance(Window::kTransitionMs);
+        CSATSpecialViewController* survey = formtest::shownSatisfactionPrompt(window());
+        ASSERT_NE(survey, nullptr);
+        EXPECT_EQ(survey->type(), kind);
+        EXPECT_EQ(survey->presentingViewController(), screen.data());
+        survey->dismissViewController(false);
+        advance(Window::kTransitionMs);
+    }
+}
+
+// The customers' table also holds the document row under its own name, ready to show a
+// document's number, contact, date and total.
+TEST_F(SalesByCustomerViewControllerTest, TheTableHoldsTheDocumentRowUnderItsName)
+{
+    open();
+    auto* row = qobject_cast<ApprovalTransactionCell*>(
+        table()->dequeueReusableCell(QStringLiteral("ApprovalTransactionCell"), IndexPath::forRow(0, 0)));
+    ASSERT_NE(row, nullptr);
+    auto document = testsupport::document(TransactionTypeSalesInvoice, 3001, QStringLiteral("INV/00021"));
+    document->personName = QStringLiteral("PT Maju Jaya");
+    document->transactionDate = QDateTime(QDate(2024, 2, 20), QTime(0, 0));
+    document->totalStr = QStringLiteral("Rp. 500.000");
+    row->loadData(*document);
+    EXPECT_EQ(row->transactionNoLabel()->text(), "INV/00021");
+    EXPECT_EQ(row->customerNameLabel()->text(), "PT Maju Jaya");
+    EXPECT_EQ(row->transactionDateLabel()->text(), "Feb, 20 2024");
+    EXPECT_EQ(row->totalTitleLabel()->text(), "Total");
+    EXPECT_EQ(row->balanceDue()->text(), "Rp. 500.000");
+    delete row;
 }
 
 // The screen draws its own top bar, the top inset and 44 points high on a phone and on a tablet

@@ -15,6 +15,8 @@ public:
     LKLabel* totalLabel() const { return totalLabel_; }
 
     void configure(const QString& grandTotal);
+    // The same, under the name the view-based report gives it.
+    void setupWithTotal(const QString& total) { configure(total); }
 
 private:
     LKLabel* grandTotalLabel_ = nullptr;
