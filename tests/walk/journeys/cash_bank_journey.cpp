@@ -402,7 +402,9 @@ protected:
         // Its page: the receipt's orange over much of the browser, not a blank white page.
         EXPECT_TRUE(waitFor([&] { return displayShows(browser->webView(), kReceiptOrange, 0.15); }, 30000))
             << "the PDF's first page is not drawn (" << browser->webView()->title().toStdString() << ")\n" << where();
-        EXPECT_EQ(browser->getWebTitle(), name);
+        // The engine names the page by its address until its viewer has read the file.
+        EXPECT_TRUE(waitFor([&] { return browser->getWebTitle() == name; }))
+            << browser->getWebTitle().toStdString() << "\n" << where();
         EXPECT_FALSE(browser->failureView() && browser->failureView()->isVisible());
         picture(step);
         click(waitForShown<QWidget>(QStringLiteral("btnClose")));
