@@ -11,10 +11,14 @@
 #include "support/screen_test.h"
 #include "ui/screens/dashboard/fake_dashboard.h"
 #include "ui/screens/inbox/fake_approvals.h"
+#include "ui/screens/reports/fake_reports.h"
 
 #include "components/lk_label.h"
 #include "components/tour_overlay_controller.h"
 #include "models/dashboard_filter.h"
+#include "models/report_customer_data.h"
+#include "models/report_group.h"
+#include "platform/notification_center.h"
 #include "platform/screen.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
@@ -27,11 +31,24 @@
 #include "screens/inbox/draft_transaction_controller.h"
 #include "screens/inbox/inbox_controller.h"
 #include "screens/inbox/require_approval_controller.h"
+#include "screens/reports/menu/reports_controller.h"
+#include "screens/reports/menu/report_view.h"
+#include "screens/reports/menu/reports_view_controller.h"
+#include "screens/reports/sales_customer/cells/report_list_table_cell.h"
+#include "screens/reports/report_routes.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/shell/router.h"
 #include "screens/tour/tour_approval_controller.h"
 #include "screens/tour/tour_approval_step_view_controllers.h"
+#include "screens/tour/tour_customer_report_controller.h"
+#include "screens/tour/tour_routes.h"
 #include "screens/tour/tour_storyboard.h"
+#include "utils/notification_names.h"
 #include "utils/preference_keys.h"
+#include "view_screens/reports/sales_by_customer_view_controller.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QImage>
 #include <QPainter>
@@ -74,6 +91,32 @@ QList<LaidOutNumber> onItsControl(const QString& what, QWidget* copy, const std:
     };
 }
 
+// The report menu's groups: the sales-by-customer report second in the second group.
+QList<std::shared_ptr<ReportGroup>> menuGroups()
+{
+    const auto entry = [](int key, const char* en) { return QJsonObject{{"key", key}, {"en", en}}; };
+    return ReportGroup::initWithArray(QJsonArray{
+        QJsonObject{{"tab_key", 1}, {"tab_name", "Business Overview"},
+                    {"tab_content", QJsonArray{entry(1, "Balance Sheet"), entry(2, "Profit & Loss")}}},
+        QJsonObject{{"tab_key", 2}, {"tab_name", "Sales"}, {"tab_content", QJsonArray{entry(3, "Cash Flow"), entry(4, "Sales By Customer")}}},
+    });
+}
+
+// The report menu's requests, answered at once with menuGroups().
+class MenuGroups : public ReportViewModel {
+public:
+    void getReportGroup(Completion<ReportGroups> completion) const override { completion(menuGroups(), std::nullopt); }
+};
+
+std::shared_ptr<Report> customerReport()
+{
+    auto report = std::make_shared<Report>();
+    report->type = ReportTypeSalesCustomer;
+    report->nameEN = QStringLiteral("Sales By Customer");
+    report->filter = std::make_shared<ReportFilter>();
+    return report;
+}
+
 class ToursLaidOut : public testsupport::ScreenTest {
 protected:
     void SetUp() override
@@ -94,6 +137,74 @@ protected:
     T* presented(platform::ui::ViewController* host) const
     {
         return host ? qobject_cast<T*>(host->presentedViewController()) : nullptr;
+    }
+    // Step 2 over the real sales-by-customer report (the older screen when `older`): 100 under the
+    // inset before the answer, then on the first row, reached in 0.2 s.
+    void expectStepTwo(const QSize& phone, bool older)
+    {
+        const int inset = topInsetOf(phone);
+        startPhone(phone);
+        show(new platform::ui::ViewController, Container::Navigation);
+        auto calls = std::make_shared<reporttest::ReportCalls>();
+        auto* screen = qobject_cast<SalesByCustomerController*>(older ? ReportRoutes::makeSalesByCustomerView(customerReport(), true)
+                                                                      : ReportRoutes::makeSalesByCustomer(customerReport(), true));
+        ASSERT_TRUE(screen);
+        screen->setViewModel(std::make_unique<reporttest::FakeReports>(calls));
+        navigationController()->pushViewController(screen, false);
+        processEvents();
+        advance(0);
+        auto* step2 = qobject_cast<TourCustomerReport2Controller*>(window()->topViewController());
+        ASSERT_TRUE(step2);
+        ASSERT_EQ(bool(qobject_cast<TourCustomerReportStep2VC*>(step2)), older);
+        QWidget* copy = step2->sectionView();
+        testsupport::expectLaidOut({
+            {"the customer copy's top before the answer: 100 under the inset", 100, [&] { return frameIn(copy).top() - inset; }},
+        });
+        const int from = frameIn(copy).top();
+        ASSERT_FALSE(calls->calls.isEmpty());
+        calls->answerFixture("reports/sales_by_customers.json");
+        processEvents();
+        advance(0);
+        const auto firstRow = [screen] { return screen->tableView()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)); };
+        ASSERT_TRUE(firstRow());
+        const int to = frameIn(firstRow()).top();
+        advance(100);
+        const int halfway = frameIn(copy).top();
+        testsupport::expectLaidOut({
+            {"the copy still on its way after 0.1 s", 1, [&] { return halfway != from && halfway != to; }},
+        });
+        advance(100);
+        testsupport::expectLaidOut(onItsControl(QStringLiteral("the customer copy after 0.2 s"), copy, firstRow));
+    }
+    // Step 2 where the screen beneath shows no customer: 100 under the inset, then 135 once a
+    // customer is told, reached in 0.2 s.
+    void expectStepTwoAlone(const QSize& phone, platform::ui::ViewController* (*make)(QObject*))
+    {
+        const int inset = topInsetOf(phone);
+        startPhone(phone);
+        auto* plain = new platform::ui::ViewController;
+        show(plain);
+        auto* step2 = qobject_cast<TourCustomerReport2Controller*>(make(nullptr));
+        ASSERT_TRUE(step2);
+        TourOverlayController::presentOver(plain, step2);
+        processEvents();
+        QWidget* copy = step2->sectionView();
+        testsupport::expectLaidOut({
+            {"the customer copy's top: 100 under the inset", 100, [&] { return frameIn(copy).top() - inset; }},
+        });
+        auto customer = std::make_shared<ReportCustomerData>();
+        customer->name = QStringLiteral("PT Maju Jaya");
+        customer->transactionCount = 2;
+        platform::NotificationCenter::defaultCenter().post(kNotificationTourDataReport, nullptr,
+                                                           {{NotificationKey::kObject, QVariant::fromValue(customer)}});
+        advance(0);
+        advance(100);
+        const int halfway = frameIn(copy).top() - inset;
+        advance(100);
+        testsupport::expectLaidOut({
+            {"the copy still on its way after 0.1 s", 1, [&] { return halfway > 100 && halfway < 135; }},
+            {"the customer copy's top after 0.2 s: 135 under the inset", 135, [&] { return frameIn(copy).top() - inset; }},
+        });
     }
     DashboardController* showDashboard()
     {
@@ -244,6 +355,83 @@ TEST_F(ToursLaidOut, NumbersOnTheOlderApprovalTour)
             {"the tab highlight's width: the tab's", opened.width(), [&] { return frameIn(step2->header()).width(); }},
             {"the tab highlight's height: 4 more than the tab's", opened.height() + 4, [&] { return frameIn(step2->header()).height(); }},
         });
+        close();
+    }
+}
+
+// The customer-report tour. Step 1: the copy of the menu's "Sales by Customer" row on that row
+// (260 points under the inset where the screen shows none). Step 2: the copy of the report's
+// first customer 100 points under the inset until the report has loaded (the list shows no row
+// yet), then moved in 0.2 s onto the list's first row (135 points under the inset where the
+// screen shows none).
+TEST_F(ToursLaidOut, NumbersOnTheCustomerReportTour)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        const int inset = topInsetOf(phone);
+
+        startPhone(phone);
+        platform::UserDefaults::standard().setObject(false, kCheckCustomerReportTour);
+        auto* menu = new ReportsController;
+        menu->setViewModel(std::make_unique<MenuGroups>());
+        show(menu, Container::Navigation);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* step1 = presented<TourCustomerReport1Controller>(menu);
+        ASSERT_TRUE(step1);
+        testsupport::expectLaidOut(onItsControl(QStringLiteral("the row copy"), step1->sectionView(), [menu] {
+            return menu->tableView()->cellForRowAtIndexPath(IndexPath::forRow(menu->customerReportIndex(), menu->sectionIndex()));
+        }));
+        expectStepTwo(phone, false);
+
+        // Where the screen beneath shows neither the row nor a customer.
+        startPhone(phone);
+        auto* plain = new platform::ui::ViewController;
+        show(plain);
+        auto* alone1 = qobject_cast<TourCustomerReport1Controller*>(TourRoutes::makeCustomerReportStep1(nullptr));
+        TourOverlayController::presentOver(plain, alone1);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"the row copy's top: 260 under the inset", 260, [&] { return frameIn(alone1->sectionView()).top() - inset; }},
+        });
+        expectStepTwoAlone(phone, TourRoutes::makeCustomerReportStep2);
+        close();
+    }
+}
+
+// The older customer-report tour over the view-based report list and sales by customer: the same
+// places as the newer one.
+TEST_F(ToursLaidOut, NumbersOnTheOlderCustomerReportTour)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        const int inset = topInsetOf(phone);
+
+        startPhone(phone);
+        auto* menu = new ReportsViewController;
+        menu->setIsOpenTour(true);
+        menu->setMenuRequest([](ReportsViewController::GroupsBlock onSuccess, BaseWebService::FailureBlock) {
+            onSuccess(menuGroups());
+        });
+        show(menu, Container::Navigation);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* step1 = presented<TourCustomerReportStep1VC>(menu);
+        ASSERT_TRUE(step1);
+        testsupport::expectLaidOut(onItsControl(QStringLiteral("the row copy"), step1->sectionView(), [menu] {
+            return menu->mView()->tblReport()->cellForRowAtIndexPath(IndexPath::forRow(menu->customerReportIndex(), menu->sectionIndex()));
+        }));
+        expectStepTwo(phone, true);
+
+        startPhone(phone);
+        auto* plain = new platform::ui::ViewController;
+        show(plain);
+        auto* alone1 = qobject_cast<TourCustomerReportStep1VC*>(TourRoutes::makeCustomerReportStep1View(nullptr));
+        ASSERT_TRUE(alone1);
+        TourOverlayController::presentOver(plain, alone1);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"the row copy's top: 260 under the inset", 260, [&] { return frameIn(alone1->sectionView()).top() - inset; }},
+        });
+        expectStepTwoAlone(phone, TourRoutes::makeCustomerReportStep2View);
         close();
     }
 }
