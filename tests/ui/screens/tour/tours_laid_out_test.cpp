@@ -12,12 +12,20 @@
 #include "ui/screens/dashboard/fake_dashboard.h"
 #include "ui/screens/inbox/fake_approvals.h"
 #include "ui/screens/reports/fake_reports.h"
+#include "ui/screens/transaction/fake_entry_form_accounts.h"
+#include "ui/screens/transaction/quiet_form_models.h"
 
 #include "components/lk_label.h"
 #include "components/tour_overlay_controller.h"
 #include "models/dashboard_filter.h"
 #include "models/report_customer_data.h"
 #include "models/report_group.h"
+#include "models/account.h"
+#include "models/payment_method.h"
+#include "models/term.h"
+#include "models/trx_create_normal.h"
+#include "models/trx_expense.h"
+#include "utils/uicolor_ext.h"
 #include "platform/notification_center.h"
 #include "platform/screen.h"
 #include "platform/ui/navigation_controller.h"
@@ -38,9 +46,15 @@
 #include "screens/reports/report_routes.h"
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/table/create_expenses_vc.h"
+#include "screens/transaction/table/create_expenses_view_model.h"
+#include "screens/transaction/form/create_transaction_header_cell.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
 #include "screens/tour/tour_approval_controller.h"
 #include "screens/tour/tour_approval_step_view_controllers.h"
 #include "screens/tour/tour_customer_report_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/tour/tour_routes.h"
 #include "screens/tour/tour_storyboard.h"
 #include "utils/notification_names.h"
@@ -51,6 +65,7 @@
 #include <QJsonObject>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 
@@ -116,6 +131,135 @@ std::shared_ptr<Report> customerReport()
     report->filter = std::make_shared<ReportFilter>();
     return report;
 }
+
+// How much of `colour` a pixel drawn over black carries: 1 where it is fully painted.
+double coverage(QRgb pixel, const QColor& colour)
+{
+    const int full = colour.red() + colour.green() + colour.blue();
+    return full ? double(qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / full : 0;
+}
+
+// What a dashed box paints itself (its own drawing, not its children's), over black.
+QImage outlineOf(QWidget* box)
+{
+    QImage image(box->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// The numbers of a dashed outline as painted in `colour`: its line's width, its dashes and gaps
+// along the top edge, its corners' radius and its colour where fully painted.
+QList<LaidOutNumber> paintedOutline(const QString& what, QWidget* box, const QColor& colour, double dash, double gap,
+                                    double radius, double lineWidth)
+{
+    const auto painted = [box, colour](int x, int y) {
+        const QImage image = outlineOf(box);
+        return image.rect().contains(x, y) && coverage(image.pixel(x, y), colour) >= 0.5;
+    };
+    const auto runs = [box, colour](bool on) {
+        const QImage image = outlineOf(box);
+        QList<int> lengths;
+        int length = 0;
+        bool inRun = false;
+        for (int x = 12; x < image.width() - 12; ++x) {
+            const bool lit = coverage(image.pixel(x, 0), colour) >= 0.5;
+            if (lit == on) {
+                ++length;
+            } else if (length > 0) {
+                if (inRun)
+                    lengths << length;
+                length = 0;
+            }
+            inRun = true;
+        }
+        // The first and the last run are cut by the edge's ends.
+        if (!lengths.isEmpty())
+            lengths.removeFirst();
+        std::sort(lengths.begin(), lengths.end());
+        return lengths.isEmpty() ? 0.0 : double(lengths[lengths.size() / 2]);
+    };
+    return {
+        {what + QStringLiteral(": line width"), lineWidth, [box, painted] {
+             int widest = 0;
+             for (int y = 12; y < box->height() - 12; ++y) {
+                 int lit = 0;
+                 for (int x = 0; x < 4; ++x)
+                     lit += painted(x, y) ? 1 : 0;
+                 widest = std::max(widest, lit);
+             }
+             return double(widest);
+         }},
+        {what + QStringLiteral(": dash"), dash, [runs] { return runs(true); }},
+        {what + QStringLiteral(": gap"), gap, [runs] { return runs(false); }},
+        {what + QStringLiteral(": corner radius"), radius, [box, colour] {
+             // A painted pixel (x, y) from a corner lies on the arc of radius R round (R, R):
+             // R = x + y + sqrt(2xy). The median over the four corners' arcs.
+             const QImage image = outlineOf(box);
+             QList<double> radii;
+             for (int y = 1; y <= 6; ++y) {
+                 for (int x = 1; x <= 6; ++x) {
+                     for (const QPoint& at : {QPoint(x, y), QPoint(image.width() - 1 - x, y), QPoint(x, image.height() - 1 - y),
+                                              QPoint(image.width() - 1 - x, image.height() - 1 - y)}) {
+                         if (coverage(image.pixel(at), colour) >= 0.5)
+                             radii << x + y + std::sqrt(2.0 * x * y);
+                     }
+                 }
+             }
+             std::sort(radii.begin(), radii.end());
+             return radii.isEmpty() ? 0.0 : std::round(radii[radii.size() / 2]);
+         }},
+        {what + QStringLiteral(": painted in its colour"), 1, [box, colour] {
+             const QImage image = outlineOf(box);
+             for (int x = 0; x < image.width(); ++x) {
+                 if (QColor(image.pixel(x, 0)) == colour)
+                     return 1.0;
+             }
+             return 0.0;
+         }},
+    };
+}
+
+// The colour of the most strongly painted pixel of `field`'s placeholder, as drawn on its ground.
+QColor placeholderInk(QLineEdit* field, const QColor& ground)
+{
+    QImage image(field->size(), QImage::Format_ARGB32);
+    image.fill(ground);
+    field->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QColor ink = ground;
+    int farthest = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            const int distance = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                                 std::abs(c.blue() - ground.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                ink = c;
+            }
+        }
+    }
+    return ink;
+}
+
+int colourDistance(const QColor& a, const QColor& b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// The table expense form's start-up requests, answered at once: one account, no terms or methods.
+class QuietExpenseRequests : public CreateExpensesViewModel {
+public:
+    void getAccountWithType(qint64, qint64, qint64, const QString&, AccountsCompletion done) const override
+    {
+        done({testsupport::account(11, "Kas")}, std::nullopt);
+    }
+    void getTermResourceOnPage(qint64, const QString&, TermsCompletion done) const override { done({}, std::nullopt); }
+    void getPaymentMethodResourceOnPage(qint64, const QString&, MethodsCompletion done) const override
+    {
+        done({}, std::nullopt);
+    }
+};
 
 class ToursLaidOut : public testsupport::ScreenTest {
 protected:
@@ -204,6 +348,39 @@ protected:
         testsupport::expectLaidOut({
             {"the copy still on its way after 0.1 s", 1, [&] { return halfway > 100 && halfway < 135; }},
             {"the customer copy's top after 0.2 s: 135 under the inset", 135, [&] { return frameIn(copy).top() - inset; }},
+        });
+    }
+    // The form steps where the screen beneath shows no form: the bar the inset and 44 high, the
+    // vendor box as wide as the screen less 32, the totals 633 below the bar where the screen has
+    // the room, else at its bottom, and the other-info row at the bottom.
+    void expectFormStepsAlone(const QSize& phone, platform::ui::ViewController* (*make)(QObject*))
+    {
+        const int inset = topInsetOf(phone);
+        startPhone(phone);
+        auto* plain = new platform::ui::ViewController;
+        show(plain);
+        auto* overlay = qobject_cast<TourExpenseStep2Controller*>(make(nullptr));
+        ASSERT_TRUE(overlay);
+        TourOverlayController::presentOver(plain, overlay);
+        processEvents();
+        const int bar = inset + 44;
+        const bool roomy = phone.height() - bar - 633 >= 0;
+        QList<LaidOutNumber> rows{
+            {"alone: the vendor box as wide as the screen less 32", phone.width() - 32, [&] { return frameIn(overlay->step2ViewVendor()).width(); }},
+            {"alone: the bar's height: 44 under the inset", 44, [&] { return frameIn(overlay->step6Header()).height() - inset; }},
+        };
+        testsupport::expectLaidOut(rows);
+        overlay->nextAction();
+        overlay->nextAction();
+        processEvents();
+        testsupport::expectLaidOut({
+            {roomy ? "alone: the totals' bottom 633 below the bar" : "alone: the totals' bottom at the screen's", roomy ? 633 : phone.height() - bar,
+             [&] { return frameIn(overlay->step4Rows()).bottom() + 1 - bar; }},
+        });
+        overlay->nextAction();
+        processEvents();
+        testsupport::expectLaidOut({
+            {"alone: the other-info row's bottom at the screen's", phone.height(), [&] { return frameIn(overlay->step5Row()).bottom() + 1; }},
         });
     }
     DashboardController* showDashboard()
@@ -432,6 +609,140 @@ TEST_F(ToursLaidOut, NumbersOnTheOlderCustomerReportTour)
             {"the row copy's top: 260 under the inset", 260, [&] { return frameIn(alone1->sectionView()).top() - inset; }},
         });
         expectStepTwoAlone(phone, TourRoutes::makeCustomerReportStep2View);
+        close();
+    }
+}
+
+// The expense tour's steps over a new expense's form. Step 2: the dashed vendor box (a 1-point
+// line, dashes of 8 and gaps of 4, corners of 8, 84B4C0) on the form's vendor box, as wide as the
+// screen less 32, and the number's placeholder in 80FFFF. Step 3: the line's box in 005FBF on the
+// form's first line. Steps 4 and 5: the form's table scrolled by the shortfall below the bar (the
+// totals reach 633 and the other-info row 728 points below it; step 5 adds 8 on a 20-point inset
+// and 10 more) and the copies on the form's own rows. Step 6: the bar, the inset and 44 high, on
+// the form's bar.
+TEST_F(ToursLaidOut, NumbersOnTheExpenseTourOverTheForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        const int inset = topInsetOf(phone);
+        const bool short667 = phone.height() < 812;
+
+        startPhone(phone);
+        auto draft = std::make_shared<TRXCreateNormal>();
+        draft->type = TransactionTypeExpense;
+        draft->transactionDate = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
+        draft->dueDate = draft->transactionDate;
+        show(new platform::ui::ViewController, Container::Navigation);
+        auto* form = new CreateTransactionController;
+        form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
+        form->setViewModel(std::make_unique<formtest::QuietFormViewModel>());
+        form->setCompanyViewModel(std::make_unique<formtest::NoListsCompanyViewModel>());
+        form->setTransaction(draft);
+        form->setFromTour(true);
+        navigationController()->pushViewController(form, false);
+        processEvents();
+        advance(0);
+        auto* overlay = qobject_cast<TourExpenseStep2Controller*>(window()->topViewController());
+        ASSERT_TRUE(overlay);
+        ASSERT_FALSE(qobject_cast<TourExpenseStep2ViewController*>(overlay));
+        const auto header = [form] { return form->tableView()->findChild<CreateTransactionHeaderCell*>(); };
+        const auto lines = [form] { return form->tableView()->findChild<ProductOtherFieldCell*>(); };
+        const auto scrolled = [form] { return form->tableView()->contentOffset().y(); };
+        const auto next = [&] {
+            overlay->nextAction();
+            advance(400);
+        };
+
+        QList<LaidOutNumber> rows = onItsControl(QStringLiteral("the vendor box"), overlay->step2ViewVendor(),
+                                                 [header]() -> QWidget* { return header() ? header()->vEmptyPerson : nullptr; });
+        rows += {
+            {"the vendor box as wide as the screen less 32", phone.width() - 32, [&] { return overlay->step2ViewVendor()->width(); }},
+            {"the number's placeholder painted 80FFFF", 1, [&] {
+                 return colourDistance(placeholderInk(overlay->step2AutoGenerate(), UIColorExt::navyBlueColor()), QColor(0x80, 0xFF, 0xFF)) <= 8;
+             }},
+        };
+        rows += paintedOutline(QStringLiteral("the vendor box"), overlay->step2ViewVendor(), QColor(0x84, 0xB4, 0xC0), 8, 4, 8, 1);
+        testsupport::expectLaidOut(rows);
+
+        next();
+        rows = onItsControl(QStringLiteral("the line box"), overlay->step3ViewSelectExpenses(),
+                            [lines]() -> QWidget* { return lines() ? lines()->vSelectProduct : nullptr; });
+        rows += paintedOutline(QStringLiteral("the line box"), overlay->step3ViewSelectExpenses(), QColor(0x00, 0x5F, 0xBF), 8, 4, 8, 1);
+        testsupport::expectLaidOut(rows);
+
+        next();
+        testsupport::expectLaidOut({
+            {"step 4: the form scrolled by", short667 ? 30 : 0, scrolled},
+            {"step 4: the totals' top on the subtotal row", 0, [&] {
+                 return lines() ? frameIn(overlay->step4Rows()).top() - frameIn(lines()->vSubTotal).top() : 9999;
+             }},
+        });
+
+        next();
+        rows = {{"step 5: the form scrolled by", short667 ? 127 : 14, scrolled}};
+        rows += onItsControl(QStringLiteral("the other-info row"), overlay->step5Row(),
+                             [form] { return form->tableView()->footerViewForSection(2); });
+        testsupport::expectLaidOut(rows);
+
+        next();
+        rows = onItsControl(QStringLiteral("the bar"), overlay->step6Header(),
+                            [form] { return form->findChild<QWidget*>(QStringLiteral("vNavigation")); });
+        rows.append({"the bar's height: 44 under the inset", 44, [&] { return frameIn(overlay->step6Header()).height() - inset; }});
+        testsupport::expectLaidOut(rows);
+
+        expectFormStepsAlone(phone, TourRoutes::makeExpenseStep2);
+        close();
+    }
+}
+
+// The older overlay over the table expense form: the same boxes and colours, the placeholder white
+// at half alpha, the form scrolled by the plain shortfall (no 10 more on step 5) and back to its
+// top on Back from step 4. Its parts stand at their own places: the table form tells none.
+TEST_F(ToursLaidOut, NumbersOnTheOlderExpenseTourOverTheTableForm)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        const bool short667 = phone.height() < 812;
+
+        startPhone(phone);
+        show(new platform::ui::ViewController, Container::Navigation);
+        auto* form = new CreateExpensesVC;
+        form->setIsOpenTour(true);
+        form->setViewModel(std::make_unique<QuietExpenseRequests>());
+        navigationController()->pushViewController(form, false);
+        processEvents();
+        advance(100);
+        auto* overlay = qobject_cast<TourExpenseStep2ViewController*>(window()->topViewController());
+        ASSERT_TRUE(overlay);
+        const auto scrolled = [form] { return form->tableview()->contentOffset().y(); };
+        const auto next = [&] {
+            overlay->nextAction();
+            advance(400);
+        };
+        QList<LaidOutNumber> rows{
+            {"the vendor box as wide as the screen less 32", phone.width() - 32, [&] { return overlay->step2ViewVendor()->width(); }},
+            {"the number's placeholder painted white at half alpha", 1, [&] {
+                 const QColor ground = UIColorExt::navyBlueColor();
+                 const QColor half((ground.red() + 255) / 2, (ground.green() + 255) / 2, (ground.blue() + 255) / 2);
+                 return colourDistance(placeholderInk(overlay->step2AutoGenerate(), ground), half) <= 8;
+             }},
+        };
+        rows += paintedOutline(QStringLiteral("the vendor box"), overlay->step2ViewVendor(), QColor(0x84, 0xB4, 0xC0), 8, 4, 8, 1);
+        testsupport::expectLaidOut(rows);
+        next();
+        testsupport::expectLaidOut(
+            paintedOutline(QStringLiteral("the line box"), overlay->step3ViewSelectExpenses(), QColor(0x00, 0x5F, 0xBF), 8, 4, 8, 1));
+        next();
+        testsupport::expectLaidOut({{"step 4: the form scrolled by", short667 ? 30 : 0, scrolled}});
+        next();
+        testsupport::expectLaidOut({{"step 5: the form scrolled by", short667 ? 117 : 4, scrolled}});
+        overlay->backAction();
+        advance(400);
+        overlay->backAction();
+        advance(400);
+        testsupport::expectLaidOut({{"back from step 4: the form at its top", 0, scrolled}});
+
+        expectFormStepsAlone(phone, TourRoutes::makeExpenseStep2View);
         close();
     }
 }
