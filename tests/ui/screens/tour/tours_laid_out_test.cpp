@@ -504,6 +504,8 @@ TEST_F(ToursLaidOut, NumbersOnTheOlderApprovalTour)
         processEvents();
         testsupport::expectLaidOut({
             {"the marker's top: 6 above the inset", -6, [&] { return frameIn(step1->marker()).top() - inset; }},
+            // 3 from the right only on a phone wider than 375 points.
+            {"375 wide: the marker not 3 from the right", 1, [&] { return phone.width() - (frameIn(step1->marker()).right() + 1) != 3; }},
         });
 
         startPhone(phone);
@@ -745,6 +747,100 @@ TEST_F(ToursLaidOut, NumbersOnTheOlderExpenseTourOverTheTableForm)
         expectFormStepsAlone(phone, TourRoutes::makeExpenseStep2View);
         close();
     }
+}
+
+// The places that only other shapes than the two phones show, where the screen beneath shows no
+// control: on a tablet (768 x 1024, inset 20) the approval marker 2 points under the inset and 9
+// from the right, the older marker 4 above the inset and 3 from the right, the older tab
+// highlight 50 under the inset, the totals of the expense steps 633 and the other-info row 728
+// (the newer overlay 4 more) below the bar; on a 414-point-wide phone (inset 44) the older marker
+// 3 from the right; on a 320 x 568 screen (inset 20) the step-2 callouts right under the fields.
+TEST_F(ToursLaidOut, NumbersOnTheToursAtTheTabletAndOtherShapes)
+{
+    const auto openAlone = [this](const QSize& size, int inset, platform::ui::ViewController* overlay) {
+        startOverAt(size);
+        platform::Screen::main().setSafeAreaInsets(QMargins(0, inset, 0, 0));
+        auto* plain = new platform::ui::ViewController;
+        show(plain);
+        TourOverlayController::presentOver(plain, qobject_cast<TourOverlayController*>(overlay));
+        processEvents();
+    };
+    const QSize tablet(768, 1024);
+
+    // The approval overlay's marker on a tablet.
+    auto* approval = qobject_cast<TourApprovalController*>(TourRoutes::makeApproval(TourApprovalController::dashboard, nullptr));
+    openAlone(tablet, 20, approval);
+    testsupport::expectLaidOut({
+        {"tablet: the marker's top: 2 under the inset", 2, [&] { return frameIn(approval->step1HeaderView()).top() - 20; }},
+        {"tablet: the marker 9 from the right", 9, [&] { return tablet.width() - (frameIn(approval->step1HeaderView()).right() + 1); }},
+    });
+
+    // The older approval marker on a tablet and on a 414-point-wide phone.
+    const auto olderMarker = [] {
+        return qobject_cast<TourApprovalStep1ViewController*>(platform::ui::ScreenFactory::shared().instantiate(
+            TourStoryboard::kTourApprovalStep1ViewController, TourStoryboard::kTourApprovalStep1ViewController));
+    };
+    auto* older = olderMarker();
+    openAlone(tablet, 20, older);
+    testsupport::expectLaidOut({
+        {"tablet: the older marker's top: 4 above the inset", -4, [&] { return frameIn(older->marker()).top() - 20; }},
+        {"tablet: the older marker 3 from the right", 3, [&] { return tablet.width() - (frameIn(older->marker()).right() + 1); }},
+    });
+    older = olderMarker();
+    openAlone(QSize(414, 896), 44, older);
+    testsupport::expectLaidOut({
+        {"414 wide: the older marker's top: 6 above the inset", -6, [&] { return frameIn(older->marker()).top() - 44; }},
+        {"414 wide: the older marker 3 from the right", 3, [&] { return 414 - (frameIn(older->marker()).right() + 1); }},
+    });
+
+    // The older tab highlight on a tablet.
+    startOverAt(tablet);
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 20, 0, 0));
+    auto* plain = new platform::ui::ViewController;
+    show(plain);
+    Router::gotoTourApprovalStep2(plain, QRect(384, 300, 384, 44));
+    processEvents();
+    auto* tab = presented<TourApprovalStep2ViewController>(plain);
+    ASSERT_TRUE(tab);
+    testsupport::expectLaidOut({
+        {"tablet: the tab highlight's top: 50 under the inset", 50, [&] { return frameIn(tab->header()).top() - 20; }},
+    });
+
+    // The expense form steps on a tablet: the totals 633 and the other-info row 728 below the bar
+    // (the newer overlay's row 4 lower).
+    for (const bool isOlder : {false, true}) {
+        SCOPED_TRACE(isOlder ? "older" : "newer");
+        auto* steps = qobject_cast<TourExpenseStep2Controller*>(isOlder ? TourRoutes::makeExpenseStep2View(nullptr)
+                                                                        : TourRoutes::makeExpenseStep2(nullptr));
+        openAlone(tablet, 20, steps);
+        steps->nextAction();
+        steps->nextAction();
+        processEvents();
+        const int bar = 64;
+        testsupport::expectLaidOut({
+            {"tablet: the totals' bottom 633 below the bar", 633, [&] { return frameIn(steps->step4Rows()).bottom() + 1 - bar; }},
+        });
+        steps->nextAction();
+        processEvents();
+        testsupport::expectLaidOut({
+            {"tablet: the other-info row's bottom below the bar", isOlder ? 728 : 732,
+             [&] { return frameIn(steps->step5Row()).bottom() + 1 - bar; }},
+        });
+    }
+
+    // The step-2 callouts on a 320 x 568 screen: right under the fields.
+    for (const bool isOlder : {false, true}) {
+        SCOPED_TRACE(isOlder ? "older" : "newer");
+        auto* steps = qobject_cast<TourExpenseStep2Controller*>(isOlder ? TourRoutes::makeExpenseStep2View(nullptr)
+                                                                        : TourRoutes::makeExpenseStep2(nullptr));
+        openAlone(QSize(320, 568), 20, steps);
+        testsupport::expectLaidOut({
+            {"320 x 568: the step-2 callout right under the fields", 0, [&] {
+                 return frameIn(steps->phoneCallout(2)).top() - (frameIn(steps->mockLabel(QStringLiteral("step2PayFromTitle"))).bottom() + 1);
+             }},
+        });
+    }
+    close();
 }
 
 }  // namespace
