@@ -62,6 +62,12 @@ void TourApprovalController::viewDidLoad()
     localization();
     setupUI();
     showUI();
+    addObserver();
+}
+
+// The approval list tells its first document, from whichever screen it is shown on.
+void TourApprovalController::addObserver()
+{
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kTourLoadDataApproval, [this](const platform::Notification& notification) { loadDataApproval(notification); });
 }
@@ -272,10 +278,15 @@ void TourApprovalController::loadDataApproval(const platform::Notification& noti
     if (!document)
         return;
     sampleRow_->loadData(*document);
-    // The list lays its first row out on the next turn: the copy goes onto it.
+    // The list tells before it shows its rows, which it reloads on the next turn of the main
+    // queue, queued behind this call: the copy goes onto its first row on the turn after that.
     QPointer<TourApprovalController> self = this;
     platform::MainQueue::after(0, this, [self] {
-        if (self)
-            self->placeParts();
+        if (!self)
+            return;
+        platform::MainQueue::after(0, self, [self] {
+            if (self)
+                self->placeParts();
+        });
     });
 }

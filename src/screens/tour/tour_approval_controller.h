@@ -70,6 +70,7 @@ private:
     void localization();
     void setupUI();
     void showUI();
+    void addObserver();
     void placeParts() override;
     TourCalloutView* makeCallout(QWidget* step, int index, bool tablet);
 
