@@ -37,6 +37,16 @@ namespace {
 using formtest::NoListsCompanyViewModel;
 using formtest::QuietFormViewModel;
 
+// Keeps the term list's answer for the test to give; payment methods come at once, none.
+class HeldTermsCompanyViewModel : public NoListsCompanyViewModel {
+public:
+    explicit HeldTermsCompanyViewModel(std::shared_ptr<ListCompletion<Term>> held) : held_(std::move(held)) {}
+    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override { *held_ = completion; }
+
+private:
+    std::shared_ptr<ListCompletion<Term>> held_;
+};
+
 class FormLaidOutTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override
@@ -71,7 +81,10 @@ protected:
         form = new CreateTransactionController;
         form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
         form->setViewModel(std::make_unique<QuietFormViewModel>());
-        form->setCompanyViewModel(std::make_unique<NoListsCompanyViewModel>());
+        if (companyModel)
+            form->setCompanyViewModel(std::move(companyModel));
+        else
+            form->setCompanyViewModel(std::make_unique<NoListsCompanyViewModel>());
         form->setTransaction(draft);
         navigationController()->pushViewController(form, false);
         processEvents();
@@ -109,6 +122,7 @@ protected:
     }
 
     QPointer<CreateTransactionController> form;
+    std::unique_ptr<CompanyViewModel> companyModel;  // the next form's, when set
 };
 
 // The dashed outline the empty-person box is drawn with.
@@ -132,20 +146,32 @@ double cornerRadiusOf(const QPainterPath& path)
     return first - box.left();
 }
 
-// How opaque the text `label` paints is: the most opaque pixel its glyphs leave on a clear
-// ground (a stroke's inside is fully covered, so it shows the colour's own alpha).
-double paintedTextOpacity(QWidget* label)
+// The colour the text `label` paints: that of the most opaque pixel its glyphs leave on a clear
+// ground (a stroke's inside is fully covered, so it shows the colour with its own alpha).
+QColor paintedTextColor(QWidget* label)
 {
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    int most = 0;
+    QColor most(Qt::transparent);
     for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            most = std::max(most, qAlpha(line[x]));
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > most.alpha())
+                most = pixel;
+        }
     }
-    return most / 255.0;
+    return most;
+}
+
+double paintedTextOpacity(QWidget* label)
+{
+    return paintedTextColor(label).alphaF();
+}
+
+double paintedTextRgb(QWidget* label)
+{
+    return paintedTextColor(label).rgb() & 0xFFFFFF;
 }
 
 }  // namespace
@@ -206,6 +232,8 @@ TEST_F(FormLaidOutTest, NumbersOnTheLaidOutForm)
                  return testsupport::frameIn(header, table()->viewport()).top();
              }},
             {"due date opacity without the custom term", 0.5, [&] { return paintedTextOpacity(header->lblDueDateValue); }},
+            {"due date colour", 0xFFFFFF, [&] { return paintedTextRgb(header->lblDueDateValue); }},
+            {"header row width", phone.width(), [&] { return testsupport::frameIn(header, table()->viewport()).width(); }},
         }, 0.01);
         // The band under the header bar, as the table scrolls.
         const auto scrolledTo = [&](int y) {
@@ -242,7 +270,9 @@ TEST_F(FormLaidOutTest, NumbersOnTheLaidOutForm)
         close();
 
         // The due date at full opacity with the custom term; a sales quote's lines header without
-        // its warehouse row.
+        // its warehouse row; while its term list loads, the white veil over the whole screen view.
+        auto terms = std::make_shared<CompanyViewModel::ListCompletion<Term>>();
+        companyModel = std::make_unique<HeldTermsCompanyViewModel>(terms);
         open(TransactionTypeSalesQuote, 1, [](TRXCreateNormal& draft) {
             auto custom = std::make_shared<Term>();
             custom->ID = 7;
@@ -250,6 +280,18 @@ TEST_F(FormLaidOutTest, NumbersOnTheLaidOutForm)
             draft.term = custom;
             draft.isTermCustom = true;
         });
+        ASSERT_TRUE(*terms);
+        ASSERT_TRUE(form->vMain()->overlay());
+        testsupport::expectLaidOut({
+            {"loading veil colour", 0xFFFFFF, [&] { return testsupport::groundOf(form->vMain()->overlay()).rgb() & 0xFFFFFF; }},
+            {"loading veil opacity", 1, [&] { return testsupport::groundOf(form->vMain()->overlay()).alphaF(); }},
+            {"loading veil width, the screen view's", form->vMain()->width(), [&] { return form->vMain()->overlay()->width(); }},
+            {"loading veil height, the screen view's", form->vMain()->height(), [&] { return form->vMain()->overlay()->height(); }},
+            {"loading veil left", 0, [&] { return testsupport::frameIn(form->vMain()->overlay(), form->vMain()).left(); }},
+            {"loading veil top", 0, [&] { return testsupport::frameIn(form->vMain()->overlay(), form->vMain()).top(); }},
+        });
+        (*terms)(QList<std::shared_ptr<Term>>(), 0, std::nullopt);
+        processEvents();
         header = headerRow();
         ASSERT_TRUE(header);
         testsupport::expectLaidOut({
@@ -281,6 +323,7 @@ TEST_F(FormLaidOutTest, NumbersOnTheLaidOutForm)
                 {"expense lines header, without a warehouse row", 56, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
                 {later ? "pay-from account opacity, paid later" : "pay-from account opacity, paid now", later ? 0.5 : 1,
                  [&] { return paintedTextOpacity(header->lblPayFromValue); }},
+                {"pay-from account colour", 0xFFFFFF, [&] { return paintedTextRgb(header->lblPayFromValue); }},
             }, 0.01);
             close();
         }
