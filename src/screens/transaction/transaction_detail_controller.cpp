@@ -39,6 +39,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -124,6 +125,13 @@ void TransactionDetailController::viewWillDisappear(bool animated)
     if (navigation && !presentedViewController())
         navigation->setNavigationBarHidden(false);
     BaseViewController::viewWillDisappear(animated);
+}
+
+bool TransactionDetailController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == totalsPanel_ && event->type() == QEvent::Resize)
+        totalsPanel_->applyShadow();
+    return BaseViewController::eventFilter(watched, event);
 }
 
 void TransactionDetailController::build()

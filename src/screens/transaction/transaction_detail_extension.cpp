@@ -63,6 +63,8 @@ TotalsPanel* TransactionDetailController::totalsPanel()
     }
     totalsPanel_->onApprove = [this] { approveAction(); };
     totalsPanel_->onDownload = [this] { downloadAction(); };
+    // Its shadow follows the panel's size on every layout pass.
+    totalsPanel_->installEventFilter(this);
     return totalsPanel_;
 }
 

@@ -169,12 +169,17 @@ void TotalsPanel::initialization()
     });
 }
 
+void TotalsPanel::applyShadow()
+{
+    CALayerExt::applySketchShadow(platform::ui::Layer::of(vShadowBottom), UIColorExt::darkTextColor(), 0.5f, 0, 4, 10,
+                                  0.2);
+}
+
 void TotalsPanel::build()
 {
     vShadowBottom = this;
-    platform::ui::Layer* layer = platform::ui::Layer::of(this);
-    layer->setBackgroundColor(Qt::white);
-    CALayerExt::applySketchShadow(layer, UIColorExt::darkTextColor(), 0.5f, 0, 4, 10, 0.2);
+    platform::ui::Layer::of(this)->setBackgroundColor(Qt::white);
+    applyShadow();
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);

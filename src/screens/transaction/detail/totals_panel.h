@@ -98,6 +98,10 @@ public:
     // "-Rp. 2.000,5", "Rp. 0", "(US)$ 12,5".
     static QString moreAmountsText(const TransInvoice& document, const QString& currentcy);
 
+    // The document detail's shadow on `vShadowBottom`, its path the panel's bounds as they are now
+    // grown by the spread: the screen gives it again on every layout pass of the panel.
+    void applyShadow();
+
     // --- What the screen hears ---
 
     std::function<void()> onApprove;   // the approve button

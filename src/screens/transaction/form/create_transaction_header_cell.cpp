@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using HeaderCellParts::makeLabel;
 using HeaderCellParts::makeRow;
 using HeaderCellParts::setTextAlpha;
@@ -219,8 +221,12 @@ void CreateTransactionHeaderCell::initUI()
     txtTransactionNo->setPalette(field);
     txtTransactionNo->setPlaceholderText(QStringLiteral("#Auto generate"));
 
-    // The dashed outline of the empty-person box, as wide as the screen less the margins.
-    const QRectF outline(0.5, 0.5, platform::Screen::main().width() - 2 * kPadding - 1, kPersonBoxHeight - 1);
+    // The dashed outline of the empty-person box, as wide as the screen less the margins and as high
+    // as the person box with its caption, name and e-mail lines, so that choosing a person keeps the
+    // header's height. Drawn once: it does not follow later changes of the person box.
+    const int personBoxHeight = std::max(kPersonBoxHeight, vLayerPerson->sizeHint().height());
+    vLayerEmptyPerson->setFixedHeight(personBoxHeight);
+    const QRectF outline(0.5, 0.5, platform::Screen::main().width() - 2 * kPadding - 1, personBoxHeight - 1);
     CALayerExt::createShapLayer(platform::ui::Layer::of(vLayerEmptyPerson), outline, kPersonCornerRadius,
                                 UIColorExt::outlineTealColor());
 

@@ -48,10 +48,7 @@ void ProductHeaderView::initialization()
     productTitleLabel_ = sectionTitle(this, QStringLiteral("productTitleLabel"));
     productTitleLabel_->setText(platform::localized("EmptyTitle-Product"));
     titleRow->addWidget(productTitleLabel_, 1);
-    editButton_ = textButton(this, QStringLiteral("editButton"), [this] {
-        if (delegate_)
-            delegate_->editProductList();
-    });
+    editButton_ = textButton(this, QStringLiteral("editButton"), [this] { editAction(); });
     editButton_->setAccessibleName(QStringLiteral("btn_edit_product"));
     titleRow->addWidget(editButton_);
     column->addLayout(titleRow);
@@ -72,10 +69,7 @@ void ProductHeaderView::initialization()
     warehouseValueLabel_->setObjectName(QStringLiteral("warehouseValueLabel"));
     warehouseRow->addWidget(warehouseValueLabel_);
     // The whole row is the button.
-    LKButton* rowButton = LKButton::initWithTitle(QString(), Qt::transparent, [this] {
-        if (delegate_)
-            delegate_->selectWarehouse();
-    });
+    LKButton* rowButton = LKButton::initWithTitle(QString(), Qt::transparent, [this] { selectWarehouseAction(); });
     rowButton->setObjectName(QStringLiteral("warehouseButton"));
     rowButton->setParent(warehouseView_);
     platform::ui::pin(rowButton, platform::ui::fillParent());
@@ -97,6 +91,18 @@ void ProductHeaderView::loadExpensesData()
     warehouseView_->setVisible(false);
 }
 
+void ProductHeaderView::editAction()
+{
+    if (delegate_)
+        delegate_->editProductList();
+}
+
+void ProductHeaderView::selectWarehouseAction()
+{
+    if (delegate_)
+        delegate_->selectWarehouse();
+}
+
 HeaderTitleEditView::HeaderTitleEditView(QWidget* parent)
     : BaseView(parent)
 {
@@ -109,10 +115,7 @@ void HeaderTitleEditView::initialization()
     row->setContentsMargins(kPadding, kPadding, kPaddingSmall, kPaddingSmall);
     titleLabel_ = sectionTitle(this, QStringLiteral("titleLabel"));
     row->addWidget(titleLabel_, 1);
-    editButton_ = textButton(this, QStringLiteral("editButton"), [this] {
-        if (delegate_)
-            delegate_->editHeader();
-    });
+    editButton_ = textButton(this, QStringLiteral("editButton"), [this] { editAction(); });
     row->addWidget(editButton_);
 }
 
@@ -121,6 +124,12 @@ void HeaderTitleEditView::loadData(const QString& title, bool isShowEdit)
     editButton_->setText(platform::localized("Common-Edit"));
     titleLabel_->setText(title);
     editButton_->setVisible(isShowEdit);
+}
+
+void HeaderTitleEditView::editAction()
+{
+    if (delegate_)
+        delegate_->editHeader();
 }
 
 FooterOtherInfoView::FooterOtherInfoView(QWidget* parent)
@@ -134,12 +143,15 @@ void FooterOtherInfoView::initialization()
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
     rowButton_ = LKButton::initWithTitle(platform::localized("add_other_info"), Qt::white,
-                                         UIColorExt::blueColor(), [this] {
-                                             if (delegate_)
-                                                 delegate_->addOtherInfo();
-                                         });
+                                         UIColorExt::blueColor(), [this] { clickAction(); });
     rowButton_->setObjectName(QStringLiteral("nameTitleLabel"));
     rowButton_->setParent(this);
     rowButton_->setMinimumHeight(kButtonHeight);
     row->addWidget(rowButton_);
+}
+
+void FooterOtherInfoView::clickAction()
+{
+    if (delegate_)
+        delegate_->addOtherInfo();
 }

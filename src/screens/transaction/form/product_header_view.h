@@ -34,6 +34,11 @@ public:
     // The expense's title, without a warehouse row.
     void loadExpensesData();
 
+    // The actions of the edit button and of the warehouse row: the delegate's editProductList and
+    // selectWarehouse (nothing without a delegate).
+    void editAction();
+    void selectWarehouseAction();
+
 protected:
     void initialization() override;
 
@@ -69,6 +74,8 @@ public:
     LKButton* editButton() const { return editButton_; }
     // The title as given; the edit button shows only with `isShowEdit`.
     void loadData(const QString& title, bool isShowEdit);
+    // The edit button's action: the delegate's editHeader (nothing without a delegate).
+    void editAction();
 
 protected:
     void initialization() override;
@@ -87,6 +94,8 @@ public:
 
     void setDelegate(FooterOtherInfoViewDelegate* delegate) { delegate_ = delegate; }
     LKButton* rowButton() const { return rowButton_; }
+    // The row's action: the delegate's addOtherInfo (nothing without a delegate).
+    void clickAction();
 
 protected:
     void initialization() override;

@@ -20,6 +20,13 @@
 #include "utils/helpers.h"
 
 #include <QCoreApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -86,18 +93,89 @@ protected:
     QPointer<TransactionDetailController> screen;
 };
 
-// The shadow a layer is drawn with: its offset down, its blur radius and its opacity.
+// The shadow a layer is drawn with: its offset down, its blur radius and its opacity; the drop
+// shadow the shown widget is painted with (its blur, offset and opacity); and its spread, how far
+// the shadow's path stands out of the widget's laid-out bounds on each side.
 QList<testsupport::LaidOutNumber> shadowRows(const QString& what, QWidget* widget, double down, double radius,
-                                             double opacity)
+                                             double opacity, double spread)
 {
     auto* layer = platform::ui::Layer::of(widget);
+    const auto effect = [widget] { return qobject_cast<QGraphicsDropShadowEffect*>(widget->graphicsEffect()); };
+    const auto path = [layer] { return layer->shadowPath().value_or(QRectF()); };
+    const auto bounds = [widget] { return QRectF(QPointF(0, 0), QSizeF(testsupport::frameIn(widget).size())); };
     return {
         {what + " shadow's offset across", 0, [layer] { return layer->shadowOffset().width(); }},
         {what + " shadow's offset down", down, [layer] { return layer->shadowOffset().height(); }},
         {what + " shadow's radius", radius, [layer] { return layer->shadowRadius(); }},
         {what + " shadow's opacity", opacity, [layer] { return layer->shadowOpacity(); }},
         {what + " shadow's colour", 0x212121, [layer] { return layer->shadowColor().value_or(Qt::white).rgb() & 0xFFFFFF; }},
+        {what + " painted shadow's blur", 2 * radius, [effect] { return effect() ? effect()->blurRadius() : -1; }},
+        {what + " painted shadow's offset down", down, [effect] { return effect() ? effect()->offset().y() : -1; }},
+        {what + " painted shadow's opacity", opacity, [effect] { return effect() ? effect()->color().alphaF() : -1; }},
+        {what + " shadow's spread on the left", spread, [=] { return bounds().left() - path().left(); }},
+        {what + " shadow's spread on the top", spread, [=] { return bounds().top() - path().top(); }},
+        {what + " shadow's spread on the right", spread, [=] { return path().right() - bounds().right(); }},
+        {what + " shadow's spread on the bottom", spread, [=] { return path().bottom() - bounds().bottom(); }},
     };
+}
+
+// The turn the button's image is drawn at on screen, in degrees (-179 to 180): the turn of its
+// image whose drawing best matches the white painted inside the button's blue round (the nearest
+// to upright among equal matches, for images that look the same turned). NaN when the button
+// paints no image.
+double drawnImageTurn(platform::ui::FloatingActionButton* button)
+{
+    QWidget* window = button->window();
+    const QImage shown =
+        window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->QWidget::size())).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+    const QIcon image = button->buttonImage();
+    const QPointF centre(shown.width() / 2.0, shown.height() / 2.0);
+    const double inside = std::min(shown.width(), shown.height()) / 2.0 - 2;
+    bool painted = false;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            painted = painted || (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() < inside && qRed(shown.pixel(x, y)) > 200);
+    }
+    if (!painted)
+        return std::nan("");
+    const auto mismatchAt = [&](int degrees) {
+        QImage turned(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::transparent);
+        QPainter painter(&turned);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(turned.width() / 2.0, turned.height() / 2.0);
+        painter.rotate(degrees);
+        const int side = platform::ui::FloatingActionButton::kImageSize;
+        image.paint(&painter, QRect(-side / 2, -side / 2, side, side));
+        painter.end();
+        double sum = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() >= inside)
+                    continue;
+                // The ground has no red: the red painted is the image's white.
+                const double difference = qRed(shown.pixel(x, y)) - qAlpha(turned.pixel(x, y));
+                sum += difference * difference;
+            }
+        }
+        return sum;
+    };
+    int best = 0;
+    double least = mismatchAt(0);
+    for (int step = 1; step <= 180; ++step) {
+        for (const int degrees : {step, -step}) {
+            if (degrees == -180)
+                continue;
+            const double mismatch = mismatchAt(degrees);
+            if (mismatch < least * 0.99) {
+                least = mismatch;
+                best = degrees;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -143,8 +221,20 @@ TEST_F(DetailLaidOutTest, NumbersOnTheLaidOutDetail)
         };
         auto* shown = card();
         ASSERT_TRUE(shown);
-        rows << shadowRows("card", shown->vShadow, 2, 5, 0.1);
-        rows << shadowRows("totals panel", screen->totalsPanel()->vShadowBottom, 4, 5, 0.5);
+        rows << shadowRows("card", shown->vShadow, 2, 5, 0.1, 0.2);
+        rows << shadowRows("totals panel", screen->totalsPanel()->vShadowBottom, 4, 5, 0.5, 0.2);
         testsupport::expectLaidOut(rows, 0.01);
+
+        // The menu open: the button's image is swapped, not turned.
+        screen->btnAction->open();
+        advance(platform::ui::FloatingActionButton::kAnimationMs + 50);
+        processEvents();
+        ASSERT_TRUE(screen->btnAction->isOpen());
+        testsupport::expectLaidOut({
+            {"floating button image's turn, menu open", 0, [&] { return drawnImageTurn(screen->btnAction); }},
+        });
+        screen->btnAction->close();
+        advance(platform::ui::FloatingActionButton::kAnimationMs + 50);
+        processEvents();
     });
 }

@@ -3,9 +3,13 @@
 // the header row's number field and the dashed box of a document without a person.
 #include "support/laid_out.h"
 #include "support/screen_test.h"
+#include "support/widget_ground.h"
 
+#include "components/lk_label.h"
 #include "models/enum_util.h"
 #include "models/term.h"
+#include "models/account.h"
+#include "models/contact.h"
 #include "models/trans_item.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
@@ -24,6 +28,7 @@
 #include "quiet_form_models.h"
 #include "utils/helpers.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -31,6 +36,16 @@ namespace {
 
 using formtest::NoListsCompanyViewModel;
 using formtest::QuietFormViewModel;
+
+// Keeps the term list's answer for the test to give; payment methods come at once, none.
+class HeldTermsCompanyViewModel : public NoListsCompanyViewModel {
+public:
+    explicit HeldTermsCompanyViewModel(std::shared_ptr<ListCompletion<Term>> held) : held_(std::move(held)) {}
+    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override { *held_ = completion; }
+
+private:
+    std::shared_ptr<ListCompletion<Term>> held_;
+};
 
 class FormLaidOutTest : public testsupport::ScreenTest {
 protected:
@@ -50,8 +65,8 @@ protected:
     }
 
     // Opens the form on a draft of `type` with a memo (so that the other information has a row)
-    // and `lines` product lines.
-    void open(qint64 type, int lines = 0)
+    // and `lines` product lines, changed by `adjust` before the form takes it.
+    void open(qint64 type, int lines = 0, const std::function<void(TRXCreateNormal&)>& adjust = {})
     {
         auto draft = std::make_shared<TRXCreateNormal>();
         draft->type = type;
@@ -60,11 +75,16 @@ protected:
         draft->memo = QStringLiteral("Dikirim besok");
         for (int i = 0; i < lines; ++i)
             draft->addTransactionItem(testsupport::productLine(1 + i, 1000));
+        if (adjust)
+            adjust(*draft);
         show(new platform::ui::ViewController, Container::Navigation);
         form = new CreateTransactionController;
         form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
         form->setViewModel(std::make_unique<QuietFormViewModel>());
-        form->setCompanyViewModel(std::make_unique<NoListsCompanyViewModel>());
+        if (companyModel)
+            form->setCompanyViewModel(std::move(companyModel));
+        else
+            form->setCompanyViewModel(std::make_unique<NoListsCompanyViewModel>());
         form->setTransaction(draft);
         navigationController()->pushViewController(form, false);
         processEvents();
@@ -86,7 +106,23 @@ protected:
         return footer ? table()->height() - (testsupport::frameIn(footer, table()).bottom() + 1) : -1;
     }
 
+    // For a section without rows: the room between the last row above it and its footer view, that
+    // is its header's height.
+    int gapAboveFooterOfEmptySection(int section)
+    {
+        const int rowsAbove = table()->numberOfRowsInSection(section - 1);
+        const platform::ui::IndexPath last = platform::ui::IndexPath::forRow(rowsAbove - 1, section - 1);
+        table()->scrollToRow(last);
+        processEvents();
+        QWidget* footer = table()->footerViewForSection(section);
+        const QWidget* above = table()->cellForRowAtIndexPath(last);
+        if (!footer || !footer->isVisible() || !above)
+            return -1;
+        return testsupport::frameIn(footer, table()).top() - (testsupport::frameIn(above, table()).bottom() + 1);
+    }
+
     QPointer<CreateTransactionController> form;
+    std::unique_ptr<CompanyViewModel> companyModel;  // the next form's, when set
 };
 
 // The dashed outline the empty-person box is drawn with.
@@ -108,6 +144,34 @@ double cornerRadiusOf(const QPainterPath& path)
         }
     }
     return first - box.left();
+}
+
+// The colour the text `label` paints: that of the most opaque pixel its glyphs leave on a clear
+// ground (a stroke's inside is fully covered, so it shows the colour with its own alpha).
+QColor paintedTextColor(QWidget* label)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QColor most(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > most.alpha())
+                most = pixel;
+        }
+    }
+    return most;
+}
+
+double paintedTextOpacity(QWidget* label)
+{
+    return paintedTextColor(label).alphaF();
+}
+
+double paintedTextRgb(QWidget* label)
+{
+    return paintedTextColor(label).rgb() & 0xFFFFFF;
 }
 
 }  // namespace
@@ -156,17 +220,150 @@ TEST_F(FormLaidOutTest, NumbersOnTheLaidOutForm)
             {"empty-person outline line width", 1, [&] { return outline.lineWidth; }},
             {"empty-person outline dash", 8, [&] { return outline.lineDashPattern.value(0, -1); }},
             {"empty-person outline gap", 4, [&] { return outline.lineDashPattern.value(1, -1); }},
+            {"empty-person outline opacity", 1, [&] { return outline.strokeColor.value_or(Qt::transparent).alphaF(); }},
+            {"empty-person outline fill", 0, [&] { return outline.fillColor ? outline.fillColor->alphaF() : 0.0; }},
+            {"empty-person outline left", 0, [&] { return outline.path.boundingRect().left() - outline.lineWidth / 2; }},
+            {"empty-person outline top", 0, [&] { return outline.path.boundingRect().top() - outline.lineWidth / 2; }},
+            {"screen ground", 0xF3F4F7, [&] { return testsupport::groundOf(form->vMain()).rgb() & 0xFFFFFF; }},
+            {"table ground opacity", 0, [&] { return testsupport::groundOf(table()->viewport()).alphaF(); }},
+            {"room above the header row", 0, [&] {
+                 table()->setContentOffset(QPoint(0, 0));
+                 processEvents();
+                 return testsupport::frameIn(header, table()->viewport()).top();
+             }},
+            {"due date opacity without the custom term", 0.5, [&] { return paintedTextOpacity(header->lblDueDateValue); }},
+            {"due date colour", 0xFFFFFF, [&] { return paintedTextRgb(header->lblDueDateValue); }},
+            {"header row width", phone.width(), [&] { return testsupport::frameIn(header, table()->viewport()).width(); }},
+        }, 0.01);
+        // The band under the header bar, as the table scrolls.
+        const auto scrolledTo = [&](int y) {
+            table()->setContentOffset(QPoint(0, y));
+            processEvents();
+        };
+        scrolledTo(0);
+        testsupport::expectLaidOut({
+            {"green band opacity at the top", 1, [&] { return form->greenBand()->isVisible() ? 1 : 0; }},
+        });
+        scrolledTo(40);
+        testsupport::expectLaidOut({
+            {"green band height scrolled 40", 60, [&] { return form->greenBand()->height(); }},
+            {"green band opacity scrolled 40", 1, [&] { return form->greenBand()->isVisible() ? 1 : 0; }},
+        });
+        scrolledTo(99);
+        testsupport::expectLaidOut({
+            {"green band height scrolled 99", 1, [&] { return form->greenBand()->height(); }},
+            {"green band opacity scrolled 99", 1, [&] { return form->greenBand()->isVisible() ? 1 : 0; }},
+        });
+        scrolledTo(100);
+        testsupport::expectLaidOut({
+            {"green band opacity scrolled 100", 0, [&] { return form->greenBand()->isVisible() ? 1 : 0; }},
+        });
+        close();
+
+        // A long list: a line far below the screen lies at the estimate until it is shown.
+        open(TransactionTypeSalesInvoice, 40);
+        testsupport::expectLaidOut({
+            {"a line not yet shown", 44, [&] {
+                 return table()->rectForRowAtIndexPath(platform::ui::IndexPath::forRow(35, 1)).height();
+             }},
+        });
+        close();
+
+        // The due date at full opacity with the custom term; a sales quote's lines header without
+        // its warehouse row; while its term list loads, the white veil over the whole screen view.
+        auto terms = std::make_shared<CompanyViewModel::ListCompletion<Term>>();
+        companyModel = std::make_unique<HeldTermsCompanyViewModel>(terms);
+        open(TransactionTypeSalesQuote, 1, [](TRXCreateNormal& draft) {
+            auto custom = std::make_shared<Term>();
+            custom->ID = 7;
+            custom->name = QStringLiteral("Custom");
+            draft.term = custom;
+            draft.isTermCustom = true;
+        });
+        ASSERT_TRUE(*terms);
+        ASSERT_TRUE(form->vMain()->overlay());
+        testsupport::expectLaidOut({
+            {"loading veil colour", 0xFFFFFF, [&] { return testsupport::groundOf(form->vMain()->overlay()).rgb() & 0xFFFFFF; }},
+            {"loading veil opacity", 1, [&] { return testsupport::groundOf(form->vMain()->overlay()).alphaF(); }},
+            {"loading veil width, the screen view's", form->vMain()->width(), [&] { return form->vMain()->overlay()->width(); }},
+            {"loading veil height, the screen view's", form->vMain()->height(), [&] { return form->vMain()->overlay()->height(); }},
+            {"loading veil left", 0, [&] { return testsupport::frameIn(form->vMain()->overlay(), form->vMain()).left(); }},
+            {"loading veil top", 0, [&] { return testsupport::frameIn(form->vMain()->overlay(), form->vMain()).top(); }},
+        });
+        (*terms)(QList<std::shared_ptr<Term>>(), 0, std::nullopt);
+        processEvents();
+        header = headerRow();
+        ASSERT_TRUE(header);
+        testsupport::expectLaidOut({
+            {"due date opacity with the custom term", 1, [&] { return paintedTextOpacity(header->lblDueDateValue); }},
+            {"quote's lines header, without a warehouse row", 56, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
         }, 0.01);
         close();
-        open(TransactionTypeExpense);
+
+        for (const auto& [type, name] : {std::pair{TransactionTypeSalesOrder, "sales order"},
+                                         std::pair{TransactionTypePurchaseInvoice, "purchase invoice"},
+                                         std::pair{TransactionTypePurchaseOrder, "purchase order"}}) {
+            open(type, 1);
+            testsupport::expectLaidOut({
+                {QStringLiteral("%1's lines header with its warehouse row").arg(QLatin1String(name)), 104,
+                 [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            });
+            close();
+        }
+
+        // An expense: paid later, its pay-from account dimmed; paid now, at full opacity.
+        for (const bool later : {true, false}) {
+            open(TransactionTypeExpense, 0, [later](TRXCreateNormal& draft) {
+                draft.isPayLater = later;
+                draft.payFromAccount = testsupport::account(3, QStringLiteral("Kas Kecil"));
+            });
+            header = headerRow();
+            ASSERT_TRUE(header);
+            testsupport::expectLaidOut({
+                {"expense lines header, without a warehouse row", 56, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+                {later ? "pay-from account opacity, paid later" : "pay-from account opacity, paid now", later ? 0.5 : 1,
+                 [&] { return paintedTextOpacity(header->lblPayFromValue); }},
+                {"pay-from account colour", 0xFFFFFF, [&] { return paintedTextRgb(header->lblPayFromValue); }},
+            }, 0.01);
+            close();
+        }
+
+        // The dashed outline is as high as the box of a chosen person with its e-mail.
+        open(TransactionTypeSalesInvoice, 1, [](TRXCreateNormal& draft) {
+            draft.person = testsupport::contact(12, QStringLiteral("Toko Sinar Jaya"));
+            draft.person->email = QStringLiteral("sinar@contoh.id");
+        });
+        header = headerRow();
+        ASSERT_TRUE(header);
+        ASSERT_TRUE(header->vLayerPerson->isVisible());
         testsupport::expectLaidOut({
-            {"expense lines header, without a warehouse row", 56, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            {"empty-person outline height, the person box's", testsupport::frameIn(header->vLayerPerson).height(), [&] {
+                 const platform::ui::ShapeLayer drawn = outlineOf(header->vLayerEmptyPerson);
+                 return drawn.path.boundingRect().height() + drawn.lineWidth;
+             }},
+        }, 0.01);
+        close();
+
+        // No other information: no header over it, its footer still there.
+        open(TransactionTypeSalesInvoice, 1, [](TRXCreateNormal& draft) { draft.memo.clear(); });
+        ASSERT_TRUE(form->listOtherInfo().isEmpty());
+        testsupport::expectLaidOut({
+            {"other information's header without rows", 0, [&] { return gapAboveFooterOfEmptySection(2); }},
+            {"add-other-info footer without rows", 48, [&] {
+                 QWidget* footer = table()->footerViewForSection(2);
+                 return footer && footer->isVisible() ? footer->height() : -1;
+             }},
         });
         close();
-        open(TransactionTypeReceivePayment);
-        testsupport::expectLaidOut({
-            {"payment's section 1 header", 0, [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
-        });
-        close();
+
+        for (const auto& [type, name] : {std::pair{TransactionTypeReceivePayment, "received payment"},
+                                         std::pair{TransactionTypePurchasePayment, "purchase payment"}}) {
+            open(type);
+            testsupport::expectLaidOut({
+                {QStringLiteral("%1's section 1 header").arg(QLatin1String(name)), 0,
+                 [&] { return testsupport::laidOutHeaderHeight(table(), 1); }},
+            });
+            close();
+        }
     });
 }
