@@ -246,14 +246,17 @@ TEST_F(LinesLaidOut, NumbersOnTheClassicLinePicker)
 }
 
 // The discount, deposit and payment amount sheets: out of sight at their hidden offsets before
-// they slide in, at rest 10 points below the screen's bottom edge over a backdrop at 0.6, and,
-// dragged 50 points down, 60 below it.
+// they slide in, at rest 10 points below the screen's bottom edge over a backdrop at 0.6, dragged
+// 50 points down 60 below it and back at rest when released; pulled up, they follow the finger up
+// to the screen's height less the top inset less their margin, and spring back beyond it.
 TEST_F(LinesLaidOut, NumbersOnTheAmountSheets)
 {
     struct Case {
         const char* name;
         std::function<AmountSheetController*()> make;
         int hidden;
+        int upperMargin;  // pulled up beyond the screen's height less the top inset less this, it springs back
+        int returnMs;
     };
     const Case cases[] = {
         {"discount", [] {
@@ -261,14 +264,14 @@ TEST_F(LinesLaidOut, NumbersOnTheAmountSheets)
              sheet->setItem(TransMoreAmountObject(ValueDataType::percent));
              return static_cast<AmountSheetController*>(sheet);
          },
-         260},
+         260, 240, 300},
         {"deposit", [] {
              auto* sheet = new DepositController;
              sheet->setItem(TransMoreAmountObject(ValueDataType::percent));
              return static_cast<AmountSheetController*>(sheet);
          },
-         200},
-        {"payment amount", [] { return static_cast<AmountSheetController*>(new PaymentAmountViewController); }, 260},
+         200, 190, 300},
+        {"payment amount", [] { return static_cast<AmountSheetController*>(new PaymentAmountViewController); }, 260, 240, 400},
     };
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(phoneName(phone));
@@ -297,6 +300,21 @@ TEST_F(LinesLaidOut, NumbersOnTheAmountSheets)
             sheet->gestureMove(50, false);
             testsupport::expectLaidOut({
                 {"dragged 50 down: the bottom edge below the screen's", 60, belowEdge},
+            });
+            sheet->gestureMove(50, true);
+            advance(c.returnMs);
+            testsupport::expectLaidOut({
+                {"released: back at rest", 10, belowEdge},
+            });
+            const int highest = phone.height() - safeAreaOf(phone).top() - c.upperMargin;
+            sheet->gestureMove(-highest, false);
+            testsupport::expectLaidOut({
+                {"pulled up to the limit: follows the finger", 10 - highest, belowEdge},
+            });
+            sheet->gestureMove(-highest - 1, false);
+            advance(300);
+            testsupport::expectLaidOut({
+                {"pulled up beyond the limit: springs back to rest", 10, belowEdge},
             });
         }
     }
