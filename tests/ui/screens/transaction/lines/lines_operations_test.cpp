@@ -1,7 +1,7 @@
 // The named operations of the line screens that the pickers, sheets and rows answer by: the row
 // kinds of each picker, the warehouse picker's and the product create screen's answers, the
-// classic picker's actions, the deposit's account answer, the payment amount sheet's drag, and
-// the line rows' areas that put the cursor into their fields.
+// classic picker's actions, the deposit's account answer, the payment amount sheet's drag, the
+// discount lists' answers, and the line rows' areas that put the cursor into their fields.
 #include "support/records.h"
 #include "support/screen_test.h"
 
@@ -17,6 +17,7 @@
 #include "screens/transaction/lines/cells/edit_product_table_view_cell.h"
 #include "screens/transaction/lines/cells/product_list_item_table_cell.h"
 #include "screens/transaction/lines/deposit_controller.h"
+#include "screens/transaction/lines/discount_controller.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/payment_amount_view_controller.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
@@ -188,6 +189,23 @@ TEST_F(LinesOperations, TheDepositTakesThePickersAccountAndThePaymentSheetCloses
     payment->panGestureView(100, false);
     advance(1000);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+// The discount sheet's two lists show no icons and no check marks.
+TEST_F(LinesOperations, TheDiscountListsShowNoIconsOrCheckMarks)
+{
+    auto* discount = new DiscountController;
+    discount->setItem(TransMoreAmountObject(ValueDataType::percent));
+    discount->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    root->presentViewController(discount, false);
+    advance(discount->sheetStyle().openMs + 50);
+    for (LKPopoverView* list : {discount->popoverCalculation(), discount->popoverDiscountUsing()}) {
+        EXPECT_EQ(discount->numberOfItemsAtPopOverView(list), 2);
+        for (qint64 row = 0; row < 2; ++row) {
+            EXPECT_TRUE(discount->popoverViewIconOfItemAtIndex(list, row).isNull());
+            EXPECT_FALSE(discount->popoverViewShouldSelectItemAtIndex(list, row));
+        }
+    }
 }
 
 // A tap on the amount caption of an expense line, and on the price or discount caption of a
