@@ -186,6 +186,7 @@ int BaseLineEditorController::numberOfRowsInSection(TableView*, int)
 
 int BaseLineEditorController::heightForHeaderInSection(TableView*, int)
 {
+    // The section's header and footer are a tenth of a point high: less than a whole pixel, so none.
     return 0;
 }
 

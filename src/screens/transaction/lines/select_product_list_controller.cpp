@@ -632,5 +632,6 @@ int SelectProductListController::heightForHeaderInSection(TableView*, int)
 
 int SelectProductListController::heightForFooterInSection(TableView*, int)
 {
+    // A footer of a tenth of a point: less than a whole pixel, so none.
     return 0;
 }
