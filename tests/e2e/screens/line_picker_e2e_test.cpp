@@ -144,7 +144,7 @@ TEST_F(LinePickerE2E, TheLineEditorsStockRefreshReadsTheChosenWarehousesQuantiti
     second->name = QStringLiteral("Toko Bandung");
     auto teh = demoProductLine(2, 1, 18500);
     teh->isTrackInventory = true;
-    editor->selectedProduct(teh, second);
+    editor->selectedProductAndWarehouse(teh, second);
     EXPECT_TRUE(testsupport::waitUntil([&] { return kopi->currentProductStock == 12 && teh->currentProductStock == 35; }))
         << kopi->currentProductStock << " " << teh->currentProductStock;
     const QJsonArray requests = sandbox.requests();
@@ -154,7 +154,7 @@ TEST_F(LinePickerE2E, TheLineEditorsStockRefreshReadsTheChosenWarehousesQuantiti
     EXPECT_EQ(requests[0].toObject()["query"].toObject()["warehouse_id"].toString(), "2");
 
     // Without a warehouse the lines take the whole stock: 3 of 52 pieces are no shortage.
-    editor->selectedProduct(teh, nullptr);
+    editor->selectedProductAndWarehouse(teh, nullptr);
     EXPECT_TRUE(testsupport::waitUntil([&] { return kopi->currentProductStock == 52 && teh->currentProductStock == 135; }))
         << kopi->currentProductStock << " " << teh->currentProductStock;
     delete editor;

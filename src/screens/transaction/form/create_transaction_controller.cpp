@@ -435,8 +435,8 @@ TableViewCell* CreateTransactionController::lineCell(TableView* tableView, const
     if (isPayment(type)) {
         auto* cell = tableView->dequeueCell<CreatePaymentCell>(indexPath);
         cell->setObjectName(QStringLiteral("vPayment"));
-        cell->setOnSelect(platform::ui::guarded(this, [this](ProductOtherFieldType field) { selectFeature(field); }));
         cell->loadData(draft);
+        cell->setDelegate(this);
         return cell;
     }
     const int lines = int(draft.items.size());

@@ -47,19 +47,35 @@ void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(LinesChrome::makeHeader(this, &titleLabel_, &closeButton_, [this] { closeScreenAction(); }));
-    titleLabel_->setText(platform::localized(texts_.title));
     tableview_ = new OtherInfoTableView(this);
     tableview_->setObjectName(QStringLiteral("tableview"));
+    platform::ui::setBackgroundColor(tableview_->viewport(), ground);
+    column->addWidget(tableview_, 1);
+    initUI();
+    column->addWidget(bottomBar_);
+    localization();
+    setupTable(registerCells);
+}
+
+void BaseLineEditorController::localization()
+{
+    titleLabel_->setText(platform::localized(texts_.title));
+}
+
+void BaseLineEditorController::initUI()
+{
+    // The bottom bar: 65 points high above a bottom safe area, else 48.
+    bottomBar_ = LinesChrome::makeEditorBar(this, texts_.barName, texts_.addName, platform::localized(texts_.addTitle),
+                                            &addTitleLabel_, &addButton_, [this] { selectProduct(); },
+                                            [this] { addAction(); });
+}
+
+void BaseLineEditorController::setupTable(const std::function<void(TableView*)>& registerCells)
+{
     registerCells(tableview_);
     tableview_->setEstimatedRowHeight(44);
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
-    platform::ui::setBackgroundColor(tableview_->viewport(), ground);
-    column->addWidget(tableview_, 1);
-    bottomBar_ = LinesChrome::makeEditorBar(this, texts_.barName, texts_.addName, platform::localized(texts_.addTitle),
-                                            &addTitleLabel_, &addButton_, [this] { selectProduct(); },
-                                            [this] { addAction(); });
-    column->addWidget(bottomBar_);
 }
 
 void BaseLineEditorController::closeScreenAction()
@@ -151,12 +167,16 @@ void BaseLineEditorController::confirmRemoval(int index)
                                       AlertController::Style::Alert, KitStyles::alert());
     alert->addAction({platform::localized(QStringLiteral("Common-Cancel")), AlertAction::Style::Cancel, {}});
     alert->addAction({platform::localized(QStringLiteral("Common-Remove")), AlertAction::Style::Default, [self, line] {
-                          if (!self)
-                              return;
-                          self->products_.removeOne(line);
-                          self->reloadOnMainQueue(false);
+                          if (self)
+                              self->removeThisItem(line);
                       }});
     presentViewController(alert, true);
+}
+
+void BaseLineEditorController::removeThisItem(const std::shared_ptr<TransItem>& line)
+{
+    products_.removeOne(line);
+    reloadOnMainQueue(false);
 }
 
 int BaseLineEditorController::numberOfRowsInSection(TableView*, int)
@@ -166,6 +186,7 @@ int BaseLineEditorController::numberOfRowsInSection(TableView*, int)
 
 int BaseLineEditorController::heightForHeaderInSection(TableView*, int)
 {
+    // The section's header and footer are a tenth of a point high: less than a whole pixel, so none.
     return 0;
 }
 

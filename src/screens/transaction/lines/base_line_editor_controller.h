@@ -65,6 +65,8 @@ protected:
     void pickTaxForLine(int index);
     // Asks before removing line `index`.
     void confirmRemoval(int index);
+    // Takes `line` out of the list and shows the rest.
+    void removeThisItem(const std::shared_ptr<TransItem>& line);
     // Appends a picked line and shows it at the bottom.
     void appendLine(const std::shared_ptr<TransItem>& line);
     // The rows take their new heights where they are (a description grew), without a reload.
@@ -86,6 +88,11 @@ protected:
     QPushButton* addButton_ = nullptr;
 
 private:
+    // The steps of building the screen: the texts, the header and bottom bar, the table.
+    void localization();
+    void initUI();
+    void setupTable(const std::function<void(platform::ui::TableView*)>& registerCells);
+
     Texts texts_;
     QPointer<QObject> delegate_;
     int currentProductIndex_ = 0;

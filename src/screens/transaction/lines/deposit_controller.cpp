@@ -99,10 +99,15 @@ void DepositController::changeAccountAction()
         if (!self || !pick)
             return;
         pick(self, selectedID, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Account>& account) {
-                 if (!account)
-                     return;
-                 self->item_.account = account;
-                 self->showAccount();
+                 self->tableSelectViewControllerDidSelectResource(account);
              }));
     });
+}
+
+void DepositController::tableSelectViewControllerDidSelectResource(const std::shared_ptr<Account>& account)
+{
+    if (!account)
+        return;
+    item_.account = account;
+    showAccount();
 }

@@ -12,6 +12,7 @@
 namespace platform::ui {
 class TextField;
 }
+class Account;
 class LKLabel;
 class QPushButton;
 
@@ -34,6 +35,8 @@ public:
     explicit DepositController(QWidget* parent = nullptr);
 
     void changeAccountAction();
+    // The account picker's answer: the chosen account goes on the deposit.
+    void tableSelectViewControllerDidSelectResource(const std::shared_ptr<Account>& account);
     void selectedTextfieldInput();
     void textfieldDidChange();
 

@@ -133,6 +133,16 @@ QString DiscountController::popoverViewTitleOfItemAtIndex(LKPopoverView* view, q
     return index == 0 ? QStringLiteral("Rp") : QStringLiteral("%");
 }
 
+QIcon DiscountController::popoverViewIconOfItemAtIndex(LKPopoverView*, qint64)
+{
+    return QIcon();
+}
+
+bool DiscountController::popoverViewShouldSelectItemAtIndex(LKPopoverView*, qint64)
+{
+    return false;
+}
+
 void DiscountController::popoverViewDidSelectAtIndex(LKPopoverView* view, qint64 index)
 {
     if (view == popoverCalculation_) {

@@ -43,6 +43,9 @@ public:
 
     qint64 numberOfItemsAtPopOverView(LKPopoverView* view) override;
     QString popoverViewTitleOfItemAtIndex(LKPopoverView* view, qint64 index) override;
+    // Neither list shows icons or check marks.
+    QIcon popoverViewIconOfItemAtIndex(LKPopoverView* view, qint64 index) override;
+    bool popoverViewShouldSelectItemAtIndex(LKPopoverView* view, qint64 index) override;
     void popoverViewDidSelectAtIndex(LKPopoverView* view, qint64 index) override;
 
 protected:

@@ -3,7 +3,6 @@
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "platform/localization.h"
-#include "platform/ui/guarded.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
 
@@ -51,7 +50,7 @@ void EditExpensesItemViewController::viewDidLoad()
     addTitleLabel_->setVisible(!isHiddenSelectAccount_);
 }
 
-bool EditExpensesItemViewController::isValidForSave()
+bool EditExpensesItemViewController::isValidation()
 {
     for (const auto& item : products_) {
         if (item->tax && item->tax->ID > 0 && item->tax->name.isEmpty()) {
@@ -85,15 +84,13 @@ void EditExpensesItemViewController::selectProduct()
     }
     auto* picker = new SelectProductionListViewController;
     picker->setIsExpenses(true);
-    picker->setCompletion(platform::ui::guarded(this, [this](const std::shared_ptr<TransItem>& item,
-                                                             const std::shared_ptr<Warehouse>& warehouse) {
-        selectedProduct(item, warehouse);
-    }));
+    picker->setDelegate(this);
     picker->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
     presentViewController(picker, true);
 }
 
-void EditExpensesItemViewController::selectedProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>&)
+void EditExpensesItemViewController::selectedProductAndWarehouse(const std::shared_ptr<TransItem>& item,
+                                                                 const std::shared_ptr<Warehouse>&)
 {
     if (item)
         appendLine(item);

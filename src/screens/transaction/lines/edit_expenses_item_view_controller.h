@@ -2,6 +2,7 @@
 
 #include "screens/transaction/lines/base_line_editor_controller.h"
 #include "screens/transaction/lines/cells/edit_expenses_account_cell.h"
+#include "screens/transaction/lines/select_production_list_view_controller.h"
 
 #include <QtPlugin>
 
@@ -23,8 +24,11 @@ Q_DECLARE_INTERFACE(EditExpensesItemViewControllerDelegate, EditExpensesItemView
 //
 // Inputs, set before it loads: `setDelegate`, `setProducts`, `setIsHiddenSelectAccount`; or
 // `setProducts` with a completion.
-class EditExpensesItemViewController : public BaseLineEditorController, public EditExpensesAccountCellDelegate {
+class EditExpensesItemViewController : public BaseLineEditorController,
+                                       public EditExpensesAccountCellDelegate,
+                                       public SelectProductionListViewControllerDelegate {
     Q_OBJECT
+    Q_INTERFACES(SelectProductionListViewControllerDelegate)
 public:
     using Completion = std::function<void(const QList<std::shared_ptr<TransItem>>& items)>;
     // Opens the line picker that adds a line; its answer goes to `selectedProduct`.
@@ -39,7 +43,9 @@ public:
     static void setPickerOpener(PickerOpener opener);
 
     void selectProduct() override;
-    void selectedProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse);
+    // The line picker's answer: the picked account line joins the list (the warehouse is not used).
+    void selectedProductAndWarehouse(const std::shared_ptr<TransItem>& item,
+                                     const std::shared_ptr<Warehouse>& warehouse) override;
 
     void editTax(int index) override { pickTaxForLine(index); }
     void updateDescription(const QString& text, int index) override;
@@ -51,7 +57,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    bool isValidForSave() override;
+    bool isValidForSave() override { return isValidation(); }
+    // Every tax known by its name and every amount above 0; the first line that fails says so.
+    bool isValidation();
     std::function<void()> reportOfSave(QObject* delegate) override;
 
 private:

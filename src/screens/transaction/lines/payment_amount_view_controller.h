@@ -42,6 +42,8 @@ public:
     void closeAppAction();
     void focusPaymentAmountTextfiledAction();
     void textviewChangeAmountAction();
+    // The pan recognizer's action: the drag rule of the sheet.
+    void panGestureView(double y, bool ended) { gestureMove(y, ended); }
 
 protected:
     void viewDidLoad() override;

@@ -8,7 +8,6 @@
 #include "models/warehouse_inventory.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
-#include "platform/ui/guarded.h"
 #include "models/enum_util.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/lines_storyboard.h"
@@ -98,7 +97,7 @@ void SelectEditProductViewController::viewDidLoad()
 
 // --- Save ---
 
-bool SelectEditProductViewController::isValidForSave()
+bool SelectEditProductViewController::isValidateQuantity()
 {
     if (products_.isEmpty() || !isHiddenSelectProduct_)
         return true;
@@ -136,16 +135,13 @@ void SelectEditProductViewController::selectProduct()
     picker->setWarehouse(editWarehouse_);
     picker->setVariantType(type_);
     picker->setCreateType(createType_);
-    picker->setCompletion(platform::ui::guarded(this, [this](const std::shared_ptr<TransItem>& item,
-                                                             const std::shared_ptr<Warehouse>& warehouse) {
-        selectedProduct(item, warehouse);
-    }));
+    picker->setDelegate(this);
     picker->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
     presentViewController(picker, true);
 }
 
-void SelectEditProductViewController::selectedProduct(const std::shared_ptr<TransItem>& item,
-                                                      const std::shared_ptr<Warehouse>& warehouse)
+void SelectEditProductViewController::selectedProductAndWarehouse(const std::shared_ptr<TransItem>& item,
+                                                                  const std::shared_ptr<Warehouse>& warehouse)
 {
     if (!item)
         return;

@@ -2,6 +2,7 @@
 
 #include "screens/transaction/lines/base_line_editor_controller.h"
 #include "screens/transaction/lines/cells/edit_product_table_view_cell.h"
+#include "screens/transaction/lines/select_production_list_view_controller.h"
 
 #include <QtPlugin>
 
@@ -30,8 +31,11 @@ Q_DECLARE_INTERFACE(SelectEditProductViewControllerDelegate, SelectEditProductVi
 //
 // Inputs, set before it loads: `setDelegate`, `setProducts`, `setType`, `setCreateType`,
 // `setWarehouse`, `setIsHiddenSelectProduct`; or `initForDraft`.
-class SelectEditProductViewController : public BaseLineEditorController, public EditProductTableViewCellDelegate {
+class SelectEditProductViewController : public BaseLineEditorController,
+                                        public EditProductTableViewCellDelegate,
+                                        public SelectProductionListViewControllerDelegate {
     Q_OBJECT
+    Q_INTERFACES(SelectProductionListViewControllerDelegate)
 public:
     using Completion = std::function<void(const QList<std::shared_ptr<TransItem>>& products,
                                           const std::shared_ptr<Warehouse>& warehouse)>;
@@ -57,8 +61,10 @@ public:
     static void setPickerOpener(PickerOpener opener);
 
     void selectProduct() override;
-    // The line picker's answer.
-    void selectedProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse);
+    // The line picker's answer: the line joins the list with quantity 1; another warehouse
+    // refreshes every line's stock.
+    void selectedProductAndWarehouse(const std::shared_ptr<TransItem>& item,
+                                     const std::shared_ptr<Warehouse>& warehouse) override;
 
     // The rows' reports.
     void editTax(int index) override { pickTaxForLine(index); }
@@ -73,7 +79,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    bool isValidForSave() override;
+    bool isValidForSave() override { return isValidateQuantity(); }
+    // While converting from an order, every quantity within its line's allowed maximum.
+    bool isValidateQuantity();
     std::function<void()> reportOfSave(QObject* delegate) override;
 
 private:

@@ -114,7 +114,7 @@ void SelectProductListController::viewDidLoad()
     build();
     localization();
     initUI();
-    searchFromStart();
+    resetPage();
 }
 
 void SelectProductListController::build()
@@ -163,21 +163,32 @@ void SelectProductListController::build()
     warehouseValueLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("warehouseValueLabel"), 1,
                                                   LinesChrome::darkText(), LabelWeight::Medium);
     warehouseView_ = makeRow(mainView_, QStringLiteral("warehouseView"), warhouseTitleLabel_, warehouseValueLabel_);
-    platform::ui::addTapRecognizer(warehouseView_, [this] { selectedWarehouse(); });
+    platform::ui::addTapRecognizer(warehouseView_, [this] { selectedWarehouseButtonTouchUpInside(); });
     column->addWidget(warehouseView_);
 
     createNewProductTitleLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("createNewProductTitleLabel"), 1,
                                                          UIColorExt::blueColor(), LabelWeight::Medium);
     viewCreateProduct_ = makeRow(mainView_, QStringLiteral("viewCreateProduct"), createNewProductTitleLabel_, nullptr);
-    platform::ui::addTapRecognizer(viewCreateProduct_, [this] { createNewProductAction(); });
+    platform::ui::addTapRecognizer(viewCreateProduct_, [this] { createNewProductTouchUpInside(); });
     column->addSpacing(1);
     column->addWidget(viewCreateProduct_);
     column->addSpacing(kPaddingSmall);
 
     tableView_ = new TableView(mainView_);
     tableView_->setObjectName(QStringLiteral("tableView"));
-    tableView_->registerCell<ProductListItemTableCell>();
-    tableView_->registerCell<ExpensesListItemTableCell>();
+    setupTableView();
+    column->addWidget(tableView_, 1);
+}
+
+void SelectProductListController::setupTableView()
+{
+    if (classic_) {
+        tableView_->registerCell<ProductListTableViewCell>();
+        tableView_->registerCell<ExpensesListItemTableViewCell>();
+    } else {
+        tableView_->registerCell<ProductListSwiftTableViewCell>();
+        tableView_->registerCell<ExpensesListItemTableCell>();
+    }
     tableView_->setEstimatedRowHeight(44);
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
@@ -188,7 +199,6 @@ void SelectProductListController::build()
             self->loadNextPage();
     });
     tableView_->setLoadMoreEnabled(false);
-    column->addWidget(tableView_, 1);
 }
 
 void SelectProductListController::localization()
@@ -238,7 +248,7 @@ QString SelectProductListController::searchText() const
 
 // --- Asking for the list ---
 
-void SelectProductListController::searchFromStart()
+void SelectProductListController::resetPage()
 {
     // One list request at a time: a restart asked for while one runs is made when it answers,
     // and that answer (of the old text or warehouse) is not shown.
@@ -257,37 +267,64 @@ void SelectProductListController::loadNextPage()
         tableView_->loadMoreControl()->stopAnimating();
 }
 
+void SelectProductListController::callAPI()
+{
+    if (paging_.page() < 1)
+        send(paging_.refresh());
+    else
+        loadNextPage();
+}
+
 void SelectProductListController::send(const PagedListState::Request& request)
 {
     restartPending_ = false;
     loadingIcon_->startAnimating();
+    if (isExpenses_)
+        getAccountSelectData(request);
+    else
+        getListProduct(request);
+}
+
+void SelectProductListController::getAccountSelectData(const PagedListState::Request& request)
+{
     const quint64 ticket = request.ticket;
     const QString keyword = request.keyword;
-    if (isExpenses_) {
-        viewModel_->getAccount(
-            AccountTypeExpense, AccountPriorityCOGSExpense, request.page, keyword,
-            platform::ui::guarded(this, [this, ticket, keyword](const QList<std::shared_ptr<Account>>& accounts,
-                                                                int totalPages, const ProductViewModel::Error& error) {
-                handleAnswer(ticket, keyword, int(accounts.size()), totalPages, error, [this, accounts](bool replace) {
-                    if (replace)
-                        accounts_.clear();
-                    for (const auto& account : accounts)
-                        accounts_.append(account, account->category ? account->category->name : QString());
-                });
-            }));
-        return;
-    }
+    viewModel_->getAccount(
+        AccountTypeExpense, AccountPriorityCOGSExpense, request.page, keyword,
+        platform::ui::guarded(this, [this, ticket, keyword](const QList<std::shared_ptr<Account>>& accounts,
+                                                            int totalPages, const ProductViewModel::Error& error) {
+            handleAnswer(ticket, keyword, int(accounts.size()), totalPages, error,
+                         [this, accounts](bool replace) { bindingAccountData(accounts, replace); });
+        }));
+}
+
+void SelectProductListController::getListProduct(const PagedListState::Request& request)
+{
+    const quint64 ticket = request.ticket;
+    const QString keyword = request.keyword;
     viewModel_->getSearchProductOnPage(
         request.page, createType_, keyword, chosenWarehouseID(warehouse_),
         platform::ui::guarded(this, [this, ticket, keyword](const QList<std::shared_ptr<Product>>& products,
                                                             int totalPages, const ProductViewModel::Error& error) {
-            handleAnswer(ticket, keyword, int(products.size()), totalPages, error, [this, products](bool replace) {
-                if (replace)
-                    products_.clear();
-                for (const auto& product : products)
-                    products_.append(product, product->name.left(1).toUpper());
-            });
+            handleAnswer(ticket, keyword, int(products.size()), totalPages, error,
+                         [this, products](bool replace) { bindingProductData(products, replace); });
         }));
+}
+
+void SelectProductListController::bindingProductData(const QList<std::shared_ptr<Product>>& products, bool replace)
+{
+    if (replace)
+        products_.clear();
+    for (const auto& product : products)
+        products_.append(product, product->name.left(1).toUpper());
+}
+
+void SelectProductListController::bindingAccountData(const QList<std::shared_ptr<Account>>& accounts, bool replace)
+{
+    if (replace)
+        accounts_.clear();
+    for (const auto& account : accounts)
+        accounts_.append(account, account->category ? account->category->name : QString());
 }
 
 void SelectProductListController::handleAnswer(quint64 ticket, const QString& keyword, int itemCount, int totalPages,
@@ -304,7 +341,7 @@ void SelectProductListController::handleAnswer(quint64 ticket, const QString& ke
     if (error) {
         if (paging_.pageFailed(ticket, *error))
             showFailure(*error);
-        finishLoading();
+        reloadData();
         return;
     }
     // The classic form ends on a page shorter than 10 rows; the newer one on the total of pages
@@ -315,7 +352,7 @@ void SelectProductListController::handleAnswer(quint64 ticket, const QString& ke
     apply(answer == PagedListState::Answer::Replace);
     if (classic_ && answer == PagedListState::Answer::Replace)
         showEmptyResult();
-    finishLoading(answer == PagedListState::Answer::Append);
+    reloadData(answer == PagedListState::Answer::Append);
     if (outOfDate) {
         send(paging_.search(searchText()));
         return;
@@ -329,12 +366,8 @@ void SelectProductListController::showFailure(const platform::Error& error)
 {
     QPointer<SelectProductListController> self(this);
     const auto retry = [self] {
-        if (!self)
-            return;
-        if (self->paging_.page() < 1)
-            self->send(self->paging_.refresh());
-        else
-            self->loadNextPage();
+        if (self)
+            self->callAPI();
     };
     const auto retryFromView = [self, retry] {
         if (self)
@@ -372,7 +405,7 @@ void SelectProductListController::showEmptyResult()
                                       platform::ui::fillWidget(tableView_));
 }
 
-void SelectProductListController::finishLoading(bool nextPage)
+void SelectProductListController::reloadData(bool nextPage)
 {
     // A later page's rows join their sections' ends or open sections after them.
     if (nextPage)
@@ -395,17 +428,17 @@ void SelectProductListController::closeScreenButtonTouchUpInside()
 void SelectProductListController::searchTextfieldEditingChanged()
 {
     cancelButton_->setFixedWidth(searchText().isEmpty() ? 0 : 80);
-    searchFromStart();
+    resetPage();
 }
 
 void SelectProductListController::cancelButtonTouchUpInside()
 {
     cancelButton_->setFixedWidth(0);
     searchTextfield_->clear();
-    searchFromStart();
+    resetPage();
 }
 
-void SelectProductListController::selectedWarehouse()
+void SelectProductListController::selectedWarehouseButtonTouchUpInside()
 {
     if (isExpenses_)
         return;
@@ -418,14 +451,27 @@ void SelectProductListController::selectedWarehouse()
         if (!self || !pick)
             return;
         pick(self, selectedID, noneText, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Warehouse>& warehouse) {
-                 self->warehouse_ = warehouse;
-                 self->updateWarehouseTitle();
-                 self->searchFromStart();
+                 if (warehouse)
+                     self->tableSelectViewControllerDidSelectResource(warehouse);
+                 else
+                     self->tableSelectViewControllerDidSelectNoneResource();
              }));
     });
 }
 
-void SelectProductListController::createNewProductAction()
+void SelectProductListController::tableSelectViewControllerDidSelectResource(const std::shared_ptr<Warehouse>& warehouse)
+{
+    warehouse_ = warehouse;
+    updateWarehouseTitle();
+    resetPage();
+}
+
+void SelectProductListController::tableSelectViewControllerDidSelectNoneResource()
+{
+    tableSelectViewControllerDidSelectResource(nullptr);
+}
+
+void SelectProductListController::createNewProductTouchUpInside()
 {
     if (isExpenses_)
         return;
@@ -435,11 +481,20 @@ void SelectProductListController::createNewProductAction()
         if (!self || !create)
             return;
         create(self, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Product>& product) {
-                   if (product)
-                       self->selectedProductAndClosedScreen(
-                           TransactionUtil::transactionItemWithProduct(*product, self->createType_));
+                   self->onSuccessfullyCreatedProduct(product);
                }));
     });
+}
+
+void SelectProductListController::onSuccessfullyCreatedProduct(const std::shared_ptr<Product>& product)
+{
+    if (product)
+        selectedProductAndClosedScreen(TransactionUtil::transactionItemWithProduct(*product, createType_));
+}
+
+void SelectProductListController::onSuccessfullyUpdatedProduct(const std::shared_ptr<Product>& product)
+{
+    onSuccessfullyCreatedProduct(product);
 }
 
 // --- Choosing a row ---
@@ -526,16 +581,23 @@ TableViewCell* SelectProductListController::cellForRowAtIndexPath(TableView* tab
         const auto account = accounts_.at(indexPath);
         if (!account)
             return nullptr;
-        auto* cell = tableView->dequeueCell<ExpensesListItemTableCell>(indexPath);
+        ExpensesListItemTableCell* cell = nullptr;
+        if (classic_)
+            cell = tableView->dequeueCell<ExpensesListItemTableViewCell>(indexPath);
+        else
+            cell = tableView->dequeueCell<ExpensesListItemTableCell>(indexPath);
         cell->loadData(*account, isShowLine);
         return cell;
     }
     const auto product = products_.at(indexPath);
     if (!product)
         return nullptr;
-    auto* cell = tableView->dequeueCell<ProductListItemTableCell>(indexPath);
+    ProductListItemTableCell* cell = nullptr;
+    if (classic_)
+        cell = tableView->dequeueCell<ProductListTableViewCell>(indexPath);
+    else
+        cell = tableView->dequeueCell<ProductListSwiftTableViewCell>(indexPath);
     cell->setVariantType(variantType_);
-    cell->setTitles(classic_ ? ProductListItemTableCell::Titles::classic() : ProductListItemTableCell::Titles::picker());
     cell->loadProduct(*product, isShowLine);
     cell->productNameLabel()->setAccessibleName(
         QStringLiteral("select_product_item_name_[%1, %2]").arg(indexPath.section).arg(indexPath.row));
@@ -570,5 +632,6 @@ int SelectProductListController::heightForHeaderInSection(TableView*, int)
 
 int SelectProductListController::heightForFooterInSection(TableView*, int)
 {
+    // A footer of a tenth of a point: less than a whole pixel, so none.
     return 0;
 }

@@ -80,8 +80,16 @@ public:
     void closeScreenButtonTouchUpInside();
     void searchTextfieldEditingChanged();
     void cancelButtonTouchUpInside();
-    void selectedWarehouse();
-    void createNewProductAction();
+    void selectedWarehouseButtonTouchUpInside();
+    void createNewProductTouchUpInside();
+
+    // The warehouse picker's answers: the chosen warehouse, or its none row (no warehouse).
+    void tableSelectViewControllerDidSelectResource(const std::shared_ptr<Warehouse>& warehouse);
+    void tableSelectViewControllerDidSelectNoneResource();
+    // The product create screen's answers, once it has closed: the new (or saved) product goes
+    // back as a line, without the tax look-up.
+    void onSuccessfullyCreatedProduct(const std::shared_ptr<Product>& product);
+    void onSuccessfullyUpdatedProduct(const std::shared_ptr<Product>& product);
 
     // The list's answers.
     int numberOfSections(platform::ui::TableView* tableView) override;
@@ -107,17 +115,26 @@ private:
     void showFailure(const platform::Error& error);
     void showEmptyResult();
     void build();
+    // The list: the rows of the picker's form, automatic heights, the end-of-list loader.
+    void setupTableView();
     void localization();
     void initUI();
     void updateWarehouseTitle();
-    // Page 1 with the search text.
-    void searchFromStart();
+    // Page 1 again with the search text (after a search, a cancel or a warehouse change).
+    void resetPage();
+    // The request of the mode again at the current page (the retry of a failure).
+    void callAPI();
     void loadNextPage();
     void send(const platform::ui::PagedListState::Request& request);
+    void getListProduct(const platform::ui::PagedListState::Request& request);
+    void getAccountSelectData(const platform::ui::PagedListState::Request& request);
+    // Files a page's rows under their titles (the list emptied first for a page that replaces it).
+    void bindingProductData(const QList<std::shared_ptr<Product>>& products, bool replace);
+    void bindingAccountData(const QList<std::shared_ptr<Account>>& accounts, bool replace);
     void handleAnswer(quint64 ticket, const QString& keyword, int itemCount, int totalPages,
                       const std::optional<platform::Error>& error, const std::function<void(bool replace)>& apply);
     // The table again (or, for `nextPage`, the rows a later page added), the spinners stopped.
-    void finishLoading(bool nextPage = false);
+    void reloadData(bool nextPage = false);
     QString searchText() const;
     void getTaxDetail(const std::shared_ptr<TransItem>& item);
     void selectedProductAndClosedScreen(const std::shared_ptr<TransItem>& item);

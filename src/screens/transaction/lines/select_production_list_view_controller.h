@@ -19,6 +19,13 @@ class SelectProductionListViewController : public SelectProductListController {
 public:
     explicit SelectProductionListViewController(QWidget* parent = nullptr);
 
+    // The classic actions of the controls, those of the line picker.
+    void closeScreenAction() { closeScreenButtonTouchUpInside(); }
+    void edidtingChangeValue() { searchTextfieldEditingChanged(); }
+    void cancelTextfieldAction() { cancelButtonTouchUpInside(); }
+    void selectedWarehouse() { selectedWarehouseButtonTouchUpInside(); }
+    void createNewProductAction() { createNewProductTouchUpInside(); }
+
 protected:
     void handBack(QObject* delegate, const std::shared_ptr<TransItem>& item,
                   const std::shared_ptr<Warehouse>& warehouse) override;

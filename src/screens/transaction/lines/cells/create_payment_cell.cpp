@@ -6,6 +6,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/lines_chrome.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
 #include "utils/amount_format.h"
 #include "utils/constants_layout.h"
 #include "utils/string_ext.h"
@@ -84,14 +85,19 @@ void CreatePaymentCell::loadData(const TRXCreateNormal& draft)
     lblTotalAmountValue_->setText(DoubleExt::formatToString(draft.totalAmount()));
 }
 
+void CreatePaymentCell::setDelegate(ProductOtherFieldCellDelegate* delegate)
+{
+    delegate_ = delegate;
+}
+
 void CreatePaymentCell::paymentAmountAction()
 {
-    if (onSelect_)
-        onSelect_(ProductOtherFieldType::payment);
+    if (auto* target = delegate_.get())
+        target->onSelect(ProductOtherFieldType::payment);
 }
 
 void CreatePaymentCell::withholdingAction()
 {
-    if (onSelect_)
-        onSelect_(ProductOtherFieldType::withholding);
+    if (auto* target = delegate_.get())
+        target->onSelect(ProductOtherFieldType::withholding);
 }

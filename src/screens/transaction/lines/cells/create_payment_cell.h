@@ -2,10 +2,10 @@
 
 #include "components/base_table_view_cell.h"
 #include "models/menu_enums.h"
-
-#include <functional>
+#include "platform/ui/weak_delegate.h"
 
 class LKLabel;
+class ProductOtherFieldCellDelegate;
 class QWidget;
 class TRXCreateNormal;
 
@@ -15,12 +15,11 @@ class TRXCreateNormal;
 class CreatePaymentCell : public BaseTableViewCell {
     Q_OBJECT
 public:
-    using SelectHandler = std::function<void(ProductOtherFieldType type)>;
-
     explicit CreatePaymentCell(QWidget* parent = nullptr);
 
-    // The entry form's `onSelect` (none: taps do nothing).
-    void setOnSelect(SelectHandler onSelect) { onSelect_ = std::move(onSelect); }
+    // Told of the taps (`onSelect`), held weakly; without one, taps do nothing.
+    ProductOtherFieldCellDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(ProductOtherFieldCellDelegate* delegate);
     void loadData(const TRXCreateNormal& draft);
 
     void paymentAmountAction();
@@ -42,7 +41,7 @@ private:
     QWidget* addRow(const QString& name, LKLabel** title, const QString& titleName, LKLabel** value,
                     const QString& valueName, bool tappable, bool bold);
 
-    SelectHandler onSelect_;
+    platform::ui::WeakDelegate<ProductOtherFieldCellDelegate> delegate_;
     LKLabel* lblBalanceDueTitle_ = nullptr;
     LKLabel* lblBalanceDueValue_ = nullptr;
     LKLabel* lblPaymentAmountTitle_ = nullptr;

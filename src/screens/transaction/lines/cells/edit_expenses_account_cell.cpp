@@ -3,6 +3,7 @@
 #include "components/lk_label.h"
 #include "models/trans_item.h"
 #include "platform/localization.h"
+#include "platform/ui/tap_recognizer.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
 #include "screens/transaction/lines/cells/line_row_parts.h"
@@ -60,8 +61,19 @@ void EditExpensesAccountCell::initialization()
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
 
+    platform::ui::addTapRecognizer(amountTitleLabel_, [this] { amountAction(); });
+    localization();
+    createAccessibilityIdentifier();
+}
+
+void EditExpensesAccountCell::localization()
+{
     amountTitleLabel_->setText(StringExt::capitalizingFirstLetter(platform::localized(QStringLiteral("TransactionCreate-Amount"))));
     taxTitleLabel_->setText(platform::localized(QStringLiteral("TransactionDetail-Tax")));
+}
+
+void EditExpensesAccountCell::createAccessibilityIdentifier()
+{
     descriptionTextview_->setAccessibleName(QStringLiteral("tvDescription"));
     amountTextfield_->setAccessibleName(QStringLiteral("txtAmount"));
     deleteItemButton_->setAccessibleName(QStringLiteral("btnDelete"));
@@ -91,6 +103,11 @@ void EditExpensesAccountCell::selectTaxAction()
         focused->clearFocus();
     if (delegate_)
         delegate_->editTax(productIndex_);
+}
+
+void EditExpensesAccountCell::amountAction()
+{
+    amountTextfield_->setFocus();
 }
 
 void EditExpensesAccountCell::removeItemAction()

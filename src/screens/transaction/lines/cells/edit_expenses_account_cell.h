@@ -34,6 +34,8 @@ public:
     void loadProduct(const std::shared_ptr<TransItem>& item, int index);
 
     void selectTaxAction();
+    // The amount area: the cursor goes into the amount field.
+    void amountAction();
     void removeItemAction();
     void changeUnitPrice();
     void textViewDidChange();
@@ -42,6 +44,9 @@ protected:
     void initialization() override;
 
 private:
+    void localization();
+    void createAccessibilityIdentifier();
+
     int productIndex_ = 0;
     platform::ui::WeakDelegate<EditExpensesAccountCellDelegate> delegate_;
 

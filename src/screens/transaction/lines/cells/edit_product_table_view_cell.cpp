@@ -7,6 +7,7 @@
 #include "models/unit.h"
 #include "platform/localization.h"
 #include "platform/ui/layer.h"
+#include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
@@ -121,7 +122,7 @@ void EditProductTableViewCell::initialization()
         return AmountInput::acceptsChange(quantityTextfield_->text(), location, length, replacement, kQuantityMaxLength);
     });
     connect(quantityTextfield_, &QLineEdit::textEdited, this, [this] { changeQuantityAction(); });
-    connect(quantityTextfield_, &QLineEdit::editingFinished, this, [this] { quantityDidEndEditing(); });
+    connect(quantityTextfield_, &QLineEdit::editingFinished, this, [this] { textFieldDidEndEditing(); });
     quantityRow->addWidget(quantityTextfield_);
     increaseButton_ = makeStepButton(mainView_, QStringLiteral("increaseButton"), QStringLiteral("+"));
     connect(increaseButton_, &QPushButton::clicked, this, [this] { increaseQuantityAction(); });
@@ -138,6 +139,8 @@ void EditProductTableViewCell::initialization()
                                                        UIColorExt::systemRedColor(), LabelWeight::Medium);
     stockNotEnoughTitleLabel_->setAlignment(Qt::AlignRight);
     column->addWidget(stockNotEnoughTitleLabel_);
+    platform::ui::addTapRecognizer(unitPriceTitleLabel_, [this] { unitPriceAction(); });
+    platform::ui::addTapRecognizer(discountTitleLabel_, [this] { discountAction(); });
     localization();
 }
 
@@ -270,13 +273,25 @@ void EditProductTableViewCell::increaseQuantityAction()
     setQuantity(AmountInput::read(AmountInput::regrouped(quantityTextfield_->text())) + 1);
 }
 
+void EditProductTableViewCell::unitPriceAction()
+{
+    if (unitPriceTextfield_->isEnabled())
+        unitPriceTextfield_->setFocus();
+}
+
+void EditProductTableViewCell::discountAction()
+{
+    if (discountTextfield_->isEnabled())
+        discountTextfield_->setFocus();
+}
+
 void EditProductTableViewCell::changeQuantityAction()
 {
     quantityTextfield_->setText(AmountInput::regrouped(quantityTextfield_->text()));
     updateConstraintQuantity();
 }
 
-void EditProductTableViewCell::quantityDidEndEditing()
+void EditProductTableViewCell::textFieldDidEndEditing()
 {
     if (!product_)
         return;

@@ -44,10 +44,14 @@ public:
     void selectTaxAction();
     void decreaseQuantityAction();
     void increaseQuantityAction();
+    // The price and discount areas: the cursor goes into their field (not while it is locked).
+    void unitPriceAction();
+    void discountAction();
     void changeUnitPrice();
     void changeDiscountAction();
     void changeQuantityAction();
-    void quantityDidEndEditing();
+    // The end of the quantity's editing: the typed quantity (0: the floor) goes on the line.
+    void textFieldDidEndEditing();
     void textViewDidChange();
 
     bool isStockWarningShown() const;

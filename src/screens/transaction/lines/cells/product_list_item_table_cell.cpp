@@ -187,3 +187,20 @@ void ExpensesListItemTableCell::loadData(const Account& account, bool isShowLine
     subNameLabel_->setText(account.number);
     lineBottomView_->setVisible(isShowLine);
 }
+
+ProductListSwiftTableViewCell::ProductListSwiftTableViewCell(QWidget* parent)
+    : ProductListItemTableCell(parent)
+{
+    setTitles(Titles::picker());
+}
+
+ProductListTableViewCell::ProductListTableViewCell(QWidget* parent)
+    : ProductListItemTableCell(parent)
+{
+    setTitles(Titles::classic());
+}
+
+ExpensesListItemTableViewCell::ExpensesListItemTableViewCell(QWidget* parent)
+    : ExpensesListItemTableCell(parent)
+{
+}

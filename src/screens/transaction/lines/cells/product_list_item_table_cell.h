@@ -87,5 +87,27 @@ private:
     QWidget* lineBottomView_ = nullptr;
 };
 
+// The product row of the entry form's line picker, titled with the picker's words.
+class ProductListSwiftTableViewCell : public ProductListItemTableCell {
+    Q_OBJECT
+public:
+    explicit ProductListSwiftTableViewCell(QWidget* parent = nullptr);
+};
+
+// The product row of the classic line picker of the line editors: its prices titled with ": "
+// after the words (Titles::classic).
+class ProductListTableViewCell : public ProductListItemTableCell {
+    Q_OBJECT
+public:
+    explicit ProductListTableViewCell(QWidget* parent = nullptr);
+};
+
+// The account row of the classic line picker.
+class ExpensesListItemTableViewCell : public ExpensesListItemTableCell {
+    Q_OBJECT
+public:
+    explicit ExpensesListItemTableViewCell(QWidget* parent = nullptr);
+};
+
 // The thin grey line the line rows draw under themselves.
 QWidget* makeLineRowSeparator(QWidget* parent, const QString& name);

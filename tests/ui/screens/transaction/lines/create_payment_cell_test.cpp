@@ -5,6 +5,7 @@
 #include "models/trans_more_amount_object.h"
 #include "models/trx_create_normal.h"
 #include "screens/transaction/lines/cells/create_payment_cell.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
 
 #include <QTest>
 
@@ -13,6 +14,13 @@
 namespace {
 
 using PaymentCell = testsupport::ScreenTest;
+
+// The form's side of the row: the taps it was told of.
+struct TapsHeard : ProductOtherFieldCellDelegate {
+    QList<ProductOtherFieldType> taps;
+    void onSelect(ProductOtherFieldType type) override { taps << type; }
+    void toggleAction() override {}
+};
 
 struct PaymentCase {
     double originalAmount;
@@ -67,13 +75,15 @@ TEST_F(PaymentCell, PassesOnTheTapsOnPaymentAmountAndWithholding)
     auto* cell = show(CreatePaymentCell::create<CreatePaymentCell>());
     cell->loadData(draft);
     processEvents();
-    QTest::mouseClick(find<QWidget>("vPaymentAmount"), Qt::LeftButton);  // no handler: nothing
-    QList<ProductOtherFieldType> taps;
-    cell->setOnSelect([&taps](ProductOtherFieldType type) { taps << type; });
+    QTest::mouseClick(find<QWidget>("vPaymentAmount"), Qt::LeftButton);  // no delegate: nothing
+    TapsHeard form;
+    cell->setDelegate(&form);
+    EXPECT_EQ(cell->delegate(), &form);
     QTest::mouseClick(find<QWidget>("vPaymentAmount"), Qt::LeftButton);
     QTest::mouseClick(find<QWidget>("vWithholding"), Qt::LeftButton);
     QTest::mouseClick(find<QWidget>("vBalanceDue"), Qt::LeftButton);
-    EXPECT_EQ(taps, (QList<ProductOtherFieldType>{ProductOtherFieldType::payment, ProductOtherFieldType::withholding}));
+    EXPECT_EQ(form.taps, (QList<ProductOtherFieldType>{ProductOtherFieldType::payment, ProductOtherFieldType::withholding}));
+    cell->setDelegate(nullptr);
     screenshot("transaction/lines/create_payment_cell-content");
 }
 

@@ -135,7 +135,7 @@ TEST_F(ExpenseEditor, CloseLeavesTheOpenersLinesAsTheyWere)
 TEST_F(ExpenseEditor, TheSameAccountTwiceGivesTwoLinesAndRemovalAsksFirst)
 {
     EditExpensesItemViewController::setPickerOpener([](EditExpensesItemViewController* e) {
-        e->selectedProduct(accountLine(1, "Listrik", 0), nullptr);
+        e->selectedProductAndWarehouse(accountLine(1, "Listrik", 0), nullptr);
     });
     open({accountLine(1, "Listrik", 10000)});
     QTest::mouseClick(find<QWidget>("selectAccountTitleLabel"), Qt::LeftButton);

@@ -243,7 +243,7 @@ TEST_F(LineEditor, APickedLineWithAnotherWarehouseRefreshesTheStockOfEveryLineIt
     auto teh = line(2, "Teh", 1, 35);
     SelectEditProductViewController::setPickerOpener([](SelectEditProductViewController* e) {
         auto picked = line(3, "Gula", 7);
-        e->selectedProduct(picked, warehouse(2, "Toko Bandung"));
+        e->selectedProductAndWarehouse(picked, warehouse(2, "Toko Bandung"));
     });
     open({kopi, teh}, 0, 0, false, warehouse(1, "Gudang Utama"));
     QTest::mouseClick(find<QWidget>("selectProductTitleLabel"), Qt::LeftButton);
@@ -263,7 +263,7 @@ TEST_F(LineEditor, APickedLineWithAnotherWarehouseRefreshesTheStockOfEveryLineIt
 
     // The same warehouse again: no refresh.
     SelectEditProductViewController::setPickerOpener([](SelectEditProductViewController* e) {
-        e->selectedProduct(line(1, "Kopi", 4), warehouse(2, "Toko Bandung"));
+        e->selectedProductAndWarehouse(line(1, "Kopi", 4), warehouse(2, "Toko Bandung"));
     });
     QTest::mouseClick(find<QWidget>("selectProductTitleLabel"), Qt::LeftButton);
     advance(0);
@@ -277,7 +277,7 @@ TEST_F(LineEditor, PurchasesAndQuotesNeverRefreshTheStock)
 {
     for (const auto& [type, createType] : {std::pair<qint64, qint64>{2, 0}, {0, 1}}) {
         SelectEditProductViewController::setPickerOpener([](SelectEditProductViewController* e) {
-            e->selectedProduct(line(3, "Gula", 1), nullptr);
+            e->selectedProductAndWarehouse(line(3, "Gula", 1), nullptr);
         });
         open({line(1, "Kopi", 1)}, type, createType, false, warehouse(1, "Gudang Utama"));
         QTest::mouseClick(find<QWidget>("selectProductTitleLabel"), Qt::LeftButton);
