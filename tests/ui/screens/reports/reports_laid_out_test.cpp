@@ -85,34 +85,97 @@ protected:
     }
 };
 
-// The report detail: its header bar the top inset plus 44 points; the download button 64 across.
+// The height a section view takes as its own layout needs it, at its laid-out width.
+int ownHeight(const QWidget* view)
+{
+    return view->hasHeightForWidth() ? view->heightForWidth(view->width()) : view->sizeHint().height();
+}
+
+// The band a section keeps above its rows (its header) and below them (its footer) as they lie,
+// also for a section without rows: from the widget above it to the first widget of the next.
+int bandAbove(platform::ui::TableView* table, int section)
+{
+    if (table->numberOfRowsInSection(section) > 0)
+        return testsupport::laidOutHeaderHeight(table, section);
+    if (QWidget* header = table->headerViewForSection(section); header && header->isVisible())
+        return header->height();
+    QWidget* below = table->footerViewForSection(section);
+    if (!below || !below->isVisible())
+        return -1;
+    QWidget* above = table->footerViewForSection(section - 1);
+    if (!above || !above->isVisible()) {
+        const int rows = table->numberOfRowsInSection(section - 1);
+        above = rows > 0 ? table->cellForRowAtIndexPath(IndexPath::forRow(rows - 1, section - 1)) : nullptr;
+    }
+    return above ? frameIn(below, table).top() - (frameIn(above, table).bottom() + 1) : -1;
+}
+
+// The report detail: its header bar the top inset plus 44 points; the download button 64 across;
+// then, for a balance sheet and a profit and loss, each section's header and footer: the account
+// sections' header views ("Assets", "Liability & Equity", "Primary Income/Expense") and the five
+// account sections' footer views as high as their own layout needs, every other header and the
+// currency's and notes' footers none (the 0.001 points given take no whole pixel).
 TEST_F(ReportsLaidOut, NumbersOnTheReportDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
-        auto report = testsupport::reportOfType(ReportTypeProfitLoss);
-        report->nameEN = QStringLiteral("Profit & Loss");
-        auto* screen = new ReportDetailController;
-        auto log = giveFakeReports(screen);
-        screen->setReport(report);
-        show(screen, Container::Navigation);
-        processEvents();
-        ASSERT_FALSE(log->detailCalls.isEmpty());
-        const auto& call = log->detailCalls.last();
-        call.report->setupDetailWithDictionary(
-            testsupport::fixtureObject("reports/report_detail.json").value("profit_and_loss").toObject());
-        call.completion(call.report, std::nullopt);
-        processEvents();
-        QWidget* bar = find<QWidget>(QStringLiteral("naviView"), screen);
-        QList<testsupport::LaidOutNumber> rows{
-            {"header bar height", 44 + Helpers::getTopPadding(), [&] { return bar->height(); }},
-            {"header bar width", phone.width(), [&] { return bar->width(); }},
-        };
-        ASSERT_TRUE(screen->downloadButton());
-        rows += downloadNumbers(screen->downloadButton(), 64);
-        testsupport::expectLaidOut(rows);
-        close();
+        for (const auto& [type, key] : {std::pair{ReportTypeProfitLoss, "profit_and_loss"}, std::pair{ReportTypeBalanceSheet, "balance_sheet"}}) {
+            SCOPED_TRACE(key);
+            auto report = testsupport::reportOfType(type);
+            report->nameEN = type == ReportTypeProfitLoss ? QStringLiteral("Profit & Loss") : QStringLiteral("Balance Sheet");
+            auto* screen = new ReportDetailController;
+            auto log = giveFakeReports(screen);
+            screen->setReport(report);
+            show(screen, Container::Navigation);
+            processEvents();
+            ASSERT_FALSE(log->detailCalls.isEmpty());
+            const auto& call = log->detailCalls.last();
+            call.report->setupDetailWithDictionary(
+                testsupport::fixtureObject("reports/report_detail.json").value(QLatin1String(key)).toObject());
+            call.completion(call.report, std::nullopt);
+            processEvents();
+            QWidget* bar = find<QWidget>(QStringLiteral("naviView"), screen);
+            QList<testsupport::LaidOutNumber> rows{
+                {"header bar height", 44 + Helpers::getTopPadding(), [&] { return bar->height(); }},
+                {"header bar width", phone.width(), [&] { return bar->width(); }},
+            };
+            ASSERT_TRUE(screen->downloadButton());
+            rows += downloadNumbers(screen->downloadButton(), 64);
+            platform::ui::TableView* table = find<platform::ui::TableView>(QStringLiteral("tableView"), screen);
+            // The sections as the table shows them: currency, the account sections, notes.
+            const int sections = table->numberOfSections();
+            ASSERT_EQ(sections, type == ReportTypeProfitLoss ? 5 : 4);
+            for (int section = 0; section < sections; ++section) {
+                const bool accounts = section > 0 && section < sections - 1;
+                const bool headed = type == ReportTypeBalanceSheet ? accounts : section == 1;
+                // Lay the section out on screen first.
+                if (table->numberOfRowsInSection(section) > 0)
+                    testsupport::laidOutRowHeight(table, IndexPath::forRow(0, section));
+                else
+                    table->scrollToRow(IndexPath::forRow(0, sections - 1), platform::ui::TableView::ScrollPosition::Bottom);
+                processEvents();
+                const QString name = QStringLiteral("section %1's ").arg(section);
+                if (headed) {
+                    QWidget* header = table->headerViewForSection(section);
+                    ASSERT_TRUE(header) << section;
+                    rows.append({name + QStringLiteral("header as its view needs"), ownHeight(header),
+                                 [table, section] { return bandAbove(table, section); }});
+                } else {
+                    rows.append({name + QStringLiteral("no header"), 0, [table, section] { return bandAbove(table, section); }});
+                }
+                if (accounts) {
+                    QWidget* footer = table->footerViewForSection(section);
+                    ASSERT_TRUE(footer) << section;
+                    rows.append({name + QStringLiteral("footer as its view needs"), ownHeight(footer),
+                                 [footer] { return footer->isVisible() ? footer->height() : -1; }});
+                } else if (table->numberOfRowsInSection(section) > 0) {
+                    rows.append({name + QStringLiteral("no footer"), 0, [table, section] { return testsupport::laidOutFooterHeight(table, section); }});
+                }
+            }
+            testsupport::expectLaidOut(rows);
+            close();
+        }
     }
 }
 
