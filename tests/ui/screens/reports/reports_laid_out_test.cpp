@@ -21,6 +21,9 @@
 #include "components/lk_popover_view.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
+#include "screens/reports/filter/report_filter_tag_view.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
+#include "components/lk_token_select_view.h"
 #include "customer_filter_support.h"
 #include "utils/uifont_ext.h"
 
@@ -53,6 +56,7 @@
 #include <cmath>
 #include <QJsonArray>
 #include <QPushButton>
+#include <QTest>
 
 using platform::ui::IndexPath;
 using testsupport::frameIn;
@@ -129,11 +133,7 @@ TEST_F(ReportsLaidOut, NumbersOnTheReportDetail)
             screen->setReport(report);
             show(screen, Container::Navigation);
             processEvents();
-            ASSERT_FALSE(log->detailCalls.isEmpty());
-            const auto& call = log->detailCalls.last();
-            call.report->setupDetailWithDictionary(
-                testsupport::fixtureObject("reports/report_detail.json").value(QLatin1String(key)).toObject());
-            call.completion(call.report, std::nullopt);
+            ASSERT_TRUE(answerReportDetail(*log, key));
             processEvents();
             QWidget* bar = find<QWidget>(QStringLiteral("naviView"), screen);
             QList<testsupport::LaidOutNumber> rows{
@@ -417,6 +417,43 @@ TEST_F(ReportsLaidOut, NumbersOnTheCashFlowAndCustomerFilters)
             {"chip area on one line", 69, [&] { return area->height(); }},
         });
         close();
+    }
+}
+
+// The tag filter's chip list: none high while no tag is chosen (content of 20 points or less
+// collapses it), as high as its content with a chip (8 + 33 + 8), and none again once the last
+// chip is tapped away.
+TEST_F(ReportsLaidOut, NumbersOnTheTagFilter)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        usePhoneSize(phone);
+        for (const bool withTag : {false, true}) {
+            auto filter = std::make_shared<ReportFilter>();
+            if (withTag)
+                filter->tags = {reportfilterfixtures::tagOf(3, QStringLiteral("Proyek Jakarta"))};
+            show(new platform::ui::ViewController, Container::Navigation);
+            auto* screen = qobject_cast<ReportFilterTagViewController*>(ReportRoutes::makeReportTagFilter(filter));
+            ASSERT_TRUE(screen);
+            navigationController()->pushViewController(screen, false);
+            processEvents();
+            platform::ui::CollectionView* list = screen->mView()->collectionViewTag();
+            if (!withTag) {
+                testsupport::expectLaidOut({{"chip list without tags", 0, [&] { return list->height(); }}});
+                close();
+                continue;
+            }
+            testsupport::expectLaidOut({
+                {"chip list with one chip", 8 + 33 + 8, [&] { return list->height(); }},
+                {"the chip within it", 33, [&] { return list->cellForItemAtIndexPath(IndexPath::forRow(0, 0))->height(); }},
+            });
+            auto* chip = static_cast<TagCell*>(list->cellForItemAtIndexPath(IndexPath::forRow(0, 0)));
+            QTest::mouseClick(chip->lblTitle(), Qt::LeftButton);
+            processEvents();
+            ASSERT_TRUE(filter->tags.isEmpty());
+            testsupport::expectLaidOut({{"chip list once the last chip is gone", 0, [&] { return list->height(); }}});
+            close();
+        }
     }
 }
 
