@@ -50,6 +50,14 @@
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
 #include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+#include "platform/user_defaults.h"
+#include "components/lk_label.h"
+#include "models/report_group.h"
+#include "screens/reports/report_view_model.h"
+#include "screens/reports/menu/report_view.h"
+#include "screens/reports/menu/reports_view_controller.h"
+#include "screens/reports/menu/reports_controller.h"
 
 #include <QFontInfo>
 
@@ -454,6 +462,102 @@ TEST_F(ReportsLaidOut, NumbersOnTheTagFilter)
             testsupport::expectLaidOut({{"chip list once the last chip is gone", 0, [&] { return list->height(); }}});
             close();
         }
+    }
+}
+
+// The menu's answer in both report lists: two groups, the second without a name.
+QList<std::shared_ptr<ReportGroup>> menuGroups()
+{
+    const auto entry = [](int key, const char* en) { return QJsonObject{{"key", key}, {"en", en}}; };
+    return ReportGroup::initWithArray(QJsonArray{
+        QJsonObject{{"tab_name", "Business Overview"},
+                    {"tab_content", QJsonArray{entry(1, "Balance Sheet"), entry(2, "Profit & Loss"), entry(3, "Cash Flow")}}},
+        QJsonObject{{"tab_name", ""}, {"tab_content", QJsonArray{entry(4, "Sales By Customer")}}},
+    });
+}
+
+class MenuAnswers : public ReportViewModel {
+public:
+    void getReportGroup(Completion<ReportGroups> completion) const override { completion(menuGroups(), std::nullopt); }
+};
+
+// The report menu: each row as high as its cell needs (the 44 given is the estimate before a row
+// is measured); no header over a group without a name; no footer but under the last group, whose
+// note is as high as it needs. The view-based list's empty state: its text in 14 points and dark
+// grey, 16 in from the sides and the bottom, its link in blue and orange-red while pressed.
+TEST_F(ReportsLaidOut, NumbersOnTheReportMenus)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        usePhoneSize(phone);
+        platform::UserDefaults::standard().setObject(true, QStringLiteral("kCheckCustomerReportTour"));
+        auto* menu = new ReportsController;
+        menu->setViewModel(std::make_unique<MenuAnswers>());
+        show(menu, Container::Navigation);
+        processEvents();
+        auto* table = find<platform::ui::TableView>(QStringLiteral("tableView"), menu);
+        ASSERT_EQ(table->numberOfSections(), 2);
+        QList<testsupport::LaidOutNumber> rows;
+        for (int section = 0; section < 2; ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                rows.append({QStringLiteral("row %1.%2 as high as its cell needs").arg(section).arg(row), 0, [table, section, row] {
+                                 const int height = testsupport::laidOutRowHeight(table, IndexPath::forRow(row, section));
+                                 QWidget* cell = table->cellForRowAtIndexPath(IndexPath::forRow(row, section));
+                                 return height - (cell->hasHeightForWidth() ? cell->heightForWidth(cell->width()) : cell->sizeHint().height());
+                             }});
+        rows += {
+            {"no footer under the first group", 0, [&] { return testsupport::laidOutFooterHeight(table, 0); }},
+            {"no header over the unnamed group", 0, [&] { return testsupport::laidOutHeaderHeight(table, 1); }},
+            {"the note under the last group as high as it needs", 1, [&] {
+                 testsupport::laidOutRowHeight(table, IndexPath::forRow(0, 1));
+                 QWidget* note = table->footerViewForSection(1);
+                 return note && note->isVisible() && note->height() == ownHeight(note);
+             }},
+        };
+        testsupport::expectLaidOut(rows);
+        close();
+
+        auto* list = new ReportsViewController;
+        list->setMenuRequest([](ReportsViewController::GroupsBlock onSuccess, BaseWebService::FailureBlock) { onSuccess({}); });
+        show(list, Container::Navigation);
+        processEvents();
+        ReportView* view = list->mView();
+        auto* label = view->findChild<LKLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(label);
+        ASSERT_EQ(label->links().size(), 1);
+        QPoint onLink(-1, -1);
+        for (int y = 1; y < label->height() && onLink.x() < 0; y += 2)
+            for (int x = 1; x < label->width() && onLink.x() < 0; x += 2)
+                if (label->linkAt(QPoint(x, y)) == 0)
+                    onLink = QPoint(x, y);
+        ASSERT_GE(onLink.x(), 0);
+        // Whether `label` paints a pixel within 8 of `colour` on any channel.
+        const auto paints = [](QWidget* widget, const QColor& colour) {
+            const QImage image = widget->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    if (std::abs(qRed(pixel) - colour.red()) <= 8 && std::abs(qGreen(pixel) - colour.green()) <= 8 &&
+                        std::abs(qBlue(pixel) - colour.blue()) <= 8)
+                        return true;
+                }
+            return false;
+        };
+        testsupport::expectLaidOut({
+            {"empty text's face", 14, [&] { return testsupport::fontSizeOf(label); }},
+            {"empty text in from the left", 16, [&] { return frameIn(label, view).left(); }},
+            {"empty text in from the right", 16, [&] { return view->width() - (frameIn(label, view).right() + 1); }},
+            {"empty text above the bottom", 16, [&] { return view->height() - (frameIn(label, view).bottom() + 1); }},
+            {"empty text painted dark grey", 1, [&] { return paints(label, QColor(0x55, 0x55, 0x55)); }},
+            {"link painted blue", 1, [&] { return paints(label, UIColorExt::blueColor()); }},
+        });
+        QTest::mousePress(label, Qt::LeftButton, {}, onLink);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"pressed link painted orange-red", 1, [&] { return paints(label, UIColorExt::orangeRedColor()); }},
+            {"pressed, no blue left", 0, [&] { return paints(label, UIColorExt::blueColor()); }},
+        });
+        close();
     }
 }
 
