@@ -212,7 +212,7 @@ TEST_F(DashboardLaidOut, NumbersOnTheDashboard)
 }
 
 // The expense ring, 343 across on a 375-wide phone: its hole 0.8 of its radius; drawn in over 2.0
-// seconds (half a turn at one second, the whole at two); ten slices in the ten colours in turn;
+// seconds (half a turn at one second, the whole at two); its slices in the colours in turn;
 // the centre text in 26-point SF Pro Text Regular, dark grey, centred.
 TEST_F(DashboardLaidOut, NumbersOnTheExpenseRing)
 {
@@ -244,8 +244,9 @@ TEST_F(DashboardLaidOut, NumbersOnTheExpenseRing)
             {"half a turn drawn at one second", 1, [&] { return isInk(half.pixel(onRing(ring, 170, middle))) && !isInk(half.pixel(onRing(ring, 190, middle))); }},
             {"the whole turn drawn at two seconds", 1, [&] { return isInk(full.pixel(onRing(ring, 357, middle))); }},
         };
-        // The card keeps the service's top five: five slices of a fifth each, in the first five
-        // colours.
+        // Of an answer of ten, the ring keeps the first five (a far longer list would hold the
+        // screen up, see ALongTopFiveListGivesTheRingItsFirstFiveSlices): five slices of equal
+        // shares, in the first five colours.
         for (int k = 0; k < 5; ++k)
             rows.append({QStringLiteral("slice %1 painted in colour %1").arg(k), 1,
                          [&, k] { return samePixel(full.pixel(onRing(ring, 36 + 72 * k, middle)), colours[k]); }});
