@@ -22,6 +22,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
+#include <QAbstractSeries>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -29,6 +30,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QtMath>
 
@@ -296,31 +298,79 @@ std::pair<double, double> circleAcross(const QImage& image, QPoint centre, const
     return {hole, rim};
 }
 
-// The profit-and-loss chart: each month's circles 10 across (radius 5) with a hole 6 across
-// (radius 3); the left axis 2 points wide; the legend at the top right; one label a month under
-// its month; the marker 16 points from the tapped point: its right edge right of it past the
-// marker's own width, else centred on it; its bottom above it when there is room, else its top
-// below.
+// The profit-and-loss chart: drawn in over 1.5 seconds along x and 3.0 along y; each month's
+// circles 10 across (radius 5) with a hole 6 across (radius 3); the left axis 2 points wide; the
+// legend at the top right; one label a month under its month; the marker 16 points from the
+// tapped point: its right edge right of it past the marker's own width, else centred on it; its
+// bottom above it when there is room, else its top below; its frame 0.3 wide in light grey.
 TEST_F(DashboardLaidOut, NumbersOnTheProfitLossChart)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
-        DashboardController* screen = open(dashboardtest::fixtures()["summary"].toObject());
-        advance(3000);
+        // The last month's expense at the top of the scale, so that the marker meets both of its
+        // vertical rules.
+        QJsonObject summary = dashboardtest::fixtures()["summary"].toObject();
+        QJsonObject card = summary["profit_loss_info"].toObject();
+        QJsonArray months = card["content"].toArray();
+        QJsonObject last = months.last().toObject();
+        last["expense_float"] = 8000000;
+        months.replace(months.size() - 1, last);
+        card["content"] = months;
+        summary["profit_loss_info"] = card;
+        DashboardController* screen = open(summary);
         LineChartView* chart = screen->vlineChartUI()->lineChart();
         ASSERT_EQ(chart->dataSets().size(), 2);
+        // Drawn in along x over 1.5 seconds and along y over 3.0: half the months' run at
+        // 0.75 seconds, every month at half its height at 1.5, all of it at 3.0.
+        advance(750);
+        const QImage quarter = paintedOnWhite(chart);
+        advance(750);
+        const QImage half = paintedOnWhite(chart);
+        advance(1500);
         const QImage image = paintedOnWhite(chart);
         const QRectF plot(chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->plotArea().topLeft())),
                           chart->chart()->plotArea().size());
+        const QColor expense = chart->dataSets()[1]->circleColor;
+        const qsizetype lastMonth = chart->dataSets()[1]->entries.size() - 1;
+        const QPoint top = chart->pointOfValue(1, lastMonth);
+        QAbstractSeries* line = chart->chart()->series().first();
+        const QPoint foot = chart->mapFromScene(chart->chart()->mapToScene(
+            chart->chart()->mapToPosition(QPointF(double(lastMonth), 0), line)));
+        const auto inkOf = [](const QImage& picture, QPoint at, const QColor& colour) {
+            double most = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    most = std::max(most, coverage(picture.pixel(at + QPoint(dx, dy)), colour));
+            return most;
+        };
+        const auto columnInk = [&](const QImage& picture, int x) {
+            double most = 0;
+            for (int y = int(plot.top()); y < int(plot.bottom()); ++y)
+                for (const auto& dataSet : chart->dataSets())
+                    if (std::abs(qRed(picture.pixel(x, y)) - dataSet->color.red()) <= 8 &&
+                        std::abs(qGreen(picture.pixel(x, y)) - dataSet->color.green()) <= 8 &&
+                        std::abs(qBlue(picture.pixel(x, y)) - dataSet->color.blue()) <= 8)
+                        most = 1;
+            return most;
+        };
+        testsupport::expectLaidOut({
+            {"at 0.75 s the second month drawn", 1, [&] { return columnInk(quarter, chart->pointOfValue(0, 1).x()); }},
+            {"at 0.75 s the third month not yet", 0, [&] { return columnInk(quarter, chart->pointOfValue(0, 2).x()); }},
+            {"at 1.5 s the last expense at half its height", 1, [&] { return inkOf(half, (top + foot) / 2 + QPoint(0, 4), expense) > 0.9; }},
+            {"at 1.5 s not yet at its height", 0, [&] { return inkOf(half, top + QPoint(0, 4), expense) > 0.9; }},
+            {"at 3.0 s at its height", 1, [&] { return inkOf(image, top + QPoint(0, 4), expense) > 0.9; }},
+        });
+
         QList<testsupport::LaidOutNumber> circles;
         for (int series = 0; series < 2; ++series) {
             const QColor colour = chart->dataSets()[series]->circleColor;
             for (qsizetype month = 0; month < chart->dataSets()[series]->entries.size(); ++month) {
                 const QPoint centre = chart->pointOfValue(series, month);
                 const QPoint other = chart->pointOfValue(1 - series, month);
-                // Clear of the other series' circle and of the month labels along the plot's foot.
-                if (std::abs(other.y() - centre.y()) < 14 || centre.y() > plot.bottom() - 30)
+                // Clear of the other series' circle, of the month labels along the plot's foot and
+                // of the legend above its top.
+                if (std::abs(other.y() - centre.y()) < 14 || centre.y() > plot.bottom() - 30 || centre.y() < plot.top() + 12)
                     continue;
                 const std::pair<double, double> across = circleAcross(image, centre, colour);
                 const double hole = across.first, rim = across.second;
@@ -354,12 +404,12 @@ TEST_F(DashboardLaidOut, NumbersOnTheProfitLossChart)
             return false;
         };
         int firstMark = image.width();
-        for (int y = 0; y < int(plot.top()) - 1; ++y)
+        for (int y = 0; y < int(plot.top()) - 6; ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (isSeriesColour(image.pixel(x, y)))
                     firstMark = std::min(firstMark, x);
         QRect legend;
-        for (int y = 0; y < int(plot.top()) - 1; ++y)
+        for (int y = 0; y < int(plot.top()) - 6; ++y)
             for (int x = firstMark; x < image.width(); ++x)
                 if (isInk(image.pixel(x, y)))
                     legend |= QRect(x, y, 1, 1);
@@ -372,34 +422,35 @@ TEST_F(DashboardLaidOut, NumbersOnTheProfitLossChart)
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible() && periods.contains(text->toPlainText()))
                 labels.append(text);
         std::sort(labels.begin(), labels.end(), [](QGraphicsTextItem* a, QGraphicsTextItem* b) { return a->sceneBoundingRect().x() < b->sceneBoundingRect().x(); });
-        const qsizetype months = chart->dataSets()[0]->entries.size();
+        const qsizetype monthCount = chart->dataSets()[0]->entries.size();
         QList<testsupport::LaidOutNumber> rows{
             {"legend shown", 1, [&] { return !legend.isEmpty(); }},
             {"legend in the right half", 1, [&] { return legend.left() > image.width() / 2; }},
             {"legend near the right edge", 1, [&] { return image.width() - (legend.right() + 1) <= 12; }},
             {"legend near the top", 1, [&] { return legend.top() <= 12; }},
-            {"one label a month", months, [&] { return labels.size(); }},
+            {"one label a month", monthCount, [&] { return labels.size(); }},
         };
-        for (qsizetype month = 0; month < std::min(months, labels.size()); ++month)
+        for (qsizetype month = 0; month < std::min(monthCount, labels.size()); ++month)
             rows.append({QStringLiteral("month %1's label under it").arg(month), 0, [&, month] {
                              const QPointF mid = chart->mapFromScene(labels[month]->sceneBoundingRect().center());
                              return std::abs(mid.x() - chart->pointOfValue(0, month).x()) <= 1.5 ? 0 : mid.x() - chart->pointOfValue(0, month).x();
                          }});
         testsupport::expectLaidOut(rows);
 
-        // The marker at the last month's and the first month's income, the chart scrolled into
-        // view for the taps.
+        // The marker at the last month's income and expense and the first month's income, the
+        // chart scrolled into view for the taps.
         auto* scroll = find<platform::ui::ScrollView>(QStringLiteral("scrollview"), screen);
         scroll->setContentOffset(QPoint(0, std::max(0, frameIn(chart, find<QWidget>(QStringLiteral("vContent"), screen)).top() - 120)));
         processEvents();
         auto* marker = find<QWidget>(QStringLiteral("lineChartMarker"), screen);
-        for (const qsizetype month : {months - 1, qsizetype(0)}) {
-            const QPoint point = chart->viewport()->mapFrom(chart, chart->pointOfValue(0, month));
+        QSet<QString> rulesMet;
+        for (const auto& [series, month] : {std::pair{0, monthCount - 1}, std::pair{1, monthCount - 1}, std::pair{0, qsizetype(0)}}) {
+            const QPoint point = chart->viewport()->mapFrom(chart, chart->pointOfValue(series, month));
             QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, point);
             processEvents();
             ASSERT_TRUE(marker->isVisible());
             const QRect frame = marker->geometry();
-            const QString name = QStringLiteral("month %1's marker ").arg(month);
+            const QString name = QStringLiteral("series %1 month %2's marker ").arg(series).arg(month);
             QList<testsupport::LaidOutNumber> placed;
             if (point.x() > frame.width())
                 placed.append({name + QStringLiteral("right edge 16 right of the point"), 16, [&] { return frame.right() + 1 - point.x(); }});
@@ -410,7 +461,10 @@ TEST_F(DashboardLaidOut, NumbersOnTheProfitLossChart)
             else
                 placed.append({name + QStringLiteral("top 16 below the point"), 16, [&] { return frame.top() - point.y(); }});
             testsupport::expectLaidOut(placed, 1.0);
+            for (const testsupport::LaidOutNumber& row : placed)
+                rulesMet.insert(row.what.mid(name.size()));
         }
+        EXPECT_EQ(rulesMet.size(), 4) << "each of the marker's four rules met once";
         // Framed 0.3 points wide in the toolkit's light grey (white at 2/3): painted as a line of
         // grey lighter than the frame's colour along its top.
         const QColor edge = testsupport::paintedTopEdgeColor(marker);
