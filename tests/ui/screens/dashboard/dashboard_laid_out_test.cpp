@@ -377,6 +377,18 @@ TEST_F(DashboardLaidOut, NumbersOnTheProfitLossChart)
                 const QString name = QStringLiteral("series %1 month %2").arg(series).arg(month);
                 circles.append({name + QStringLiteral("'s circle across"), 10, [rim] { return rim; }});
                 circles.append({name + QStringLiteral("'s hole across"), 6, [hole] { return hole; }});
+                // Income in the app's green and expense in its blue, which stand for the stock
+                // green and blue: the rim between the hole and the edge, below the centre.
+                const QColor wanted = series == 0 ? QColor(0xA4, 0xD5, 0x5D) : QColor(0x57, 0xC1, 0xE8);
+                QColor painted = Qt::white;
+                for (int dy = 3; dy <= 5; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (coverage(image.pixel(centre + QPoint(dx, dy)), wanted) > coverage(painted.rgb(), wanted))
+                            painted = QColor(image.pixel(centre + QPoint(dx, dy)));
+                circles.append({name + QStringLiteral("'s circle painted in its colour"), 1, [painted, wanted] {
+                                    return std::max({std::abs(painted.red() - wanted.red()), std::abs(painted.green() - wanted.green()),
+                                                     std::abs(painted.blue() - wanted.blue())}) <= 6;
+                                }});
             }
         }
         ASSERT_GE(circles.size(), 4);
