@@ -12,6 +12,7 @@
 #include "platform/notification_center.h"
 #include "platform/ui/guarded.h"
 #include "screens/reports/report_page_parts.h"
+#include "screens/reports/detail/report_detail_sections.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/report_submission.h"
 #include "screens/reports/report_web_view_model.h"
@@ -292,39 +293,27 @@ qint64 ReportDetailViewController::numberOfAccountsAtCOA(qint64 coa)
     return group ? group->accountList.size() : 0;
 }
 
-namespace {
-
-std::shared_ptr<Account> accountAt(const std::shared_ptr<Report>& report, qint64 coa, qint64 index)
-{
-    const std::shared_ptr<ChartOfAccount> group = report ? report->chartOfAccountWithEnum(coa) : nullptr;
-    if (!group || index < 0 || index >= group->accountList.size())
-        return nullptr;
-    return group->accountList.at(index);
-}
-
-}  // namespace
-
 QString ReportDetailViewController::titleOfAccountsAtCOA(qint64 coa, qint64 index)
 {
-    const std::shared_ptr<Account> account = accountAt(report_, coa, index);
+    const std::shared_ptr<Account> account = ReportDetailSections::accountAtCOA(report_, coa, index);
     return account ? QStringLiteral("%1 %2").arg(account->number, account->name) : QString();
 }
 
 QString ReportDetailViewController::valueOfAccountsAtCOA(qint64 coa, qint64 index)
 {
-    const std::shared_ptr<Account> account = accountAt(report_, coa, index);
+    const std::shared_ptr<Account> account = ReportDetailSections::accountAtCOA(report_, coa, index);
     return account && account->total ? account->total->balance : QString();
 }
 
 qint64 ReportDetailViewController::indentOfAccountsAtCOA(qint64 coa, qint64 index)
 {
-    const std::shared_ptr<Account> account = accountAt(report_, coa, index);
+    const std::shared_ptr<Account> account = ReportDetailSections::accountAtCOA(report_, coa, index);
     return account ? indentOf(*account) : 0;
 }
 
 void ReportDetailViewController::reportDidClickAccountAtCOA(qint64 coa, qint64 index)
 {
-    const std::shared_ptr<Account> account = accountAt(report_, coa, index);
+    const std::shared_ptr<Account> account = ReportDetailSections::accountAtCOA(report_, coa, index);
     if (!account)
         return;
     platform::ui::ViewController* popup = ReportRoutes::makeAccountDetail(account);

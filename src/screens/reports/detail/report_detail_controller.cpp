@@ -547,12 +547,21 @@ void ReportDetailController::didSelectRowAtIndexPath(TableView* tableView, const
     tableView->deselectRowAtIndexPath(indexPath);
     if (!ReportDetailSections::isAccountSection(sections_.sectionType(indexPath.section)))
         return;
-    reportDidClickAccount(sections_.chainedIndex(indexPath.section, indexPath.row));
+    const int index = sections_.chainedIndex(indexPath.section, indexPath.row);
+    if (sections_.getType(index) == TypeAtIndex::info)
+        didSelectCOA(index);
 }
 
-void ReportDetailController::reportDidClickAccount(int index)
+void ReportDetailController::didSelectCOA(int index)
 {
-    const std::shared_ptr<Account> account = sections_.accountAt(index);
+    const auto [coa, position] = sections_.accountPositionAt(index);
+    if (position >= 0)
+        reportDidClickAccountAtCOA(coa, position);
+}
+
+void ReportDetailController::reportDidClickAccountAtCOA(qint64 coa, qint64 index)
+{
+    const std::shared_ptr<Account> account = ReportDetailSections::accountAtCOA(sections_.report(), coa, index);
     if (!account)
         return;
     platform::ui::ViewController* popup = ReportRoutes::makeAccountDetail(account);

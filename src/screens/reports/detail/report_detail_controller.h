@@ -105,7 +105,10 @@ private:
                        const std::optional<platform::Error>& error);
     void showLoadedReport();
     void exportReportDetail(qint64 reportExportType);
-    void reportDidClickAccount(int index);
+    // A tap on the account row at chained `index`: finds its group and position and opens it.
+    void didSelectCOA(int index);
+    // Opens the account at `index` of group `coa`'s list over this screen.
+    void reportDidClickAccountAtCOA(qint64 coa, qint64 index);
 
     std::shared_ptr<Report> report_;
     std::unique_ptr<ReportViewModel> reportVM_;

@@ -180,45 +180,50 @@ qint64 ReportDetailSections::getCOA(int index) const
     return reportType() == ReportTypeBalanceSheet ? ChartOfAccountCurrentAssets : ChartOfAccountPrimaryIncome;
 }
 
-std::shared_ptr<Account> ReportDetailSections::accountOfIndex(int index) const
+std::pair<qint64, int> ReportDetailSections::positionOfIndex(int index) const
 {
-    if (!report_)
-        return nullptr;
     const qint64 coa = getCOA(index);
-    const std::shared_ptr<ChartOfAccount> group = report_->chartOfAccountWithEnum(coa);
-    if (!group)
-        return nullptr;
-    const int n = int(group->accountList.size());
+    const int n = numberOfAccountsAtCOA(coa);
     int end = 0;
     for (const qint64 walked : chain()) {
         end += numberOfAccountsAtCOA(walked) + 2;
-        if (end >= index) {
-            const int position = n - (end - index - 1);
-            if (position < 0 || position >= n)
-                return nullptr;
-            return group->accountList[position];
-        }
+        if (end >= index)
+            return {coa, n - (end - index - 1)};
     }
-    return nullptr;
+    return {coa, -1};
 }
 
-QString ReportDetailSections::getTitle(int index) const
+std::pair<qint64, int> ReportDetailSections::accountPositionAt(int index) const
 {
-    const std::shared_ptr<Account> account = accountOfIndex(index);
-    if (!account)
-        return QString();
-    return account->number + QLatin1Char(' ') + account->name;
+    if (!report_ || getType(index) != TypeAtIndex::info)
+        return {getCOA(index), -1};
+    const auto [coa, position] = positionOfIndex(index);
+    return {coa, position >= 0 && position < numberOfAccountsAtCOA(coa) ? position : -1};
 }
 
-QString ReportDetailSections::getValue(int index) const
+std::shared_ptr<Account> ReportDetailSections::accountAtCOA(const std::shared_ptr<Report>& report, qint64 coa, qint64 index)
 {
-    const std::shared_ptr<Account> account = accountOfIndex(index);
+    const std::shared_ptr<ChartOfAccount> group = report ? report->chartOfAccountWithEnum(coa) : nullptr;
+    if (!group || index < 0 || index >= group->accountList.size())
+        return nullptr;
+    return group->accountList.at(index);
+}
+
+QString ReportDetailSections::titleOfAccountsAtCOA(qint64 coa, qint64 index) const
+{
+    const std::shared_ptr<Account> account = accountAtCOA(report_, coa, index);
+    return account ? account->number + QLatin1Char(' ') + account->name : QString();
+}
+
+QString ReportDetailSections::valueOfAccountsAtCOA(qint64 coa, qint64 index) const
+{
+    const std::shared_ptr<Account> account = accountAtCOA(report_, coa, index);
     return account ? balanceOf(account->total) : QString();
 }
 
-int ReportDetailSections::getIndent(int index) const
+int ReportDetailSections::indentOfAccountsAtCOA(qint64 coa, qint64 index) const
 {
-    const std::shared_ptr<Account> account = accountOfIndex(index);
+    const std::shared_ptr<Account> account = accountAtCOA(report_, coa, index);
     if (!account)
         return 0;
     // A depth far beyond any chart of accounts is held at 1000.
@@ -229,9 +234,22 @@ int ReportDetailSections::getIndent(int index) const
     return 0;
 }
 
-std::shared_ptr<Account> ReportDetailSections::accountAt(int index) const
+QString ReportDetailSections::getTitle(int index) const
 {
-    return getType(index) == TypeAtIndex::info ? accountOfIndex(index) : nullptr;
+    const auto [coa, position] = positionOfIndex(index);
+    return titleOfAccountsAtCOA(coa, position);
+}
+
+QString ReportDetailSections::getValue(int index) const
+{
+    const auto [coa, position] = positionOfIndex(index);
+    return valueOfAccountsAtCOA(coa, position);
+}
+
+int ReportDetailSections::getIndent(int index) const
+{
+    const auto [coa, position] = positionOfIndex(index);
+    return indentOfAccountsAtCOA(coa, position);
 }
 
 QString ReportDetailSections::getHeaderCoa(qint64 coa)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class Account;
 class Report;
@@ -45,8 +46,17 @@ public:
     QString getTitle(int index) const;
     QString getValue(int index) const;
     int getIndent(int index) const;
-    // The account of an `info` row; none for other rows or without a report.
-    std::shared_ptr<Account> accountAt(int index) const;
+    // The group that holds the `info` row at `index` and the account's position in the group's
+    // list; position -1 for other rows, or without a report.
+    std::pair<qint64, int> accountPositionAt(int index) const;
+
+    // The account at `index` of group `coa`'s list, and what its row shows: its number, one space
+    // and its name; its total's balance; its depth (0 when missing). None or empty texts without
+    // a report, the group or the account.
+    static std::shared_ptr<Account> accountAtCOA(const std::shared_ptr<Report>& report, qint64 coa, qint64 index);
+    QString titleOfAccountsAtCOA(qint64 coa, qint64 index) const;
+    QString valueOfAccountsAtCOA(qint64 coa, qint64 index) const;
+    int indentOfAccountsAtCOA(qint64 coa, qint64 index) const;
 
     // The texts of a group's heading and total rows, and the total's amount (empty when missing).
     static QString getHeaderCoa(qint64 coa);
@@ -86,8 +96,9 @@ public:
 private:
     // The groups of the chain of the report's kind, in order.
     QList<qint64> chain() const;
-    // The account at `index` in the group that holds it, by the chain walk.
-    std::shared_ptr<Account> accountOfIndex(int index) const;
+    // The group that holds `index` and the account's position in it, by the chain walk (the
+    // position may lie outside the group's list for a heading or total row).
+    std::pair<qint64, int> positionOfIndex(int index) const;
 
     std::shared_ptr<Report> report_;
     QList<SectionType> sectionDatas_;

@@ -4,6 +4,7 @@
 // layout. The fifths of the grid (6.4, 12.8 and 3.2 points) lie on whole pixels: 6, 13 and 3.
 #include "support/laid_out.h"
 #include "support/laid_out_lists.h"
+#include "support/records.h"
 #include "support/screen_test.h"
 
 #include "company_twin_fixtures.h"
@@ -16,15 +17,18 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/shell/router.h"
 #include "screens/company/company_controller.h"
+#include "screens/company/list_of_company_controller.h"
 #include "screens/company/company_name_controller.h"
 #include "screens/company/company_view.h"
 #include "screens/company/company_view_controller.h"
 #include "screens/company/transaction_settings_view.h"
 #include "screens/company/transaction_settings_view_controller.h"
 
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +36,7 @@
 
 #include <cmath>
 
+using platform::ui::IndexPath;
 using testsupport::frameIn;
 using testsupport::phoneName;
 
@@ -292,6 +297,58 @@ TEST_F(CompanyLaidOut, NumbersOnTheCompanyProfileForm)
                  return picture.pixelColor(4, picture.height() / 2) == QColor(0xEF, 0xEF, 0xF4);
              }},
         };
+        testsupport::expectLaidOut(rows);
+        close();
+    }
+}
+
+// The company list: 30 points above the first row and 16 below the last, into which the last row
+// scrolls; no inset at the sides (every row the list's width, at its left edge); each row as
+// high as its cell's layout needs.
+TEST_F(CompanyLaidOut, NumbersOnTheCompanyList)
+{
+    QJsonArray companies;
+    for (int i = 0; i < 24; ++i)
+        companies.append(QJsonObject{{"id", 11 + i}, {"name", QStringLiteral("Company %1").arg(11 + i)}, {"feature", QJsonObject{}}});
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        usePhoneSize(phone);
+        testsupport::signInAs({"owner"}, companies.first().toObject(), QJsonObject{{"company_lists", companies}});
+        auto* host = new platform::ui::ViewController;
+        show(host, Container::Navigation);
+        Router::gotoListOfCompany(host);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* list = qobject_cast<ListOfCompanyController*>(navigationController()->topViewController());
+        ASSERT_TRUE(list);
+        platform::ui::TableView* table = list->tableview();
+        ASSERT_EQ(table->numberOfRowsInSection(0), 24);
+        QList<testsupport::LaidOutNumber> rows{
+            {"room above the first row", 30, [&] {
+                 testsupport::laidOutRowHeight(table, IndexPath::forRow(0, 0));
+                 table->setContentOffset(QPoint(0, 0));
+                 processEvents();
+                 return frameIn(table->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), table).top();
+             }},
+        };
+        for (int row = 0; row < 3; ++row) {
+            rows.append({QStringLiteral("row %1 at the left edge").arg(row), 0, [table, row] {
+                             testsupport::laidOutRowHeight(table, IndexPath::forRow(row, 0));
+                             return frameIn(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)), table).left();
+                         }});
+            rows.append({QStringLiteral("row %1 as wide as the list").arg(row), table->viewport()->width(),
+                         [table, row] { return testsupport::laidOutRowWidth(table, IndexPath::forRow(row, 0)); }});
+            rows.append({QStringLiteral("row %1 as high as its cell needs").arg(row), 0, [table, row] {
+                             const int height = testsupport::laidOutRowHeight(table, IndexPath::forRow(row, 0));
+                             QWidget* cell = table->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+                             return height - (cell->hasHeightForWidth() ? cell->heightForWidth(cell->width()) : cell->sizeHint().height());
+                         }});
+        }
+        // Scrolled to the end twice: the rows met on the way are measured the first time, and the
+        // end then rests where their real heights put it.
+        rows.append({"room below the last row", 16, [&] {
+                         testsupport::roomBelowLastRow(table);
+                         return testsupport::roomBelowLastRow(table);
+                     }});
         testsupport::expectLaidOut(rows);
         close();
     }

@@ -32,6 +32,7 @@
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/dashboard/dashboard_view_model.h"
 #include "screens/dashboard/line_chart_marker_view.h"
+#include "screens/dashboard/test_line_chart_view_controller.h"
 #include "screens/dashboard/line_chart_view_ui.h"
 #include "session/realm_util.h"
 #include "support/records.h"
@@ -659,3 +660,33 @@ TEST_F(DashboardScreen, NumbersOnTheLaidOutDashboard)
         close();
     }
 }
+
+namespace {
+
+// The chart try-out screen: expense in the stock red, then income in the app's green (which
+// stands for the stock green), six points each, the chart's own settings otherwise.
+TEST_F(DashboardScreen, TheChartTryOutScreenShowsItsTwoFixedSeries)
+{
+    auto* screen = new TestLineChartViewController;
+    show(screen, Container::Navigation);
+    processEvents();
+    LineChartView* chart = screen->chartView();
+    ASSERT_TRUE(chart);
+    ASSERT_EQ(chart->dataSets().size(), 2);
+    const auto points = [chart](int series) {
+        QList<QPointF> list;
+        for (const ChartEntry& entry : chart->dataSets()[series]->entries)
+            list.append(QPointF(entry.x, entry.y));
+        return list;
+    };
+    EXPECT_EQ(chart->dataSets()[0]->label, "Expense");
+    EXPECT_EQ(chart->dataSets()[0]->color, QColor(0xFF, 0, 0));
+    EXPECT_EQ(points(0), (QList<QPointF>{{0, 0}, {1, 0}, {2, 0}, {3, 9900}, {4, 0}, {5, 0}}));
+    EXPECT_EQ(chart->dataSets()[1]->label, "Income");
+    EXPECT_EQ(chart->dataSets()[1]->color, QColor(0xA4, 0xD5, 0x5D));
+    EXPECT_EQ(points(1), (QList<QPointF>{{0, 0}, {1, 5000}, {2, 0}, {3, 19602}, {4, 0}, {5, 0}}));
+    EXPECT_EQ(chart->settings(), LineChartSettings());
+    EXPECT_EQ(chart->legendLabels(), (QStringList{"Expense", "Income"}));
+}
+
+}  // namespace

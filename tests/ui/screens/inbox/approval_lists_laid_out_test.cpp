@@ -1,6 +1,7 @@
 // The approval lists' numbers as they lie on the phone, at both phone shapes: the approval
 // categories' rows and their lift under the bar, and the approval request list's end-of-list
 // footer and the room below it. Each row measures the shown widgets after layout.
+#include "app/storyboards.h"
 #include "support/laid_out.h"
 #include "support/laid_out_lists.h"
 #include "support/records.h"
@@ -10,6 +11,7 @@
 
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/window.h"
 #include "screens/inbox/approval_log_controller.h"
 #include "screens/inbox/cells/approval_log_cells.h"
 #include "screens/inbox/draft_transaction_controller.h"
@@ -151,6 +153,42 @@ TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalLog)
             {"later approval", 12, [&] { return textTop(cellAt(2, 2), "approvalLabel"); }},
             {"later approval's line shown", 1, [&] { return lineOf(cellAt(2, 2))->isVisible(); }},
             {"last stage's awaited approvers without a line", 0, [&] { return lineOf(cellAt(3, 1))->isVisible(); }},
+        });
+        close();
+    }
+}
+
+// The approval tour's last step on the sales list: its overlay over the whole screen, and, under
+// it, an empty list that shows no row at all.
+TEST_F(ApprovalListsLaidOut, NumbersOnTheApprovalTourStep)
+{
+    AppStoryboards::registerAll();
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        usePhoneSize(phone);
+        auto calls = std::make_shared<inboxtest::Calls>();
+        auto* screen = new RequireApprovalController;
+        screen->setRequireApprovalType(RequireApproveType::sales);
+        screen->setIsOpenTour(true);
+        screen->setViewModel(std::make_unique<inboxtest::FakeApprovals>(calls));
+        // Opened from the inbox's step, as the router does: pushed on a shown stack.
+        show(new platform::ui::ViewController, Container::Navigation);
+        navigationController()->pushViewController(screen, false);
+        advance(platform::ui::Window::kTransitionMs);
+        ASSERT_FALSE(calls->lists.isEmpty());
+        calls->lists.last().completion(std::nullopt, 0, std::nullopt);
+        advance(0);
+        processEvents();
+        // Presented over the topmost screen, the list its delegate.
+        platform::ui::ViewController* overlay = Helpers::getTopViewController();
+        ASSERT_TRUE(overlay && overlay != screen && overlay->inherits("TourApprovalController"));
+        auto* table = find<platform::ui::TableView>(QStringLiteral("tableview"), screen);
+        testsupport::expectLaidOut({
+            {"overlay's left", 0, [&] { return frameIn(overlay).left(); }},
+            {"overlay's top", 0, [&] { return frameIn(overlay).top(); }},
+            {"overlay's width", phone.width(), [&] { return overlay->width(); }},
+            {"overlay's height", phone.height(), [&] { return overlay->height(); }},
+            {"rows under it", 0, [&] { return table->numberOfRowsInSection(0); }},
         });
         close();
     }

@@ -99,3 +99,17 @@ inline bool answerCashFlowScreen(FakeReportViewModel::Log& log)
     call.completion(call.report, std::nullopt);
     return true;
 }
+
+// Answers a report detail's last request with the report of `key` ("balance_sheet",
+// "profit_and_loss", ...) of the detail fixture, read into the record the screen handed over.
+// False when no request was made.
+inline bool answerReportDetail(FakeReportViewModel::Log& log, const char* key)
+{
+    if (log.detailCalls.isEmpty())
+        return false;
+    const auto& call = log.detailCalls.last();
+    call.report->setupDetailWithDictionary(
+        testsupport::fixtureObject(QStringLiteral("reports/report_detail.json")).value(QLatin1String(key)).toObject());
+    call.completion(call.report, std::nullopt);
+    return true;
+}

@@ -21,6 +21,9 @@
 #include "components/lk_popover_view.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
+#include "screens/reports/filter/report_filter_tag_view.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
+#include "components/lk_token_select_view.h"
 #include "customer_filter_support.h"
 #include "utils/uifont_ext.h"
 
@@ -47,12 +50,21 @@
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
 #include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+#include "platform/user_defaults.h"
+#include "components/lk_label.h"
+#include "models/report_group.h"
+#include "screens/reports/report_view_model.h"
+#include "screens/reports/menu/report_view.h"
+#include "screens/reports/menu/reports_view_controller.h"
+#include "screens/reports/menu/reports_controller.h"
 
 #include <QFontInfo>
 
 #include <cmath>
 #include <QJsonArray>
 #include <QPushButton>
+#include <QTest>
 
 using platform::ui::IndexPath;
 using testsupport::frameIn;
@@ -85,34 +97,93 @@ protected:
     }
 };
 
-// The report detail: its header bar the top inset plus 44 points; the download button 64 across.
+// The height a section view takes as its own layout needs it, at its laid-out width.
+int ownHeight(const QWidget* view)
+{
+    return view->hasHeightForWidth() ? view->heightForWidth(view->width()) : view->sizeHint().height();
+}
+
+// The band a section keeps above its rows (its header) and below them (its footer) as they lie,
+// also for a section without rows: from the widget above it to the first widget of the next.
+int bandAbove(platform::ui::TableView* table, int section)
+{
+    if (table->numberOfRowsInSection(section) > 0)
+        return testsupport::laidOutHeaderHeight(table, section);
+    if (QWidget* header = table->headerViewForSection(section); header && header->isVisible())
+        return header->height();
+    QWidget* below = table->footerViewForSection(section);
+    if (!below || !below->isVisible())
+        return -1;
+    QWidget* above = table->footerViewForSection(section - 1);
+    if (!above || !above->isVisible()) {
+        const int rows = table->numberOfRowsInSection(section - 1);
+        above = rows > 0 ? table->cellForRowAtIndexPath(IndexPath::forRow(rows - 1, section - 1)) : nullptr;
+    }
+    return above ? frameIn(below, table).top() - (frameIn(above, table).bottom() + 1) : -1;
+}
+
+// The report detail: its header bar the top inset plus 44 points; the download button 64 across;
+// then, for a balance sheet and a profit and loss, each section's header and footer: the account
+// sections' header views ("Assets", "Liability & Equity", "Primary Income/Expense") and the five
+// account sections' footer views as high as their own layout needs, every other header and the
+// currency's and notes' footers none (the 0.001 points given take no whole pixel).
 TEST_F(ReportsLaidOut, NumbersOnTheReportDetail)
 {
     for (const QSize& phone : testsupport::kPhoneSizes) {
         SCOPED_TRACE(phoneName(phone));
         usePhoneSize(phone);
-        auto report = testsupport::reportOfType(ReportTypeProfitLoss);
-        report->nameEN = QStringLiteral("Profit & Loss");
-        auto* screen = new ReportDetailController;
-        auto log = giveFakeReports(screen);
-        screen->setReport(report);
-        show(screen, Container::Navigation);
-        processEvents();
-        ASSERT_FALSE(log->detailCalls.isEmpty());
-        const auto& call = log->detailCalls.last();
-        call.report->setupDetailWithDictionary(
-            testsupport::fixtureObject("reports/report_detail.json").value("profit_and_loss").toObject());
-        call.completion(call.report, std::nullopt);
-        processEvents();
-        QWidget* bar = find<QWidget>(QStringLiteral("naviView"), screen);
-        QList<testsupport::LaidOutNumber> rows{
-            {"header bar height", 44 + Helpers::getTopPadding(), [&] { return bar->height(); }},
-            {"header bar width", phone.width(), [&] { return bar->width(); }},
-        };
-        ASSERT_TRUE(screen->downloadButton());
-        rows += downloadNumbers(screen->downloadButton(), 64);
-        testsupport::expectLaidOut(rows);
-        close();
+        for (const auto& [type, key] : {std::pair{ReportTypeProfitLoss, "profit_and_loss"}, std::pair{ReportTypeBalanceSheet, "balance_sheet"}}) {
+            SCOPED_TRACE(key);
+            auto report = testsupport::reportOfType(type);
+            report->nameEN = type == ReportTypeProfitLoss ? QStringLiteral("Profit & Loss") : QStringLiteral("Balance Sheet");
+            auto* screen = new ReportDetailController;
+            auto log = giveFakeReports(screen);
+            screen->setReport(report);
+            show(screen, Container::Navigation);
+            processEvents();
+            ASSERT_TRUE(answerReportDetail(*log, key));
+            processEvents();
+            QWidget* bar = find<QWidget>(QStringLiteral("naviView"), screen);
+            QList<testsupport::LaidOutNumber> rows{
+                {"header bar height", 44 + Helpers::getTopPadding(), [&] { return bar->height(); }},
+                {"header bar width", phone.width(), [&] { return bar->width(); }},
+            };
+            ASSERT_TRUE(screen->downloadButton());
+            rows += downloadNumbers(screen->downloadButton(), 64);
+            platform::ui::TableView* table = find<platform::ui::TableView>(QStringLiteral("tableView"), screen);
+            // The sections as the table shows them: currency, the account sections, notes.
+            const int sections = table->numberOfSections();
+            ASSERT_EQ(sections, type == ReportTypeProfitLoss ? 5 : 4);
+            for (int section = 0; section < sections; ++section) {
+                const bool accounts = section > 0 && section < sections - 1;
+                const bool headed = type == ReportTypeBalanceSheet ? accounts : section == 1;
+                // Lay the section out on screen first.
+                if (table->numberOfRowsInSection(section) > 0)
+                    testsupport::laidOutRowHeight(table, IndexPath::forRow(0, section));
+                else
+                    table->scrollToRow(IndexPath::forRow(0, sections - 1), platform::ui::TableView::ScrollPosition::Bottom);
+                processEvents();
+                const QString name = QStringLiteral("section %1's ").arg(section);
+                if (headed) {
+                    QWidget* header = table->headerViewForSection(section);
+                    ASSERT_TRUE(header) << section;
+                    rows.append({name + QStringLiteral("header as its view needs"), ownHeight(header),
+                                 [table, section] { return bandAbove(table, section); }});
+                } else {
+                    rows.append({name + QStringLiteral("no header"), 0, [table, section] { return bandAbove(table, section); }});
+                }
+                if (accounts) {
+                    QWidget* footer = table->footerViewForSection(section);
+                    ASSERT_TRUE(footer) << section;
+                    rows.append({name + QStringLiteral("footer as its view needs"), ownHeight(footer),
+                                 [footer] { return footer->isVisible() ? footer->height() : -1; }});
+                } else if (table->numberOfRowsInSection(section) > 0) {
+                    rows.append({name + QStringLiteral("no footer"), 0, [table, section] { return testsupport::laidOutFooterHeight(table, section); }});
+                }
+            }
+            testsupport::expectLaidOut(rows);
+            close();
+        }
     }
 }
 
@@ -352,6 +423,139 @@ TEST_F(ReportsLaidOut, NumbersOnTheCashFlowAndCustomerFilters)
         testsupport::expectLaidOut({
             {"the All chip's height", 36, [&] { return chips->cellForItemAtIndexPath(IndexPath::forRow(0, 0))->height(); }},
             {"chip area on one line", 69, [&] { return area->height(); }},
+        });
+        close();
+    }
+}
+
+// The tag filter's chip list: none high while no tag is chosen (content of 20 points or less
+// collapses it), as high as its content with a chip (8 + 33 + 8), and none again once the last
+// chip is tapped away.
+TEST_F(ReportsLaidOut, NumbersOnTheTagFilter)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        usePhoneSize(phone);
+        for (const bool withTag : {false, true}) {
+            auto filter = std::make_shared<ReportFilter>();
+            if (withTag)
+                filter->tags = {reportfilterfixtures::tagOf(3, QStringLiteral("Proyek Jakarta"))};
+            show(new platform::ui::ViewController, Container::Navigation);
+            auto* screen = qobject_cast<ReportFilterTagViewController*>(ReportRoutes::makeReportTagFilter(filter));
+            ASSERT_TRUE(screen);
+            navigationController()->pushViewController(screen, false);
+            processEvents();
+            platform::ui::CollectionView* list = screen->mView()->collectionViewTag();
+            if (!withTag) {
+                testsupport::expectLaidOut({{"chip list without tags", 0, [&] { return list->height(); }}});
+                close();
+                continue;
+            }
+            testsupport::expectLaidOut({
+                {"chip list with one chip", 8 + 33 + 8, [&] { return list->height(); }},
+                {"the chip within it", 33, [&] { return list->cellForItemAtIndexPath(IndexPath::forRow(0, 0))->height(); }},
+            });
+            auto* chip = static_cast<TagCell*>(list->cellForItemAtIndexPath(IndexPath::forRow(0, 0)));
+            QTest::mouseClick(chip->lblTitle(), Qt::LeftButton);
+            processEvents();
+            ASSERT_TRUE(filter->tags.isEmpty());
+            testsupport::expectLaidOut({{"chip list once the last chip is gone", 0, [&] { return list->height(); }}});
+            close();
+        }
+    }
+}
+
+// The menu's answer in both report lists: two groups, the second without a name.
+QList<std::shared_ptr<ReportGroup>> menuGroups()
+{
+    const auto entry = [](int key, const char* en) { return QJsonObject{{"key", key}, {"en", en}}; };
+    return ReportGroup::initWithArray(QJsonArray{
+        QJsonObject{{"tab_name", "Business Overview"},
+                    {"tab_content", QJsonArray{entry(1, "Balance Sheet"), entry(2, "Profit & Loss"), entry(3, "Cash Flow")}}},
+        QJsonObject{{"tab_name", ""}, {"tab_content", QJsonArray{entry(4, "Sales By Customer")}}},
+    });
+}
+
+class MenuAnswers : public ReportViewModel {
+public:
+    void getReportGroup(Completion<ReportGroups> completion) const override { completion(menuGroups(), std::nullopt); }
+};
+
+// The report menu: each row as high as its cell needs (the 44 given is the estimate before a row
+// is measured); no header over a group without a name; no footer but under the last group, whose
+// note is as high as it needs. The view-based list's empty state: its text in 14 points and dark
+// grey, 16 in from the sides and the bottom, its link in blue and orange-red while pressed.
+TEST_F(ReportsLaidOut, NumbersOnTheReportMenus)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        usePhoneSize(phone);
+        platform::UserDefaults::standard().setObject(true, QStringLiteral("kCheckCustomerReportTour"));
+        auto* menu = new ReportsController;
+        menu->setViewModel(std::make_unique<MenuAnswers>());
+        show(menu, Container::Navigation);
+        processEvents();
+        auto* table = find<platform::ui::TableView>(QStringLiteral("tableView"), menu);
+        ASSERT_EQ(table->numberOfSections(), 2);
+        QList<testsupport::LaidOutNumber> rows;
+        for (int section = 0; section < 2; ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                rows.append({QStringLiteral("row %1.%2 as high as its cell needs").arg(section).arg(row), 0, [table, section, row] {
+                                 const int height = testsupport::laidOutRowHeight(table, IndexPath::forRow(row, section));
+                                 QWidget* cell = table->cellForRowAtIndexPath(IndexPath::forRow(row, section));
+                                 return height - (cell->hasHeightForWidth() ? cell->heightForWidth(cell->width()) : cell->sizeHint().height());
+                             }});
+        rows += {
+            {"no footer under the first group", 0, [&] { return testsupport::laidOutFooterHeight(table, 0); }},
+            {"no header over the unnamed group", 0, [&] { return testsupport::laidOutHeaderHeight(table, 1); }},
+            {"the note under the last group as high as it needs", 1, [&] {
+                 testsupport::laidOutRowHeight(table, IndexPath::forRow(0, 1));
+                 QWidget* note = table->footerViewForSection(1);
+                 return note && note->isVisible() && note->height() == ownHeight(note);
+             }},
+        };
+        testsupport::expectLaidOut(rows);
+        close();
+
+        auto* list = new ReportsViewController;
+        list->setMenuRequest([](ReportsViewController::GroupsBlock onSuccess, BaseWebService::FailureBlock) { onSuccess({}); });
+        show(list, Container::Navigation);
+        processEvents();
+        ReportView* view = list->mView();
+        auto* label = view->findChild<LKLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(label);
+        ASSERT_EQ(label->links().size(), 1);
+        QPoint onLink(-1, -1);
+        for (int y = 1; y < label->height() && onLink.x() < 0; y += 2)
+            for (int x = 1; x < label->width() && onLink.x() < 0; x += 2)
+                if (label->linkAt(QPoint(x, y)) == 0)
+                    onLink = QPoint(x, y);
+        ASSERT_GE(onLink.x(), 0);
+        // Whether `label` paints a pixel within 8 of `colour` on any channel.
+        const auto paints = [](QWidget* widget, const QColor& colour) {
+            const QImage image = widget->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    if (std::abs(qRed(pixel) - colour.red()) <= 8 && std::abs(qGreen(pixel) - colour.green()) <= 8 &&
+                        std::abs(qBlue(pixel) - colour.blue()) <= 8)
+                        return true;
+                }
+            return false;
+        };
+        testsupport::expectLaidOut({
+            {"empty text's face", 14, [&] { return testsupport::fontSizeOf(label); }},
+            {"empty text in from the left", 16, [&] { return frameIn(label, view).left(); }},
+            {"empty text in from the right", 16, [&] { return view->width() - (frameIn(label, view).right() + 1); }},
+            {"empty text above the bottom", 16, [&] { return view->height() - (frameIn(label, view).bottom() + 1); }},
+            {"empty text painted dark grey", 1, [&] { return paints(label, QColor(0x55, 0x55, 0x55)); }},
+            {"link painted blue", 1, [&] { return paints(label, UIColorExt::blueColor()); }},
+        });
+        QTest::mousePress(label, Qt::LeftButton, {}, onLink);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"pressed link painted orange-red", 1, [&] { return paints(label, UIColorExt::orangeRedColor()); }},
+            {"pressed, no blue left", 0, [&] { return paints(label, UIColorExt::blueColor()); }},
         });
         close();
     }

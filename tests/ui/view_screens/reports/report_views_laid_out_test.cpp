@@ -95,11 +95,7 @@ TEST_F(ReportViewsLaidOut, NumbersOnTheReportDetail)
             screen->setReport(report);
             show(screen, Container::Navigation);
             processEvents();
-            ASSERT_FALSE(log->detailCalls.isEmpty());
-            const auto& call = log->detailCalls.last();
-            call.report->setupDetailWithDictionary(
-                testsupport::fixtureObject(QLatin1String("reports/report_detail.json")).value(QLatin1String(kind.key)).toObject());
-            call.completion(call.report, std::nullopt);
+            ASSERT_TRUE(answerReportDetail(*log, kind.key));
             processEvents();
 
             auto* filter = find<QToolButton>(QStringLiteral("filterButton"));

@@ -14,6 +14,14 @@
 
 namespace {
 
+// The account a tap on the row at chained `index` opens: its group and position, then the
+// account there; none for a heading or total row.
+std::shared_ptr<Account> accountOfRow(const ReportDetailSections& model, int index)
+{
+    const auto [coa, position] = model.accountPositionAt(index);
+    return position < 0 ? nullptr : ReportDetailSections::accountAtCOA(model.report(), coa, position);
+}
+
 using Section = ReportDetailSections::SectionType;
 using Row = ReportDetailSections::TypeAtIndex;
 
@@ -87,16 +95,16 @@ TEST(ReportDetailSections, WorkedExampleOfABalanceSheet)
         EXPECT_EQ(model.getCOA(index), r.coa) << index;
         if (r.kind == Row::info) {
             EXPECT_EQ(model.getTitle(index), r.title) << index;
-            EXPECT_EQ(model.accountAt(index)->name, QString(r.title).section(' ', 1)) << index;
+            EXPECT_EQ(accountOfRow(model, index)->name, QString(r.title).section(' ', 1)) << index;
         } else {
-            EXPECT_EQ(model.accountAt(index), nullptr) << index;
+            EXPECT_EQ(accountOfRow(model, index), nullptr) << index;
         }
     }
     EXPECT_EQ(ReportDetailSections::getHeaderCoa(model.getCOA(7)), "Equity");
     EXPECT_EQ(ReportDetailSections::getTitleOfFooterCoa(model.getCOA(11)), "Total Equity");
     EXPECT_EQ(model.getValueOfFooterCoa(ChartOfAccountEquity), "total 6");
     // The tap on row 2 of the liabilities opens the second equity account.
-    EXPECT_EQ(model.accountAt(model.chainedIndex(2, 2))->number, "6-1");
+    EXPECT_EQ(accountOfRow(model, model.chainedIndex(2, 2))->number, "6-1");
     EXPECT_EQ(model.getValue(model.chainedIndex(2, 2)), "6.1,00");
 }
 
@@ -156,7 +164,7 @@ TEST(ReportDetailSections, FootersTakeTheReportTotalsOrZero)
     EXPECT_EQ(empty.footerValue(Section::assets), "0,00");
     EXPECT_EQ(empty.getTitle(1), QString());
     EXPECT_EQ(empty.getIndent(1), 0);
-    EXPECT_EQ(empty.accountAt(1), nullptr);
+    EXPECT_EQ(accountOfRow(empty, 1), nullptr);
     EXPECT_EQ(empty.currencyFormat(), QString());
 }
 
@@ -207,11 +215,11 @@ TEST(ReportDetailSections, ChainedIndexRunsAcrossTheProfitAndLossSections)
     const int first = model.chainedIndex(otherComprehensive, 1);
     EXPECT_EQ(first, 7 + 3 + 1);
     EXPECT_EQ(model.getType(first), Row::info);
-    EXPECT_EQ(model.accountAt(first)->number, "12-0");
+    EXPECT_EQ(accountOfRow(model, first)->number, "12-0");
     EXPECT_EQ(model.getType(model.chainedIndex(otherComprehensive, 3)), Row::total);
     const int otherIncome = int(model.sectionDatas().indexOf(Section::otherIncome));
     EXPECT_EQ(model.getCOA(model.chainedIndex(otherIncome, 0)), ChartOfAccountOtherExpense);
-    EXPECT_EQ(model.accountAt(model.chainedIndex(otherIncome, 1))->number, "11-0");
+    EXPECT_EQ(accountOfRow(model, model.chainedIndex(otherIncome, 1))->number, "11-0");
     // The last account of a group is the row before its total.
     EXPECT_EQ(model.getType(model.chainedIndex(0 + 1, 5) + 1), Row::total);
 }
