@@ -489,10 +489,15 @@ void CreateExpensesVC::onSuccessfullyCreatedTransaction(const std::shared_ptr<Tr
     transactionDetail_ = document;
     showSuccessNotificationWithMessage(platform::localized("Expense-Created"));
     UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
-    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
-        && Router::gotoCSAT(this, CSATTypeExpenses))
+    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled() && openCSAT(CSATTypeExpenses))
         return;
     closeCSATScreen(false);
+}
+
+bool CreateExpensesVC::openCSAT(qint64 type)
+{
+    // The prompt calls closeCSATScreen once it has closed itself.
+    return Router::gotoCSAT(this, type);
 }
 
 void CreateExpensesVC::closeCSATScreen(bool)

@@ -188,7 +188,8 @@ private:
     void retryLookup(int attempt, const std::optional<platform::Error>& error, std::function<void(int)> retry);
     void getDefaultTermValue();
     void openTourStep2();
-    void openCSAT(qint64 type);
+    // Opens the satisfaction prompt of `type` over the form; false when none could open.
+    bool openCSAT(qint64 type);
     void releaseObjectAfterBack();
     void editProduct(const QList<std::shared_ptr<TransItem>>& items);
     void reloadWholeTable();

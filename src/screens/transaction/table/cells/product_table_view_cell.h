@@ -8,6 +8,7 @@
 #include <memory>
 
 class LKLabel;
+class QBoxLayout;
 class QPushButton;
 class TRXExpense;
 class TRXInvoiceOrder;
@@ -108,7 +109,6 @@ public:
 
 protected:
     void initialization() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void localization();
@@ -126,6 +126,7 @@ private:
 
     platform::ui::WeakDelegate<ProductTableViewCellDelegate> delegate_;
     QWidget* topBalanceSpace_ = nullptr;
+    QBoxLayout* column_ = nullptr;
     QString moreAmountImageName_;
     bool moreAmountSelected_ = false;
 };
