@@ -98,8 +98,9 @@ void CreateShipInfoCell::initialization()
 
     tvShippingAddress_ = OtherInfoCellStyle::makeTextView(this, QStringLiteral("tvShippingAddress"));
     btnClearShippingAddress_ = OtherInfoCellStyle::makeClearButton(this, QStringLiteral("btnClearShippingAddress"));
-    shipping->addWidget(valueRow(vShipping_, lblShippingAddressTitle_, QStringLiteral("lblShippingAddressTitle"),
-                                 tvShippingAddress_, btnClearShippingAddress_));
+    vShippingAddress_ = valueRow(vShipping_, lblShippingAddressTitle_, QStringLiteral("lblShippingAddressTitle"),
+                                 tvShippingAddress_, btnClearShippingAddress_);
+    shipping->addWidget(vShippingAddress_);
 
     // The date row: the whole row opens the picker; the calendar icon shows while no date is set.
     auto* dateValue = new QWidget(this);

@@ -42,6 +42,15 @@ public:
     void setInfoObject(const OtherInforObject& info);
 
     ToggleSwitch* switchAddShipped() const { return switchAddShipped_; }
+    LKLabel* lblAddShippingTitle() const { return lblAddShippingTitle_; }
+    LKLabel* lblApplyAddressTitle() const { return lblApplyAddressTitle_; }
+    // The address block: its title, the text and the remove button.
+    QWidget* vShippingAddress() const { return vShippingAddress_; }
+    LKLabel* lblShippingAddressTitle() const { return lblShippingAddressTitle_; }
+    LKLabel* lblShippingDateTitle() const { return lblShippingDateTitle_; }
+    LKLabel* lblShippingFeeTitle() const { return lblShippingFeeTitle_; }
+    LKLabel* lblShippingViaTitle() const { return lblShippingViaTitle_; }
+    LKLabel* lblTranckingNoTitle() const { return lblTranckingNoTitle_; }
     ToggleSwitch* switchApplyAddress() const { return switchApplyAddress_; }
     QPlainTextEdit* tvShippingAddress() const { return tvShippingAddress_; }
     double constraintHeightOfShipAddress() const { return addressHeight_; }
@@ -100,6 +109,7 @@ private:
     QWidget* vShipping_ = nullptr;
     ToggleSwitch* switchApplyAddress_ = nullptr;
     LKLabel* lblApplyAddressTitle_ = nullptr;
+    QWidget* vShippingAddress_ = nullptr;
     LKLabel* lblShippingAddressTitle_ = nullptr;
     QPlainTextEdit* tvShippingAddress_ = nullptr;
     QPushButton* btnClearShippingAddress_ = nullptr;

@@ -691,16 +691,21 @@ void CreateExpensesVC::selectPayFrom()
     options.popup = true;
     options.selectedID = transaction_->payFromAccount ? transaction_->payFromAccount->ID : 0;
     TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = [form = QPointer<CreateExpensesVC>(this)](TableSelectViewController*,
+    answers.didSelectResource = [form = QPointer<CreateExpensesVC>(this)](TableSelectViewController* picker,
                                                                            const PickerItem& resource) {
         if (form)
-            form->didSelectPayFromAccount(resource.as<Account>());
+            form->tableSelectViewControllerDidSelectResource(picker, resource);
     };
     QPointer<CreateExpensesVC> self(this);
     platform::MainQueue::after(0, [self, options, answers] {
         if (self)
             Router::gotoSelectResource(self, SelectTypeAccountAll, options, answers);
     });
+}
+
+void CreateExpensesVC::tableSelectViewControllerDidSelectResource(TableSelectViewController*, const PickerItem& resource)
+{
+    didSelectPayFromAccount(resource.as<Account>());
 }
 
 void CreateExpensesVC::didSelectPayFromAccount(const std::shared_ptr<Account>& account)

@@ -24,6 +24,8 @@ class Contact;
 class CreateExpensesViewModel;
 class OtherInfoTableView;
 class PaymentMethod;
+struct PickerItem;
+class TableSelectViewController;
 class Term;
 class TitleContentObject;
 class TransactionTag;
@@ -139,6 +141,8 @@ public:
                                                         const QDateTime& endDate) override;
     void selectTerm(const std::shared_ptr<Term>& term) override;
     void selectedItem(const QVariant& item, qint64 type) override;
+    // The pay-from chooser's answer: the chosen account.
+    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
     void didSelectPayFromAccount(const std::shared_ptr<Account>& account);
     void selectProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse) override;
     void selectedItems(const QList<std::shared_ptr<TransItem>>& items) override;

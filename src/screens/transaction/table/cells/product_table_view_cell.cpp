@@ -196,29 +196,34 @@ void ProductTableViewCell::setMoreAmountImage(bool expanded)
 void ProductTableViewCell::reloadSalesData(const std::shared_ptr<TRXInvoiceSales>& draft)
 {
     runInitialization();
-    if (draft)
-        reloadInvoiceOrder(*draft, 1, draft->isShowDiscount, draft->isShowDeposit, draft->isShowWithholding,
-                           draft->isHiddenAddMoreOtherInfo, draft->isShowMoreAmount);
+    if (!draft)
+        return;
+    beginInvoiceOrder(*draft, 1, draft->isShowMoreAmount);
+    loadSalesShowMoreAmountAction(*draft);
+    endInvoiceOrder(*draft);
 }
 
 void ProductTableViewCell::reloadPurchaseData(const std::shared_ptr<TRXPurchase>& draft)
 {
     runInitialization();
-    if (draft)
-        reloadInvoiceOrder(*draft, 0, draft->isShowDiscount, draft->isShowDeposit, draft->isShowWithholding,
-                           draft->isHiddenAddMoreOtherInfo, draft->isShowMoreAmount);
+    if (!draft)
+        return;
+    beginInvoiceOrder(*draft, 0, draft->isShowMoreAmount);
+    loadPurchaseShowMoreAmountAction(*draft);
+    endInvoiceOrder(*draft);
 }
 
-void ProductTableViewCell::reloadInvoiceOrder(TRXInvoiceOrder& draft, qint64 overviewType, bool isShowDiscount,
-                                              bool isShowDeposit, bool isShowWithholding,
-                                              bool isHiddenAddMoreOtherInfo, bool isShowMoreAmount)
+void ProductTableViewCell::beginInvoiceOrder(TRXInvoiceOrder& draft, qint64 overviewType, bool isShowMoreAmount)
 {
     if (!Helpers::isShowDeposit(overviewType, draft.variantType)) {
         platform::ui::setTextColor(depositTitleLabel, UIColorExt::greyTextColor());
         platform::ui::setTextColor(depositValueLabel, UIColorExt::greyTextColor());
     }
     moreAmountSelected_ = isShowMoreAmount;
-    loadShowMoreAmountAction(draft, isShowDiscount, isShowDeposit, isShowWithholding, isHiddenAddMoreOtherInfo);
+}
+
+void ProductTableViewCell::endInvoiceOrder(TRXInvoiceOrder& draft)
+{
     if (draft.isInvoice() && draft.isConvertFromOrder()) {
         // Without the select area the totals start right under the last line row.
         selectProductView->hide();
@@ -227,9 +232,40 @@ void ProductTableViewCell::reloadInvoiceOrder(TRXInvoiceOrder& draft, qint64 ove
     }
 }
 
+void ProductTableViewCell::loadSalesShowMoreAmountAction(TRXInvoiceSales& draft)
+{
+    loadMoreAmountRows(draft, draft.isShowDiscount, draft.isShowDeposit, draft.isShowWithholding,
+                       draft.isHiddenAddMoreOtherInfo);
+    calculateSalesTotalBalance(draft);
+}
+
+void ProductTableViewCell::loadPurchaseShowMoreAmountAction(TRXPurchase& draft)
+{
+    loadMoreAmountRows(draft, draft.isShowDiscount, draft.isShowDeposit, draft.isShowWithholding,
+                       draft.isHiddenAddMoreOtherInfo);
+    calculatePurchaseTotalBalance(draft);
+}
+
 void ProductTableViewCell::loadShowMoreAmountAction(TRXInvoiceOrder& draft, bool isShowDiscount,
                                                     bool isShowDeposit, bool isShowWithholding,
                                                     bool isHiddenAddMoreOtherInfo)
+{
+    loadMoreAmountRows(draft, isShowDiscount, isShowDeposit, isShowWithholding, isHiddenAddMoreOtherInfo);
+    calculateTotalBalance(draft);
+}
+
+void ProductTableViewCell::calculateSalesTotalBalance(TRXInvoiceSales& draft)
+{
+    calculateTotalBalance(draft);
+}
+
+void ProductTableViewCell::calculatePurchaseTotalBalance(TRXPurchase& draft)
+{
+    calculateTotalBalance(draft);
+}
+
+void ProductTableViewCell::loadMoreAmountRows(TRXInvoiceOrder& draft, bool isShowDiscount, bool isShowDeposit,
+                                              bool isShowWithholding, bool isHiddenAddMoreOtherInfo)
 {
     const bool expanded = moreAmountSelected_;
     if (expanded) {
@@ -259,7 +295,6 @@ void ProductTableViewCell::loadShowMoreAmountAction(TRXInvoiceOrder& draft, bool
     setMoreAmountImage(expanded);
     if (draft.variantType == TransactionVariantTypeInvoice && draft.isConvertFromOrder())
         discountButton->setEnabled(false);
-    calculateTotalBalance(draft);
 }
 
 void ProductTableViewCell::calculateTotalBalance(TRXInvoiceOrder& draft)

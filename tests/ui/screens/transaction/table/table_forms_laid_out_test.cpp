@@ -35,6 +35,7 @@
 #include "screens/transaction/table/other_field_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "utils/helpers.h"
 
 #include <QFontMetricsF>
 #include <QJsonObject>
@@ -151,6 +152,14 @@ protected:
             return -1;
         return frameIn(footer, expenseTable()).top() - (frameIn(last, expenseTable()).bottom() + 1);
     }
+    // Scrolled to the end: how far below the content's top the add-other-info footer ends.
+    int contentEnd()
+    {
+        testsupport::roomBelowLastRow(expenseTable());
+        processEvents();
+        QWidget* footer = expenseTable()->footerViewForSection(2);
+        return footer ? frameIn(footer, expenseTable()).bottom() + 1 + expenseTable()->contentOffset().y() : -1;
+    }
     int emptyOtherInfoFooter()
     {
         QWidget* footer = expenseTable()->footerViewForSection(2);
@@ -210,6 +219,17 @@ TEST_F(TableFormsLaidOutTest, NumbersOnTheLaidOutExpenseForm)
             {"band pulled down by 40", 140, [&] { return bandAt(-40); }},
             {"band scrolled by 100", 0, [&] { return bandAt(100); }},
         });
+        // The tour's hooks: the content's height is where the add-other-info footer ends, and a
+        // scroll to 120 puts the header row 120 above the table's top.
+        expectLaidOut({
+            {"content height for the tour", contentEnd(), [&] { return expenseForm->getContentSizeHeight(); }},
+            {"tour scroll to 120", -120, [&] {
+                 expenseForm->scrollTableTo(120);
+                 processEvents();
+                 QWidget* header = expenseTable()->cellForRowAtIndexPath({0, 0});
+                 return header ? frameIn(header, expenseTable()).top() : 0;
+             }},
+        });
         close();
 
         // A withholding entered shows at full strength; a new expense has no other-info header.
@@ -245,6 +265,7 @@ TEST_F(TableFormsLaidOutTest, NumbersOnTheLaidOutTotalsRow)
         converted->isShowDiscount = true;
         auto discounted = std::make_shared<TRXInvoiceSales>(*converted);
         discounted->discount = 0.5;
+        discounted->withholding = 2;
         QList<std::shared_ptr<TRXInvoiceSales>> drafts{converted, discounted};
         testsupport::TableFormHost host(2, [&](platform::ui::TableView* table, const platform::ui::IndexPath& path) {
             auto* row = table->dequeueCell<ProductTableViewCell>(path);
@@ -270,6 +291,11 @@ TEST_F(TableFormsLaidOutTest, NumbersOnTheLaidOutTotalsRow)
             {"discount of 0: colour", 0x777777, [&] { return textRgb(row(0)->discountValueLabel); }},
             {"discount of 0: opacity", 0.5, [&] { return textAlpha(row(0)->discountValueLabel); }},
             {"discount of 0.5 percent: opacity", 1, [&] { return textAlpha(row(1)->discountValueLabel); }},
+            {"deposit value colour", 0x777777, [&] { return textRgb(row(0)->depositValueLabel); }},
+            {"deposit of 0: opacity", 0.5, [&] { return textAlpha(row(0)->depositValueLabel); }},
+            {"withholding of 0: colour", 0x777777, [&] { return textRgb(row(0)->withHoldingValueLabel); }},
+            {"withholding of 0: opacity", 0.5, [&] { return textAlpha(row(0)->withHoldingValueLabel); }},
+            {"withholding entered: opacity", 1, [&] { return textAlpha(row(1)->withHoldingValueLabel); }},
         }, 0.01);
         close();
     });
@@ -335,7 +361,7 @@ protected:
     int addressHeight(ShipInfoTableViewCell* row)
     {
         processEvents();
-        return row ? row->tvShippingAddress()->height() : -1;
+        return row ? row->shippingAddressTextview()->height() : -1;
     }
     // The rule: 10 points more than the text needs wrapped at the screen's width less 67 in the
     // 16-point regular face, made whole.
@@ -360,6 +386,7 @@ TEST_F(ShippingRowLaidOutTest, NumbersOnTheLaidOutShippingRow)
         const QString oneLine = QStringLiteral("Jl. Asia Afrika 8");
         const QString twoLines = QStringLiteral("Jl. Asia Afrika 8\nBandung");
         const QString threeLines = QStringLiteral("Jl. Asia Afrika 8\nBandung\nJawa Barat");
+        const QString longLine = QStringLiteral("Jl. Jenderal Sudirman Kav. 52-53, Senayan, Kebayoran Baru");
         const double lineHeight = QFontMetricsF(OtherInfoCellStyle::valueFont()).lineSpacing();
         ShipInfoTableViewCell* row = openWith(QString(), false);
         ASSERT_TRUE(row);
@@ -371,10 +398,17 @@ TEST_F(ShippingRowLaidOutTest, NumbersOnTheLaidOutShippingRow)
         expectLaidOut({
             {"one-line address", ruleFor(oneLine, phone.width()), [&] { return addressHeight(row); }},
             {"one-line address: 10 more than its line", std::ceil(lineHeight + 10), [&] { return addressHeight(row); }},
-            {"address face size", 16, [&] { return testsupport::fontSizeOf(row->tvShippingAddress()); }},
-            {"own address colour", 0x212121, [&] { return textRgb(row->tvShippingAddress(), QPalette::Text); }},
-            {"own address opacity", 1, [&] { return textAlpha(row->tvShippingAddress(), QPalette::Text); }},
+            {"address face size", 16, [&] { return testsupport::fontSizeOf(row->shippingAddressTextview()); }},
+            {"own address colour", 0x212121, [&] { return textRgb(row->shippingAddressTextview(), QPalette::Text); }},
+            {"own address opacity", 1, [&] { return textAlpha(row->shippingAddressTextview(), QPalette::Text); }},
         }, 0.01);
+        close();
+        row = openWith(longLine, false);
+        ASSERT_TRUE(row);
+        expectLaidOut({
+            {"long address wrapped at the screen's width less 67", ruleFor(longLine, phone.width()),
+             [&] { return addressHeight(row); }},
+        });
         close();
         row = openWith(twoLines, false);
         ASSERT_TRUE(row);
@@ -386,8 +420,8 @@ TEST_F(ShippingRowLaidOutTest, NumbersOnTheLaidOutShippingRow)
         expectLaidOut({
             {"a second line adds one line", lineHeight, [&] { return two - one; }},
             {"a third line adds one more", lineHeight, [&] { return three - two; }},
-            {"billing address colour", 0x212121, [&] { return textRgb(row->tvShippingAddress(), QPalette::Text); }},
-            {"billing address opacity", 0.5, [&] { return textAlpha(row->tvShippingAddress(), QPalette::Text); }},
+            {"billing address colour", 0x212121, [&] { return textRgb(row->shippingAddressTextview(), QPalette::Text); }},
+            {"billing address opacity", 0.5, [&] { return textAlpha(row->shippingAddressTextview(), QPalette::Text); }},
         }, 1.0);
         close();
     });
@@ -446,6 +480,17 @@ TEST_F(OtherFieldSheetLaidOutTest, NumbersOnTheLaidOutOtherFieldSheet)
         QTest::mouseRelease(sheet->mainView(), Qt::LeftButton, {}, releaseAt);
         advance(400);
         expectLaidOut({{"sheet back at rest", -10, [&] { return bottomOffset(sheet); }}}, 0.01);
+        const int upperLimit = window()->height() - int(Helpers::getTopPadding()) - 240;
+        fingerDown(sheet, -100);
+        expectLaidOut({{"sheet under a finger 100 up", 90, [&] { return bottomOffset(sheet); }}}, 1);
+        QTest::mouseRelease(sheet->mainView(), Qt::LeftButton, {}, releaseAt);
+        advance(400);
+        fingerDown(sheet, -(upperLimit + 20));
+        advance(300);
+        expectLaidOut({{"sheet dragged up past the screen less the top inset less 240, held", -10,
+                        [&] { return bottomOffset(sheet); }}}, 1);
+        QTest::mouseRelease(sheet->mainView(), Qt::LeftButton, {}, releaseAt);
+        advance(400);
         sheet->closeAppAction();
         advance(499);
         ASSERT_EQ(opener->presentedViewController(), sheet);
