@@ -77,6 +77,10 @@ public:
     void clearShippingViaAction();
     void clearTrackingAction();
     void textViewDidChange();
+    // The carrier's and tracking number's editing (the fee's goes through its amount input).
+    void textfieldDidChange(QLineEdit* field);
+    // Return in one of the fields; true where it moved the focus on.
+    bool textFieldShouldReturn(QLineEdit* field);
 
     // The address rule: 24 for an empty text, else its height at the screen width less 67 plus 10.
     static double addressHeightForText(const QString& text);

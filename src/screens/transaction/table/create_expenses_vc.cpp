@@ -123,10 +123,15 @@ void CreateExpensesVC::initData()
     arrayTags_ = transaction_->tags;
     arrayAttachments_ = transaction_->attachments;
     arrayTitleOfOtherInfo_.clear();
+    performAdditionalSetup();
+    arrayTerm_.clear();
+}
+
+void CreateExpensesVC::performAdditionalSetup()
+{
     createDefaultData();
     if (isEdit())
         updateOtherInfoItem();
-    arrayTerm_.clear();
 }
 
 void CreateExpensesVC::build()
@@ -730,6 +735,11 @@ std::shared_ptr<TRXCreateNormal> expenseLinesDraft()
 }  // namespace
 
 void CreateExpensesVC::selectProduct()
+{
+    createExpenseDidSelectAddExpense();
+}
+
+void CreateExpensesVC::createExpenseDidSelectAddExpense()
 {
     Router::gotoSelectProduct(this, expenseLinesDraft());
 }

@@ -131,6 +131,8 @@ public:
 
     // The totals row
     void selectProduct() override;
+    // Opens the account-line picker.
+    void createExpenseDidSelectAddExpense();
     void reloadTableCell(bool isShowMoreAmount) override;
     void selectWithholding() override;
     void updatedWithholding(const std::shared_ptr<TransMoreAmount>& withholding) override;
@@ -183,6 +185,8 @@ protected:
 private:
     void build();
     void initData();
+    // The default-term rule, then (editing) the other-info rows.
+    void performAdditionalSetup();
     void initTableView();
     void createDefaultData();
     void getWithholdingAccount(int attempt = 0);

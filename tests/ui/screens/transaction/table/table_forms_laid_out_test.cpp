@@ -35,8 +35,11 @@
 #include "screens/transaction/table/other_field_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "utils/constants_font.h"
 #include "utils/helpers.h"
+#include "utils/uifont_ext.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QJsonObject>
 #include <QCoreApplication>
@@ -402,6 +405,12 @@ TEST_F(ShippingRowLaidOutTest, NumbersOnTheLaidOutShippingRow)
             {"own address colour", 0x212121, [&] { return textRgb(row->shippingAddressTextview(), QPalette::Text); }},
             {"own address opacity", 1, [&] { return textAlpha(row->shippingAddressTextview(), QPalette::Text); }},
         }, 0.01);
+        // The face: the body text's "SFProText-Regular" as the kit draws it.
+        const QFontInfo face(row->shippingAddressTextview()->font());
+        const QFontInfo body(UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 16));
+        EXPECT_EQ(face.family(), body.family());
+        EXPECT_EQ(face.weight(), body.weight());
+        EXPECT_FALSE(face.italic());
         close();
         row = openWith(longLine, false);
         ASSERT_TRUE(row);
