@@ -35,6 +35,7 @@ SheetStyle SheetStyle::editor(int returnMs)
 {
     SheetStyle style;
     style.restOffset = -10;
+    style.hiddenOffset = -260;
     style.openMs = 500;
     style.cornerRadius = 12;
     style.roundTopCorners = true;

@@ -55,7 +55,8 @@ struct SheetStyle {
     // 0.5 s in, then dimmed to 0.6.
     static SheetStyle amount(int hiddenOffset, int closeDistance, int upperMargin, int returnMs);
     // The editors that rise from the bottom edge (withholding, new other field): their top
-    // corners cut round, 10 points below the edge at rest, 0.5 s in; a 170-point drag closes them.
+    // corners cut round, 10 points below the edge at rest and 260 below it when closed, 0.5 s in;
+    // a 170-point drag closes them.
     static SheetStyle editor(int returnMs);
     // The pull-up pickers: rounded, resting on the edge, 0.3 s in; the top edge 150 points above
     // the bottom edge closes them, 20 points from the top springs back.

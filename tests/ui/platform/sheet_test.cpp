@@ -169,7 +169,8 @@ TEST_F(SheetUi, TheCloseCompletionRunsOnceWhateverElseAsksToCloseMeanwhile)
     MainQueue::advance(300);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(taps, 0);
-    EXPECT_EQ(sheet->panel()->y(), kHostHeight);
+    // Closed, an editor's panel lies with its bottom edge 260 points below the host's.
+    EXPECT_EQ(sheet->panel()->y() + sheet->panelHeight(), kHostHeight + 260);
     MainQueue::advance(1000);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(sheet->isOpen());

@@ -98,8 +98,9 @@ void CreateShipInfoCell::initialization()
 
     tvShippingAddress_ = OtherInfoCellStyle::makeTextView(this, QStringLiteral("tvShippingAddress"));
     btnClearShippingAddress_ = OtherInfoCellStyle::makeClearButton(this, QStringLiteral("btnClearShippingAddress"));
-    shipping->addWidget(valueRow(vShipping_, lblShippingAddressTitle_, QStringLiteral("lblShippingAddressTitle"),
-                                 tvShippingAddress_, btnClearShippingAddress_));
+    vShippingAddress_ = valueRow(vShipping_, lblShippingAddressTitle_, QStringLiteral("lblShippingAddressTitle"),
+                                 tvShippingAddress_, btnClearShippingAddress_);
+    shipping->addWidget(vShippingAddress_);
 
     // The date row: the whole row opens the picker; the calendar icon shows while no date is set.
     auto* dateValue = new QWidget(this);
@@ -170,18 +171,38 @@ void CreateShipInfoCell::initialization()
             textViewDidChange();
     });
     AmountInput::install(txtShippingFee_, AmountInput::Options(), [this](const QString& raw) { updateValue(ShippingInfoType::fee, raw, false); });
-    connect(txtShippingVia_, &QLineEdit::textEdited, this,
-            [this](const QString& value) { updateValue(ShippingInfoType::via, value, false); });
-    connect(txtTranckingNo_, &QLineEdit::textEdited, this,
-            [this](const QString& value) { updateValue(ShippingInfoType::trackingNo, value, false); });
-    // Return moves on: fee, carrier, tracking number, then the keyboard closes.
-    connect(txtShippingFee_, &QLineEdit::returnPressed, this, [this] { txtShippingVia_->setFocus(); });
-    connect(txtShippingVia_, &QLineEdit::returnPressed, this, [this] { txtTranckingNo_->setFocus(); });
-    connect(txtTranckingNo_, &QLineEdit::returnPressed, this, [this] {
-        if (trackingReturnGivesUpFocus())
-            txtTranckingNo_->clearFocus();
-    });
+    connect(txtShippingVia_, &QLineEdit::textEdited, this, [this] { textfieldDidChange(txtShippingVia_); });
+    connect(txtTranckingNo_, &QLineEdit::textEdited, this, [this] { textfieldDidChange(txtTranckingNo_); });
+    for (QLineEdit* field : {static_cast<QLineEdit*>(txtShippingFee_), txtShippingVia_, txtTranckingNo_})
+        connect(field, &QLineEdit::returnPressed, this, [this, field] { textFieldShouldReturn(field); });
     localization();
+}
+
+void CreateShipInfoCell::textfieldDidChange(QLineEdit* field)
+{
+    if (field == txtShippingVia_)
+        updateValue(ShippingInfoType::via, field->text(), false);
+    else if (field == txtTranckingNo_)
+        updateValue(ShippingInfoType::trackingNo, field->text(), false);
+}
+
+bool CreateShipInfoCell::textFieldShouldReturn(QLineEdit* field)
+{
+    // Return moves on: fee, carrier, tracking number, then (where the row lets it) the keyboard
+    // closes.
+    if (field == txtShippingFee_) {
+        txtShippingVia_->setFocus();
+        return true;
+    }
+    if (field == txtShippingVia_) {
+        txtTranckingNo_->setFocus();
+        return true;
+    }
+    if (field == txtTranckingNo_ && trackingReturnGivesUpFocus()) {
+        txtTranckingNo_->clearFocus();
+        return true;
+    }
+    return false;
 }
 
 void CreateShipInfoCell::localization()

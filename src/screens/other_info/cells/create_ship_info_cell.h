@@ -42,6 +42,15 @@ public:
     void setInfoObject(const OtherInforObject& info);
 
     ToggleSwitch* switchAddShipped() const { return switchAddShipped_; }
+    LKLabel* lblAddShippingTitle() const { return lblAddShippingTitle_; }
+    LKLabel* lblApplyAddressTitle() const { return lblApplyAddressTitle_; }
+    // The address block: its title, the text and the remove button.
+    QWidget* vShippingAddress() const { return vShippingAddress_; }
+    LKLabel* lblShippingAddressTitle() const { return lblShippingAddressTitle_; }
+    LKLabel* lblShippingDateTitle() const { return lblShippingDateTitle_; }
+    LKLabel* lblShippingFeeTitle() const { return lblShippingFeeTitle_; }
+    LKLabel* lblShippingViaTitle() const { return lblShippingViaTitle_; }
+    LKLabel* lblTranckingNoTitle() const { return lblTranckingNoTitle_; }
     ToggleSwitch* switchApplyAddress() const { return switchApplyAddress_; }
     QPlainTextEdit* tvShippingAddress() const { return tvShippingAddress_; }
     double constraintHeightOfShipAddress() const { return addressHeight_; }
@@ -68,6 +77,10 @@ public:
     void clearShippingViaAction();
     void clearTrackingAction();
     void textViewDidChange();
+    // The carrier's and tracking number's editing (the fee's goes through its amount input).
+    void textfieldDidChange(QLineEdit* field);
+    // Return in one of the fields; true where it moved the focus on.
+    bool textFieldShouldReturn(QLineEdit* field);
 
     // The address rule: 24 for an empty text, else its height at the screen width less 67 plus 10.
     static double addressHeightForText(const QString& text);
@@ -100,6 +113,7 @@ private:
     QWidget* vShipping_ = nullptr;
     ToggleSwitch* switchApplyAddress_ = nullptr;
     LKLabel* lblApplyAddressTitle_ = nullptr;
+    QWidget* vShippingAddress_ = nullptr;
     LKLabel* lblShippingAddressTitle_ = nullptr;
     QPlainTextEdit* tvShippingAddress_ = nullptr;
     QPushButton* btnClearShippingAddress_ = nullptr;

@@ -123,10 +123,15 @@ void CreateExpensesVC::initData()
     arrayTags_ = transaction_->tags;
     arrayAttachments_ = transaction_->attachments;
     arrayTitleOfOtherInfo_.clear();
+    performAdditionalSetup();
+    arrayTerm_.clear();
+}
+
+void CreateExpensesVC::performAdditionalSetup()
+{
     createDefaultData();
     if (isEdit())
         updateOtherInfoItem();
-    arrayTerm_.clear();
 }
 
 void CreateExpensesVC::build()
@@ -489,14 +494,14 @@ void CreateExpensesVC::onSuccessfullyCreatedTransaction(const std::shared_ptr<Tr
     transactionDetail_ = document;
     showSuccessNotificationWithMessage(platform::localized("Expense-Created"));
     UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
-    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
-        && openCSAT(CSATTypeExpenses))
+    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled() && openCSAT(CSATTypeExpenses))
         return;
     closeCSATScreen(false);
 }
 
 bool CreateExpensesVC::openCSAT(qint64 type)
 {
+    // The prompt calls closeCSATScreen once it has closed itself.
     return Router::gotoCSAT(this, type);
 }
 
@@ -691,16 +696,21 @@ void CreateExpensesVC::selectPayFrom()
     options.popup = true;
     options.selectedID = transaction_->payFromAccount ? transaction_->payFromAccount->ID : 0;
     TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = [form = QPointer<CreateExpensesVC>(this)](TableSelectViewController*,
+    answers.didSelectResource = [form = QPointer<CreateExpensesVC>(this)](TableSelectViewController* picker,
                                                                            const PickerItem& resource) {
         if (form)
-            form->didSelectPayFromAccount(resource.as<Account>());
+            form->tableSelectViewControllerDidSelectResource(picker, resource);
     };
     QPointer<CreateExpensesVC> self(this);
     platform::MainQueue::after(0, [self, options, answers] {
         if (self)
             Router::gotoSelectResource(self, SelectTypeAccountAll, options, answers);
     });
+}
+
+void CreateExpensesVC::tableSelectViewControllerDidSelectResource(TableSelectViewController*, const PickerItem& resource)
+{
+    didSelectPayFromAccount(resource.as<Account>());
 }
 
 void CreateExpensesVC::didSelectPayFromAccount(const std::shared_ptr<Account>& account)
@@ -725,6 +735,11 @@ std::shared_ptr<TRXCreateNormal> expenseLinesDraft()
 }  // namespace
 
 void CreateExpensesVC::selectProduct()
+{
+    createExpenseDidSelectAddExpense();
+}
+
+void CreateExpensesVC::createExpenseDidSelectAddExpense()
 {
     Router::gotoSelectProduct(this, expenseLinesDraft());
 }

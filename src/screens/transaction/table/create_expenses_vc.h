@@ -24,6 +24,8 @@ class Contact;
 class CreateExpensesViewModel;
 class OtherInfoTableView;
 class PaymentMethod;
+struct PickerItem;
+class TableSelectViewController;
 class Term;
 class TitleContentObject;
 class TransactionTag;
@@ -129,6 +131,8 @@ public:
 
     // The totals row
     void selectProduct() override;
+    // Opens the account-line picker.
+    void createExpenseDidSelectAddExpense();
     void reloadTableCell(bool isShowMoreAmount) override;
     void selectWithholding() override;
     void updatedWithholding(const std::shared_ptr<TransMoreAmount>& withholding) override;
@@ -139,6 +143,8 @@ public:
                                                         const QDateTime& endDate) override;
     void selectTerm(const std::shared_ptr<Term>& term) override;
     void selectedItem(const QVariant& item, qint64 type) override;
+    // The pay-from chooser's answer: the chosen account.
+    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
     void didSelectPayFromAccount(const std::shared_ptr<Account>& account);
     void selectProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse) override;
     void selectedItems(const QList<std::shared_ptr<TransItem>>& items) override;
@@ -179,6 +185,8 @@ protected:
 private:
     void build();
     void initData();
+    // The default-term rule, then (editing) the other-info rows.
+    void performAdditionalSetup();
     void initTableView();
     void createDefaultData();
     void getWithholdingAccount(int attempt = 0);
@@ -188,7 +196,7 @@ private:
     void retryLookup(int attempt, const std::optional<platform::Error>& error, std::function<void(int)> retry);
     void getDefaultTermValue();
     void openTourStep2();
-    // The satisfaction popup of a feature over the form; false when none opens.
+    // Opens the satisfaction prompt of `type` over the form; false when none could open.
     bool openCSAT(qint64 type);
     void releaseObjectAfterBack();
     void editProduct(const QList<std::shared_ptr<TransItem>>& items);

@@ -2,6 +2,8 @@
 
 #include "screens/transaction/transaction_storyboard.h"
 
+#include <cmath>
+
 OtherFieldViewController::OtherFieldViewController(QWidget* parent) : NewOtherFieldController(parent)
 {
     setStoryboardIdentifier(TransactionStoryboard::kOtherFieldViewController);
@@ -13,4 +15,9 @@ void OtherFieldViewController::selectOtherField(const QString& name)
 {
     if (auto* delegate = otherFieldDelegate_.get())
         delegate->selectedOtherField(name);
+}
+
+void OtherFieldViewController::panGestureView(double translation, bool ended)
+{
+    NewOtherFieldController::panelDragged(int(std::lround(translation)), ended);
 }

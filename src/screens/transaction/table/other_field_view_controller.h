@@ -36,6 +36,13 @@ public:
     // The base sheet's answer, passed on to the delegate above.
     void selectOtherField(const QString& name) override;
 
+    // Every event of the finger on the sheet: moved `translation` points down (negative: up) from
+    // where it started; `ended` for the release.
+    void panGestureView(double translation, bool ended);
+
+protected:
+    void panelDragged(int translation, bool ended) override { panGestureView(translation, ended); }
+
 private:
 
     platform::ui::WeakDelegate<OtherFieldViewControllerDelegate> otherFieldDelegate_;

@@ -2,12 +2,15 @@
 
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
+#include "components/view_layer_ext.h"
 #include "models/enum_util.h"
 #include "models/trans_tax.h"
 #include "models/trx_expense.h"
 #include "models/trx_invoice_sales.h"
 #include "models/trx_purchase.h"
 #include "platform/localization.h"
+#include "platform/screen.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/table/cells/table_cell_parts.h"
 #include "session/helpers_session.h"
@@ -19,7 +22,6 @@
 #include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,13 +59,14 @@ void ProductTableViewCell::initialization()
     platform::ui::setBackgroundColor(this, QColor(Qt::white));
 
     auto* column = new QVBoxLayout(this);
+    column_ = column;
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(0);
 
     // The dashed area that opens the line picker.
     selectProductView = new QWidget(this);
     selectProductView->setObjectName(QStringLiteral("selectProductView"));
-    selectProductView->setMinimumHeight(kSelectAreaHeight);
+    selectProductView->setFixedHeight(kSelectAreaHeight);
     auto* selectColumn = new QVBoxLayout(selectProductView);
     selectColumn->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     selectColumn->setSpacing(2);
@@ -77,6 +80,10 @@ void ProductTableViewCell::initialization()
     selectColumn->addWidget(fromProductTitleLabel);
     tapTarget(selectProductView, "selectProductButton", [this] { selectProductAction(); });
     column->addWidget(selectProductView);
+    // Its dashed outline: as wide as the screen less the cell's margins, the select area's height.
+    const QRectF outline(0.5, 0.5, platform::Screen::main().width() - 2 * kPadding - 1, kSelectAreaHeight - 1);
+    CALayerExt::createShapLayer(platform::ui::Layer::of(selectProductView), outline, kOutlineRadius,
+                                UIColorExt::outlineBlueColor());
 
     topBalanceSpace_ = new QWidget(this);
     topBalanceSpace_->setObjectName(QStringLiteral("constraintTopBalance"));
@@ -168,21 +175,6 @@ void ProductTableViewCell::localization()
     withHoldingTitleLabel->setText(text("TransactionDetail-Withholding"));
 }
 
-void ProductTableViewCell::paintEvent(QPaintEvent* event)
-{
-    BaseTableViewCell::paintEvent(event);
-    if (!selectProductView || selectProductView->isHidden())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(UIColorExt::outlineBlueColor(), 1);
-    pen.setDashPattern({8, 4});
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(selectProductView->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), kOutlineRadius,
-                            kOutlineRadius);
-}
-
 int ProductTableViewCell::constraintTopBalance() const
 {
     return topBalanceSpace_ ? topBalanceSpace_->minimumHeight() : 0;
@@ -204,39 +196,76 @@ void ProductTableViewCell::setMoreAmountImage(bool expanded)
 void ProductTableViewCell::reloadSalesData(const std::shared_ptr<TRXInvoiceSales>& draft)
 {
     runInitialization();
-    if (draft)
-        reloadInvoiceOrder(*draft, 1, draft->isShowDiscount, draft->isShowDeposit, draft->isShowWithholding,
-                           draft->isHiddenAddMoreOtherInfo, draft->isShowMoreAmount);
+    if (!draft)
+        return;
+    beginInvoiceOrder(*draft, 1, draft->isShowMoreAmount);
+    loadSalesShowMoreAmountAction(*draft);
+    endInvoiceOrder(*draft);
 }
 
 void ProductTableViewCell::reloadPurchaseData(const std::shared_ptr<TRXPurchase>& draft)
 {
     runInitialization();
-    if (draft)
-        reloadInvoiceOrder(*draft, 0, draft->isShowDiscount, draft->isShowDeposit, draft->isShowWithholding,
-                           draft->isHiddenAddMoreOtherInfo, draft->isShowMoreAmount);
+    if (!draft)
+        return;
+    beginInvoiceOrder(*draft, 0, draft->isShowMoreAmount);
+    loadPurchaseShowMoreAmountAction(*draft);
+    endInvoiceOrder(*draft);
 }
 
-void ProductTableViewCell::reloadInvoiceOrder(TRXInvoiceOrder& draft, qint64 overviewType, bool isShowDiscount,
-                                              bool isShowDeposit, bool isShowWithholding,
-                                              bool isHiddenAddMoreOtherInfo, bool isShowMoreAmount)
+void ProductTableViewCell::beginInvoiceOrder(TRXInvoiceOrder& draft, qint64 overviewType, bool isShowMoreAmount)
 {
     if (!Helpers::isShowDeposit(overviewType, draft.variantType)) {
         platform::ui::setTextColor(depositTitleLabel, UIColorExt::greyTextColor());
         platform::ui::setTextColor(depositValueLabel, UIColorExt::greyTextColor());
     }
     moreAmountSelected_ = isShowMoreAmount;
-    loadShowMoreAmountAction(draft, isShowDiscount, isShowDeposit, isShowWithholding, isHiddenAddMoreOtherInfo);
+}
+
+void ProductTableViewCell::endInvoiceOrder(TRXInvoiceOrder& draft)
+{
     if (draft.isInvoice() && draft.isConvertFromOrder()) {
+        // Without the select area the totals start right under the last line row.
         selectProductView->hide();
+        column_->setContentsMargins(kPadding, 0, kPadding, kPadding);
         setConstraintTopBalance(kTopBalanceWithoutSelect);
     }
-    update();
+}
+
+void ProductTableViewCell::loadSalesShowMoreAmountAction(TRXInvoiceSales& draft)
+{
+    loadMoreAmountRows(draft, draft.isShowDiscount, draft.isShowDeposit, draft.isShowWithholding,
+                       draft.isHiddenAddMoreOtherInfo);
+    calculateSalesTotalBalance(draft);
+}
+
+void ProductTableViewCell::loadPurchaseShowMoreAmountAction(TRXPurchase& draft)
+{
+    loadMoreAmountRows(draft, draft.isShowDiscount, draft.isShowDeposit, draft.isShowWithholding,
+                       draft.isHiddenAddMoreOtherInfo);
+    calculatePurchaseTotalBalance(draft);
 }
 
 void ProductTableViewCell::loadShowMoreAmountAction(TRXInvoiceOrder& draft, bool isShowDiscount,
                                                     bool isShowDeposit, bool isShowWithholding,
                                                     bool isHiddenAddMoreOtherInfo)
+{
+    loadMoreAmountRows(draft, isShowDiscount, isShowDeposit, isShowWithholding, isHiddenAddMoreOtherInfo);
+    calculateTotalBalance(draft);
+}
+
+void ProductTableViewCell::calculateSalesTotalBalance(TRXInvoiceSales& draft)
+{
+    calculateTotalBalance(draft);
+}
+
+void ProductTableViewCell::calculatePurchaseTotalBalance(TRXPurchase& draft)
+{
+    calculateTotalBalance(draft);
+}
+
+void ProductTableViewCell::loadMoreAmountRows(TRXInvoiceOrder& draft, bool isShowDiscount, bool isShowDeposit,
+                                              bool isShowWithholding, bool isHiddenAddMoreOtherInfo)
 {
     const bool expanded = moreAmountSelected_;
     if (expanded) {
@@ -266,7 +295,6 @@ void ProductTableViewCell::loadShowMoreAmountAction(TRXInvoiceOrder& draft, bool
     setMoreAmountImage(expanded);
     if (draft.variantType == TransactionVariantTypeInvoice && draft.isConvertFromOrder())
         discountButton->setEnabled(false);
-    calculateTotalBalance(draft);
 }
 
 void ProductTableViewCell::calculateTotalBalance(TRXInvoiceOrder& draft)
@@ -303,7 +331,6 @@ void ProductTableViewCell::reloadExpensesData(const std::shared_ptr<TRXExpense>&
     vEmpty1->setVisible(expanded);
     vEmpty2->setVisible(expanded);
     calculateExpensesBalance(*draft);
-    update();
 }
 
 void ProductTableViewCell::calculateExpensesBalance(TRXExpense& draft)

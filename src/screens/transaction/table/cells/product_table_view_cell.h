@@ -8,6 +8,7 @@
 #include <memory>
 
 class LKLabel;
+class QBoxLayout;
 class QPushButton;
 class TRXExpense;
 class TRXInvoiceOrder;
@@ -108,16 +109,24 @@ public:
 
 protected:
     void initialization() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void localization();
-    // The sales and purchase configuration; `overviewType` is 1 from the sales form, 0 from the
-    // purchase form.
-    void reloadInvoiceOrder(TRXInvoiceOrder& draft, qint64 overviewType, bool isShowDiscount, bool isShowDeposit,
-                            bool isShowWithholding, bool isHiddenAddMoreOtherInfo, bool isShowMoreAmount);
+    // The sales and purchase configuration around its load step: the deposit's grey where the
+    // form offers no deposit (`overviewType` 1 from the sales form, 0 from the purchase form) and
+    // the expanded state first, a converted invoice's select area last.
+    void beginInvoiceOrder(TRXInvoiceOrder& draft, qint64 overviewType, bool isShowMoreAmount);
+    void endInvoiceOrder(TRXInvoiceOrder& draft);
+    // The load step of each draft family: the rows, then the values.
+    void loadSalesShowMoreAmountAction(TRXInvoiceSales& draft);
+    void loadPurchaseShowMoreAmountAction(TRXPurchase& draft);
     void loadShowMoreAmountAction(TRXInvoiceOrder& draft, bool isShowDiscount, bool isShowDeposit,
                                   bool isShowWithholding, bool isHiddenAddMoreOtherInfo);
+    void loadMoreAmountRows(TRXInvoiceOrder& draft, bool isShowDiscount, bool isShowDeposit, bool isShowWithholding,
+                            bool isHiddenAddMoreOtherInfo);
+    // The values step, one for every family.
+    void calculateSalesTotalBalance(TRXInvoiceSales& draft);
+    void calculatePurchaseTotalBalance(TRXPurchase& draft);
     void calculateTotalBalance(TRXInvoiceOrder& draft);
     void calculateExpensesBalance(TRXExpense& draft);
     void setMoreAmountImage(bool expanded);
@@ -126,6 +135,7 @@ private:
 
     platform::ui::WeakDelegate<ProductTableViewCellDelegate> delegate_;
     QWidget* topBalanceSpace_ = nullptr;
+    QBoxLayout* column_ = nullptr;
     QString moreAmountImageName_;
     bool moreAmountSelected_ = false;
 };

@@ -43,6 +43,39 @@ public:
     // Fills every control from the record.
     void loadData();
 
+    // The controls by the names of this row.
+    ToggleSwitch* addShippingInfoSwitch() const { return switchAddShipped(); }
+    LKLabel* addShippingInfoTitleLabel() const { return lblAddShippingTitle(); }
+    QWidget* coverAddShippingView() const { return vCoverAddShipping(); }
+    ToggleSwitch* applyShipAddressSwitch() const { return switchApplyAddress(); }
+    LKLabel* applyShipAddressTitleLabel() const { return lblApplyAddressTitle(); }
+    QWidget* viewShippingAddress() const { return vShippingAddress(); }
+    LKLabel* shippingAddressTitleLabel() const { return lblShippingAddressTitle(); }
+    double constraintHeightOfShippingAddress() const { return constraintHeightOfShipAddress(); }
+    QPlainTextEdit* shippingAddressTextview() const { return tvShippingAddress(); }
+    QPushButton* shippingAddressRemoveButton() const { return btnClearShippingAddress(); }
+    LKLabel* shippingDateTitleLabel() const { return lblShippingDateTitle(); }
+    LKLabel* shippingDateValueLabel() const { return lblShippingDateValue(); }
+    platform::ui::ImageView* iconShippingDate() const { return imgShippingDate(); }
+    QPushButton* closeShippingDateButton() const { return btnClearShippingDate(); }
+    LKLabel* shippingFeeTitleLabel() const { return lblShippingFeeTitle(); }
+    QPushButton* shippingFeeRemoveButton() const { return btnClearShippingFee(); }
+    platform::ui::TextField* shippingFeeTextfield() const { return txtShippingFee(); }
+    LKLabel* shippingViaTitleLabel() const { return lblShippingViaTitle(); }
+    QLineEdit* shippingViaTextfield() const { return txtShippingVia(); }
+    QPushButton* shippingViaRemoveButton() const { return btnClearShippingVia(); }
+    LKLabel* trackingNoTitleLabel() const { return lblTranckingNoTitle(); }
+    QLineEdit* trackingNoTextfield() const { return txtTranckingNo(); }
+    QPushButton* trackingNoRemoveButton() const { return btnClearTrackingNo(); }
+
+    // The actions by the names of this row.
+    void changeSwichAddShippingAction() { addShippedAction(); }
+    void changeSwichAction() { applyTheSameShipAction(); }
+    void shippingAddressRemoveAction() { clearAddressAction(); }
+    void shippingFeeRemoveAction() { clearShippingFeeAction(); }
+    void shippingViaRemoveAction() { clearShippingViaAction(); }
+    void shippingTrackingNoRemoveAction() { clearTrackingAction(); }
+
 protected:
     bool showsAddressClear(const QString& text, bool same) const override;
     bool typingShowsAddressClear() const override { return false; }

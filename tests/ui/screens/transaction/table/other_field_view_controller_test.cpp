@@ -10,6 +10,7 @@
 #include "screens/transaction/table/footer_add_other_view.h"
 #include "support/records.h"
 #include "support/screen_test.h"
+#include "finger_on_sheet.h"
 
 #include <QJsonObject>
 #include <QPushButton>
@@ -55,16 +56,8 @@ protected:
     // own moment of the test clock.
     void dragDown(OtherFieldViewController* sheet, int dy)
     {
-        QWidget* panel = sheet->mainView();
-        const QPoint start = panel->mapToGlobal(QPoint(40, 20));
-        const auto at = [panel, start](int y) { return panel->mapFromGlobal(start + QPoint(0, y)); };
-        QTest::mousePress(panel, Qt::LeftButton, {}, at(0));
-        advance(16);
-        QTest::mouseMove(panel, at(dy / 2));
-        advance(16);
-        QTest::mouseMove(panel, at(dy));
-        advance(16);
-        QTest::mouseRelease(panel, Qt::LeftButton, {}, at(dy));
+        const QPoint released = sheettest::fingerDown(sheet->mainView(), dy, [this](int ms) { advance(ms); });
+        QTest::mouseRelease(sheet->mainView(), Qt::LeftButton, {}, released);
     }
 
     QPointer<OpenerForm> form_;

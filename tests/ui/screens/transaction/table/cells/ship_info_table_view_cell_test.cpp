@@ -75,34 +75,34 @@ TEST_F(ShipInfoTableViewCellTest, TheAddressRemoveButtonHidesForTheBillingAddres
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         showRecord(record(QString::fromUtf8(c.address), c.same));
-        EXPECT_EQ(cell->btnClearShippingAddress()->isVisible(), c.removeShown);
-        EXPECT_EQ(cell->tvShippingAddress()->isReadOnly(), c.same);
+        EXPECT_EQ(cell->shippingAddressRemoveButton()->isVisible(), c.removeShown);
+        EXPECT_EQ(cell->shippingAddressTextview()->isReadOnly(), c.same);
         close();
     }
 
     // Switched to the billing address, the copy cannot be removed; switched back, it can.
     showRecord(record(QStringLiteral("Jl. Braga 5"), false, QStringLiteral("Jl. Asia Afrika 8")));
-    QTest::mouseClick(cell->switchApplyAddress(), Qt::LeftButton);
-    EXPECT_EQ(cell->tvShippingAddress()->toPlainText(), "Jl. Asia Afrika 8");
-    EXPECT_FALSE(cell->btnClearShippingAddress()->isVisible());
-    QTest::mouseClick(cell->switchApplyAddress(), Qt::LeftButton);
-    EXPECT_TRUE(cell->btnClearShippingAddress()->isVisible());
-    EXPECT_FALSE(cell->tvShippingAddress()->isReadOnly());
+    QTest::mouseClick(cell->applyShipAddressSwitch(), Qt::LeftButton);
+    EXPECT_EQ(cell->shippingAddressTextview()->toPlainText(), "Jl. Asia Afrika 8");
+    EXPECT_FALSE(cell->shippingAddressRemoveButton()->isVisible());
+    QTest::mouseClick(cell->applyShipAddressSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(cell->shippingAddressRemoveButton()->isVisible());
+    EXPECT_FALSE(cell->shippingAddressTextview()->isReadOnly());
 }
 
 TEST_F(ShipInfoTableViewCellTest, TypingLeavesTheRemoveButtonAsItWasAndTheCopiedAddressIsToldAtItsHeight)
 {
     showRecord(record(QString(), false, QStringLiteral("Jl. Asia Afrika 8\nBandung\nJawa Barat")));
-    ASSERT_FALSE(cell->btnClearShippingAddress()->isVisible());
-    cell->tvShippingAddress()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(cell->tvShippingAddress(), "Jl. Braga");
-    EXPECT_FALSE(cell->btnClearShippingAddress()->isVisible()) << "typing shows no remove button";
+    ASSERT_FALSE(cell->shippingAddressRemoveButton()->isVisible());
+    cell->shippingAddressTextview()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(cell->shippingAddressTextview(), "Jl. Braga");
+    EXPECT_FALSE(cell->shippingAddressRemoveButton()->isVisible()) << "typing shows no remove button";
     EXPECT_EQ(listener->told.last(), "Jl. Braga");
 
     // The screen hears of the copied billing address once the address stands at the copy's height.
     listener->told.clear();
     listener->heightsWhenTold.clear();
-    QTest::mouseClick(cell->switchApplyAddress(), Qt::LeftButton);
+    QTest::mouseClick(cell->applyShipAddressSwitch(), Qt::LeftButton);
     ASSERT_EQ(listener->told, QStringList{"Jl. Asia Afrika 8\nBandung\nJawa Barat"});
     const double copiedHeight = CreateShipInfoCell::addressHeightForText(listener->told.first());
     EXPECT_GT(copiedHeight, CreateShipInfoCell::kEmptyAddressHeight);
@@ -116,28 +116,28 @@ TEST_F(ShipInfoTableViewCellTest, TheCarrierAndTrackingRemoveButtonsStayGoneAndR
     info->shippingVia = QStringLiteral("JNE");
     info->trackingNo = QStringLiteral("TRK 1");
     showRecord(info);
-    QTest::mouseClick(cell->btnClearShippingVia(), Qt::LeftButton);
-    QTest::mouseClick(cell->btnClearTrackingNo(), Qt::LeftButton);
+    QTest::mouseClick(cell->shippingViaRemoveButton(), Qt::LeftButton);
+    QTest::mouseClick(cell->trackingNoRemoveButton(), Qt::LeftButton);
     EXPECT_EQ(info->shippingVia, "");
     EXPECT_EQ(info->trackingNo, "");
     // Filled again from a record with both set, the buttons that hid themselves stay hidden.
     info->shippingVia = QStringLiteral("SiCepat");
     info->trackingNo = QStringLiteral("TRK 2");
     cell->loadData();
-    EXPECT_EQ(cell->txtShippingVia()->text(), "SiCepat");
-    EXPECT_FALSE(cell->btnClearShippingVia()->isVisible());
-    EXPECT_FALSE(cell->btnClearTrackingNo()->isVisible());
+    EXPECT_EQ(cell->shippingViaTextfield()->text(), "SiCepat");
+    EXPECT_FALSE(cell->shippingViaRemoveButton()->isVisible());
+    EXPECT_FALSE(cell->trackingNoRemoveButton()->isVisible());
 
     // Return moves from the fee to the carrier and on to the tracking number, and stops there.
     cell->window()->activateWindow();
-    cell->txtShippingFee()->setFocus();
+    cell->shippingFeeTextfield()->setFocus();
     processEvents();
-    QTest::keyClick(cell->txtShippingFee(), Qt::Key_Return);
-    EXPECT_TRUE(cell->txtShippingVia()->hasFocus());
-    QTest::keyClick(cell->txtShippingVia(), Qt::Key_Return);
-    EXPECT_TRUE(cell->txtTranckingNo()->hasFocus());
-    QTest::keyClick(cell->txtTranckingNo(), Qt::Key_Return);
-    EXPECT_TRUE(cell->txtTranckingNo()->hasFocus());
+    QTest::keyClick(cell->shippingFeeTextfield(), Qt::Key_Return);
+    EXPECT_TRUE(cell->shippingViaTextfield()->hasFocus());
+    QTest::keyClick(cell->shippingViaTextfield(), Qt::Key_Return);
+    EXPECT_TRUE(cell->trackingNoTextfield()->hasFocus());
+    QTest::keyClick(cell->trackingNoTextfield(), Qt::Key_Return);
+    EXPECT_TRUE(cell->trackingNoTextfield()->hasFocus());
 }
 
 }  // namespace
