@@ -32,8 +32,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using HeaderCellParts::makeLabel;
 using HeaderCellParts::makeRow;
 using HeaderCellParts::setTextAlpha;
@@ -222,11 +220,10 @@ void CreateTransactionHeaderCell::initUI()
     txtTransactionNo->setPlaceholderText(QStringLiteral("#Auto generate"));
 
     // The dashed outline of the empty-person box, as wide as the screen less the margins and as high
-    // as the person box with its caption, name and e-mail lines, so that choosing a person keeps the
-    // header's height. Drawn once: it does not follow later changes of the person box.
-    const int personBoxHeight = std::max(kPersonBoxHeight, vLayerPerson->sizeHint().height());
-    vLayerEmptyPerson->setFixedHeight(personBoxHeight);
-    const QRectF outline(0.5, 0.5, platform::Screen::main().width() - 2 * kPadding - 1, personBoxHeight - 1);
+    // as the person box is drawn before a person fills it: the empty box's own 64, on which the
+    // tours' places over the form's later rows are reckoned. Drawn once: it does not follow later
+    // changes of the person box.
+    const QRectF outline(0.5, 0.5, platform::Screen::main().width() - 2 * kPadding - 1, kPersonBoxHeight - 1);
     CALayerExt::createShapLayer(platform::ui::Layer::of(vLayerEmptyPerson), outline, kPersonCornerRadius,
                                 UIColorExt::outlineTealColor());
 
