@@ -76,11 +76,27 @@ void SurveySheetController::viewWillAppear(bool animated)
 {
     BottomSheetController::viewWillAppear(animated);
     SurveyParts::observeKeyboard(this, [this](int height) {
-        keyboardShown_ = height > 0;
-        lift_ = height;
-        keyboardDidChange(keyboardShown_);
-        refit(keyboardMs());
+        if (height > 0)
+            keyboardWillShow(height);
+        else
+            keyboardWillHide();
     });
+}
+
+void SurveySheetController::keyboardWillShow(int keyboardHeight)
+{
+    keyboardShown_ = true;
+    lift_ = keyboardHeight;
+    keyboardDidChange(true);
+    refit(keyboardMs());
+}
+
+void SurveySheetController::keyboardWillHide()
+{
+    keyboardShown_ = false;
+    lift_ = 0;
+    keyboardDidChange(false);
+    refit(keyboardMs());
 }
 
 void SurveySheetController::viewDidAppear(bool animated)
@@ -107,7 +123,7 @@ void SurveySheetController::buttonLevelAction(QPushButton* sender, int tag)
     QPointer<SurveySheetController> self(this);
     platform::MainQueue::after(kStageChangeDelayMs, this, [self] {
         if (self && !self->isClosing())
-            self->showNextStep();
+            self->openImproveLikeView();
     });
 }
 

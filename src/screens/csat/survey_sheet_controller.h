@@ -50,7 +50,7 @@ protected:
     virtual void localization() = 0;
     // A rating was chosen; its next step shows half a second later.
     virtual void ratingChosen() = 0;
-    virtual void showNextStep() = 0;
+    virtual void openImproveLikeView() = 0;
     // The top of the card at rest for `height` (by default above the keyboard, if any).
     virtual int restingTopFor(int height) const;
     // The card's height for the step it shows, given the height its content needs (by default
@@ -58,6 +58,9 @@ protected:
     virtual int cardHeight(int contentHeight) const { return contentHeight; }
     // How long the card takes to move when the keyboard shows or hides.
     virtual int keyboardMs() const { return 250; }
+    // The keyboard, `keyboardHeight` high, comes: the card rests above it; it goes: the card comes down.
+    void keyboardWillShow(int keyboardHeight);
+    void keyboardWillHide();
     // The keyboard came or went; the card is placed for it next.
     virtual void keyboardDidChange(bool shown) { Q_UNUSED(shown); }
 

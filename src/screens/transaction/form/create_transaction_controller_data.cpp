@@ -542,12 +542,12 @@ void CreateTransactionController::checkCSAT(const std::shared_ptr<TransInvoice>&
     const qint64 type = document ? document->type : 0;
     if (type == TransactionTypeSalesQuote) {
         UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
-        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
+        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATFirebase()
             && openCSAT(CSATTypeSalesQuote))
             return;
     } else if (type == TransactionTypeExpense) {
         UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
-        if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
+        if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATFirebase()
             && openCSAT(CSATTypeExpenses))
             return;
     }

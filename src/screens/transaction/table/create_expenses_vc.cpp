@@ -489,7 +489,7 @@ void CreateExpensesVC::onSuccessfullyCreatedTransaction(const std::shared_ptr<Tr
     transactionDetail_ = document;
     showSuccessNotificationWithMessage(platform::localized("Expense-Created"));
     UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
-    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
+    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATFirebase()
         && Router::gotoCSAT(this, CSATTypeExpenses))
         return;
     closeCSATScreen(false);

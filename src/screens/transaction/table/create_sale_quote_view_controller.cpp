@@ -274,7 +274,7 @@ void CreateSaleQuoteViewController::onSuccessfullyCreatedTransaction(const std::
         showSuccessNotificationWithMessage(text("SalesQuote-Created"));
         AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesQuote);
         UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
-        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
+        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATFirebase()
             && Router::gotoCSAT(this, CSATTypeSalesQuote))
             return;  // the survey goes on with closeCSATScreen
     }
