@@ -656,6 +656,25 @@ QWidget* CreateTransactionController::tourPart(TourPart part) const
     }
 }
 
+std::optional<std::pair<int, int>> CreateTransactionController::tourPartScrollRange(TourPart part) const
+{
+    platform::ui::TableView* table = tableView();
+    if (!table)
+        return std::nullopt;
+    // Where the part stands in the table's content.
+    QRect place;
+    if (part == TourPart::FormOtherInfo) {
+        place = table->rectForFooterInSection(SectionOtherInfo);
+    } else if (part == TourPart::FormTotals) {
+        auto* lines = table->findChild<ProductOtherFieldCell*>();
+        const platform::ui::IndexPath row = lines ? table->indexPathForCell(lines) : platform::ui::IndexPath();
+        const QRect cell = lines ? table->rectForRowAtIndexPath(row) : QRect();
+        if (!cell.isEmpty() && lines->vSubTotal)
+            place = QRect(cell.topLeft() + lines->vSubTotal->mapTo(lines, QPoint(0, 0)), lines->vSubTotal->size());
+    }
+    return tourScrollRangeShowing(table, place);
+}
+
 void CreateTransactionController::backStepTourExpenes()
 {
     auto* navigation = navigationController();

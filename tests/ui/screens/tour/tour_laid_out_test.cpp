@@ -3,6 +3,7 @@
 // tour measured against the real control it points at (the quote tab, the create button, the
 // entry form's parts) on the real section and the real form. Each row measures the shown widgets.
 #include "support/laid_out.h"
+#include "ui/screens/tour/tour_laid_out.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "ui/screens/sales/section_stand_ins.h"
@@ -37,6 +38,8 @@
 
 using testsupport::frameIn;
 using testsupport::phoneName;
+using tourlaidout::formStepRows;
+using tourlaidout::lyingOn;
 
 namespace {
 
@@ -44,89 +47,6 @@ namespace {
 QMargins insetsOf(const QSize&)
 {
     return platform::Screen::main().safeAreaInsets();
-}
-
-// The runs of pixels of `color` along the row `y` of `image`, from `from` to `to`: the lengths of
-// the dashes and of the gaps between them, as drawn.
-struct Runs {
-    QList<int> dashes;
-    QList<int> gaps;
-};
-Runs runsAlong(const QImage& image, int y, int from, int to, const QColor& color)
-{
-    Runs runs;
-    const auto near = [&color](const QColor& seen) {
-        return qAbs(seen.red() - color.red()) <= 24 && qAbs(seen.green() - color.green()) <= 24 &&
-               qAbs(seen.blue() - color.blue()) <= 24;
-    };
-    int run = 0;
-    bool inDash = false;
-    for (int x = from; x <= to; ++x) {
-        const bool dash = near(image.pixelColor(x, y));
-        if (x > from && dash != inDash) {
-            (inDash ? runs.dashes : runs.gaps).append(run);
-            run = 0;
-        }
-        inDash = dash;
-        ++run;
-    }
-    return runs;
-}
-
-// The dashes and gaps inside a run of the outline (its first and last, cut by the corners or the
-// pattern's end, left out): each must be 8 and 4.
-int middleRunsOtherThan(const QList<int>& runs, int length)
-{
-    int others = 0;
-    for (int i = 1; i + 1 < runs.size(); ++i)
-        others += runs[i] != length ? 1 : 0;
-    return runs.size() < 3 ? -1 : others;
-}
-
-// The dashed outline `outline` as painted on `overlay`: its colour's dashes along its top edge
-// 8 long with gaps of 4, a line 1 pixel high.
-QList<testsupport::LaidOutNumber> dashedOutline(const QString& name, QWidget* overlay, QWidget* outline, const QColor& color)
-{
-    const auto top = [overlay, outline, color] {
-        const QImage image = overlay->grab().toImage();
-        const QRect box = frameIn(outline, overlay);
-        return runsAlong(image, box.top(), box.left() + 12, box.right() - 12, color);
-    };
-    const auto lineRows = [overlay, outline, color] {
-        const QImage image = overlay->grab().toImage();
-        const QRect box = frameIn(outline, overlay);
-        const auto near = [&color](const QColor& seen) {
-            return qAbs(seen.red() - color.red()) <= 24 && qAbs(seen.green() - color.green()) <= 24 &&
-                   qAbs(seen.blue() - color.blue()) <= 24;
-        };
-        // Down from the top edge, inside the first whole dash along it.
-        int x = box.left() + 12;
-        while (x < box.right() && near(image.pixelColor(x, box.top())))
-            ++x;
-        while (x < box.right() && !near(image.pixelColor(x, box.top())))
-            ++x;
-        x += 2;
-        int rows = 0;
-        for (int y = box.top(); y < box.top() + 4; ++y)
-            rows += near(image.pixelColor(x, y)) ? 1 : 0;
-        return rows;
-    };
-    return {
-        {name + " dashes other than 8", 0, [top] { return middleRunsOtherThan(top().dashes, 8); }},
-        {name + " gaps other than 4", 0, [top] { return middleRunsOtherThan(top().gaps, 4); }},
-        {name + " line height", 1, lineRows},
-    };
-}
-
-// The rows that put `copy` on `target`: the same left edge, top and width, and `growth` more height.
-QList<testsupport::LaidOutNumber> lyingOn(const QString& name, QWidget* copy, QWidget* target, int growth = 0)
-{
-    return {
-        {name + " left on its target's", 0, [=] { return frameIn(copy).left() - frameIn(target).left(); }},
-        {name + " top on its target's", 0, [=] { return frameIn(copy).top() - frameIn(target).top(); }},
-        {name + " as wide as its target", 0, [=] { return frameIn(copy).width() - frameIn(target).width(); }},
-        {name + " taller than its target by", growth, [=] { return frameIn(copy).height() - frameIn(target).height(); }},
-    };
 }
 
 class TourLaidOut : public testsupport::SectionScreenTest {
@@ -309,34 +229,8 @@ TEST_F(TourLaidOut, NumbersOnTheLaidOutSalesQuoteTour)
             processEvents();
             QWidget* part = form->tourPart(parts[step - 3]);
             ASSERT_TRUE(part);
-            const QString name = QStringLiteral("step %1 ").arg(step);
-            rows = {{name + "callout width", phone.width() - 32, [&, step] { return steps->popup(step)->width(); }}};
-            if (!part->isVisible()) {
-                // The form's part lies out of sight once the step has scrolled the form (its other
-                // information below a long form on the shorter phone): the group rests on the
-                // bottom edge, as the design's place of a scrolled form has it.
-                rows += {{name + "group on the bottom edge", 0,
-                          [&, step] { return steps->height() - frameIn(steps->stepView(step), steps).bottom() - 1; }}};
-            } else if (step == 5) {
-                // The amounts' mock keeps its own height, hanging from the real subtotal.
-                rows += lyingOn(name + "mock", steps->highlight(5), part, steps->highlight(5)->height() - part->height());
-            } else {
-                rows += lyingOn(name + "mock", steps->highlight(step), part);
-            }
-            if (step == 3) {
-                rows += {
-                    {"step 3 under the inset and the title bar", insets.top() + 44,
-                     [&] { return frameIn(steps->highlight(3)).top(); }},
-                    {"customer outline width", phone.width() - 32, [&] { return steps->customerOutline()->width(); }},
-                };
-                rows += dashedOutline("customer outline", steps, steps->customerOutline(), QColor(0x84, 0xB4, 0xC0));
-            }
-            if (step == 4) {
-                rows += {{"product outline width", phone.width() - 32, [&] { return steps->productOutline()->width(); }}};
-                rows += dashedOutline("product outline", steps, steps->productOutline(), QColor(0x00, 0x5F, 0xBF));
-            }
-            if (step == 7)
-                rows += {{"title bar height", insets.top() + 44, [&] { return steps->step7TitleBar()->height(); }}};
+            advance(1000);  // the form's scroll, if the step asked for one
+            rows = formStepRows(steps, step, part, phone.width());
             testsupport::expectLaidOut(rows);
             if (step < 7)
                 steps->nextAction();
@@ -344,6 +238,58 @@ TEST_F(TourLaidOut, NumbersOnTheLaidOutSalesQuoteTour)
         }
         close();
         platform::UserDefaults::standard().setObject(false, kCheckSalesQuoteTour);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The view-based tour's first two steps over the real section, opened as an opener would (no
+// screen of the app opens them): step 1's tab copy at the frame it was given, x, width and 4 more
+// than its height, under the 44-point title bar; step 2's "+" on the section's own, 64 across;
+// both callouts W - 32 wide.
+TEST_F(TourLaidOut, NumbersOnTheLaidOutViewBasedSalesQuoteSteps)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(phoneName(phone));
+        UserDefaultUtil::saveTours(SalesContainerController::kSalesQuoteTour);
+        SalesContainerController* container = openSection(phone);
+        ASSERT_TRUE(container);
+        ASSERT_FALSE(container->presentedViewController());
+        auto& factory = platform::ui::ScreenFactory::shared();
+        auto* step1 = factory.make<TourQuotation1Controller>(TourStoryboard::kTourQuotation1ViewController,
+                                                             TourStoryboard::kTourQuotation1ViewController);
+        ASSERT_TRUE(step1);
+        const QRect frame = container->saleQuoteTabFrame();
+        step1->setSaleQuoteTabFrame(frame);
+        TourOverlayController::presentOver(container, step1);
+        processEvents();
+        QWidget* copy = step1->viewSaleQuoteTabItem();
+        testsupport::expectLaidOut({
+            {"tab copy left", frame.x(), [&] { return frameIn(copy).left(); }},
+            {"tab copy top", platform::Screen::main().safeAreaInsets().top() + 44, [&] { return frameIn(copy).top(); }},
+            {"tab copy width", frame.width(), [&] { return frameIn(copy).width(); }},
+            {"tab copy height", frame.height() + 4, [&] { return frameIn(copy).height(); }},
+            {"step 1 callout width", phone.width() - 32, [&] { return step1->popup()->width(); }},
+        });
+        QTest::mouseClick(step1->nextButton(), Qt::LeftButton);
+        advance(1000);
+        ASSERT_FALSE(container->presentedViewController());
+
+        auto* step2 = factory.make<TourQuotation2Controller>(TourStoryboard::kTourQuotation2ViewController,
+                                                             TourStoryboard::kTourQuotation2ViewController);
+        ASSERT_TRUE(step2);
+        TourOverlayController::presentOver(container, step2);
+        processEvents();
+        QWidget* plus = step2->plusBtn();
+        QList<testsupport::LaidOutNumber> rows = lyingOn("'+'", plus, container->floatingButton());
+        rows += {
+            {"'+' across", 64, [&] { return plus->width(); }},
+            {"step 2 callout width", phone.width() - 32, [&] { return step2->popup()->width(); }},
+        };
+        testsupport::expectLaidOut(rows);
+        close();
     }
 }
 
