@@ -41,6 +41,14 @@ void SurveySheetController::setViewModel(std::unique_ptr<CSATViewModel> viewMode
 void SurveySheetController::viewDidLoad()
 {
     BottomSheetController::viewDidLoad();
+    setupUI();
+    localization();
+    // Out of sight below the bottom edge until it rises.
+    placePanel(screenHeight(), cardHeight(SurveyParts::fittedHeight(mainView())));
+}
+
+void SurveySheetController::setupUI()
+{
     QWidget* card = mainView();
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, kPadding + int(Helpers::getBottomPadding()));
@@ -67,9 +75,6 @@ void SurveySheetController::viewDidLoad()
     column->addWidget(viewSuccess_);
     column->addStretch(1);  // a card taller than its step keeps the step at its top
     labelThankTitle_->setText(platform::localized("csat_Thankyou"));
-    localization();
-    // Out of sight below the bottom edge until it rises.
-    placePanel(screenHeight(), cardHeight(SurveyParts::fittedHeight(card)));
 }
 
 void SurveySheetController::viewWillAppear(bool animated)

@@ -45,6 +45,9 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
+    // Builds the card: its header with Close, the rating step, the steps of the survey
+    // (buildSteps) and the thank-you step.
+    void setupUI();
     // Fills the card below its header and rating step; the thank-you step follows.
     virtual void buildSteps(QWidget* card, QVBoxLayout* column) = 0;
     virtual void localization() = 0;
