@@ -201,12 +201,23 @@ QRect TourOverlayController::placeOn(QWidget* real, const QRect& designed)
     return place.isEmpty() ? designed : place;
 }
 
-QWidget* TourOverlayController::realPart(TourPart part) const
+TourPartsSource* TourOverlayController::partsSourceNow() const
 {
     // The screen the overlay was presented over, unless another one was named.
     QObject* shown = partsSource_ ? partsSource_.data() : static_cast<QObject*>(presentingViewController());
-    auto* source = shown ? qobject_cast<TourPartsSource*>(shown) : nullptr;
+    return shown ? qobject_cast<TourPartsSource*>(shown) : nullptr;
+}
+
+QWidget* TourOverlayController::realPart(TourPart part) const
+{
+    TourPartsSource* source = partsSourceNow();
     return source ? source->tourPart(part) : nullptr;
+}
+
+std::optional<std::pair<int, int>> TourOverlayController::scrollRangeOf(TourPart part) const
+{
+    TourPartsSource* source = partsSourceNow();
+    return source ? source->tourPartScrollRange(part) : std::nullopt;
 }
 
 void TourOverlayController::follow(QWidget* real)

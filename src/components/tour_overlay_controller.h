@@ -68,6 +68,8 @@ public:
     void setPartsSource(QObject* source) { partsSource_ = source; }
     // The source's widget for `part`, null without one.
     QWidget* realPart(TourPart part) const;
+    // The source's content offsets between which `part` stands whole in sight; nothing without one.
+    std::optional<std::pair<int, int>> scrollRangeOf(TourPart part) const;
     // placeOn for the source's widget of `part`.
     QRect placeOn(TourPart part, const QRect& designed) { return placeOn(realPart(part), designed); }
 
@@ -95,8 +97,11 @@ protected:
 private:
     int topPadding_ = 0;
     void follow(QWidget* real);
+    // The screen beneath that tells where its parts are: the named source, else the presenter.
+    TourPartsSource* partsSourceNow() const;
 
     QList<QPointer<QWidget>> followed_;
+
     QPointer<QObject> partsSource_;
 };
 

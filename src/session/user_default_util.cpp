@@ -117,7 +117,7 @@ bool UserDefaultUtil::checkQAEmail()
     return user && Constants::Whitelist::matchesEmailPattern(user->email);
 }
 
-bool UserDefaultUtil::checkCSATEnabled()
+bool UserDefaultUtil::checkCSATFirebase()
 {
     if (checkQAEmail())
         return false;
@@ -129,7 +129,7 @@ bool UserDefaultUtil::checkCSATEnabled()
 
 void UserDefaultUtil::updateCountCSAT(qint64 csatType)
 {
-    if (!checkCSATEnabled())
+    if (!checkCSATFirebase())
         return;
     QVariantMap survey = readSurvey();
     if (const Feature* f = feature(csatType)) {

@@ -37,7 +37,7 @@ public:
 
     // Whether feature surveys are switched on: the remote-configuration flag "csat", never for
     // a test account.
-    static bool checkCSATEnabled();
+    static bool checkCSATFirebase();
     // Counts one use of a feature for the signed-in user while surveys are switched on; re-arms
     // an answered survey once its date is more than two calendar months back.
     static void updateCountCSAT(qint64 csatType);

@@ -733,6 +733,14 @@ QWidget* TableView::footerViewForSection(int section) const
     return section >= 0 && section < int(sections_.size()) ? sections_[size_t(section)].footer.data() : nullptr;
 }
 
+QRect TableView::rectForFooterInSection(int section) const
+{
+    if (section < 0 || section >= int(sections_.size()) || sections_[size_t(section)].footerHeight <= 0)
+        return QRect();
+    const Section& s = sections_[size_t(section)];
+    return QRect(0, s.rowsBottom(), viewport()->width(), s.footerHeight);
+}
+
 void TableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position)
 {
     if (needsReload())

@@ -181,6 +181,9 @@ public:
     QRect rectForRowAtIndexPath(const IndexPath& indexPath) const;
     QWidget* headerViewForSection(int section) const;
     QWidget* footerViewForSection(int section) const;
+    // Where the section's footer stands in content coordinates (also while it is out of sight);
+    // empty for a section without one.
+    QRect rectForFooterInSection(int section) const;
 
     void scrollToRow(const IndexPath& indexPath, ScrollPosition position = ScrollPosition::Top);
 

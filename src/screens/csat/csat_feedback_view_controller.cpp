@@ -91,7 +91,10 @@ CSATFeedbackViewController::~CSATFeedbackViewController()
     platform::logRelease(__FILE__);
 }
 
-void CSATFeedbackViewController::setActive(QPushButton* button, bool active)
+namespace {
+
+// A choice button's look: framed in E2E2E2 with a dark title, or chosen, framed and titled in 009BDE.
+void applyChoiceLook(QPushButton* button, bool active)
 {
     button->setChecked(active);
     const QColor tint = active ? UIColorExt::dodgerBlueColor() : UIColorExt::darkTextColor();
@@ -99,6 +102,18 @@ void CSATFeedbackViewController::setActive(QPushButton* button, bool active)
                          {.fillColor = QColor(Qt::white), .cornerRadius = 4,
                           .borderColor = active ? UIColorExt::dodgerBlueColor() : Constants::Color::borderColor()},
                          {.titleColor = tint, .extra = QStringLiteral("padding: 0 8px;")});
+}
+
+}  // namespace
+
+void CSATFeedbackViewController::setDefaultButton(QPushButton* button)
+{
+    applyChoiceLook(button, false);
+}
+
+void CSATFeedbackViewController::setActiveButton(QPushButton* button)
+{
+    applyChoiceLook(button, true);
 }
 
 void CSATFeedbackViewController::buildSteps(QWidget* card, QVBoxLayout* column)
@@ -122,15 +137,14 @@ QWidget* CSATFeedbackViewController::buildTopics(QWidget* card)
         button->setCheckable(true);
         button->setFixedHeight(kChoiceHeight);
         button->setCursor(Qt::PointingHandCursor);
-        setActive(button, false);
+        setDefaultButton(button);
         connect(button, &QPushButton::clicked, this, [this, button] { buttonLikeAction(button); });
         grid->addWidget(button, int(topics_.size()) / 2, int(topics_.size()) % 2);
         topics_.append({button, QString::fromLatin1(topic.value)});
     }
     column->addLayout(grid);
     column->addWidget(SurveyParts::makeTextInput(viewImproveLikeLekora_, textviewLikeInput_));
-    connect(textviewLikeInput_, &QPlainTextEdit::textChanged, this,
-            [this] { fitInput(textviewLikeInput_, std::numeric_limits<int>::max()); });
+    connect(textviewLikeInput_, &QPlainTextEdit::textChanged, this, [this] { textViewDidChange(); });
     buttonShareFeedback_ = SurveyParts::makeSendButton(viewImproveLikeLekora_, QStringLiteral("buttonShareFeedback"), QString(),
                                                        QStringLiteral("loadingShareFeedback"), loadingShareFeedback_);
     connect(buttonShareFeedback_, &QPushButton::clicked, this, [this] { buttonShareFeedbackAction(); });
@@ -154,7 +168,7 @@ QWidget* CSATFeedbackViewController::buildRoles(QWidget* card)
         button->setFixedHeight(kChoiceHeight);
         button->setCursor(Qt::PointingHandCursor);
         button->setText(QString::fromLatin1(role.value));
-        setActive(button, false);
+        setDefaultButton(button);
         connect(button, &QPushButton::clicked, this, [this, button] { buttonRoleAction(button); });
         grid->addWidget(button, int(roles_.size()) / 2, int(roles_.size()) % 2);
         roles_.append({button, QString::fromLatin1(role.value)});
@@ -201,7 +215,7 @@ void CSATFeedbackViewController::ratingChosen()
         SurveyParts::asksToEnhance(expressionNumber_) ? "csat_question_improve" : "csat_question_like"));
 }
 
-void CSATFeedbackViewController::showNextStep()
+void CSATFeedbackViewController::openImproveLikeView()
 {
     satisfiedStep()->hide();
     viewImproveLikeLekora_->show();
@@ -211,7 +225,7 @@ void CSATFeedbackViewController::showNextStep()
 void CSATFeedbackViewController::buttonLikeAction(QPushButton* sender)
 {
     // Any number of topics; the tap has turned this one on or off.
-    setActive(sender, sender->isChecked());
+    sender->isChecked() ? setActiveButton(sender) : setDefaultButton(sender);
 }
 
 void CSATFeedbackViewController::buttonShareFeedbackAction()
@@ -232,13 +246,13 @@ void CSATFeedbackViewController::buttonRoleAction(QPushButton* sender)
     textfieldRoleInput_->clearFocus();
     // One role at most: the tap has turned this one on or off.
     if (!sender->isChecked()) {
-        setActive(sender, false);
+        setDefaultButton(sender);
         textfieldRoleInput_->setEnabled(false);
         buttonDone_->setEnabled(false);
         return;
     }
     for (const Choice& role : roles_)
-        setActive(role.button, role.button == sender);
+        role.button == sender ? setActiveButton(role.button) : setDefaultButton(role.button);
     const bool typed = sender == buttonRoleOthers_;
     textfieldRoleInput_->setEnabled(typed);
     if (typed)
@@ -249,7 +263,7 @@ void CSATFeedbackViewController::buttonRoleAction(QPushButton* sender)
 void CSATFeedbackViewController::buttonDoneAction()
 {
     textfieldRoleInput_->clearFocus();
-    callAPI();
+    callAPI(true);
 }
 
 QString CSATFeedbackViewController::getAbout() const
@@ -274,25 +288,35 @@ QString CSATFeedbackViewController::getRealRole() const
     return QStringLiteral("");
 }
 
-void CSATFeedbackViewController::callAPI()
+void CSATFeedbackViewController::callAPI(bool fromRoles)
 {
     if (isCallingApi_)
         return;
     isCallingApi_ = true;
     UserFeedback feedback = CSATViewModel::answerFromUser(false);
-    feedback.real_role = getRealRole();
+    feedback.real_role = fromRoles ? getRealRole() : QStringLiteral("");
     feedback.expression = expressionNumber_;
     feedback.feedback = SurveyParts::writtenText(textviewLikeInput_);
     feedback.about = getAbout();
-    SurveyParts::showSending(buttonDone_, loadingDone_, true, QString());
-    viewModel().postGeneral(feedback, platform::ui::guarded(this, [this](bool accepted) {
-                                if (accepted) {
-                                    loadingDone_->stopAnimating();
-                                    showThankYou(viewRoles_);
-                                } else {
-                                    showSendFailed(buttonDone_, loadingDone_, platform::localized("Common-Done"));
-                                }
+    LKButton* button = fromRoles ? buttonDone_ : buttonShareFeedback_;
+    platform::ui::ActivityIndicator* spinner = fromRoles ? loadingDone_ : loadingShareFeedback_;
+    SurveyParts::showSending(button, spinner, true, QString());
+    // Only an answer the service took is thanked for: one it refused (or that never reached it)
+    // brings the button back, says so and may be sent again, so that a failure never reads as a
+    // success.
+    viewModel().postGeneral(feedback, platform::ui::guarded(this, [this, fromRoles, button, spinner](bool accepted) {
+                                if (accepted)
+                                    showSuccessUI(fromRoles);
+                                else
+                                    showSendFailed(button, spinner,
+                                                   platform::localized(fromRoles ? "Common-Done" : "csat_ShareFeedback"));
                             }));
+}
+
+void CSATFeedbackViewController::showSuccessUI(bool fromRoles)
+{
+    (fromRoles ? loadingDone_ : loadingShareFeedback_)->stopAnimating();
+    showThankYou(fromRoles ? viewRoles_ : viewImproveLikeLekora_);
 }
 
 void CSATFeedbackViewController::buttonCancelAction()
@@ -359,7 +383,18 @@ int CSATFeedbackViewController::restingTopFor(int height) const
     return collapsed_ ? screenHeight() - kHeaderHeight : SurveySheetController::restingTopFor(height);
 }
 
+// The text input grows with what is typed.
+void CSATFeedbackViewController::textViewDidChange()
+{
+    fitInput(textviewLikeInput_, std::numeric_limits<int>::max());
+}
+
 void CSATFeedbackViewController::panelDragged(int translation, bool ended)
+{
+    panGestureScrollview(translation, ended);
+}
+
+void CSATFeedbackViewController::panGestureScrollview(int translation, bool ended)
 {
     if (keyboardShown() || dragLocked_)
         return;

@@ -29,11 +29,17 @@ public:
     void buttonDoneAction();
     void buttonCancelAction() override;
 
+    // Sends the answer with the role chosen (`fromRoles`, Done's way) or with none, from the topic
+    // step; the step's button gives way to its spinner meanwhile.
+    void callAPI(bool fromRoles);
+    // The thank-you step, in place of the step the answer was sent from.
+    void showSuccessUI(bool fromRoles);
+
 protected:
     void buildSteps(QWidget* card, QVBoxLayout* column) override;
     void localization() override;
     void ratingChosen() override;
-    void showNextStep() override;
+    void openImproveLikeView() override;
     int restingTopFor(int height) const override;
     int cardHeight(int contentHeight) const override;
     // The card's height for the step it shows, without the room a keyboard hide leaves.
@@ -41,6 +47,9 @@ protected:
     int keyboardMs() const override;
     void keyboardDidChange(bool shown) override;
     void panelDragged(int translation, bool ended) override;
+    // A drag of the sheet by `translation` (downwards positive), `ended` when the finger left.
+    void panGestureScrollview(int translation, bool ended);
+    void textViewDidChange();
 
 private:
     struct Choice {
@@ -51,8 +60,9 @@ private:
     QWidget* buildTopics(QWidget* card);
     QWidget* buildRoles(QWidget* card);
     void loadRoleView();
-    void callAPI();
-    static void setActive(QPushButton* button, bool active);
+    // A choice button (a topic or a role) not chosen, and chosen.
+    static void setDefaultButton(QPushButton* button);
+    static void setActiveButton(QPushButton* button);
     QWidget* shownStep() const;
 
     bool collapsed_ = false;

@@ -91,8 +91,7 @@ void CSATSpecialViewController::buildSteps(QWidget* card, QVBoxLayout* column)
                                                        QStringLiteral("loadingShareFeedback"), loadingShareFeedback_);
     improve->addWidget(buttonShareFeedback_);
     connect(buttonShareFeedback_, &QPushButton::clicked, this, [this] { buttonShareFeedbackAction(); });
-    connect(textviewLikeInput_, &QPlainTextEdit::textChanged, this,
-            [this] { fitInput(textviewLikeInput_, SurveyParts::inputHeightCap()); });
+    connect(textviewLikeInput_, &QPlainTextEdit::textChanged, this, [this] { textViewDidChange(); });
     viewImproveLikeLekora_->hide();
     column->addWidget(viewImproveLikeLekora_);
 }
@@ -115,7 +114,7 @@ void CSATSpecialViewController::ratingChosen()
     platform::MainQueue::after(kStageChangeDelayMs, [type] { UserDefaultUtil::saveCSAT(type); });
 }
 
-void CSATSpecialViewController::showNextStep()
+void CSATSpecialViewController::openImproveLikeView()
 {
     satisfiedStep()->hide();
     viewImproveLikeLekora_->show();
@@ -145,15 +144,22 @@ void CSATSpecialViewController::callAPI(bool fromSend)
     viewModel().postFeature(feedback, platform::ui::guarded(this, [this, fromSend](bool accepted) {
                                 if (!fromSend)
                                     return;  // a close's post shows nothing
+                                // Thanked for only when the service took it, so that a failure
+                                // never reads as a success.
                                 if (accepted) {
-                                    sent_ = true;
-                                    loadingShareFeedback_->stopAnimating();
-                                    showThankYou(viewImproveLikeLekora_);
+                                    showSuccessUI();
                                 } else {
                                     showSendFailed(buttonShareFeedback_, loadingShareFeedback_,
                                                    platform::localized("csat_ShareFeedback"));
                                 }
                             }));
+}
+
+void CSATSpecialViewController::showSuccessUI()
+{
+    sent_ = true;
+    loadingShareFeedback_->stopAnimating();
+    showThankYou(viewImproveLikeLekora_);
 }
 
 void CSATSpecialViewController::buttonCancelAction()
@@ -174,7 +180,18 @@ void CSATSpecialViewController::buttonCancelAction()
     });
 }
 
+// The text input grows with what is typed.
+void CSATSpecialViewController::textViewDidChange()
+{
+    fitInput(textviewLikeInput_, SurveyParts::inputHeightCap());
+}
+
 void CSATSpecialViewController::panelDragged(int translation, bool ended)
+{
+    panGestureScrollview(translation, ended);
+}
+
+void CSATSpecialViewController::panGestureScrollview(int translation, bool ended)
 {
     if (keyboardShown())
         return;

@@ -24,13 +24,18 @@ public:
 
     void buttonShareFeedbackAction();
     void buttonCancelAction() override;
+    // The thank-you stage, once the service took the answer.
+    void showSuccessUI();
 
 protected:
     void buildSteps(QWidget* card, QVBoxLayout* column) override;
     void localization() override;
     void ratingChosen() override;
-    void showNextStep() override;
+    void openImproveLikeView() override;
     void panelDragged(int translation, bool ended) override;
+    // A drag of the sheet by `translation` (downwards positive), `ended` when the finger left.
+    void panGestureScrollview(int translation, bool ended);
+    void textViewDidChange();
 
 private:
     void callAPI(bool fromSend);

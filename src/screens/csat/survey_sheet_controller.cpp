@@ -41,6 +41,14 @@ void SurveySheetController::setViewModel(std::unique_ptr<CSATViewModel> viewMode
 void SurveySheetController::viewDidLoad()
 {
     BottomSheetController::viewDidLoad();
+    setupUI();
+    localization();
+    // Out of sight below the bottom edge until it rises.
+    placePanel(screenHeight(), cardHeight(SurveyParts::fittedHeight(mainView())));
+}
+
+void SurveySheetController::setupUI()
+{
     QWidget* card = mainView();
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, kPadding + int(Helpers::getBottomPadding()));
@@ -67,20 +75,33 @@ void SurveySheetController::viewDidLoad()
     column->addWidget(viewSuccess_);
     column->addStretch(1);  // a card taller than its step keeps the step at its top
     labelThankTitle_->setText(platform::localized("csat_Thankyou"));
-    localization();
-    // Out of sight below the bottom edge until it rises.
-    placePanel(screenHeight(), cardHeight(SurveyParts::fittedHeight(card)));
 }
 
 void SurveySheetController::viewWillAppear(bool animated)
 {
     BottomSheetController::viewWillAppear(animated);
     SurveyParts::observeKeyboard(this, [this](int height) {
-        keyboardShown_ = height > 0;
-        lift_ = height;
-        keyboardDidChange(keyboardShown_);
-        refit(keyboardMs());
+        if (height > 0)
+            keyboardWillShow(height);
+        else
+            keyboardWillHide();
     });
+}
+
+void SurveySheetController::keyboardWillShow(int keyboardHeight)
+{
+    keyboardShown_ = true;
+    lift_ = keyboardHeight;
+    keyboardDidChange(true);
+    refit(keyboardMs());
+}
+
+void SurveySheetController::keyboardWillHide()
+{
+    keyboardShown_ = false;
+    lift_ = 0;
+    keyboardDidChange(false);
+    refit(keyboardMs());
 }
 
 void SurveySheetController::viewDidAppear(bool animated)
@@ -107,7 +128,7 @@ void SurveySheetController::buttonLevelAction(QPushButton* sender, int tag)
     QPointer<SurveySheetController> self(this);
     platform::MainQueue::after(kStageChangeDelayMs, this, [self] {
         if (self && !self->isClosing())
-            self->showNextStep();
+            self->openImproveLikeView();
     });
 }
 

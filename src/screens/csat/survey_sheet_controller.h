@@ -45,12 +45,15 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
+    // Builds the card: its header with Close, the rating step, the steps of the survey
+    // (buildSteps) and the thank-you step.
+    void setupUI();
     // Fills the card below its header and rating step; the thank-you step follows.
     virtual void buildSteps(QWidget* card, QVBoxLayout* column) = 0;
     virtual void localization() = 0;
     // A rating was chosen; its next step shows half a second later.
     virtual void ratingChosen() = 0;
-    virtual void showNextStep() = 0;
+    virtual void openImproveLikeView() = 0;
     // The top of the card at rest for `height` (by default above the keyboard, if any).
     virtual int restingTopFor(int height) const;
     // The card's height for the step it shows, given the height its content needs (by default
@@ -58,6 +61,9 @@ protected:
     virtual int cardHeight(int contentHeight) const { return contentHeight; }
     // How long the card takes to move when the keyboard shows or hides.
     virtual int keyboardMs() const { return 250; }
+    // The keyboard, `keyboardHeight` high, comes: the card rests above it; it goes: the card comes down.
+    void keyboardWillShow(int keyboardHeight);
+    void keyboardWillHide();
     // The keyboard came or went; the card is placed for it next.
     virtual void keyboardDidChange(bool shown) { Q_UNUSED(shown); }
 

@@ -31,6 +31,12 @@ OpenWebController::~OpenWebController()
     platform::logRelease(__FILE__);
 }
 
+bool OpenWebController::decidePolicyFor(const QUrl& url, platform::ui::WebView::NavigationType)
+{
+    // A tapped link is no different from any other navigation here.
+    return allowsNavigation(url);
+}
+
 bool OpenWebController::allowsNavigation(const QUrl& url)
 {
     return WebAddress::isRemote(url);
@@ -59,7 +65,7 @@ void OpenWebController::viewDidLoad()
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(webView_);
         // A tapped link goes on in this view like any other navigation; other schemes stay out.
-        const auto decide = [](const QUrl& url, platform::ui::WebView::NavigationType) { return allowsNavigation(url); };
+        const auto decide = [](const QUrl& url, platform::ui::WebView::NavigationType type) { return decidePolicyFor(url, type); };
         webView_->setNavigationDecider(decide);
         webView_->setFrameNavigationDecider(decide);
         connect(webView_, &platform::ui::WebView::loadFinished, this, [this](bool) { webViewDidFinish(); });

@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "platform/ui/share_sheet.h"
+#include "platform/ui/web_view.h"
 
 #include <QPointer>
 #include <QString>
@@ -46,6 +47,8 @@ public:
 
     // Whether the page may go to `url`: web pages over http and https only.
     static bool allowsNavigation(const QUrl& url);
+    // The web view's question before each navigation (of any type) of the page or a frame of it.
+    static bool decidePolicyFor(const QUrl& url, platform::ui::WebView::NavigationType type);
 
 protected:
     void viewDidLoad() override;

@@ -174,6 +174,16 @@ void TourFeatureCarousel::setPageWidth(int width)
     pageWidth_ = width;
 }
 
+void TourFeatureCarousel::setSectionInset(const QMargins& inset)
+{
+    rowLayout_->setContentsMargins(inset);
+}
+
+void TourFeatureCarousel::setLineSpacing(int spacing)
+{
+    rowLayout_->setSpacing(spacing);
+}
+
 // --- The chooser ---
 
 TourFeatureController::TourFeatureController(QWidget* parent) : TourOverlayController(parent) {}
@@ -255,17 +265,26 @@ void TourFeatureController::updatePageControl()
 void TourFeatureController::reloadData()
 {
     QList<NewTourFeatureCollectionCell*> cells;
-    const int total = int(arrTourType_.size());
-    for (int index = 0; index < total; ++index) {
-        NewTourFeatureCollectionCell* cell = makeCard();
-        cell->setObjectName(QStringLiteral("card%1").arg(index));
-        cell->setFixedWidth(sizeForItemAt(index).width());
-        cell->loadData(arrTourType_[index], index, total);
-        cell->setDelegate(this);
-        cells.append(cell);
+    for (int section = 0; section < numberOfSections(); ++section) {
+        for (int index = 0; index < numberOfItemsInSection(section); ++index)
+            cells.append(cellForItemAt(index));
     }
+    collectionView_->setSectionInset(insetForSectionAt(0));
+    collectionView_->setLineSpacing(minimumLineSpacingForSectionAt(0));
     collectionView_->setCells(cells);
     collectionView_->setPageWidth(screenWidth());
+}
+
+NewTourFeatureCollectionCell* TourFeatureController::cellForItemAt(int index)
+{
+    NewTourFeatureCollectionCell* cell = makeCard();
+    if (index < 0 || index >= arrTourType_.size())
+        return cell;
+    cell->setObjectName(QStringLiteral("card%1").arg(index));
+    cell->setFixedWidth(sizeForItemAt(index).width());
+    cell->loadData(arrTourType_[index], index, int(arrTourType_.size()));
+    cell->setDelegate(this);
+    return cell;
 }
 
 QSize TourFeatureController::sizeForItemAt(int index) const

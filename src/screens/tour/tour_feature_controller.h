@@ -30,6 +30,9 @@ public:
     void setCells(const QList<NewTourFeatureCollectionCell*>& cells);
     // Pages are `width` points wide.
     void setPageWidth(int width);
+    // The room around the row of cards and between two cards.
+    void setSectionInset(const QMargins& inset);
+    void setLineSpacing(int spacing);
     // Whether a drag is under way or the row is still going to its page.
     bool isMoving() const { return dragged_ || settling_; }
     // Where page `page` stands: its multiple of the page width, the last page at the row's end.
@@ -78,6 +81,26 @@ public:
     // The size of the card at `index`, W being the screen's width: W - 32 for the first, W - 16
     // for the last of several, W - 48 for the others; 456 high.
     QSize sizeForItemAt(int index) const;
+    // The rest of the carousel's answers: one section of the cards, a loaded card for each
+    // position of the list (an empty one outside it), no room around the section or between cards.
+    int numberOfSections() const { return 1; }
+    int numberOfItemsInSection(int section) const { return section == 0 ? int(arrTourType_.size()) : 0; }
+    NewTourFeatureCollectionCell* cellForItemAt(int index);
+    QMargins insetForSectionAt(int section) const
+    {
+        Q_UNUSED(section);
+        return QMargins();
+    }
+    int minimumLineSpacingForSectionAt(int section) const
+    {
+        Q_UNUSED(section);
+        return 0;
+    }
+    int minimumInteritemSpacingForSectionAt(int section) const
+    {
+        Q_UNUSED(section);
+        return 0;
+    }
     // A drag came to rest: counts the page (part of a page counts as the next) and shifts a middle
     // card so that both neighbours peek in.
     virtual void scrollViewDidEndDecelerating();

@@ -74,10 +74,11 @@ void TourQuotation1Controller::placeParts()
     if (!popup_)
         return;
     QRect copy(left_, top_, width_, height_);
-    // On the real tab as the screen shows it now, a little taller than it.
+    // On the real tab as the screen shows it now, from its top and reaching 4 below it, over the
+    // chosen tab's indicator.
     if (QWidget* tab = saleQuoteTab_ ? saleQuoteTab_() : nullptr) {
         if (const QRect real = placeOn(tab, QRect()); !real.isEmpty())
-            copy = real.adjusted(0, -kTabCopyGrowth / 2, 0, kTabCopyGrowth - kTabCopyGrowth / 2);
+            copy = real.adjusted(0, 0, 0, kTabCopyGrowth);
     }
     viewSaleQuoteTabItem_->setGeometry(copy);
     saleQuoteTitleLabel_->setGeometry(viewSaleQuoteTabItem_->rect());

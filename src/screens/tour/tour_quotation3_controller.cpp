@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/main_queue.h"
 #include "platform/screen.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/form/create_transaction_controller.h"
@@ -306,7 +307,7 @@ void TourQuotation3Controller::scrollForm(double offset) const
         form->scrollTableViewTo(offset);
 }
 
-int TourQuotation3Controller::fitOrScroll(int place, const char* logPrefix)
+int TourQuotation3Controller::fitOrScroll(int place, TourPart part, const char* logPrefix)
 {
     const int screenHeight = platform::Screen::main().height();
     const std::optional<double> answered = formContentHeight();
@@ -317,8 +318,15 @@ int TourQuotation3Controller::fitOrScroll(int place, const char* logPrefix)
     if (screenHeight - topPadding() - kTitleBarHeight - contentHeight >= 0)
         return bottom;
     // The form is longer than the screen: it scrolls its part up and the group rests on the bottom.
-    if (answered)
-        scrollForm(std::abs(bottom));
+    // The scroll that brings the design's place to the bottom edge stands while it shows the form's
+    // own part whole; where that part lies further down (or up) the form, the scroll goes just as
+    // far as it takes to show it, so that the step's mock lies on it.
+    if (answered) {
+        double offset = std::abs(bottom);
+        if (const auto range = scrollRangeOf(part); range && range->first <= range->second)
+            offset = qBound(double(range->first), offset, double(range->second));
+        scrollForm(offset);
+    }
     return 0;
 }
 
@@ -330,11 +338,11 @@ void TourQuotation3Controller::nextAction()
         show(4);
         break;
     case 4:
-        bottoms_[1] = fitOrScroll(placeBelowInset(5), "height =");
+        bottoms_[1] = fitOrScroll(placeBelowInset(5), TourPart::FormTotals, "height =");
         show(5);
         break;
     case 5:
-        bottoms_[2] = fitOrScroll(placeBelowInset(6), "height:");
+        bottoms_[2] = fitOrScroll(placeBelowInset(6), TourPart::FormOtherInfo, "height:");
         show(6);
         break;
     case 6:
@@ -377,7 +385,10 @@ void TourQuotation3Controller::placeParts()
         QWidget* highlight = this->highlight(index + 3);
         if (!highlight)
             continue;
-        const QRect real = index + 3 == shown ? placeOn(parts[index], QRect()) : QRect();
+        QWidget* realPart = index + 3 == shown ? this->realPart(parts[index]) : nullptr;
+        if (index + 3 == shown && !realPart)
+            lookAgainSoon();
+        const QRect real = index + 3 == shown ? placeOn(realPart, QRect()) : QRect();
         // Sized as the real part, or as the design has it; the amounts' mock keeps its own height
         // (the subtotal and the more-amounts line under it) and hangs from the real subtotal.
         if (!real.isEmpty() && index != 2) {
@@ -412,6 +423,23 @@ void TourQuotation3Controller::placeParts()
         if (!real.isEmpty())
             group->move(0, top + real.top() - highlight->mapTo(this, QPoint(0, 0)).y());
     }
+}
+
+// A form that presents the overlay at once, during its own load, makes its rows only as it lays
+// itself out: the shown step's part is looked for again a few turns later, until it comes.
+void TourQuotation3Controller::lookAgainSoon()
+{
+    if (lookingAgain_ || lookAgainTurns_ >= kLookAgainTurns)
+        return;
+    lookingAgain_ = true;
+    ++lookAgainTurns_;
+    QPointer<TourQuotation3Controller> self(this);
+    platform::MainQueue::after(kLookAgainMs, this, [self] {
+        if (!self)
+            return;
+        self->lookingAgain_ = false;
+        self->placeParts();
+    });
 }
 
 void TourQuotation3Controller::resizeEvent(QResizeEvent* event)

@@ -94,10 +94,16 @@ private:
     void initDefaultData();
     // Steps 4 to 5 and 5 to 6: the group's bottom constant, scrolling the form when its content
     // does not fit under the title bar.
-    int fitOrScroll(int place, const char* logPrefix);
+    int fitOrScroll(int place, TourPart part, const char* logPrefix);
     void show(int step);
     void placeParts() override;
+    void lookAgainSoon();
 
+    // Looking again for a part the form did not show yet: how often, and how soon.
+    static constexpr int kLookAgainTurns = 10;
+    static constexpr int kLookAgainMs = 50;
+    int lookAgainTurns_ = 0;
+    bool lookingAgain_ = false;
     QPointer<QObject> delegate_;
     int topSaleQuotePopup_ = 0;
     int bottoms_[3] = {};

@@ -151,7 +151,7 @@ void TransactionDetailController::callApproval()
                                isReloadPageParent = true;
                                UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
                                if (UserDefaultUtil::isCheckCSATSalesApproval() &&
-                                   UserDefaultUtil::checkCSATEnabled()) {
+                                   UserDefaultUtil::checkCSATFirebase()) {
                                    // The survey's closing reloads the document.
                                    Router::gotoCSAT(this, CSATTypeSalesApproval);
                                    return;

@@ -474,7 +474,7 @@ void DetailFrame::callApproveApi()
         }
         isReloadPageParent_ = true;
         UserDefaultUtil::updateCountCSAT(CSATTypeSalesApproval);
-        const bool survey = UserDefaultUtil::isCheckCSATSalesApproval() && UserDefaultUtil::checkCSATEnabled();
+        const bool survey = UserDefaultUtil::isCheckCSATSalesApproval() && UserDefaultUtil::checkCSATFirebase();
         if (!settings_.readsAgainAfterSurvey) {
             approvalSuccess();
             if (survey)

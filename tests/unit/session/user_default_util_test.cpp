@@ -178,10 +178,10 @@ TEST_F(UserDefaultUtilTest, SurveyStateMachine)
 TEST_F(UserDefaultUtilTest, NothingIsCountedWhileSurveysAreOffButAnswersAreKept)
 {
     onDay("2026-04-01");
-    EXPECT_TRUE(UserDefaultUtil::checkCSATEnabled());
+    EXPECT_TRUE(UserDefaultUtil::checkCSATFirebase());
 
     switchSurveys(false);
-    EXPECT_FALSE(UserDefaultUtil::checkCSATEnabled());
+    EXPECT_FALSE(UserDefaultUtil::checkCSATFirebase());
     UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
     EXPECT_FALSE(platform::UserDefaults::standard().contains(PreferenceKeys::csatKeyForUser(57)));
     UserDefaultUtil::saveCSAT(CSATTypeExpenses);
@@ -190,11 +190,11 @@ TEST_F(UserDefaultUtilTest, NothingIsCountedWhileSurveysAreOffButAnswersAreKept)
     // A switch the configuration file gives as text or number.
     for (const QJsonValue& value : {QJsonValue("true"), QJsonValue(1)}) {
         platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", value}});
-        EXPECT_TRUE(UserDefaultUtil::checkCSATEnabled());
+        EXPECT_TRUE(UserDefaultUtil::checkCSATFirebase());
     }
     for (const QJsonValue& value : {QJsonValue("no"), QJsonValue(0), QJsonValue()}) {
         platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", value}});
-        EXPECT_FALSE(UserDefaultUtil::checkCSATEnabled());
+        EXPECT_FALSE(UserDefaultUtil::checkCSATFirebase());
     }
 
     // A test account never gets surveys, whatever the switch says.
@@ -202,7 +202,7 @@ TEST_F(UserDefaultUtilTest, NothingIsCountedWhileSurveysAreOffButAnswersAreKept)
     const QString tester = Constants::Whitelist::prefix().toLower() + "x" + Constants::Whitelist::suffix().toLower();
     signInAs({"owner"}, {}, QJsonObject{{"id", 58}, {"email", tester}});
     EXPECT_TRUE(UserDefaultUtil::checkQAEmail());
-    EXPECT_FALSE(UserDefaultUtil::checkCSATEnabled());
+    EXPECT_FALSE(UserDefaultUtil::checkCSATFirebase());
     UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
     EXPECT_FALSE(platform::UserDefaults::standard().contains(PreferenceKeys::csatKeyForUser(58)));
 }
@@ -233,7 +233,7 @@ TEST_F(UserDefaultUtilTest, ATestAccountsWholeAddressMatchesThePatternOfTheSetti
     for (const auto& c : cases) {
         signInAs({"owner"}, {}, QJsonObject{{"id", 58}, {"email", c.email}});
         EXPECT_EQ(UserDefaultUtil::checkQAEmail(), c.tester) << c.email;
-        EXPECT_EQ(UserDefaultUtil::checkCSATEnabled(), !c.tester) << c.email;
+        EXPECT_EQ(UserDefaultUtil::checkCSATFirebase(), !c.tester) << c.email;
     }
     // An unreadable or empty pattern marks nobody.
     for (const char* pattern : {"lkqa(", ""}) {

@@ -238,7 +238,7 @@ void SalesByCustomerController::reportDidLoad(const std::shared_ptr<Report>& rep
     customersDidLoad(customerCount());
     if (!isOpenTour_) {
         UserDefaultUtil::updateCountCSAT(CSATTypeCustomerReport);
-        if (UserDefaultUtil::isCheckCSATCustomerReport() && UserDefaultUtil::checkCSATEnabled())
+        if (UserDefaultUtil::isCheckCSATCustomerReport() && UserDefaultUtil::checkCSATFirebase())
             openCSAT(CSATTypeCustomerReport);
     }
     sendDataToStep2Tour(report);

@@ -173,6 +173,7 @@ public:
     // TourPartsSource: the form's header, person box, first line's box, subtotal row, other-info
     // row and bar, for the quote and expense tours.
     QWidget* tourPart(TourPart part) const override;
+    std::optional<std::pair<int, int>> tourPartScrollRange(TourPart part) const override;
 
     // --- Defaults ---
     void getTermDefault();

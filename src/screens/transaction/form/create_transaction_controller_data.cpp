@@ -542,12 +542,12 @@ void CreateTransactionController::checkCSAT(const std::shared_ptr<TransInvoice>&
     const qint64 type = document ? document->type : 0;
     if (type == TransactionTypeSalesQuote) {
         UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
-        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
+        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATFirebase()
             && openCSAT(CSATTypeSalesQuote))
             return;
     } else if (type == TransactionTypeExpense) {
         UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
-        if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
+        if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATFirebase()
             && openCSAT(CSATTypeExpenses))
             return;
     }
@@ -654,6 +654,25 @@ QWidget* CreateTransactionController::tourPart(TourPart part) const
     default:
         return nullptr;
     }
+}
+
+std::optional<std::pair<int, int>> CreateTransactionController::tourPartScrollRange(TourPart part) const
+{
+    platform::ui::TableView* table = tableView();
+    if (!table)
+        return std::nullopt;
+    // Where the part stands in the table's content.
+    QRect place;
+    if (part == TourPart::FormOtherInfo) {
+        place = table->rectForFooterInSection(SectionOtherInfo);
+    } else if (part == TourPart::FormTotals) {
+        auto* lines = table->findChild<ProductOtherFieldCell*>();
+        const platform::ui::IndexPath row = lines ? table->indexPathForCell(lines) : platform::ui::IndexPath();
+        const QRect cell = lines ? table->rectForRowAtIndexPath(row) : QRect();
+        if (!cell.isEmpty() && lines->vSubTotal)
+            place = QRect(cell.topLeft() + lines->vSubTotal->mapTo(lines, QPoint(0, 0)), lines->vSubTotal->size());
+    }
+    return tourScrollRangeShowing(table, place);
 }
 
 void CreateTransactionController::backStepTourExpenes()

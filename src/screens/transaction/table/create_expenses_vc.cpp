@@ -494,7 +494,7 @@ void CreateExpensesVC::onSuccessfullyCreatedTransaction(const std::shared_ptr<Tr
     transactionDetail_ = document;
     showSuccessNotificationWithMessage(platform::localized("Expense-Created"));
     UserDefaultUtil::updateCountCSAT(CSATTypeExpenses);
-    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled() && openCSAT(CSATTypeExpenses))
+    if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATFirebase() && openCSAT(CSATTypeExpenses))
         return;
     closeCSATScreen(false);
 }

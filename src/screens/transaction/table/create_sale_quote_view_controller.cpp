@@ -190,6 +190,12 @@ QWidget* CreateSaleQuoteViewController::tourPart(TourPart part) const
                                       transaction_ ? int(transaction_->items.size()) : 0, SectionOtherInfo);
 }
 
+std::optional<std::pair<int, int>> CreateSaleQuoteViewController::tourPartScrollRange(TourPart part) const
+{
+    return TableFormTourParts::scrollRangeOf(tableview_, part, SectionLines,
+                                             transaction_ ? int(transaction_->items.size()) : 0, SectionOtherInfo);
+}
+
 void CreateSaleQuoteViewController::openTourStep3()
 {
     if (!isFromTour_ || Helpers::isDisableTour())
@@ -274,7 +280,7 @@ void CreateSaleQuoteViewController::onSuccessfullyCreatedTransaction(const std::
         showSuccessNotificationWithMessage(text("SalesQuote-Created"));
         AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesQuote);
         UserDefaultUtil::updateCountCSAT(CSATTypeSalesQuote);
-        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
+        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATFirebase()
             && Router::gotoCSAT(this, CSATTypeSalesQuote))
             return;  // the survey goes on with closeCSATScreen
     }

@@ -118,6 +118,7 @@ public:
     // TourPartsSource: the header cell, the first line's box, the subtotal row, the other-info
     // footer and the navigation bar, as the quote tour's steps point at them.
     QWidget* tourPart(TourPart part) const override;
+    std::optional<std::pair<int, int>> tourPartScrollRange(TourPart part) const override;
     const QList<OtherInfoRow>& arrayTitleOfOtherInfo() const { return arrayTitleOfOtherInfo_; }
     const QList<std::shared_ptr<Term>>& arrayTerm() const { return arrayTerm_; }
     const QList<std::shared_ptr<TransactionTag>>& arrayTags() const { return arrayTags_; }

@@ -32,4 +32,22 @@ QWidget* partOf(const platform::ui::ViewController* form, const platform::ui::Ta
     }
 }
 
+std::optional<std::pair<int, int>> scrollRangeOf(const platform::ui::TableView* table, TourPart part, int linesSection,
+                                                 int lineCount, int otherInfoSection)
+{
+    if (!table)
+        return std::nullopt;
+    if (part == TourPart::FormOtherInfo)
+        return tourScrollRangeShowing(table, table->rectForFooterInSection(otherInfoSection));
+    if (part != TourPart::FormTotals)
+        return std::nullopt;
+    // The subtotal row within the totals cell, or the whole cell while it is not made.
+    const platform::ui::IndexPath row = platform::ui::IndexPath::forRow(lineCount, linesSection);
+    QRect place = table->rectForRowAtIndexPath(row);
+    auto* totals = qobject_cast<ProductTableViewCell*>(table->cellForRowAtIndexPath(row));
+    if (QWidget* subtotal = totals && totals->subTotalTitleLabel ? totals->subTotalTitleLabel->parentWidget() : nullptr)
+        place = QRect(place.topLeft() + subtotal->mapTo(totals, QPoint(0, 0)), subtotal->size());
+    return tourScrollRangeShowing(table, place);
+}
+
 }  // namespace TableFormTourParts

@@ -16,5 +16,9 @@ namespace TableFormTourParts {
 
 QWidget* partOf(const platform::ui::ViewController* form, const platform::ui::TableView* table, TourPart part,
                 int headerSection, int linesSection, int lineCount, int otherInfoSection);
+// The content offsets between which the subtotal row or the other-info footer stands whole in
+// sight (TourPartsSource::tourPartScrollRange); nothing for the other parts.
+std::optional<std::pair<int, int>> scrollRangeOf(const platform::ui::TableView* table, TourPart part, int linesSection,
+                                                 int lineCount, int otherInfoSection);
 
 }  // namespace TableFormTourParts

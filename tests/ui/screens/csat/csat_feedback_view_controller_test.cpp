@@ -264,3 +264,40 @@ TEST_F(CSATFeedbackTest, TheInputGrowsByItsMarginForWhatIsTyped)
         },
         [this] { advance(300); }, [this] { close(); });
 }
+
+// Sent from the topic step (no role): the share button gives way to its spinner; an answer the
+// service refused brings the button back under its title with a toast, on the same step, and a
+// second send that the service takes thanks the user in place of the topic step.
+TEST_F(CSATFeedbackTest, AnAnswerSentFromTheTopicsIsThankedForOnlyOnceTheServiceTookIt)
+{
+    CSATFeedbackViewController* survey = open();
+    ASSERT_TRUE(survey);
+    tap("buttonLevel4");
+    advance(1100);
+    ASSERT_TRUE(shows("viewImproveLikeLekora"));
+    tap("buttonFeatureComplete");
+    auto* share = find<LKButton>("buttonShareFeedback");
+    survey->callAPI(false);
+    survey->callAPI(false);  // ignored while sending
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().real_role, "");
+    EXPECT_EQ(sent.first().about, "Feature Completeness");
+    EXPECT_EQ(share->text(), "");
+
+    answers.first()(false);
+    advance(600);
+    EXPECT_TRUE(shows("viewImproveLikeLekora"));
+    EXPECT_FALSE(shows("viewSuccess"));
+    EXPECT_EQ(share->text(), "Share Feedback");
+    const platform::ui::Toast* toast = platform::ui::Toast::current(survey);
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message(), "Your feedback could not be sent. Please try again.");
+
+    survey->callAPI(false);
+    ASSERT_EQ(sent.size(), 2);
+    answers.last()(true);
+    advance(600);
+    EXPECT_TRUE(shows("viewSuccess"));
+    EXPECT_FALSE(shows("viewImproveLikeLekora"));
+    EXPECT_FALSE(survey->isCallingApi());
+}

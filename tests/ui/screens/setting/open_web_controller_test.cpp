@@ -19,6 +19,7 @@
 #include "screens/setting/open_web_controller.h"
 #include "screens/shell/router.h"
 #include "support/engine_view.h"
+#include "support/laid_out.h"
 #include "support/loopback_server.h"
 #include "support/screen_test.h"
 #include "utils/helpers.h"
@@ -251,4 +252,28 @@ TEST_F(OpenWebScreen, ShareOffersTheOpenedAddressAndCloseLeaves)
     QTest::mouseClick(find<QToolButton>("btnClose"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
+}
+
+// The page's numbers as it lies on the phone, at both phone shapes: the header 44 high under the
+// top inset and as wide as the window, the page filling the area under it.
+TEST_F(OpenWebScreen, NumbersOnTheLaidOutWebPage)
+{
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        ASSERT_TRUE(open(server.url("/guide").toString(), QStringLiteral("Guide")));
+        QWidget* header = find<QWidget>("vHeader");
+        QWidget* area = web->viewMain();
+        QWidget* page = web->webView();
+        testsupport::expectLaidOut({
+            {"header height", int(Helpers::getTopPadding()) + 44, [&] { return testsupport::frameIn(header).height(); }},
+            {"header width", phone.width(), [&] { return testsupport::frameIn(header).width(); }},
+            {"page under the header", 0,
+             [&] { return testsupport::frameIn(area).top() - testsupport::frameIn(header).bottom() - 1; }},
+            {"page as wide as its area", 0, [&] { return testsupport::frameIn(page).width() - area->width(); }},
+            {"page as tall as its area", 0, [&] { return testsupport::frameIn(page).height() - area->height(); }},
+            {"page at its area's top", 0, [&] { return testsupport::frameIn(page, area).top(); }},
+        });
+        close();
+    }
 }

@@ -2,6 +2,7 @@
 // dates and term, the other-info rows, validation, what follows a create or an edit, the lines
 // with their editor and stock, the warehouse, and the extra amounts with their sheets.
 #include "support/laid_out.h"
+#include "ui/screens/tour/tour_laid_out.h"
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -760,5 +761,33 @@ TEST_F(CreateSaleQuoteTest, NumbersOnTheLaidOutForm)
             });
             close();
         }
+    }
+}
+
+// The view-based quote tour's numbers over the table form as it lies on the phone, at both phone
+// shapes: each step's mock on the form's part, the dashed fields and the callouts W - 32 wide, the
+// step-7 title bar 44 high.
+TEST_F(CreateSaleQuoteTest, NumbersOnTheLaidOutQuoteTour)
+{
+    const TourPart parts[] = {TourPart::FormHeader, TourPart::FormFirstLine, TourPart::FormTotals,
+                              TourPart::FormOtherInfo, TourPart::FormBar};
+    for (const QSize& phone : testsupport::kPhoneSizes) {
+        SCOPED_TRACE(testsupport::phoneName(phone));
+        usePhoneSize(phone);
+        open(nullptr, 2, {}, true);
+        advance(1000);
+        auto* tour = qobject_cast<TourQuotation3ViewController*>(form->presentedViewController());
+        ASSERT_TRUE(tour);
+        for (int step = 3; step <= 7; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_EQ(tour->currentStep(), step);
+            advance(1000);
+            QWidget* real = form->tourPart(parts[step - 3]);
+            ASSERT_TRUE(real);
+            testsupport::expectLaidOut(tourlaidout::formStepRows(tour, step, real, phone.width()));
+            if (step < 7)
+                tour->nextAction();
+        }
+        close();
     }
 }
