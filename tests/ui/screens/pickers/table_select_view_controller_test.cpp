@@ -47,9 +47,7 @@ protected:
                                     const std::function<void(TableSelectViewController*)>& setUp = {})
     {
         picker = new TableSelectViewController(kind, true, multiple, multiple, preselected, popup);
-        auto fake = std::make_unique<FakePickerViewModel>();
-        log = fake->log;
-        picker->setViewModel(std::move(fake));
+        log = withWaitingRequests(picker.data());
         picker->delegate.didSelectResource = [this](TableSelectViewController*, const PickerItem& item) {
             chosen << item;
         };
