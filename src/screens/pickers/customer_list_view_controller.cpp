@@ -322,6 +322,11 @@ void CustomerListViewController::didSelectRowAtIndexPath(platform::ui::TableView
         clickContact(contact);
         return;
     }
+    openedSelectedCustomer(contact);
+}
+
+void CustomerListViewController::openedSelectedCustomer(const std::shared_ptr<Contact>& contact)
+{
     auto* popup = new SelectCustomerViewController;
     popup->contact = contact;
     popup->selectType = selectType;

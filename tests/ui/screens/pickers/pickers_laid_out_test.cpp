@@ -245,6 +245,26 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutResourcePicker)
             {"no footer under the first section", 0, [&] { return testsupport::laidOutFooterHeight(list, 0); }},
             {"footer under the last section", 60, [&] { return testsupport::laidOutFooterHeight(list, 1); }},
         });
+        // A search without hits offers the row that adds the typed name: 44 under the add-new row,
+        // the block 88 high with its last line on its bottom.
+        picker->tableSelectViewDidSearchWithKeyword(view, QStringLiteral("Gamma"));
+        log->calls[1].onSuccess({}, 0);
+        processEvents();
+        LKLabel* withName = view->labelAddNewWithName();
+        testsupport::expectLaidOut({
+            {"add-with-name row under the add-new row", 44, [&] { return frameIn(withName, block).top(); }},
+            {"add-with-name row height", 44, [&] { return withName->height(); }},
+            {"add-with-name text 16 in", 16, [&] { return testsupport::contentFrameIn(withName, block).left(); }},
+            {"add-with-name label colour", 0x009BDE, [&] { return textColour(withName); }},
+            {"add-with-name label face", 18, [&] { return testsupport::fontSizeOf(withName); }},
+            {"add-new block with both rows", 88, [&] { return block->height(); }},
+            {"add-with-name line on the block's bottom", 88, [&] {
+                 return lineUnder(withName) ? lineUnder(withName)->geometry().bottom() + 1 : -1;
+             }},
+            {"add-new line still on the add-new row's bottom", 44, [&] {
+                 return lineUnder(addNew) ? lineUnder(addNew)->geometry().bottom() + 1 : -1;
+             }},
+        });
         close();
 
         // Warehouses of one section: no header; their titles blue over grey second lines.
@@ -319,7 +339,17 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutPullUpSheets)
 {
     atEachPhoneSize([&](const QSize& phone) {
         const int h = phone.height();
-        auto* sheet = presentAnew(new SelectedItemPopupController);
+        // Until it has appeared the panel waits below the screen.
+        opener = show(new ViewController);
+        auto* sheet = new SelectedItemPopupController;
+        log = withWaitingRequests(sheet);
+        opener->presentViewController(sheet, true);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"panel parked below the screen", h, [&] { return panelOf(sheet).top(); }},
+        });
+        advance(platform::ui::Window::kTransitionMs);
+        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
         testsupport::expectLaidOut(resting("before its rows", sheet, 134, h) + QList{dimmed(sheet)}, 0.001);
         answer(0, paymentMethods(4), 1);
         testsupport::expectLaidOut(resting("four rows", sheet, 4 * 48 + 56, h)
@@ -338,6 +368,17 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutPullUpSheets)
         advance(PullUpSheetController::kFitMs + 20);
         testsupport::expectLaidOut({
             {"a drag to 20 from the top springs back", h - 248, [&] { return panelOf(sheet).top(); }},
+        });
+        sheet->panGestureView(h - 151 - (h - 248), false);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"a drag to 151 above the bottom follows the finger", h - 151, [&] { return panelOf(sheet).top(); }},
+        });
+        sheet->panGestureView(h - 150 - (h - 248), false);
+        advance(platform::ui::SheetStyle::pullUp().drag.closeMs + 20);
+        advance(platform::ui::Window::kTransitionMs);
+        testsupport::expectLaidOut({
+            {"a drag to 150 above the bottom closes the sheet", 0, [&] { return opener->presentedViewController() ? 1 : 0; }},
         });
         close();
 
