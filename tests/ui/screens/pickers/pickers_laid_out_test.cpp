@@ -602,6 +602,33 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutContactPopup)
                  return frameIn(panel, window()).bottom() + 1 - phone.height();
              }},
         });
+        popup->panGestureView(100, true);
+        advance(500);
+        // Pulled up to the screen less its top inset less 330 the panel follows; beyond, it springs back.
+        const int line = phone.height() - 330;
+        popup->panGestureView(-line, false);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"a drag up to the screen less 330 follows the finger", -(line - 10), [&] {
+                 return frameIn(panel, window()).bottom() + 1 - phone.height();
+             }},
+        });
+        popup->panGestureView(-line - 1, false);
+        advance(320);
+        testsupport::expectLaidOut({
+            {"a drag up beyond it springs back", 10, [&] { return frameIn(panel, window()).bottom() + 1 - phone.height(); }},
+        });
+        popup->panGestureView(239, false);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"a drag down of 239 follows the finger", 249, [&] { return frameIn(panel, window()).bottom() + 1 - phone.height(); }},
+        });
+        popup->panGestureView(240, false);
+        advance(220);
+        advance(platform::ui::Window::kTransitionMs);
+        testsupport::expectLaidOut({
+            {"a drag down of 240 closes the popup", 0, [&] { return opener->presentedViewController() ? 1 : 0; }},
+        });
         close();
     });
 }
