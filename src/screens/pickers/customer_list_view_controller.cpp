@@ -173,8 +173,9 @@ void CustomerListViewController::getContactSelectData(const PagedListState::Requ
                 mainView_->hideEmptyView();
                 retry();
             };
-            showErrorMessage(error.withCode(int(code)), again,
-                             ErrorPresentation::picker(mainView_, list_.emptyView() == PagedListState::EmptyView::Error));
+            showCorrespondingErrorMessageWithError(
+                error, int(code), again,
+                ErrorPresentation::picker(mainView_, list_.emptyView() == PagedListState::EmptyView::Error));
         }));
 }
 

@@ -138,8 +138,9 @@ void SelectedItemPopupViewController::getApiFail(const PagedListState::Request& 
         mainView()->setActivityIndicatorVisible(true, false);
         retry();
     };
-    showErrorMessage(error.withCode(int(code)), again,
-                     ErrorPresentation::picker(mainView(), items_.emptyView() == PagedListState::EmptyView::Error));
+    showCorrespondingErrorMessageWithError(
+        error, int(code), again,
+        ErrorPresentation::picker(mainView(), items_.emptyView() == PagedListState::EmptyView::Error));
     updateConstraintTable();
     stopLoadMore();
     setLoadMoreEnabled(!items_.isEndOfList());
