@@ -255,6 +255,13 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
     }
 }
 
+void BaseViewController::showCorrespondingErrorMessageWithError(const platform::Error& error, int code,
+                                                                Handler handlerForTimeout,
+                                                                const ErrorPresentation& presentation)
+{
+    showErrorMessage(error.withCode(code), std::move(handlerForTimeout), presentation);
+}
+
 void BaseViewController::setContentView(const QString& name)
 {
     const std::shared_ptr<User> user = User::defaultUser();

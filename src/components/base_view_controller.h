@@ -83,6 +83,11 @@ public:
     // Failures of the older request layer come with their code: `error.withCode(code)`.
     void showErrorMessage(const platform::Error& error, Handler retry,
                           const ErrorPresentation& presentation = ErrorPresentation::toast());
+    // The same for a failure of the older request layer, which comes with its code (the HTTP
+    // status, or -1009, -1005, -1001 or 0 of the transport); the handler retries a time-out (and
+    // a no-connection view's try-again).
+    void showCorrespondingErrorMessageWithError(const platform::Error& error, int code, Handler handlerForTimeout = {},
+                                                const ErrorPresentation& presentation = ErrorPresentation::toast());
 
     // A screen-view event with {"company": the selected company's name}; nothing while nobody is
     // signed in or no company is selected.

@@ -87,15 +87,18 @@ void PagedSelectList::searchViewDidClear(LKSearchView*)
     tell(hooks_.searchCleared);
 }
 
-void PagedSelectList::searchViewDidChangeCharactersInRangeWithNewString(LKSearchView*, qsizetype, qsizetype,
-                                                                        const QString&)
+void PagedSelectList::searchViewDidChangeCharactersInRangeWithNewString(LKSearchView* searchView, qsizetype,
+                                                                        qsizetype, const QString&)
 {
     // One pending read at most: a newer change drops the older read.
-    searchDebouncer_.schedule(owner_, [this] {
-        const QString keyword = hooks_.currentKeyword ? hooks_.currentKeyword() : QString();
-        if (keyword.isEmpty())
-            tell(hooks_.searchCleared);
-        else if (hooks_.searchedFor)
-            hooks_.searchedFor(keyword);
-    });
+    searchDebouncer_.schedule(owner_, [this, searchView] { getKeywordFromSearchView(searchView); });
+}
+
+void PagedSelectList::getKeywordFromSearchView(LKSearchView*)
+{
+    const QString keyword = hooks_.currentKeyword ? hooks_.currentKeyword() : QString();
+    if (keyword.isEmpty())
+        tell(hooks_.searchCleared);
+    else if (hooks_.searchedFor)
+        hooks_.searchedFor(keyword);
 }

@@ -51,6 +51,9 @@ public:
     void searchViewDidClear(LKSearchView* view) override;
     void searchViewDidChangeCharactersInRangeWithNewString(LKSearchView* view, qsizetype start, qsizetype length,
                                                            const QString& newString) override;
+    // The keyword read a second after the last edit: the field's text as it is, a search when it
+    // says something, a clear when it is empty.
+    void getKeywordFromSearchView(LKSearchView* view);
 
     // What the list asks of its view and tells it; a hook left empty answers nothing (no
     // sections, no rows, no title, no cell) or hears nothing.

@@ -173,8 +173,9 @@ void CustomerListViewController::getContactSelectData(const PagedListState::Requ
                 mainView_->hideEmptyView();
                 retry();
             };
-            showErrorMessage(error.withCode(int(code)), again,
-                             ErrorPresentation::picker(mainView_, list_.emptyView() == PagedListState::EmptyView::Error));
+            showCorrespondingErrorMessageWithError(
+                error, int(code), again,
+                ErrorPresentation::picker(mainView_, list_.emptyView() == PagedListState::EmptyView::Error));
         }));
 }
 
@@ -322,6 +323,11 @@ void CustomerListViewController::didSelectRowAtIndexPath(platform::ui::TableView
         clickContact(contact);
         return;
     }
+    openedSelectedCustomer(contact);
+}
+
+void CustomerListViewController::openedSelectedCustomer(const std::shared_ptr<Contact>& contact)
+{
     auto* popup = new SelectCustomerViewController;
     popup->contact = contact;
     popup->selectType = selectType;

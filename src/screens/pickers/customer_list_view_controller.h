@@ -76,6 +76,8 @@ private:
     void getContactSelectData(const platform::ui::PagedListState::Request& request);
     void setupDataWithDataArray(const QList<PickerItem>& items, const QString& keyword, bool replace);
     void clickContact(const std::shared_ptr<Contact>& contact);
+    // Opens the confirmation popup for the tapped contact over the picker.
+    void openedSelectedCustomer(const std::shared_ptr<Contact>& contact);
     void retry();
 
     platform::ui::WeakDelegate<CustomerListViewControllerDelegate> delegate_;

@@ -26,11 +26,14 @@ void paint(QWidget* view, const QColor& color)
     platform::ui::setBackgroundColor(view, color);
 }
 
+// The rows' lines: the 0.3 points of kSeparatorHeight, to the whole pixel.
+constexpr int kSeparatorLine = 1;
+
 QWidget* separator(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     paint(line, UIColorExt::lightGreyColor());
-    line->setFixedHeight(1);
+    line->setFixedHeight(kSeparatorLine);
     return line;
 }
 
@@ -123,17 +126,26 @@ void LKTableSelectView::initialization()
     // The two add labels start 16 in and run to the block's right edge.
     labelAddNew_->setContentsMargins(kPadding, 0, 0, 0);
     labelAddNew_->setFixedHeight(kTextAddNewField);
-    separatorAddNew_ = separator(containerAddNew_);
     labelAddNewWithName_ = new LKLabel(containerAddNew_, addNewStyle);
     labelAddNewWithName_->setObjectName(QStringLiteral("labelAddNewWithName"));
     labelAddNewWithName_->setContentsMargins(kPadding, 0, 0, 0);
     labelAddNewWithName_->setFixedHeight(kTextAddNewField);
     labelAddNewWithName_->setWordWrap(false);
-    separatorAddNewWithName_ = separator(containerAddNew_);
     addColumn->addWidget(labelAddNew_);
-    addColumn->addWidget(separatorAddNew_);
     addColumn->addWidget(labelAddNewWithName_);
-    addColumn->addWidget(separatorAddNewWithName_);
+    // Each add row is 44 high with its line lying over its bottom edge; the last line lies over
+    // the block's bottom.
+    separatorAddNew_ = separator(containerAddNew_);
+    platform::ui::pin(
+        separatorAddNew_,
+        [label = labelAddNew_](const QWidget* block) {
+            return QRect(0, label->geometry().bottom() + 1 - kSeparatorLine, block->width(), kSeparatorLine);
+        },
+        labelAddNew_);
+    separatorAddNewWithName_ = separator(containerAddNew_);
+    platform::ui::pin(separatorAddNewWithName_, [](const QWidget* block) {
+        return QRect(0, block->height() - kSeparatorLine, block->width(), kSeparatorLine);
+    });
     QPointer<LKTableSelectView> self(this);
     platform::ui::addTapRecognizer(labelAddNew_, [self] {
         if (self)

@@ -65,7 +65,7 @@ void NewSelectTermController::getTermList()
         platform::ui::guarded(this, [this](const platform::Error& error, qint64 code) {
             isCallingApi_ = false;
             loadingActivity()->stopAnimating();
-            showErrorMessage(error.withCode(int(code)), [this] { getTermList(); });
+            showCorrespondingErrorMessageWithError(error, int(code), [this] { getTermList(); });
             stopLoadMore();
             setLoadMoreEnabled(!isEndOfPage_);
         }));

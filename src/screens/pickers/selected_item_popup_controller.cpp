@@ -121,10 +121,11 @@ void SelectedItemPopupController::getApi(const PagedListState::Request& request)
             if (!items_.failed(request.ticket, error))
                 return;
             // With nothing listed the error view (or the no-connection view) takes the list's place.
-            showErrorMessage(error.withCode(int(code)), [this] { retry(); },
-                             items_.isEmpty() ? ErrorPresentation::toldBesideView(mainView(), items_.emptyView(),
-                                                                          platform::ui::fillWidget(tableView()))
-                                              : ErrorPresentation::toast());
+            showCorrespondingErrorMessageWithError(
+                error, int(code), [this] { retry(); },
+                items_.isEmpty() ? ErrorPresentation::toldBesideView(mainView(), items_.emptyView(),
+                                                                     platform::ui::fillWidget(tableView()))
+                                 : ErrorPresentation::toast());
             stopLoadMore();
             setLoadMoreEnabled(!items_.isEndOfList());
             if (items_.isEmpty())

@@ -44,6 +44,8 @@ public:
     void setDelegate(SelectedItemPopupControllerDelegate* delegate) { delegate_ = delegate; }
     void setCompletion(Completion completion) { completion_ = std::move(completion); }
     void setViewModel(std::unique_ptr<PickerViewModel> viewModel);
+    // The action of the close control: slides out over 0.5 s and tells nobody.
+    void closeButonAction() { closeButtonAction(); }
 
     // The rows' texts, in order.
     QStringList rowTexts() const;

@@ -94,6 +94,11 @@ void SelectedItemPopupViewController::viewDidLoad()
         platform::MainQueue::after(kFitMs, this, [this] { updateConstraintTable(); });
         return;
     }
+    getApi();
+}
+
+void SelectedItemPopupViewController::getApi()
+{
     getApi(items_.refresh());
 }
 
@@ -104,30 +109,41 @@ void SelectedItemPopupViewController::getApi(const PagedListState::Request& requ
     viewModel_->getResources(
         kind, request.page, QString(),
         platform::ui::guarded(this,
-                              [this, request, kind](const QList<PickerItem>& items, qint64 totalPages) {
-                                  // Payment methods are one page; a missing count ends the list.
-                                  const int total = kind == SelectTypePaymentMethod || totalPages <= 0
-                                                        ? request.page
-                                                        : int(totalPages);
-                                  if (items_.answered(request.ticket, items, total) != PagedListState::Answer::Dropped)
-                                      reloadData();
+                              [this, request](const QList<PickerItem>& items, qint64 totalPages) {
+                                  getApiSuccess(request, items, totalPages);
                               }),
         platform::ui::guarded(this, [this, request](const platform::Error& error, qint64 code) {
-            if (!items_.failed(request.ticket, error))
-                return;
-            loadingActivity()->stopAnimating();
-            mainView()->setActivityIndicatorVisible(false);
-            auto again = [this] {
-                mainView()->hideEmptyView();
-                mainView()->setActivityIndicatorVisible(true, false);
-                retry();
-            };
-            showErrorMessage(error.withCode(int(code)), again,
-                             ErrorPresentation::picker(mainView(), items_.emptyView() == PagedListState::EmptyView::Error));
-            updateConstraintTable();
-            stopLoadMore();
-            setLoadMoreEnabled(!items_.isEndOfList());
+            getApiFail(request, error, code);
         }));
+}
+
+void SelectedItemPopupViewController::getApiSuccess(const PagedListState::Request& request,
+                                                    const QList<PickerItem>& items, qint64 totalPages)
+{
+    // Payment methods are one page; a missing count ends the list.
+    const int total = fetchedKind() == SelectTypePaymentMethod || totalPages <= 0 ? request.page : int(totalPages);
+    if (items_.answered(request.ticket, items, total) != PagedListState::Answer::Dropped)
+        reloadData();
+}
+
+void SelectedItemPopupViewController::getApiFail(const PagedListState::Request& request, const platform::Error& error,
+                                                 qint64 code)
+{
+    if (!items_.failed(request.ticket, error))
+        return;
+    loadingActivity()->stopAnimating();
+    mainView()->setActivityIndicatorVisible(false);
+    auto again = [this] {
+        mainView()->hideEmptyView();
+        mainView()->setActivityIndicatorVisible(true, false);
+        retry();
+    };
+    showCorrespondingErrorMessageWithError(
+        error, int(code), again,
+        ErrorPresentation::picker(mainView(), items_.emptyView() == PagedListState::EmptyView::Error));
+    updateConstraintTable();
+    stopLoadMore();
+    setLoadMoreEnabled(!items_.isEndOfList());
 }
 
 void SelectedItemPopupViewController::retry()
@@ -219,10 +235,10 @@ int SelectedItemPopupViewController::numberOfRowsInSection(platform::ui::TableVi
 platform::ui::TableViewCell* SelectedItemPopupViewController::cellForRowAtIndexPath(
     platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath)
 {
-    return makeRow(tableView, indexPath, indexPath.row);
+    return createCell(tableView, indexPath, indexPath.row);
 }
 
-platform::ui::TableViewCell* SelectedItemPopupViewController::makeRow(platform::ui::TableView* tableView,
+platform::ui::TableViewCell* SelectedItemPopupViewController::createCell(platform::ui::TableView* tableView,
                                                                       const platform::ui::IndexPath& indexPath, int row)
 {
     auto* cell = tableView->dequeueCell<SeletedItemCell>(indexPath);
@@ -323,7 +339,7 @@ std::function<void()> SelectTaxViewController::answerFor(int row)
     };
 }
 
-platform::ui::TableViewCell* SelectTaxViewController::makeRow(platform::ui::TableView* tableView,
+platform::ui::TableViewCell* SelectTaxViewController::createCell(platform::ui::TableView* tableView,
                                                               const platform::ui::IndexPath& indexPath, int row)
 {
     auto* cell = tableView->dequeueCell<SelectTaxTableViewCell>(indexPath);
@@ -338,9 +354,19 @@ platform::ui::TableViewCell* SelectTaxViewController::makeRow(platform::ui::Tabl
 
 // --- The term picker ---
 
+void SelectTaxViewController::getTax()
+{
+    getApi();
+}
+
 SelectTermViewController::SelectTermViewController(QWidget* parent) : SelectedItemPopupViewController(parent)
 {
     selectType = SelectTypeTerm;
+}
+
+void SelectTermViewController::getTerm()
+{
+    getApi();
 }
 
 QString SelectTermViewController::title() const
@@ -362,7 +388,7 @@ std::function<void()> SelectTermViewController::answerFor(int row)
     };
 }
 
-platform::ui::TableViewCell* SelectTermViewController::makeRow(platform::ui::TableView* tableView,
+platform::ui::TableViewCell* SelectTermViewController::createCell(platform::ui::TableView* tableView,
                                                                const platform::ui::IndexPath& indexPath, int row)
 {
     auto* cell = tableView->dequeueCell<SelectTaxTableViewCell>(indexPath);

@@ -59,8 +59,10 @@ protected:
     // Runs once the sheet is gone after a tap on `row` (leading rows included).
     virtual std::function<void()> answerFor(int row);
     virtual bool answers() const { return bool(delegate_); }
+    // Asks for the list's first page (the fixed lists ask for nothing).
+    void getApi();
     // The row at `row` (leading rows included; a row past the list comes empty).
-    virtual platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView,
+    virtual platform::ui::TableViewCell* createCell(platform::ui::TableView* tableView,
                                                  const platform::ui::IndexPath& indexPath, int row);
 
     const QList<PickerItem>& items() const { return items_.rows(); }
@@ -69,6 +71,10 @@ protected:
 
 private:
     void getApi(const platform::ui::PagedListState::Request& request);
+    // The answer to a page, and its failure (told by its code; the retry asks for it again).
+    void getApiSuccess(const platform::ui::PagedListState::Request& request, const QList<PickerItem>& items,
+                       qint64 totalPages);
+    void getApiFail(const platform::ui::PagedListState::Request& request, const platform::Error& error, qint64 code);
     void retry();
     void reloadData();
 
@@ -88,6 +94,8 @@ public:
     std::shared_ptr<TransTax> taxSelected;  // none: no tax
     SelectTaxViewControllerDelegate* delegate() const { return taxDelegate_.get(); }
     void setDelegate(SelectTaxViewControllerDelegate* delegate) { taxDelegate_ = delegate; }
+    // Asks for the first page of the company's taxes.
+    void getTax();
 
 protected:
     int numberOfRows() const override;
@@ -101,7 +109,7 @@ protected:
     bool isChosen(const PickerItem* item) const override;
     std::function<void()> answerFor(int row) override;
     bool answers() const override { return bool(taxDelegate_); }
-    platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
+    platform::ui::TableViewCell* createCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
                                          int row) override;
 
 private:
@@ -117,6 +125,8 @@ public:
     std::shared_ptr<Term> termSelected;
     SelectTermViewControllerDelegate* delegate() const { return termDelegate_.get(); }
     void setDelegate(SelectTermViewControllerDelegate* delegate) { termDelegate_ = delegate; }
+    // Asks for the first page of the company's payment terms.
+    void getTerm();
 
 protected:
     QString titleObjectName() const override { return QStringLiteral("selectTermLabel"); }
@@ -124,7 +134,7 @@ protected:
     bool isChosen(const PickerItem* item) const override;
     std::function<void()> answerFor(int row) override;
     bool answers() const override { return bool(termDelegate_); }
-    platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
+    platform::ui::TableViewCell* createCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
                                          int row) override;
 
 private:

@@ -214,8 +214,9 @@ void TableSelectViewController::getSelectData(List& list, const PagedListState::
             mView_->removeFrontLayer();
             if (auto* refresh = mView_->tableView()->pullToRefreshControl())
                 refresh->stopAnimating();
-            showErrorMessage(error.withCode(int(code)), [this, target] { retry(*target); },
-                             ErrorPresentation::picker(mView_, target->paged.emptyView() == PagedListState::EmptyView::Error));
+            showCorrespondingErrorMessageWithError(
+                error, int(code), [this, target] { retry(*target); },
+                ErrorPresentation::picker(mView_, target->paged.emptyView() == PagedListState::EmptyView::Error));
         }));
 }
 
@@ -607,7 +608,8 @@ void TableSelectViewController::saveTagWithName(const QString& name, qint64 kind
         platform::ui::guarded(this, [this, name, kind](const platform::Error& error, qint64 code) {
             ErrorPresentation shown = ErrorPresentation::toast();
             shown.noAnswerIsNoConnection = true;
-            showErrorMessage(error.withCode(int(code)), [this, name, kind] { saveTagWithName(name, kind); }, shown);
+            showCorrespondingErrorMessageWithError(
+                error, int(code), [this, name, kind] { saveTagWithName(name, kind); }, shown);
         }));
 }
 

@@ -76,6 +76,29 @@ public:
     void setup(qint64 selectType, bool searchable, bool header, bool multipleSelect,
                const QList<PickerItem>& initialSelected = {}, bool popup = false);
     ~TableSelectViewController() override;
+    // The four ways an opener makes the picker: pushed or presented, with or without records
+    // chosen at the start.
+    static TableSelectViewController* initWithSelectType(qint64 selectType, bool searchable, bool header,
+                                                         bool multipleSelect)
+    {
+        return new TableSelectViewController(selectType, searchable, header, multipleSelect);
+    }
+    static TableSelectViewController* initWithSelectTypePopup(qint64 selectType, bool searchable, bool header,
+                                                              bool multipleSelect)
+    {
+        return new TableSelectViewController(selectType, searchable, header, multipleSelect, {}, true);
+    }
+    static TableSelectViewController* initWithSelectType(qint64 selectType, bool searchable, bool header,
+                                                         bool multipleSelect, const QList<PickerItem>& initialSelected)
+    {
+        return new TableSelectViewController(selectType, searchable, header, multipleSelect, initialSelected);
+    }
+    static TableSelectViewController* initWithSelectTypePopup(qint64 selectType, bool searchable, bool header,
+                                                              bool multipleSelect,
+                                                              const QList<PickerItem>& initialSelected)
+    {
+        return new TableSelectViewController(selectType, searchable, header, multipleSelect, initialSelected, true);
+    }
 
     TableSelectViewControllerDelegate delegate;
     qint64 tag = 0;

@@ -413,13 +413,18 @@ void ProductOtherFieldCell::showTaxValue()
     lblTaxValue->setText(amounts.join(QLatin1Char('\n')));
 }
 
-void ProductOtherFieldCell::configureTaxView(bool isHidden, bool isDisable, bool isOn)
+void ProductOtherFieldCell::hiddenTaxInclusive(bool isHidden)
 {
     // The subtotal starts 16 points under the select-item row, or 48 with the switch row between
     // them: 8 above the switch and 8 below it.
     taxView->setVisible(!isHidden);
     vTaxGap->setVisible(!isHidden);
     vSelectGap->setFixedHeight(isHidden ? kPadding : kPaddingSmall);
+}
+
+void ProductOtherFieldCell::configureTaxView(bool isHidden, bool isDisable, bool isOn)
+{
+    hiddenTaxInclusive(isHidden);
     isDisable_ = isDisable;
     if (isDisable)
         taxImageName_ = isOn ? QStringLiteral("img_toggle_on_disable") : QStringLiteral("img_toggle_off_disable");

@@ -117,6 +117,8 @@ private:
     void reloadForExpense();
     void loadAmount();
     void showTaxValue();
+    // Shows or hides the switch row, with the rooms above and below it.
+    void hiddenTaxInclusive(bool isHidden);
     void setArrow(bool expanded);
     void select(ProductOtherFieldType type);
     // The row's tap handlers, each telling the delegate which part was tapped.

@@ -43,9 +43,7 @@ protected:
     CustomerListViewController* open(qint64 type, bool direct)
     {
         picker = new CustomerListViewController;
-        auto fake = std::make_unique<FakePickerViewModel>();
-        log = fake->log;
-        picker->setViewModel(std::move(fake));
+        log = withWaitingRequests(picker.data());
         picker->selectType = type;
         picker->isDontShowEditCustomerPopup = direct;
         picker->setDelegate(&answers);

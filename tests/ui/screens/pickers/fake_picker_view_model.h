@@ -53,6 +53,16 @@ public:
 
 namespace pickerfixtures {
 
+// Hands `screen` a view model whose requests wait for the test; answers their log.
+template <class Screen>
+std::shared_ptr<FakePickerViewModel::Log> withWaitingRequests(Screen* screen)
+{
+    auto fake = std::make_unique<FakePickerViewModel>();
+    auto log = fake->log;
+    screen->setViewModel(std::move(fake));
+    return log;
+}
+
 inline platform::Error failure(int code, const QString& message)
 {
     platform::Error error;

@@ -5,7 +5,7 @@
 
 #include "platform/ui/sheet.h"
 
-#include "fake_picker_view_model.h"
+#include "pull_up_sheet_test.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_empty_view.h"
@@ -35,32 +35,13 @@ PickerItem taxItem(qint64 id, const QString& name, double rate, const QString& r
     return *PickerItem::of(10, t);
 }
 
-class OlderSheetsTest : public testsupport::ScreenTest {
+class OlderSheetsTest : public PullUpSheetTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        opener = show(new ViewController);
-    }
-    template <class Sheet>
-    Sheet* present(Sheet* sheet)
-    {
-        auto fake = std::make_unique<FakePickerViewModel>();
-        log = fake->log;
-        sheet->setViewModel(std::move(fake));
-        opener->presentViewController(sheet, true);
-        advance(platform::ui::Window::kTransitionMs);
-        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
-        return sheet;
-    }
     void settleChoice()
     {
         advance(PullUpSheetController::kChoiceDelayMs + PullUpSheetController::kChoiceCloseMs + 20);
         advance(platform::ui::Window::kTransitionMs);
     }
-
-    ViewController* opener = nullptr;
-    std::shared_ptr<FakePickerViewModel::Log> log;
 };
 
 TEST_F(OlderSheetsTest, TaxPickerListsNoneFirstAndReportsNoneOrTheTax)

@@ -6,7 +6,7 @@
 
 #include "platform/ui/sheet.h"
 
-#include "fake_picker_view_model.h"
+#include "pull_up_sheet_test.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
@@ -36,20 +36,13 @@ struct Heard {
     QList<qint64> types;
 };
 
-class SelectedItemPopupControllerTest : public testsupport::ScreenTest {
+class SelectedItemPopupControllerTest : public PullUpSheetTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        opener = show(new ViewController);
-    }
 
     SelectedItemPopupController* open(qint64 type, const std::function<void(SelectedItemPopupController*)>& setUp = {})
     {
         auto* sheet = new SelectedItemPopupController;
-        auto fake = std::make_unique<FakePickerViewModel>();
-        log = fake->log;
-        sheet->setViewModel(std::move(fake));
+        log = withWaitingRequests(sheet);
         sheet->selectType = type;
         sheet->setCompletion([this](const QVariant& item, qint64 kind) {
             heard.items << item;
@@ -57,15 +50,8 @@ protected:
         });
         if (setUp)
             setUp(sheet);
-        opener->presentViewController(sheet, true);
-        advance(platform::ui::Window::kTransitionMs);
-        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
+        presentSet(sheet);
         return sheet;
-    }
-    void answer(int call, const QList<PickerItem>& items, qint64 total)
-    {
-        log->calls[call].onSuccess(items, total);
-        advance(PullUpSheetController::kFitMs + 20);
     }
     void tap(SelectedItemPopupController* sheet, int row)
     {
@@ -73,8 +59,6 @@ protected:
     }
     int screenHeight() const { return platform::Screen::main().height(); }
 
-    ViewController* opener = nullptr;
-    std::shared_ptr<FakePickerViewModel::Log> log;
     Heard heard;
 };
 
@@ -287,14 +271,10 @@ protected:
     NewSelectTermController* openTerms(const std::shared_ptr<Term>& current)
     {
         auto* sheet = new NewSelectTermController;
-        auto fake = std::make_unique<FakePickerViewModel>();
-        log = fake->log;
-        sheet->setViewModel(std::move(fake));
+        log = withWaitingRequests(sheet);
         sheet->termSelected = current;
         sheet->setCompletion([this](const std::shared_ptr<Term>& term) { terms << term; });
-        opener->presentViewController(sheet, true);
-        advance(platform::ui::Window::kTransitionMs);
-        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
+        presentSet(sheet);
         return sheet;
     }
     QList<std::shared_ptr<Term>> terms;

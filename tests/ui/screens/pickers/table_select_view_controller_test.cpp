@@ -19,6 +19,7 @@
 #include "screens/pickers/cells/table_select_row_cell.h"
 #include "screens/pickers/name_input_dialog.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "models/select_type.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,9 +48,7 @@ protected:
                                     const std::function<void(TableSelectViewController*)>& setUp = {})
     {
         picker = new TableSelectViewController(kind, true, multiple, multiple, preselected, popup);
-        auto fake = std::make_unique<FakePickerViewModel>();
-        log = fake->log;
-        picker->setViewModel(std::move(fake));
+        log = withWaitingRequests(picker.data());
         picker->delegate.didSelectResource = [this](TableSelectViewController*, const PickerItem& item) {
             chosen << item;
         };
@@ -495,6 +494,32 @@ TEST_F(TableSelectViewControllerTest, TheClearButtonEndsTheSearchAtOnceAndAgainW
     EXPECT_EQ(clears.count, 1);
     advance(1);
     EXPECT_EQ(clears.count, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The four makers of the picker: pushed or presented, with the chosen set they start from.
+TEST(TableSelectViewControllerMakers, PushedOrPresentedWithTheirPreselectedRecords)
+{
+    const QList<PickerItem> chosen{tag(3, QStringLiteral("Grosir")), tag(5, QStringLiteral("Eceran"))};
+    struct Case {
+        TableSelectViewController* picker;
+        bool presented;
+        QList<qint64> chosenIDs;
+    } cases[] = {
+        {TableSelectViewController::initWithSelectType(SelectTypeTag, true, true, true), false, {}},
+        {TableSelectViewController::initWithSelectTypePopup(SelectTypeTag, true, true, true), true, {}},
+        {TableSelectViewController::initWithSelectType(SelectTypeTag, true, true, true, chosen), false, {3, 5}},
+        {TableSelectViewController::initWithSelectTypePopup(SelectTypeTag, true, true, true, chosen), true, {3, 5}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TableSelectViewController> picker(c.picker);
+        EXPECT_EQ(picker->type(), SelectTypeTag);
+        EXPECT_EQ(picker->isFromPopup(), c.presented);
+        EXPECT_EQ(picker->dictOfSelectedResources().keys(), c.chosenIDs);
+    }
 }
 
 }  // namespace
