@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/screen.h"
+#include "session/app_run_state.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,6 +84,7 @@ void ScreenTest::SetUp()
     platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
     AppearanceUtil::setupAppearance();  // the navy bars the app sets up at launch
     AppStoryboards::registerAll();      // the screens the app registers at start
+    AppRunState::takeSessionEndedByService();  // a session an earlier test's service ended is not told here
 }
 
 void ScreenTest::TearDown()
