@@ -37,7 +37,7 @@ QWidget* separator(QWidget* parent)
     return line;
 }
 
-// A white row of `height` holding `label` (inset 16 points, centred) over a separator.
+// A white row holding `label` (inset 16 points, centred); its line is drawn over it by the view.
 QWidget* fixedRow(QWidget* parent, const char* name, LKLabel* label)
 {
     auto* row = new QWidget(parent);
@@ -51,8 +51,16 @@ QWidget* fixedRow(QWidget* parent, const char* name, LKLabel* label)
     label->setParent(row);
     inner->addWidget(label, 1, Qt::AlignVCenter);
     column->addLayout(inner, 1);
-    column->addWidget(separator(row));
     return row;
+}
+
+// Where the line of a fixed row lies in `view`: over the row's bottom edge, `bottomIn` giving that
+// edge. A row collapsed to no height keeps its line, over the edge of what lies above it.
+platform::ui::Placement lineOver(std::function<int(const QWidget* view)> bottomIn)
+{
+    return [bottomIn = std::move(bottomIn)](const QWidget* view) {
+        return QRect(0, bottomIn(view) - kSeparatorLine, view->width(), kSeparatorLine);
+    };
 }
 
 }  // namespace
@@ -133,19 +141,6 @@ void LKTableSelectView::initialization()
     labelAddNewWithName_->setWordWrap(false);
     addColumn->addWidget(labelAddNew_);
     addColumn->addWidget(labelAddNewWithName_);
-    // Each add row is 44 high with its line lying over its bottom edge; the last line lies over
-    // the block's bottom.
-    separatorAddNew_ = separator(containerAddNew_);
-    platform::ui::pin(
-        separatorAddNew_,
-        [label = labelAddNew_](const QWidget* block) {
-            return QRect(0, label->geometry().bottom() + 1 - kSeparatorLine, block->width(), kSeparatorLine);
-        },
-        labelAddNew_);
-    separatorAddNewWithName_ = separator(containerAddNew_);
-    platform::ui::pin(separatorAddNewWithName_, [](const QWidget* block) {
-        return QRect(0, block->height() - kSeparatorLine, block->width(), kSeparatorLine);
-    });
     QPointer<LKTableSelectView> self(this);
     platform::ui::addTapRecognizer(labelAddNew_, [self] {
         if (self)
@@ -174,6 +169,18 @@ void LKTableSelectView::initialization()
     });
     column->addWidget(containerNone_);
 
+    // Each fixed row's line lies over its bottom edge (the add-new row's on that row's, the
+    // add-with-name row's on the block's), and stays when the row collapses to no height.
+    separatorAddNew_ = separator(this);
+    separatorAddNewWithName_ = separator(this);
+    auto* separatorInfo = separator(this);
+    auto* separatorNone = separator(this);
+    separatorAddNew_->setObjectName(QStringLiteral("separatorAddNew"));
+    separatorAddNewWithName_->setObjectName(QStringLiteral("separatorAddNewWithName"));
+    separatorInfo->setObjectName(QStringLiteral("separatorInfo"));
+    separatorNone->setObjectName(QStringLiteral("separatorNone"));
+    rowLines_ = {separatorAddNew_, separatorAddNewWithName_, separatorInfo, separatorNone};
+
     tableView_ = new TableView(this);
     tableView_->setObjectName(QStringLiteral("tableView"));
     tableView_->setEstimatedRowHeight(44);
@@ -188,21 +195,40 @@ void LKTableSelectView::initialization()
     column->addWidget(tableView_, 1);
 
     setIsEndOfPage(false);
+    platform::ui::pin(separatorAddNew_, lineOver([block = containerAddNew_, label = labelAddNew_](const QWidget*) {
+                          return block->geometry().top() + (label->isHidden() ? 0 : label->height());
+                      }),
+                      containerAddNew_);
+    platform::ui::pin(separatorAddNewWithName_, lineOver([block = containerAddNew_](const QWidget*) {
+                          return block->geometry().bottom() + 1;
+                      }),
+                      containerAddNew_);
+    for (const auto& [line, fixed] : {std::pair{separatorInfo, containerInfo_}, std::pair{separatorNone, containerNone_}}) {
+        QWidget* row = fixed;
+        platform::ui::pin(line, lineOver([row](const QWidget*) { return row->geometry().bottom() + 1; }), row);
+    }
     updateConstraints();
 }
 
 void LKTableSelectView::updateConstraints()
 {
     searchView_->setVisible(isSearchable_);
+    // A fixed row collapses to no height and keeps its line.
+    const auto collapse = [](QWidget* row, bool shown, int height) {
+        row->setFixedHeight(shown ? height : 0);
+        for (QWidget* part : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            part->setVisible(shown);
+    };
     labelAddNew_->setVisible(isCreatable_);
-    separatorAddNew_->setVisible(isCreatable_);
     labelAddNewWithName_->setVisible(isCreatableWithName_);
-    containerAddNew_->setVisible(isCreatable_ || isCreatableWithName_);
-    containerInfo_->setVisible(isHeader_);
-    containerNone_->setVisible(isShowNone_);
+    containerAddNew_->setFixedHeight((isCreatable_ ? kTextAddNewField : 0) + (isCreatableWithName_ ? kTextAddNewField : 0));
+    collapse(containerInfo_, isHeader_, kSearchViewHeight);
+    collapse(containerNone_, isShowNone_, kSearchViewHeight);
     // Lay the rows out now, so that a layer pinned over the list follows the list's new place.
     if (layout())
         layout()->activate();
+    for (QWidget* line : std::as_const(rowLines_))
+        line->raise();
 }
 
 void LKTableSelectView::setSearchVisible(bool visible)

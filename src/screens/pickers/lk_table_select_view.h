@@ -159,6 +159,7 @@ private:
     LKLabel* labelInfo_ = nullptr;
     QWidget* containerNone_ = nullptr;
     LKLabel* labelNone_ = nullptr;
+    QList<QWidget*> rowLines_;  // the fixed rows' lines, drawn over the rows
     platform::ui::TableView* tableView_ = nullptr;
     bool isSearchable_ = false;
     bool isCreatable_ = false;

@@ -179,20 +179,17 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutResourcePicker)
         LKLabel* addNew = view->labelAddNew();
         QWidget* info = view->containerInfo();
         QWidget* none = view->containerNone();
-        auto lineOf = [](QWidget* row) {
-            QWidget* line = nullptr;
-            for (QWidget* child : row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                if (!child->isHidden() && (!line || child->y() > line->y()))
-                    line = child;
-            return line;
+        // The fixed rows' lines, drawn by the view over its rows, and where a line's bottom lies
+        // in `row`.
+        auto namedLine = [view](const char* name) {
+            return view->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         };
-        auto lineUnder = [&](QWidget* label) {
-            QWidget* below = nullptr;
-            for (QWidget* child : block->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                if (child != label && !child->isHidden() && qAbs(child->geometry().bottom() - label->geometry().bottom()) <= 1
-                    && child->height() < label->height())
-                    below = child;
-            return below;
+        auto bottomOn = [view](QWidget* line, QWidget* row) {
+            return line ? frameIn(line, view).bottom() + 1 - frameIn(row, view).top() : -1;
+        };
+        auto lineOf = [=](QWidget* row) { return namedLine(row == info ? "separatorInfo" : "separatorNone"); };
+        auto lineUnder = [=](QWidget* label) {
+            return namedLine(label == addNew ? "separatorAddNew" : "separatorAddNewWithName");
         };
         // A fixed row 55 high at `top`: white, its text 16 in and centred (to the whole pixel)
         // in an 18-point face of `colour`, its line on its bottom.
@@ -209,7 +206,7 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutResourcePicker)
                 {name + " label colour", colour, [=] { return textColour(label); }},
                 {name + " label face", 18, [=] { return testsupport::fontSizeOf(label); }},
                 {name + " line height", 1, [=] { return lineOf(row)->height(); }},
-                {name + " line on the row's bottom", 55, [=] { return lineOf(row)->geometry().bottom() + 1; }},
+                {name + " line on the row's bottom", 55, [=] { return bottomOn(lineOf(row), row); }},
                 {name + " line colour", 0xBCBEC0, [=] { return paintedAt(lineOf(row), QPoint(10, 0)); }},
             };
         };
@@ -230,7 +227,7 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutResourcePicker)
             {"add-new label to the right edge", phone.width(), [&] { return frameIn(addNew, block).right() + 1; }},
             {"add-new label colour", 0x009BDE, [&] { return textColour(addNew); }},
             {"add-new label face", 18, [&] { return testsupport::fontSizeOf(addNew); }},
-            {"add-new line on the label's bottom", 1, [&] { return lineUnder(addNew) ? 1 : 0; }},
+            {"add-new line on the label's bottom", 44, [&] { return bottomOn(lineUnder(addNew), addNew); }},
             {"add-new line height", 1, [&] { return lineUnder(addNew) ? lineUnder(addNew)->height() : -1; }},
             {"add-new line width", phone.width(), [&] { return lineUnder(addNew) ? lineUnder(addNew)->width() : -1; }},
             {"add-new line colour", 0xBCBEC0, [&] { return paintedAt(lineUnder(addNew), QPoint(10, 0)); }},
@@ -259,12 +256,24 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutResourcePicker)
             {"add-with-name label face", 18, [&] { return testsupport::fontSizeOf(withName); }},
             {"add-new block with both rows", 88, [&] { return block->height(); }},
             {"add-with-name line on the block's bottom", 88, [&] {
-                 return lineUnder(withName) ? lineUnder(withName)->geometry().bottom() + 1 : -1;
+                 return bottomOn(lineUnder(withName), block);
              }},
             {"add-new line still on the add-new row's bottom", 44, [&] {
-                 return lineUnder(addNew) ? lineUnder(addNew)->geometry().bottom() + 1 : -1;
+                 return bottomOn(lineUnder(addNew), block);
              }},
         });
+        // A fixed row collapsed to no height keeps its line, over the edge of what lies above it.
+        view->setHeaderVisible(false);
+        processEvents();
+        testsupport::expectLaidOut({
+            {"collapsed info row height", 0, [&] { return info->height(); }},
+            {"collapsed info row's line height", 1, [&] { return lineOf(info)->isVisible() ? lineOf(info)->height() : 0; }},
+            {"collapsed info row's line over its place", 0, [&] { return bottomOn(lineOf(info), info); }},
+            {"collapsed info row's line colour", 0xBCBEC0, [&] { return paintedAt(lineOf(info), QPoint(10, 0)); }},
+            {"None row right under the add-new block", 88 + 55, [&] { return frameIn(none, view).top(); }},
+        });
+        view->setHeaderVisible(true);
+        processEvents();
         close();
 
         // Warehouses of one section: no header; their titles blue over grey second lines.
@@ -286,9 +295,7 @@ TEST_F(PickersLaidOutTest, NumbersOnTheLaidOutResourcePicker)
             {"footer under the only section", 60, [&] { return testsupport::laidOutFooterHeight(houseList, 0); }},
             {"warehouse title colour", 0x009BDE, [&] { return textColour(row->textLabel()); }},
             {"warehouse address colour", 0x777777, [&] { return textColour(row->detailTextLabel()); }},
-            {"add-new block top without search row: none shown", 0, [&] {
-                 return houses->mView()->containerAddNew()->isVisible() ? 1 : 0;
-             }},
+            {"add-new block without creation: no height", 0, [&] { return houses->mView()->containerAddNew()->height(); }},
         });
 
         // A search without hits: the no-result state over the list.
