@@ -67,7 +67,9 @@ constexpr int kBottomRoom = 50;
 constexpr int kValueLabelSizeCode = 5;
 const char* const kBaseFontProperty = "lkBasePointSize";
 const QString kTopFive = QStringLiteral("TOP\n5");
-constexpr qsizetype kTopCount = 5;
+// The most slices the ring draws, one for each of its colours; the card is about the top five,
+// and a far longer list would hold the screen up.
+constexpr qsizetype kMostSlices = 10;
 
 // A kit label of the size code, weight and colour, on one line unless `wrap`.
 QLabel* makeLabel(QWidget* parent, const QString& name, qint64 sizeCode, LabelWeight weight, const QColor& color,
@@ -598,9 +600,9 @@ void DashboardController::reloadChartView()
     const auto expense = dashboarData_ ? dashboarData_->expense : nullptr;
     if (!expense || expense->topExpenses.isEmpty())
         return;
-    // The ring shows the first five expenses, however many the answer lists.
+    // A slice for each expense, in its own colour, up to the ten colours the ring has.
     const QList<std::shared_ptr<ExpenseData>> list =
-        expense->topExpenses.first(std::min(expense->topExpenses.size(), kTopCount));
+        expense->topExpenses.first(std::min(expense->topExpenses.size(), kMostSlices));
     pieEntries_.clear();
     for (const auto& item : list) {
         const double value = list.size() == 1 ? 100.0 : (item ? NSDictionaryExt::realReading(item->percentage) : 0.0);

@@ -474,9 +474,9 @@ TEST_F(DashboardScreen, AFailedPullStopsItsSpinner)
     requests->heldSummaries.last()(Dashboard::initWithDictionary(QJsonObject()), std::nullopt);
 }
 
-// The ring shows the five expenses the card is about, however many the answer lists, and
-// selecting one of them still shows that expense.
-TEST_F(DashboardScreen, ALongTopFiveListGivesTheRingItsFirstFiveSlices)
+// The ring draws a slice for each expense up to its ten colours, however many the answer lists,
+// and selecting one of them still shows that expense.
+TEST_F(DashboardScreen, ALongTopFiveListGivesTheRingItsFirstTenSlices)
 {
     QJsonObject summary = fixtures()["summary"].toObject();
     QJsonObject expenses = summary["expenses_info"].toObject();
@@ -491,10 +491,10 @@ TEST_F(DashboardScreen, ALongTopFiveListGivesTheRingItsFirstFiveSlices)
     summary.insert("expenses_info", expenses);
     auto* screen = open(summary);
     PieChartView* pie = screen->vPieChart();
-    EXPECT_EQ(pie->entries().size(), 5);
-    EXPECT_EQ(pie->sliceColors().size(), 5);
-    screen->chartValueSelected(pie, 4);
-    EXPECT_EQ(find<QLabel>("lblTotalInfoExpenses")->text(), "EXP/4");
+    EXPECT_EQ(pie->entries().size(), 10);
+    EXPECT_EQ(pie->sliceColors().size(), 10);
+    screen->chartValueSelected(pie, 9);
+    EXPECT_EQ(find<QLabel>("lblTotalInfoExpenses")->text(), "EXP/9");
     picture(find<QWidget>("vExpenses"), "card-expenses-long_list");
 }
 

@@ -246,18 +246,16 @@ TEST_F(DashboardLaidOut, NumbersOnTheExpenseRing)
             {"half a turn drawn at one second", 1, [&] { return isInk(half.pixel(onRing(ring, 170, middle))) && !isInk(half.pixel(onRing(ring, 190, middle))); }},
             {"the whole turn drawn at two seconds", 1, [&] { return isInk(full.pixel(onRing(ring, 357, middle))); }},
         };
-        // Of an answer of ten, the ring keeps the first five (a far longer list would hold the
-        // screen up, see ALongTopFiveListGivesTheRingItsFirstFiveSlices): five slices of equal
-        // shares, in the first five colours.
-        for (int k = 0; k < 5; ++k)
+        // An answer of ten: ten slices of equal shares, slice k in colour k.
+        for (int k = 0; k < 10; ++k)
             rows.append({QStringLiteral("slice %1 painted in colour %1").arg(k), 1,
-                         [&, k] { return samePixel(full.pixel(onRing(ring, 36 + 72 * k, middle)), colours[k]); }});
+                         [&, k] { return samePixel(full.pixel(onRing(ring, 18 + 36 * k, middle)), colours[k]); }});
         testsupport::expectLaidOut(rows);
         // The hole's edge read to the half pixel on a radius of some 158 pixels.
         testsupport::expectLaidOut({{"hole's radius over the ring's", 0.8, [&] { return ring.hole / ring.outer; }}}, 0.006);
 
         // A slice chosen: its share alone, on one line, in the middle.
-        const QPoint slice = onRing(ring, 36, middle);
+        const QPoint slice = onRing(ring, 18, middle);
         QTest::mouseClick(pie->viewport(), Qt::LeftButton, {}, pie->viewport()->mapFrom(pie, slice));
         processEvents();
         ASSERT_EQ(pie->centerText(), QStringLiteral("10 %"));
