@@ -13,80 +13,98 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tourlaidout {
 
 using testsupport::frameIn;
 
-// Whether `seen` is `color`, within what antialiasing and the veil beneath leave of it.
-inline bool nearColor(const QColor& seen, const QColor& color)
+// How much of `colour` a pixel drawn over black carries: 1 where it is fully painted.
+inline double coverage(QRgb pixel, const QColor& colour)
 {
-    return qAbs(seen.red() - color.red()) <= 24 && qAbs(seen.green() - color.green()) <= 24 &&
-           qAbs(seen.blue() - color.blue()) <= 24;
+    const int full = colour.red() + colour.green() + colour.blue();
+    return full ? double(qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / full : 0;
 }
 
-// The runs of pixels of `color` along the row `y` of `image`, from `from` to `to`: the lengths of
-// the dashes and of the gaps between them, as drawn.
-struct Runs {
-    QList<int> dashes;
-    QList<int> gaps;
-};
-inline Runs runsAlong(const QImage& image, int y, int from, int to, const QColor& color)
+// What a dashed box paints itself (its own drawing, not its children's), over black.
+inline QImage outlineOf(QWidget* box)
 {
-    Runs runs;
-    const auto near = [&color](const QColor& seen) { return nearColor(seen, color); };
-    int run = 0;
-    bool inDash = false;
-    for (int x = from; x <= to; ++x) {
-        const bool dash = near(image.pixelColor(x, y));
-        if (x > from && dash != inDash) {
-            (inDash ? runs.dashes : runs.gaps).append(run);
-            run = 0;
-        }
-        inDash = dash;
-        ++run;
-    }
-    return runs;
+    QImage image(box->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
 }
 
-// The dashes and gaps inside a run of the outline (its first and last, cut by the corners or the
-// pattern's end, left out): each must be 8 and 4.
-inline int middleRunsOtherThan(const QList<int>& runs, int length)
+// The numbers of a dashed outline as painted in `colour`: its line's width, its dashes and gaps
+// along the top edge, its corners' radius and its colour where fully painted.
+inline QList<testsupport::LaidOutNumber> paintedOutline(const QString& what, QWidget* box, const QColor& colour, double dash, double gap,
+                                    double radius, double lineWidth)
 {
-    int others = 0;
-    for (int i = 1; i + 1 < runs.size(); ++i)
-        others += runs[i] != length ? 1 : 0;
-    return runs.size() < 3 ? -1 : others;
-}
-
-// The dashed outline `outline` as painted on `overlay`: its colour's dashes along its top edge
-// 8 long with gaps of 4, a line 1 pixel high.
-inline QList<testsupport::LaidOutNumber> dashedOutline(const QString& name, QWidget* overlay, QWidget* outline, const QColor& color)
-{
-    const auto top = [overlay, outline, color] {
-        const QImage image = overlay->grab().toImage();
-        const QRect box = frameIn(outline, overlay);
-        return runsAlong(image, box.top(), box.left() + 12, box.right() - 12, color);
+    const auto painted = [box, colour](int x, int y) {
+        const QImage image = outlineOf(box);
+        return image.rect().contains(x, y) && coverage(image.pixel(x, y), colour) >= 0.5;
     };
-    const auto lineRows = [overlay, outline, color] {
-        const QImage image = overlay->grab().toImage();
-        const QRect box = frameIn(outline, overlay);
-        const auto near = [&color](const QColor& seen) { return nearColor(seen, color); };
-        // Down from the top edge, inside the first whole dash along it.
-        int x = box.left() + 12;
-        while (x < box.right() && near(image.pixelColor(x, box.top())))
-            ++x;
-        while (x < box.right() && !near(image.pixelColor(x, box.top())))
-            ++x;
-        x += 2;
-        int rows = 0;
-        for (int y = box.top(); y < box.top() + 4; ++y)
-            rows += near(image.pixelColor(x, y)) ? 1 : 0;
-        return rows;
+    const auto runs = [box, colour](bool on) {
+        const QImage image = outlineOf(box);
+        QList<int> lengths;
+        int length = 0;
+        bool inRun = false;
+        for (int x = 12; x < image.width() - 12; ++x) {
+            const bool lit = coverage(image.pixel(x, 0), colour) >= 0.5;
+            if (lit == on) {
+                ++length;
+            } else if (length > 0) {
+                if (inRun)
+                    lengths << length;
+                length = 0;
+            }
+            inRun = true;
+        }
+        // The first and the last run are cut by the edge's ends.
+        if (!lengths.isEmpty())
+            lengths.removeFirst();
+        std::sort(lengths.begin(), lengths.end());
+        return lengths.isEmpty() ? 0.0 : double(lengths[lengths.size() / 2]);
     };
     return {
-        {name + " dashes other than 8", 0, [top] { return middleRunsOtherThan(top().dashes, 8); }},
-        {name + " gaps other than 4", 0, [top] { return middleRunsOtherThan(top().gaps, 4); }},
-        {name + " line height", 1, lineRows},
+        {what + QStringLiteral(": line width"), lineWidth, [box, painted] {
+             int widest = 0;
+             for (int y = 12; y < box->height() - 12; ++y) {
+                 int lit = 0;
+                 for (int x = 0; x < 4; ++x)
+                     lit += painted(x, y) ? 1 : 0;
+                 widest = std::max(widest, lit);
+             }
+             return double(widest);
+         }},
+        {what + QStringLiteral(": dash"), dash, [runs] { return runs(true); }},
+        {what + QStringLiteral(": gap"), gap, [runs] { return runs(false); }},
+        {what + QStringLiteral(": corner radius"), radius, [box, colour] {
+             // A painted pixel (x, y) from a corner lies on the arc of radius R round (R, R):
+             // R = x + y + sqrt(2xy). The median over the four corners' arcs.
+             const QImage image = outlineOf(box);
+             QList<double> radii;
+             for (int y = 1; y <= 6; ++y) {
+                 for (int x = 1; x <= 6; ++x) {
+                     for (const QPoint& at : {QPoint(x, y), QPoint(image.width() - 1 - x, y), QPoint(x, image.height() - 1 - y),
+                                              QPoint(image.width() - 1 - x, image.height() - 1 - y)}) {
+                         if (coverage(image.pixel(at), colour) >= 0.5)
+                             radii << x + y + std::sqrt(2.0 * x * y);
+                     }
+                 }
+             }
+             std::sort(radii.begin(), radii.end());
+             return radii.isEmpty() ? 0.0 : std::round(radii[radii.size() / 2]);
+         }},
+        {what + QStringLiteral(": painted in its colour"), 1, [box, colour] {
+             const QImage image = outlineOf(box);
+             for (int x = 0; x < image.width(); ++x) {
+                 if (QColor(image.pixel(x, 0)) == colour)
+                     return 1.0;
+             }
+             return 0.0;
+         }},
     };
 }
 
@@ -123,11 +141,11 @@ inline QList<testsupport::LaidOutNumber> formStepRows(TourQuotation3Controller* 
             {"step 3 under the inset and the title bar", top + 44, [mock] { return frameIn(mock).top(); }},
             {"customer outline width", width - 32, [steps] { return steps->customerOutline()->width(); }},
         };
-        rows += dashedOutline("customer outline", steps, steps->customerOutline(), QColor(0x84, 0xB4, 0xC0));
+        rows += paintedOutline("customer outline", steps->customerOutline(), QColor(0x84, 0xB4, 0xC0), 8, 4, 8, 1);
     }
     if (step == 4) {
         rows += {{"product outline width", width - 32, [steps] { return steps->productOutline()->width(); }}};
-        rows += dashedOutline("product outline", steps, steps->productOutline(), QColor(0x00, 0x5F, 0xBF));
+        rows += paintedOutline("product outline", steps->productOutline(), QColor(0x00, 0x5F, 0xBF), 8, 4, 8, 1);
     }
     if (step == 7)
         rows += {{"title bar height", top + 44, [steps] { return steps->step7TitleBar()->height(); }}};

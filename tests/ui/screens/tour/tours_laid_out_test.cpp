@@ -7,6 +7,7 @@
 // how far the steps over the expense forms scroll the form's table. Each row measures the shown
 // widgets after layout.
 #include "support/laid_out.h"
+#include "ui/screens/tour/tour_laid_out.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "ui/screens/dashboard/fake_dashboard.h"
@@ -77,6 +78,8 @@ using testsupport::frameIn;
 using testsupport::LaidOutNumber;
 using testsupport::phoneName;
 
+using tourlaidout::paintedOutline;
+
 namespace {
 
 // The top safe-area inset of each phone shape.
@@ -130,94 +133,6 @@ std::shared_ptr<Report> customerReport()
     report->nameEN = QStringLiteral("Sales By Customer");
     report->filter = std::make_shared<ReportFilter>();
     return report;
-}
-
-// How much of `colour` a pixel drawn over black carries: 1 where it is fully painted.
-double coverage(QRgb pixel, const QColor& colour)
-{
-    const int full = colour.red() + colour.green() + colour.blue();
-    return full ? double(qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / full : 0;
-}
-
-// What a dashed box paints itself (its own drawing, not its children's), over black.
-QImage outlineOf(QWidget* box)
-{
-    QImage image(box->size(), QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
-}
-
-// The numbers of a dashed outline as painted in `colour`: its line's width, its dashes and gaps
-// along the top edge, its corners' radius and its colour where fully painted.
-QList<LaidOutNumber> paintedOutline(const QString& what, QWidget* box, const QColor& colour, double dash, double gap,
-                                    double radius, double lineWidth)
-{
-    const auto painted = [box, colour](int x, int y) {
-        const QImage image = outlineOf(box);
-        return image.rect().contains(x, y) && coverage(image.pixel(x, y), colour) >= 0.5;
-    };
-    const auto runs = [box, colour](bool on) {
-        const QImage image = outlineOf(box);
-        QList<int> lengths;
-        int length = 0;
-        bool inRun = false;
-        for (int x = 12; x < image.width() - 12; ++x) {
-            const bool lit = coverage(image.pixel(x, 0), colour) >= 0.5;
-            if (lit == on) {
-                ++length;
-            } else if (length > 0) {
-                if (inRun)
-                    lengths << length;
-                length = 0;
-            }
-            inRun = true;
-        }
-        // The first and the last run are cut by the edge's ends.
-        if (!lengths.isEmpty())
-            lengths.removeFirst();
-        std::sort(lengths.begin(), lengths.end());
-        return lengths.isEmpty() ? 0.0 : double(lengths[lengths.size() / 2]);
-    };
-    return {
-        {what + QStringLiteral(": line width"), lineWidth, [box, painted] {
-             int widest = 0;
-             for (int y = 12; y < box->height() - 12; ++y) {
-                 int lit = 0;
-                 for (int x = 0; x < 4; ++x)
-                     lit += painted(x, y) ? 1 : 0;
-                 widest = std::max(widest, lit);
-             }
-             return double(widest);
-         }},
-        {what + QStringLiteral(": dash"), dash, [runs] { return runs(true); }},
-        {what + QStringLiteral(": gap"), gap, [runs] { return runs(false); }},
-        {what + QStringLiteral(": corner radius"), radius, [box, colour] {
-             // A painted pixel (x, y) from a corner lies on the arc of radius R round (R, R):
-             // R = x + y + sqrt(2xy). The median over the four corners' arcs.
-             const QImage image = outlineOf(box);
-             QList<double> radii;
-             for (int y = 1; y <= 6; ++y) {
-                 for (int x = 1; x <= 6; ++x) {
-                     for (const QPoint& at : {QPoint(x, y), QPoint(image.width() - 1 - x, y), QPoint(x, image.height() - 1 - y),
-                                              QPoint(image.width() - 1 - x, image.height() - 1 - y)}) {
-                         if (coverage(image.pixel(at), colour) >= 0.5)
-                             radii << x + y + std::sqrt(2.0 * x * y);
-                     }
-                 }
-             }
-             std::sort(radii.begin(), radii.end());
-             return radii.isEmpty() ? 0.0 : std::round(radii[radii.size() / 2]);
-         }},
-        {what + QStringLiteral(": painted in its colour"), 1, [box, colour] {
-             const QImage image = outlineOf(box);
-             for (int x = 0; x < image.width(); ++x) {
-                 if (QColor(image.pixel(x, 0)) == colour)
-                     return 1.0;
-             }
-             return 0.0;
-         }},
-    };
 }
 
 // The colour of the most strongly painted pixel of `field`'s placeholder, as drawn on its ground.
