@@ -1065,10 +1065,33 @@ void CreateTransactionController::selectWarehouse()
         return;
     if (const auto& open = CreateTransactionHooks::shared().warehouse) {
         open(this, transaction_->warehouse, platform::ui::guarded(this, [this](const std::shared_ptr<Warehouse>& w) {
-                 markChanged();
-                 updateWarehouse(SelectTypeWarehouse, w);
+                 if (w)
+                     tableSelectViewController(SelectTypeWarehouse, w);
+                 else
+                     tableSelectViewControllerDidSelectNoneResource(SelectTypeWarehouse);
              }));
     }
+}
+
+void CreateTransactionController::tableSelectViewController(qint64 tag, const std::shared_ptr<Warehouse>& resource)
+{
+    markChanged();
+    if (tag == SelectTypeWarehouse)
+        updateWarehouse(SelectTypeWarehouse, resource);
+}
+
+void CreateTransactionController::tableSelectViewController(qint64 tag, const std::shared_ptr<Account>& resource)
+{
+    markChanged();
+    if (tag == 0 && resource)
+        selectAccount(resource, 0, true);
+}
+
+void CreateTransactionController::tableSelectViewControllerDidSelectNoneResource(qint64 tag)
+{
+    markChanged();
+    if (tag == SelectTypeWarehouse)
+        updateWarehouse(SelectTypeWarehouse, nullptr);
 }
 
 void CreateTransactionController::updateWarehouse(qint64 selectType, const std::shared_ptr<Warehouse>& warehouse)

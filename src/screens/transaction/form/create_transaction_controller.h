@@ -217,6 +217,13 @@ public:
     void selectedItems(const QList<std::shared_ptr<TransItem>>& lines);
     void editProductList() override;
     void selectWarehouse() override;
+    // The resource picker's answers, by the picker's tag (a SelectType); each marks the form
+    // changed. The warehouse picker's (18) choice becomes the draft's warehouse (none when the
+    // record is no warehouse), its None row leaves the draft without one; an account picker's (0)
+    // account becomes the draft's pay-from account. Other tags change nothing more.
+    void tableSelectViewController(qint64 tag, const std::shared_ptr<Warehouse>& resource);
+    void tableSelectViewController(qint64 tag, const std::shared_ptr<Account>& resource);
+    void tableSelectViewControllerDidSelectNoneResource(qint64 tag);
     // A warehouse picker's answer (SelectType 18; others change nothing): the draft's warehouse, or none.
     void updateWarehouse(qint64 selectType, const std::shared_ptr<Warehouse>& warehouse);
     void gotoOtherInfo();

@@ -7,6 +7,7 @@
 
 #include "models/contact.h"
 #include "models/enum_util.h"
+#include "models/select_type.h"
 #include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
@@ -258,6 +259,29 @@ TEST_F(CreateTransactionLinesTest, TheWarehousePickerOpensWithTheDraftsWarehouse
     // Only the warehouse kind changes it.
     form->updateWarehouse(0, warehouse(9, "Other"));
     EXPECT_FALSE(draft->warehouse);
+
+    // The picker's answers by its tag: a warehouse only from the warehouse picker, an account
+    // only from the pay-from one; every answer marks the form changed.
+    const auto kas = testsupport::account(3, QStringLiteral("Kas Kecil"));
+    const struct {
+        const char* what;
+        std::function<void()> answer;
+        const char* warehouseAfter;
+        bool payFromAfter;
+    } answers[] = {
+        {"a warehouse from the warehouse picker", [&] { form->tableSelectViewController(SelectTypeWarehouse, warehouse(5, "Gudang B")); }, "Gudang B", false},
+        {"a warehouse from another picker", [&] { form->tableSelectViewController(SelectTypeUnit, warehouse(6, "Gudang C")); }, "Gudang B", false},
+        {"an account from the pay-from picker", [&] { form->tableSelectViewController(0, kas); }, "Gudang B", true},
+        {"the warehouse picker's None row", [&] { form->tableSelectViewControllerDidSelectNoneResource(SelectTypeWarehouse); }, "", true},
+    };
+    for (const auto& row : answers) {
+        SCOPED_TRACE(row.what);
+        form->setValueChanged(false);
+        row.answer();
+        EXPECT_TRUE(form->isValueChanged());
+        EXPECT_EQ(draft->warehouse ? draft->warehouse->name : QString(), QString::fromLatin1(row.warehouseAfter));
+        EXPECT_EQ(draft->payFromAccount == kas, row.payFromAfter);
+    }
 }
 
 TEST_F(CreateTransactionLinesTest, TheTaxInclusiveToggleFlipsBothFlagsAndRecomputesTheTax)
