@@ -29,9 +29,10 @@ void paint(QWidget* view, const QColor& color)
 // The rows' lines: the 0.3 points of kSeparatorHeight, to the whole pixel.
 constexpr int kSeparatorLine = 1;
 
-QWidget* separator(QWidget* parent)
+QWidget* separator(QWidget* parent, const char* name)
 {
     auto* line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
     paint(line, UIColorExt::lightGreyColor());
     line->setFixedHeight(kSeparatorLine);
     return line;
@@ -54,13 +55,17 @@ QWidget* fixedRow(QWidget* parent, const char* name, LKLabel* label)
     return row;
 }
 
-// Where the line of a fixed row lies in `view`: over the row's bottom edge, `bottomIn` giving that
-// edge. A row collapsed to no height keeps its line, over the edge of what lies above it.
-platform::ui::Placement lineOver(std::function<int(const QWidget* view)> bottomIn)
+// A fixed row's line, drawn by `view` over the row's bottom edge (`bottom` gives it in the view)
+// and kept where `reference` moves or resizes. A row collapsed to no height keeps its line, over
+// the edge of what lies above it.
+void pinLine(QWidget* view, const char* name, QWidget* reference, std::function<int()> bottom)
 {
-    return [bottomIn = std::move(bottomIn)](const QWidget* view) {
-        return QRect(0, bottomIn(view) - kSeparatorLine, view->width(), kSeparatorLine);
-    };
+    platform::ui::pin(
+        separator(view, name),
+        [bottom = std::move(bottom)](const QWidget* parent) {
+            return QRect(0, bottom() - kSeparatorLine, parent->width(), kSeparatorLine);
+        },
+        reference);
 }
 
 }  // namespace
@@ -169,18 +174,6 @@ void LKTableSelectView::initialization()
     });
     column->addWidget(containerNone_);
 
-    // Each fixed row's line lies over its bottom edge (the add-new row's on that row's, the
-    // add-with-name row's on the block's), and stays when the row collapses to no height.
-    separatorAddNew_ = separator(this);
-    separatorAddNewWithName_ = separator(this);
-    auto* separatorInfo = separator(this);
-    auto* separatorNone = separator(this);
-    separatorAddNew_->setObjectName(QStringLiteral("separatorAddNew"));
-    separatorAddNewWithName_->setObjectName(QStringLiteral("separatorAddNewWithName"));
-    separatorInfo->setObjectName(QStringLiteral("separatorInfo"));
-    separatorNone->setObjectName(QStringLiteral("separatorNone"));
-    rowLines_ = {separatorAddNew_, separatorAddNewWithName_, separatorInfo, separatorNone};
-
     tableView_ = new TableView(this);
     tableView_->setObjectName(QStringLiteral("tableView"));
     tableView_->setEstimatedRowHeight(44);
@@ -195,18 +188,16 @@ void LKTableSelectView::initialization()
     column->addWidget(tableView_, 1);
 
     setIsEndOfPage(false);
-    platform::ui::pin(separatorAddNew_, lineOver([block = containerAddNew_, label = labelAddNew_](const QWidget*) {
-                          return block->geometry().top() + (label->isHidden() ? 0 : label->height());
-                      }),
-                      containerAddNew_);
-    platform::ui::pin(separatorAddNewWithName_, lineOver([block = containerAddNew_](const QWidget*) {
-                          return block->geometry().bottom() + 1;
-                      }),
-                      containerAddNew_);
-    for (const auto& [line, fixed] : {std::pair{separatorInfo, containerInfo_}, std::pair{separatorNone, containerNone_}}) {
-        QWidget* row = fixed;
-        platform::ui::pin(line, lineOver([row](const QWidget*) { return row->geometry().bottom() + 1; }), row);
-    }
+    // Each fixed row's line lies over its bottom edge (the add-new row's on that row's, the
+    // add-with-name row's on the block's), over the list made before them.
+    const auto bottomOf = [](const QWidget* row) { return [row] { return row->geometry().bottom() + 1; }; };
+    QWidget* block = containerAddNew_;
+    pinLine(this, "separatorAddNew", block, [block, label = labelAddNew_] {
+        return block->geometry().top() + (label->isHidden() ? 0 : label->height());
+    });
+    pinLine(this, "separatorAddNewWithName", block, bottomOf(block));
+    pinLine(this, "separatorInfo", containerInfo_, bottomOf(containerInfo_));
+    pinLine(this, "separatorNone", containerNone_, bottomOf(containerNone_));
     updateConstraints();
 }
 
@@ -227,8 +218,6 @@ void LKTableSelectView::updateConstraints()
     // Lay the rows out now, so that a layer pinned over the list follows the list's new place.
     if (layout())
         layout()->activate();
-    for (QWidget* line : std::as_const(rowLines_))
-        line->raise();
 }
 
 void LKTableSelectView::setSearchVisible(bool visible)

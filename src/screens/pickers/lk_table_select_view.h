@@ -152,14 +152,11 @@ private:
     LKSearchView* searchView_ = nullptr;
     QWidget* containerAddNew_ = nullptr;
     LKLabel* labelAddNew_ = nullptr;
-    QWidget* separatorAddNew_ = nullptr;
     LKLabel* labelAddNewWithName_ = nullptr;
-    QWidget* separatorAddNewWithName_ = nullptr;
     QWidget* containerInfo_ = nullptr;
     LKLabel* labelInfo_ = nullptr;
     QWidget* containerNone_ = nullptr;
     LKLabel* labelNone_ = nullptr;
-    QList<QWidget*> rowLines_;  // the fixed rows' lines, drawn over the rows
     platform::ui::TableView* tableView_ = nullptr;
     bool isSearchable_ = false;
     bool isCreatable_ = false;
